@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace brivol {
+
+/// Orders names as a dictionary does, ignoring case but not accents; the same on every computer's locale.
+/// The database compares its name fields with this very function.
+int compareNames(QStringView a, QStringView b);
+
+inline bool sameName(QStringView a, QStringView b) {
+    return compareNames(a, b) == 0;
+}
+
+/// For sorting names, and as the order of a map or a set of names.
+struct NameLess {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return compareNames(a, b) < 0; }
+};
+
+} // namespace brivol

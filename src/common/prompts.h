@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace brivol {
+
+enum class Severity { Plain, Information, Question, Warning, Critical };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
+
+/// A message box. Its texts are shown as they are, never as markup.
+struct Message {
+    QString title; ///< The program's name when empty.
+    QString text;
+    Severity severity = Severity::Plain;
+    Buttons buttons = Buttons::Ok;
+    std::optional<Answer> defaultAnswer; ///< The first button when not given.
+};
+
+/// A file dialog.
+struct FileRequest {
+    QString title;
+    QString folder;
+    QString description; ///< What the listed files are called.
+    QString extension;   ///< Without the point. A name typed without an extension gets it.
+    QString name;        ///< The name offered when the dialog opens.
+};
+
+/// The one way in which the program interrupts its user. Never call it inside a transaction: the other
+/// computers would wait for the answer too.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual Answer show(const Message& message) = 0;
+    /// The chosen path, which need not exist; empty when the user cancels.
+    virtual QString fileToOpen(const FileRequest& request) = 0;
+    /// The chosen path; empty when the user cancels. Replacing an existing file has been confirmed.
+    virtual QString fileToSave(const FileRequest& request) = 0;
+    virtual void beep() = 0;
+};
+
+/// The title of failure reports and of some questions, the same in every language.
+inline constexpr auto controlTitle = "Control";
+
+} // namespace brivol
