@@ -1,0 +1,312 @@
+#include "data/connection.h"
+
+#include "common/names.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <thread>
+
+namespace brivol {
+namespace {
+
+using Kind = DatabaseError::Kind;
+
+constexpr qsizetype statementsKept = 200;
+
+/// UTF-8 from the engine as UTF-16. Sorting decodes two names for each comparison, so nothing is allocated.
+class Decoded {
+public:
+    Decoded(const void* utf8, int size) : m_buffer(size) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        m_end = decoder.appendToBuffer(m_buffer.data(), {static_cast<const char*>(utf8), size});
+    }
+    QStringView view() const { return {m_buffer.data(), m_end}; }
+
+private:
+    QVarLengthArray<QChar, 256> m_buffer;
+    const QChar* m_end;
+};
+
+int collateNames(void*, int sizeA, const void* a, int sizeB, const void* b) {
+    if (sizeA == 0 || sizeB == 0)
+        return sizeA - sizeB;
+    if (sizeA == sizeB && std::memcmp(a, b, sizeA) == 0)
+        return 0;
+    return compareNames(Decoded(a, sizeA).view(), Decoded(b, sizeB).view());
+}
+
+void scoreFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const unsigned char* text = sqlite3_value_text(arguments[0]);
+    if (const auto score = Score::parse(Decoded(text, sqlite3_value_bytes(arguments[0])).view()))
+        sqlite3_result_int64(context, score->thousandths());
+}
+
+Value readValue(sqlite3_value* cell) {
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_INTEGER: return qint64(sqlite3_value_int64(cell));
+    case SQLITE_FLOAT: return sqlite3_value_double(cell);
+    case SQLITE_TEXT: {
+        const auto* text = static_cast<const char*>(sqlite3_value_blob(cell));
+        return QString::fromUtf8(text, sqlite3_value_bytes(cell));
+    }
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(cell));
+        return QByteArray(bytes, sqlite3_value_bytes(cell));
+    }
+    default: return {};
+    }
+}
+
+struct Binder {
+    sqlite3_stmt* statement;
+    int position;
+
+    int operator()(std::monostate) const { return sqlite3_bind_null(statement, position); }
+    int operator()(qint64 number) const { return sqlite3_bind_int64(statement, position, number); }
+    int operator()(double number) const { return sqlite3_bind_double(statement, position, number); }
+    int operator()(const QString& text) const {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(statement, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    int operator()(const QByteArray& bytes) const {
+        return sqlite3_bind_blob64(statement, position, bytes.constData(), bytes.size(), SQLITE_STATIC);
+    }
+};
+
+QStringList columnNames(sqlite3_stmt* statement) {
+    QStringList names;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        // This engine keeps the brackets of a name that was selected in them.
+        const QString name = QString::fromUtf8(sqlite3_column_name(statement, column));
+        names << (name.startsWith(u'[') && name.endsWith(u']') ? name.sliced(1).chopped(1) : name);
+    }
+    return names;
+}
+
+Kind kindOf(int code, const QString& message) {
+    switch (code) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY: return Kind::DuplicateKey;
+    case SQLITE_CONSTRAINT_CHECK: return Kind::TextTooLong; // The schemas check nothing else.
+    case SQLITE_READONLY_DBMOVED: return Kind::NoSuchFile;
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ: return Kind::NotADatabase;
+    }
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Kind::Locked;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return Kind::NotADatabase;
+    case SQLITE_TOOBIG: return Kind::TextTooLong;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR: return Kind::CannotWrite;
+    }
+    const bool missing = message.startsWith("no such table") || message.startsWith("no such column") ||
+                         message.contains("has no column named");
+    return missing ? Kind::NoSuchField : Kind::Other;
+}
+
+} // namespace
+
+void Connection::Close::operator()(sqlite3* handle) const {
+    sqlite3_close_v2(handle);
+}
+
+Connection::Connection(QString path, DatabaseAccess access, Content content)
+    : m_path(std::move(path)), m_access(std::move(access)) {
+    attach(content);
+}
+
+Connection::~Connection() {
+    detach();
+}
+
+void Connection::attach(Content content) {
+    const QFileInfo file(m_path);
+    if (!file.isFile())
+        throw DatabaseError(Kind::NoSuchFile, "no such file", m_path);
+    // The engine would take an empty file for a new database.
+    if (content == Content::Existing && file.size() == 0)
+        throw DatabaseError(Kind::NotADatabase, "the file is empty", m_path);
+
+    auto giveUp = qScopeGuard([this] { detach(); });
+    sqlite3* handle = nullptr;
+    const int opened = sqlite3_open_v2(file.absoluteFilePath().toUtf8().constData(), &handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    m_handle.reset(handle);
+    if (opened != SQLITE_OK)
+        fail(opened);
+
+    const auto require = [this](int code) {
+        if (code != SQLITE_OK)
+            fail(code);
+    };
+    const QByteArray key = m_access.password.toUtf8();
+    require(sqlite3_extended_result_codes(handle, 1));
+    require(sqlite3_busy_handler(handle, &Connection::waitForLock, this));
+    require(sqlite3_key(handle, key.constData(), int(key.size())));
+    require(sqlite3_exec(handle, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr));
+    require(sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, collateNames));
+    require(sqlite3_create_function(handle, "score", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                    scoreFunction, nullptr, nullptr));
+    // The first read tries the password. The cache holds a large competition, so it is decrypted once.
+    require(sqlite3_exec(handle,
+                         "SELECT count(*) FROM sqlite_master;"
+                         "PRAGMA cache_size = -16000; PRAGMA temp_store = MEMORY",
+                         nullptr, nullptr, nullptr));
+    giveUp.dismiss();
+}
+
+void Connection::detach() {
+    forgetStatements();
+    m_handle.reset();
+}
+
+/// A handle on a file that was deleted or replaced would go on reading what nobody else can see.
+void Connection::followPath() {
+    if (inTransaction())
+        return;
+    int moved = 0;
+    if (m_handle)
+        sqlite3_file_control(m_handle.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    if (m_handle && !moved)
+        return;
+    detach();
+    attach(Content::Existing);
+}
+
+void Connection::forgetStatements() {
+    for (sqlite3_stmt* statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    m_statements.clear();
+}
+
+sqlite3_stmt* Connection::prepared(const QString& sql) {
+    if (sqlite3_stmt* known = m_statements.value(sql))
+        return known;
+    if (m_statements.size() >= statementsKept)
+        forgetStatements();
+
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v2(m_handle.get(), sql.toUtf8().constData(), -1, &statement, nullptr);
+    if (code != SQLITE_OK)
+        fail(code);
+    m_statements.insert(sql, statement);
+    return statement;
+}
+
+void Connection::bind(sqlite3_stmt* statement, const Params& params) {
+    if (sqlite3_bind_parameter_count(statement) != int(params.size()))
+        throw DatabaseError(Kind::Other, "wrong number of values for a statement", m_path);
+    int position = 0;
+    for (const Value& value : params) {
+        if (const int code = std::visit(Binder{statement, ++position}, value.storage()); code != SQLITE_OK)
+            fail(code);
+    }
+}
+
+Rows Connection::run(const QString& sql, const Params& params, std::size_t limit) {
+    followPath();
+    // After a full disk, say, the engine gives up the whole transaction: the rest must not be stored alone.
+    if (inTransaction() && sqlite3_get_autocommit(m_handle.get()))
+        throw DatabaseError(Kind::CannotWrite, "the transaction was rolled back", m_path);
+
+    sqlite3_stmt* statement = prepared(sql);
+    const auto release = qScopeGuard([statement] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+    bind(statement, params);
+
+    Rows rows;
+    std::shared_ptr<const Columns> columns;
+    while (rows.size() < limit) {
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE)
+            break;
+        if (code != SQLITE_ROW)
+            fail(code);
+        if (!columns)
+            columns = std::make_shared<Columns>(columnNames(statement), m_path);
+
+        const int count = int(columns->names().size());
+        std::vector<Value> values;
+        values.reserve(count);
+        for (int column = 0; column < count; ++column)
+            values.push_back(readValue(sqlite3_column_value(statement, column)));
+        rows.emplace_back(columns, std::move(values));
+    }
+    return rows;
+}
+
+int Connection::changedRows() const {
+    return sqlite3_changes(m_handle.get());
+}
+
+RowKey Connection::lastInsertedKey() const {
+    return sqlite3_last_insert_rowid(m_handle.get());
+}
+
+void Connection::copyFrom(Connection& source) {
+    // The read lock is taken first, so that a locked source is reported as the source.
+    source.begin("BEGIN");
+    const auto release = qScopeGuard([&source] { source.rollBack(); });
+    source.run("SELECT count(*) FROM sqlite_master");
+
+    sqlite3_backup* backup = sqlite3_backup_init(m_handle.get(), "main", source.m_handle.get(), "main");
+    if (!backup)
+        fail(sqlite3_extended_errcode(m_handle.get()));
+    const int copied = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (copied != SQLITE_DONE || finished != SQLITE_OK)
+        fail(copied != SQLITE_DONE ? copied : finished);
+}
+
+void Connection::begin(const QString& sql) {
+    run(sql);
+    ++m_depth;
+}
+
+void Connection::commit(const QString& sql) {
+    run(sql);
+    --m_depth;
+}
+
+void Connection::rollBack() noexcept {
+    --m_depth;
+    if (sqlite3_get_autocommit(m_handle.get()))
+        return;
+    const bool innerUndone = m_depth > 0 && sqlite3_exec(m_handle.get(), "ROLLBACK TO nested; RELEASE nested",
+                                                         nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!innerUndone && sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qWarning("Rolling back %s failed: %s", qPrintable(m_path), sqlite3_errmsg(m_handle.get()));
+}
+
+/// The engine's own handler sleeps ever longer, so a computer that has waited would lose to newcomers.
+int Connection::waitForLock(void* connection, int attempts) {
+    auto& self = *static_cast<Connection*>(connection);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0)
+        self.m_lockDeadline = now + self.m_access.lockWait;
+    if (now >= self.m_lockDeadline)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+void Connection::fail(int code) const {
+    const bool described = m_handle && sqlite3_extended_errcode(m_handle.get()) == code;
+    const QString message = described ? sqlite3_errmsg(m_handle.get()) : sqlite3_errstr(code);
+    throw DatabaseError(kindOf(code, message), message, m_path);
+}
+
+} // namespace brivol

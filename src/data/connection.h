@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/database.h"
+
+#include <QHash>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace brivol {
+
+/// The SQLCipher handle behind a Database, and the only code that calls the engine.
+class Connection {
+public:
+    enum class Content { Existing, New };
+
+    /// The file must exist; as Content::New it may be empty.
+    Connection(QString path, DatabaseAccess access, Content content);
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    const QString& path() const { return m_path; }
+    const DatabaseAccess& access() const { return m_access; }
+
+    /// Runs one statement and returns at most `limit` of its rows.
+    Rows run(const QString& sql, const Params& params = {}, std::size_t limit = SIZE_MAX);
+    int changedRows() const;
+    RowKey lastInsertedKey() const;
+    void copyFrom(Connection& source);
+
+    bool inTransaction() const { return m_depth > 0; }
+    void begin(const QString& sql);
+    void commit(const QString& sql);
+    /// Undoes the innermost transaction.
+    void rollBack() noexcept;
+
+private:
+    struct Close {
+        void operator()(sqlite3* handle) const;
+    };
+
+    void attach(Content content);
+    void detach();
+    void followPath();
+    void forgetStatements();
+    sqlite3_stmt* prepared(const QString& sql);
+    void bind(sqlite3_stmt* statement, const Params& params);
+    static int waitForLock(void* connection, int attempts);
+    [[noreturn]] void fail(int code) const;
+
+    QString m_path;
+    DatabaseAccess m_access;
+    std::unique_ptr<sqlite3, Close> m_handle;
+    QHash<QString, sqlite3_stmt*> m_statements;
+    std::chrono::steady_clock::time_point m_lockDeadline;
+    int m_depth = 0;
+};
+
+} // namespace brivol

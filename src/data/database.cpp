@@ -1,0 +1,199 @@
+#include "data/database.h"
+
+#include "data/connection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QUuid>
+
+namespace brivol {
+namespace {
+
+using Kind = DatabaseError::Kind;
+
+Params valuesOf(const Fields& fields) {
+    Params values;
+    values.reserve(fields.size() + 1);
+    for (const Field& field : fields)
+        values.push_back(field.value);
+    return values;
+}
+
+} // namespace
+
+Database::Database(std::unique_ptr<Connection> connection) : m_connection(std::move(connection)) {}
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+Database Database::open(const QString& path, const DatabaseAccess& access) {
+    return Database(std::make_unique<Connection>(path, access, Connection::Content::Existing));
+}
+
+void Database::create(const QString& path, const DatabaseAccess& access,
+                      const std::function<void(Database&)>& fill) {
+    build(path, access, nullptr, fill);
+}
+
+void Database::copyTo(const QString& path, const std::function<void(Database&)>& adjust) {
+    build(path, m_connection->access(), m_connection.get(), adjust);
+}
+
+void Database::build(const QString& path, const DatabaseAccess& access, Connection* source,
+                     const std::function<void(Database&)>& fill) {
+    const QString draftPath =
+        QFileInfo(path).path() + "/." + QUuid::createUuid().toString(QUuid::Id128) + ".tmp";
+    QFile draft(draftPath);
+    if (!draft.open(QFile::WriteOnly | QFile::NewOnly))
+        throw DatabaseError(Kind::CannotWrite, draft.errorString(), path);
+    draft.close();
+    const auto discard = qScopeGuard([&] {
+        QFile::remove(draftPath);
+        QFile::remove(draftPath + "-journal");
+    });
+
+    try {
+        Database database(std::make_unique<Connection>(draftPath, access, Connection::Content::New));
+        if (source)
+            database.m_connection->copyFrom(*source);
+        Transaction write(database);
+        if (fill)
+            fill(database);
+        write.commit();
+    } catch (const DatabaseError& error) {
+        // The user knows the file by the name it was to have.
+        throw DatabaseError(error.kind(), error.description(),
+                            error.path() == draftPath ? path : error.path());
+    }
+    if (!draft.rename(path))
+        throw DatabaseError(Kind::CannotWrite, draft.errorString(), path);
+}
+
+const QString& Database::path() const {
+    return m_connection->path();
+}
+
+Rows Database::query(const QString& sql, const Params& params) {
+    return m_connection->run(sql, params);
+}
+
+std::optional<Row> Database::queryRow(const QString& sql, const Params& params) {
+    Rows rows = m_connection->run(sql, params, 1);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+Value Database::queryValue(const QString& sql, const Params& params) {
+    const std::optional<Row> row = queryRow(sql, params);
+    return row ? (*row)[0] : Value();
+}
+
+QStringList Database::queryTexts(const QString& sql, const Params& params) {
+    QStringList texts;
+    for (const Row& row : query(sql, params))
+        texts << row[0].toText();
+    return texts;
+}
+
+Row Database::onlyRow(const QString& table) {
+    std::optional<Row> row = queryRow("SELECT * FROM " + quoted(table) + " ORDER BY rowid");
+    if (!row)
+        throw DatabaseError(Kind::NoSuchField, "no row in table " + table, path());
+    return std::move(*row);
+}
+
+int Database::execute(const QString& sql, const Params& params) {
+    m_connection->run(sql, params);
+    return m_connection->changedRows();
+}
+
+RowKey Database::insert(const QString& table, const Fields& fields) {
+    QStringList names;
+    for (const Field& field : fields)
+        names << quoted(field.name);
+    const QString content = fields.empty()
+                                ? QString(" DEFAULT VALUES")
+                                : " (" + names.join(u',') + ") VALUES (" + placeholders(names.size()) + ")";
+    execute("INSERT INTO " + quoted(table) + content, valuesOf(fields));
+    return m_connection->lastInsertedKey();
+}
+
+bool Database::update(const QString& table, RowKey key, const Fields& fields) {
+    QString assignments;
+    QString differences;
+    int position = 0;
+    for (const Field& field : fields) {
+        const QString name = quoted(field.name);
+        const QString value = u'?' + QString::number(++position);
+        assignments += (position > 1 ? ", " : "") + name + " = " + value;
+        differences += (position > 1 ? " OR " : "") + name + " IS NOT " + value + " COLLATE BINARY";
+    }
+    Params params = valuesOf(fields);
+    params.emplace_back(key);
+    if (!fields.empty() && execute("UPDATE " + quoted(table) + " SET " + assignments + " WHERE (" +
+                                       differences + ") AND rowid = ?",
+                                   params) > 0)
+        return true;
+
+    if (!queryRow("SELECT 1 FROM " + quoted(table) + " WHERE rowid = ?", {key}))
+        throw DatabaseError(Kind::RowGone, "the row of " + table + " has been deleted", path());
+    return false;
+}
+
+bool Database::updateOnlyRow(const QString& table, const Fields& fields) {
+    return update(table, onlyRow(table).key(), fields);
+}
+
+bool Database::remove(const QString& table, RowKey key) {
+    return execute("DELETE FROM " + quoted(table) + " WHERE rowid = ?", {key}) > 0;
+}
+
+QStringList Database::tables() {
+    return queryTexts("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                      "ORDER BY rowid");
+}
+
+QStringList Database::fieldsOf(const QString& table) {
+    // A pragma answers from the schema as last read; the query makes the engine read it again if it changed.
+    if (!hasTable(table))
+        return {};
+    QStringList names;
+    for (const Row& field : query("PRAGMA table_info(" + quoted(table) + ")"))
+        names << field["name"].toText();
+    return names;
+}
+
+bool Database::hasTable(const QString& table) {
+    return tables().contains(table, Qt::CaseInsensitive);
+}
+
+bool Database::hasField(const QString& table, const QString& field) {
+    return fieldsOf(table).contains(field, Qt::CaseInsensitive);
+}
+
+Transaction::Transaction(Database& database, Mode mode)
+    : m_connection(*database.m_connection), m_nested(m_connection.inTransaction()) {
+    m_connection.begin(m_nested ? "SAVEPOINT nested" : mode == Mode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+Transaction::~Transaction() {
+    if (!m_committed)
+        m_connection.rollBack();
+}
+
+void Transaction::commit() {
+    Q_ASSERT(!m_committed);
+    m_connection.commit(m_nested ? "RELEASE nested" : "COMMIT");
+    m_committed = true;
+}
+
+QString quoted(const QString& identifier) {
+    // Not double quotes, in which a misspelt name becomes a string; nor brackets, which cannot be escaped.
+    return u'`' + QString(identifier).replace(u'`', "``") + u'`';
+}
+
+QString placeholders(qsizetype count) {
+    return QStringList(count, "?").join(u',');
+}
+
+} // namespace brivol

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "data/database_error.h"
+#include "data/row.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace brivol {
+
+class Connection;
+
+/// The values for the "?" of a statement, in order.
+using Params = std::vector<Value>;
+
+/// What opening a file needs besides its path.
+struct DatabaseAccess {
+    QString password;
+    /// How long a statement waits for another computer's transaction before it fails as Locked.
+    std::chrono::milliseconds lockWait{3000};
+};
+
+/// An open `.mdb` file. Every function throws DatabaseError when it fails.
+///
+/// Results are read whole, so no lock outlives a call or a Transaction. Name fields compare and sort by
+/// compareNames(), and SQL can call `score(text)`: its thousandths, or Null when it is not scored.
+/// When the file at the path has been replaced, the next use opens the new one.
+class Database {
+public:
+    /// Opens an existing file; never creates one.
+    static Database open(const QString& path, const DatabaseAccess& access);
+
+    /// Makes a new file at `path`, which appears whole or not at all: `fill` works, in one transaction, on a
+    /// file of another name. Never replaces an existing file (CannotWrite).
+    static void create(const QString& path, const DatabaseAccess& access,
+                       const std::function<void(Database&)>& fill);
+
+    /// Like create(), but the new file starts as a copy of this one.
+    void copyTo(const QString& path, const std::function<void(Database&)>& adjust = {});
+
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    ~Database();
+
+    const QString& path() const;
+
+    Rows query(const QString& sql, const Params& params = {});
+    /// The first row of the result, if it has one.
+    std::optional<Row> queryRow(const QString& sql, const Params& params = {});
+    /// The first column of the first row; Null when there is no row.
+    Value queryValue(const QString& sql, const Params& params = {});
+    /// The first column of every row.
+    QStringList queryTexts(const QString& sql, const Params& params = {});
+    /// The row of a table that holds exactly one. An empty table is a damaged file (NoSuchField).
+    Row onlyRow(const QString& table);
+
+    /// Runs a statement that gives no rows, and returns how many it changed.
+    int execute(const QString& sql, const Params& params = {});
+    RowKey insert(const QString& table, const Fields& fields);
+    /// Writes `fields` into a row and tells whether any differed; when none does, the file is not touched.
+    /// Throws RowGone when the row is no longer there.
+    bool update(const QString& table, RowKey key, const Fields& fields);
+    /// update() for the row of a table that holds exactly one.
+    bool updateOnlyRow(const QString& table, const Fields& fields);
+    /// Deletes a row, and tells whether it was still there.
+    bool remove(const QString& table, RowKey key);
+
+    QStringList tables();
+    /// In their stored order; none when there is no such table.
+    QStringList fieldsOf(const QString& table);
+    bool hasTable(const QString& table);
+    bool hasField(const QString& table, const QString& field);
+
+private:
+    friend class Transaction;
+    explicit Database(std::unique_ptr<Connection> connection);
+
+    static void build(const QString& path, const DatabaseAccess& access, Connection* source,
+                      const std::function<void(Database&)>& fill);
+
+    std::unique_ptr<Connection> m_connection;
+};
+
+/// All or nothing: what is written while it lives is undone unless commit() is called. It takes the write
+/// lock at once, so what is read inside it stays true. One inside another becomes part of the outer one.
+class Transaction {
+public:
+    enum class Mode {
+        Write,
+        Read, ///< Only makes several queries see one state of the file, and needs no commit().
+    };
+
+    explicit Transaction(Database& database, Mode mode = Mode::Write);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+
+private:
+    Connection& m_connection;
+    bool m_nested;
+    bool m_committed = false;
+};
+
+/// A table or field name as SQL needs it, whatever characters it holds.
+QString quoted(const QString& identifier);
+
+/// "?,?,?" for `count` values.
+QString placeholders(qsizetype count);
+
+} // namespace brivol

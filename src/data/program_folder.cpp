@@ -1,0 +1,21 @@
+#include "data/program_folder.h"
+
+#include <QStandardPaths>
+
+namespace brivol {
+
+ProgramFolder ProgramFolder::ofUser() {
+    return ProgramFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         "/Brivol/RG");
+}
+
+QString ProgramFolder::formatTemplate(Language language) const {
+    return file(QString("NewFor%1.mdb").arg(int(language)));
+}
+
+bool ProgramFolder::isReservedName(const QString& path) {
+    const QStringList reserved{"consulta.mdb", "format.mdb", "general.mdb", "Gim~¬.mdb", "temp.mdb"};
+    return reserved.contains(QFileInfo(path).fileName(), Qt::CaseInsensitive);
+}
+
+} // namespace brivol

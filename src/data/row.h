@@ -1,0 +1,73 @@
+#pragma once
+
+#include "data/value.h"
+
+#include <QAnyStringView>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace brivol {
+
+/// Addresses a row of a table for good: a key is never given out twice. Keys rise in the stored order.
+using RowKey = qint64;
+
+/// The field that holds it in every table but those of the print formats, where it is `IdAuto`.
+inline constexpr auto rowKeyField = "RowKey";
+
+/// A value for a field, named by the program and never by a file or the user.
+struct Field {
+    QString name;
+    Value value;
+};
+using Fields = std::vector<Field>;
+
+/// The column names that the rows of one result share.
+class Columns {
+public:
+    Columns(QStringList names, QString path);
+
+    const QStringList& names() const { return m_names; }
+    const QString& path() const { return m_path; }
+    /// The position of `name`, in any case; -1 when there is none.
+    int indexOf(QAnyStringView name) const;
+
+private:
+    QStringList m_names;
+    std::vector<std::size_t> m_hashes;
+    QString m_path;
+};
+
+/// One row of a result, held in memory.
+class Row {
+public:
+    Row(std::shared_ptr<const Columns> columns, std::vector<Value> values);
+
+    const Value& operator[](int column) const { return m_values.at(column); }
+    /// The field `name`, in any case. Throws DatabaseError (NoSuchField) when the row has none.
+    const Value& operator[](QAnyStringView name) const;
+    /// The field `name`, or Null when the row has none.
+    const Value& valueOrNull(QAnyStringView name) const;
+    bool has(QAnyStringView name) const { return m_columns->indexOf(name) >= 0; }
+    RowKey key() const { return (*this)[rowKeyField].toInt64(); }
+
+    const QStringList& names() const { return m_columns->names(); }
+    /// Every field but the key: what Database::insert() needs to copy the row.
+    Fields fields(QAnyStringView keyField = rowKeyField) const;
+
+    /// Changes this copy only. Throws DatabaseError (NoSuchField) when the row has no such field.
+    void set(QAnyStringView name, Value value);
+
+    bool operator==(const Row& other) const { return m_values == other.m_values; }
+
+private:
+    int positionOf(QAnyStringView name) const;
+
+    std::shared_ptr<const Columns> m_columns;
+    std::vector<Value> m_values;
+};
+
+using Rows = std::vector<Row>;
+
+} // namespace brivol
