@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/workstation.h"
+
+namespace brivol {
+
+/// How a file comes to be the open one. The ways differ in what they take from `Dades`.
+enum class OpenedBy {
+    Dialog,     ///< Titled by its file name; its kind is told by `Model`; it must have `RanquinCat`.
+    RecentList, ///< Titled by `Titol`; a consultation when it lacks `TipusRot`; `RanquinCat` may be missing.
+    Creation,   ///< Titled by `Titol`; always a competition.
+};
+
+/// Makes `file` the open competition or consultation: reads its options, upgrades it, counts its judges and
+/// entries, and puts its "(None)" group into the interface language.
+/// Throws DatabaseError, and then the open file and the shared state are as they were.
+void loadFile(Workstation& station, Database file, OpenedBy way);
+
+} // namespace brivol
