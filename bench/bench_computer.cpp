@@ -1,0 +1,53 @@
+#include "bench_computer.h"
+
+#include "data/competition_state.h"
+#include "data/open_file.h"
+#include "data/stores.h"
+#include "data/upgrade.h"
+#include "samples/sample_entries.h"
+
+namespace brivol::bench {
+namespace {
+
+/// Generated once for all the benchmarks of a run.
+QString generated(samples::Size size, const DatabaseAccess& access) {
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(size == samples::Size::Large ? "Large.mdb" : "Usual.mdb");
+    if (!QFileInfo::exists(path))
+        samples::createCompetition(path, access,
+                                   [&](Database& file) { samples::generateCompetition(file, size); });
+    return path;
+}
+
+} // namespace
+
+BenchComputer::BenchComputer(samples::Size size)
+    : settings(path("settings.conf")), station({ProgramFolder(path("Brivol/RG")), localeOf(Language::English),
+                                                [] { return QDateTime::currentDateTime(); }},
+                                               settings, *this) {
+    settings.set("Preferencies/Idioma", int(Language::English));
+    generateMissingStores(station.folder(), station.access(), Language::English);
+    upgradeGeneral(station.general(), station.folder(), station.access());
+
+    const QString copy = path("Competition.mdb");
+    station.open(generated(size, station.access())).copyTo(copy);
+    loadFile(station, station.open(copy), OpenedBy::RecentList);
+    BuscarPrimerOrdrePas(competition(), settings, state());
+}
+
+Answer BenchComputer::show(const Message& message) {
+    if (message.severity == Severity::Critical)
+        qFatal("%s", qPrintable(message.text));
+    return message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoCancel ? Answer::Yes
+                                                                                        : Answer::Ok;
+}
+
+void usualAndLarge(benchmark::internal::Benchmark* benchmark) {
+    largeOnly(benchmark->Arg(int(samples::Size::Usual)));
+}
+
+void largeOnly(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(int(samples::Size::Large))->UseRealTime();
+}
+
+} // namespace brivol::bench

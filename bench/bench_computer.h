@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/workstation.h"
+#include "samples/generated_competition.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace brivol::bench {
+
+/// An installed computer, in English, with its own copy of a generated competition open.
+/// Every question is answered Yes or OK, and a failure report ends the run.
+class BenchComputer : private Prompts {
+public:
+    explicit BenchComputer(samples::Size size);
+    /// The size is the benchmark's first argument.
+    explicit BenchComputer(const benchmark::State& run) : BenchComputer(samples::Size(run.range(0))) {}
+
+    QString path(const QString& name) const { return m_home.filePath(name); }
+    Database& competition() { return station.competition(); }
+    GIM11& state() { return station.state(); }
+
+private:
+    Answer show(const Message& message) override;
+    QString fileToOpen(const FileRequest&) override { return {}; }
+    QString fileToSave(const FileRequest& request) override { return path("saved." + request.extension); }
+    void beep() override {}
+
+    QTemporaryDir m_home;
+
+public:
+    Settings settings;
+    Workstation station;
+};
+
+/// `BENCHMARK(Name)->Apply(usualAndLarge)` runs on both competitions, and measures the time that passes.
+void usualAndLarge(benchmark::internal::Benchmark* benchmark);
+void largeOnly(benchmark::internal::Benchmark* benchmark);
+
+} // namespace brivol::bench
