@@ -134,8 +134,8 @@ void Connection::attach(Content content) {
     const QFileInfo file(m_path);
     if (!file.isFile())
         throw DatabaseError(Kind::NoSuchFile, "no such file", m_path);
-    // The engine would take an empty file for a new database.
-    if (content == Content::Existing && file.size() == 0)
+    // The engine would take a file of no bytes, or of one, for a new database.
+    if (content == Content::Existing && file.size() <= 1)
         throw DatabaseError(Kind::NotADatabase, "the file is empty", m_path);
 
     auto giveUp = qScopeGuard([this] { detach(); });
