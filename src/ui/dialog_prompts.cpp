@@ -1,0 +1,102 @@
+#include "ui/dialog_prompts.h"
+
+#include "ui/cursors.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace brivol::ui {
+namespace {
+
+QMessageBox::Icon iconOf(Severity severity) {
+    switch (severity) {
+    case Severity::Plain: break;
+    case Severity::Information: return QMessageBox::Information;
+    case Severity::Question: return QMessageBox::Question;
+    case Severity::Warning: return QMessageBox::Warning;
+    case Severity::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::vector<Answer> answersOf(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok: break;
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    }
+    return {Answer::Ok};
+}
+
+QMessageBox::StandardButton buttonOf(Answer answer) {
+    switch (answer) {
+    case Answer::Ok: break;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode mode) {
+    const IdleCursor idle;
+    QFileDialog dialog(owner, request.title, request.folder);
+    dialog.setObjectName("FileDialog");
+    // The desktop's own dialog would speak the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.extension.isEmpty()) {
+        dialog.setNameFilter(request.description + " (*." + request.extension + ')');
+        dialog.setDefaultSuffix(request.extension);
+    }
+    dialog.selectFile(request.name);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
+
+Answer DialogPrompts::show(const Message& message) {
+    const IdleCursor idle;
+    QMessageBox box(owner());
+    box.setObjectName("MessageBox");
+    box.setWindowTitle(message.title.isEmpty() ? QApplication::applicationName() : message.title);
+    box.setIcon(iconOf(message.severity));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message.text);
+    const std::vector<Answer> answers = answersOf(message.buttons);
+    for (const Answer answer : answers)
+        box.addButton(buttonOf(answer));
+    box.setDefaultButton(buttonOf(message.defaultAnswer.value_or(answers.front())));
+
+    const auto chosen = std::ranges::find(answers, box.exec(), buttonOf);
+    return chosen == answers.end() ? answers.back() : *chosen;
+}
+
+QString DialogPrompts::fileToOpen(const FileRequest& request) {
+    return chooseFile(owner(), request, QFileDialog::AcceptOpen);
+}
+
+QString DialogPrompts::fileToSave(const FileRequest& request) {
+    return chooseFile(owner(), request, QFileDialog::AcceptSave);
+}
+
+void DialogPrompts::beep() {
+    QApplication::beep();
+}
+
+QWidget* DialogPrompts::owner() const {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* active = m_desktop ? m_desktop->activeWindow() : nullptr;
+    return active && active->isVisible() ? active->window() : nullptr;
+}
+
+} // namespace brivol::ui
