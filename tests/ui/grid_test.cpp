@@ -344,6 +344,8 @@ TEST_F(GridTest, AReadOnlyListOnlyReportsClicks) {
     EXPECT_THAT(stored, IsEmpty());
     press(Qt::Key_Tab);
     EXPECT_TRUE(box.hasFocus());
+    QTest::keyClick(&box, Qt::Key_Tab);
+    EXPECT_TRUE(grid.hasFocus());
 
     grid.load(Rows{});
     type("x\r");

@@ -18,8 +18,9 @@ QChar accepted(const GridColumn& column, QChar typed, const QString& text) {
 } // namespace
 
 CellEditor::CellEditor(QWidget* grid, QWidget* viewport) : QLineEdit(viewport) {
-    setFocusProxy(grid);
+    // In this order: a widget hands its focus policy on to its proxy.
     setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(grid);
     // Both would put text in without the column's filter.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAcceptDrops(false);
