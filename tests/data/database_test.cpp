@@ -1,0 +1,240 @@
+#include "data/schema.h"
+#include "support/test_computer.h"
+
+#include <QRandomGenerator>
+
+#include <unistd.h>
+
+namespace brivol::test {
+namespace {
+
+using enum DatabaseError::Kind;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(bytes);
+}
+
+class DatabaseTest : public testing::Test {
+protected:
+    int entries() { return file.queryValue("SELECT count(*) FROM gim").toInt(); }
+    QStringList documents() const { return QDir(pc.path("")).entryList(QDir::Files | QDir::Hidden); }
+
+    TestComputer pc;
+    Database& file = pc.newCompetition();
+};
+
+TEST_F(DatabaseTest, ValuesComeBackAsTheyWereBound) {
+    const QString awkward = "O'Neill \"%\" <b>Àlex</b>; DROP TABLE gim; --";
+    const QByteArray picture("\0\1\2", 3);
+    const RowKey key = file.insert("gim", {{"Cognoms", awkward},
+                                           {"Conjunt", true},
+                                           {"NoEquip", {}},
+                                           {"Total", " 09.500"},
+                                           {"Grup", QString()},
+                                           {"Dataneix", QDate(2010, 3, 4)},
+                                           {"Logo", picture}});
+    const Row row = file.onlyRow("gim");
+    EXPECT_EQ(row.key(), key);
+    EXPECT_EQ(row["COGNOMS"], awkward);
+    EXPECT_EQ(row["Conjunt"], -1);
+    EXPECT_EQ(row["NoEquip"], 0);
+    EXPECT_EQ(row["Total"], " 09.500");
+    EXPECT_EQ(row["Grup"], "");
+    EXPECT_TRUE(row["Club"].isNull());
+    EXPECT_EQ(row["Dataneix"].toDate(), QDate(2010, 3, 4));
+    EXPECT_EQ(row["Logo"].toBytes(), picture);
+    EXPECT_TRUE(file.queryRow("SELECT [1LogoNom] FROM Dades")->has("1LogoNom"));
+    EXPECT_FALSE(contentsOf(file.path()).contains("Neill")) << "The file is encrypted.";
+}
+
+TEST_F(DatabaseTest, SqlComparesNamesAndScoresAsTheProgramDoes) {
+    file.insert("gim", {{"Cognoms", "Zoe"}, {"Total", "0"}});
+    file.insert("gim", {{"Cognoms", "ÁLVAREZ"}, {"Total", " 45.500"}});
+    file.insert("gim", {{"Cognoms", "bosch"}, {"Total", "100,000"}});
+    file.insert("gim", {{"Cognoms", "Abad"}, {"Total", ""}});
+    const auto names = [&](const QString& rest) {
+        return file.queryTexts("SELECT Cognoms FROM gim " + rest).join(u' ');
+    };
+    EXPECT_EQ(names("ORDER BY Cognoms"), "Abad ÁLVAREZ bosch Zoe");
+    EXPECT_EQ(names("WHERE Cognoms = 'álvarez'"), "ÁLVAREZ");
+    EXPECT_EQ(names("WHERE score(Total) IS NOT NULL ORDER BY score(Total) DESC"), "bosch ÁLVAREZ Zoe");
+}
+
+TEST_F(DatabaseTest, UpdateWritesOnlyWhatDiffersExactly) {
+    const RowKey key = file.insert("gim", {{"Cognoms", "Ana"}, {"Dorsal", 10}});
+    const QByteArray before = contentsOf(file.path());
+    EXPECT_FALSE(file.update("gim", key, {{"Cognoms", "Ana"}, {"Dorsal", "10"}, {"Club", {}}}));
+    EXPECT_EQ(contentsOf(file.path()), before);
+    EXPECT_TRUE(file.update("gim", key, {{"Cognoms", "ANA"}, {"Dorsal", 10}}));
+
+    EXPECT_TRUE(file.remove("gim", key));
+    EXPECT_NE(file.insert("gim", {}), key) << "A stale key must not reach another entry.";
+    EXPECT_EQ(failureOf([&] { file.update("gim", key, {{"Dorsal", 11}}); }), RowGone);
+}
+
+TEST_F(DatabaseTest, FailuresCanBeToldApart) {
+    file.insert("gim", {{"Licencia", 7}});
+    file.insert("gim", {{"Cognoms", QString(entryNameSize, u'à')}});
+    file.insert("gim", {});
+    EXPECT_EQ(failureOf([&] { file.insert("gim", {{"Licencia", 7}}); }), DuplicateKey);
+    EXPECT_EQ(failureOf([&] {
+                  file.insert("gim", {{"Cognoms", QString(entryNameSize + 1, u'a')}});
+              }),
+              TextTooLong);
+    EXPECT_EQ(failureOf([&] { file.query("SELECT * FROM Missing"); }), NoSuchField);
+    EXPECT_EQ(failureOf([&] { file.query("SELECT " + quoted("Missing") + " FROM gim"); }), NoSuchField);
+    EXPECT_EQ(failureOf([&] { file.insert("gim", {{"Missing", 1}}); }), NoSuchField);
+    EXPECT_EQ(failureOf([&] { file.onlyRow("Dades")["Missing"]; }), NoSuchField);
+    {
+        const FileLock lock(file);
+        EXPECT_EQ(failureOf([&] { Transaction write(file); }), Locked);
+        EXPECT_EQ(entries(), 3);
+    }
+    const FileLock lock(file, FileLock::Blocks::Everyone);
+    EXPECT_EQ(failureOf([&] { entries(); }), Locked);
+    EXPECT_EQ(failureOf([&] { pc.station.open(file.path()); }), Locked);
+}
+
+TEST_F(DatabaseTest, BadFilesAreRefusedAndLeftAlone) {
+    const QString path = pc.path("Bad.mdb");
+    EXPECT_EQ(failureOf([&] { pc.station.open(path); }), NoSuchFile);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(failureOf([&] { Database::open(file.path(), {"another"}); }), NotADatabase);
+
+    const QByteArray sound = contentsOf(file.path());
+    QByteArray noise(8192, 0);
+    std::ranges::generate(noise, [random = QRandomGenerator(1)]() mutable { return char(random()); });
+    QByteArray flipped = sound;
+    for (qsizetype position = 1500; position < flipped.size(); position += 1024)
+        flipped[position] = char(~flipped[position]);
+
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("x"), sound.first(500), sound.first(sound.size() / 2), noise, flipped,
+          QByteArray("SQLite format 3").append(4096, 0)}) {
+        writeFile(path, bytes);
+        EXPECT_EQ(failureOf([&] { pc.station.open(path).onlyRow("Dades"); }), NotADatabase) << bytes.size();
+        EXPECT_EQ(contentsOf(path), bytes);
+    }
+}
+
+TEST_F(DatabaseTest, ADamagedPageIsReportedAsDamage) {
+    samples::addEntry(file, {"Ana"});
+    const int pageSize = file.queryValue("PRAGMA page_size").toInt();
+    const int page = file.queryValue("SELECT rootpage FROM sqlite_master WHERE name = 'gim'").toInt();
+    QByteArray bytes = contentsOf(file.path());
+    bytes[(page - 1) * pageSize + 100] ^= 1;
+    writeFile(pc.path("Bad.mdb"), bytes);
+    EXPECT_EQ(failureOf([&] { pc.station.open(pc.path("Bad.mdb")).query("SELECT * FROM gim"); }),
+              NotADatabase);
+}
+
+TEST_F(DatabaseTest, TransactionsAreAllOrNothingAndNest) {
+    {
+        Transaction outer(file);
+        file.insert("gim", {});
+        {
+            Transaction abandoned(file);
+            file.insert("gim", {});
+        }
+        Transaction inner(file);
+        file.insert("gim", {});
+        inner.commit();
+        EXPECT_EQ(entries(), 2);
+    }
+    EXPECT_EQ(entries(), 0);
+}
+
+TEST_F(DatabaseTest, ACommitThatAReaderBlocksIsRolledBack) {
+    Database other = pc.station.open(file.path());
+    {
+        const Transaction read(other, Transaction::Mode::Read);
+        other.onlyRow("Dades");
+        EXPECT_EQ(failureOf([&] {
+                      Transaction write(file);
+                      file.insert("gim", {});
+                      write.commit();
+                  }),
+                  Locked);
+    }
+    EXPECT_EQ(entries(), 0);
+    other.insert("gim", {});
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(DatabaseTest, AFullDiskStoresNothingOfTheTransaction) {
+    const QByteArray before = contentsOf(file.path());
+    file.query("PRAGMA max_page_count = 1");
+    EXPECT_EQ(failureOf([&] {
+                  Transaction write(file);
+                  file.insert("gim", {{"Cognoms", "Ana"}});
+                  file.insert("gim", {{"Logo", QByteArray(100'000, 'x')}});
+                  write.commit();
+              }),
+              CannotWrite);
+    EXPECT_EQ(contentsOf(file.path()), before);
+    EXPECT_EQ(entries(), 0);
+}
+
+TEST_F(DatabaseTest, AReadOnlyFolderCanBeReadButNotWritten) {
+    const QByteArray before = contentsOf(file.path());
+    const QFile::Permissions writable = QFile::permissions(pc.path(""));
+    QFile::setPermissions(pc.path(""),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    // Permissions do not bind the superuser.
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+
+    EXPECT_EQ(failureOf([&] { file.insert("gim", {}); }), CannotWrite);
+    EXPECT_EQ(failureOf([&] { file.copyTo(pc.path("Copy.mdb")); }), CannotWrite);
+    EXPECT_EQ(failureOf([&] { entries(); }), std::nullopt);
+
+    ASSERT_EQ(seteuid(user), 0);
+    QFile::setPermissions(pc.path(""), writable);
+    EXPECT_EQ(contentsOf(file.path()), before);
+}
+
+TEST_F(DatabaseTest, AVanishedFileFailsUntilItIsBack) {
+    const QByteArray bytes = contentsOf(file.path());
+    ASSERT_TRUE(QFile::remove(file.path()));
+    EXPECT_EQ(failureOf([&] { file.insert("gim", {}); }), NoSuchFile);
+    EXPECT_FALSE(QFile::exists(file.path()));
+
+    writeFile(file.path(), bytes);
+    file.insert("gim", {});
+    EXPECT_EQ(pc.station.open(file.path()).query("SELECT * FROM gim").size(), 1u);
+}
+
+TEST_F(DatabaseTest, ACopyAppearsWholeOrNotAtAllAndReplacesNothing) {
+    samples::addEntry(file, {"Ana"});
+    const QStringList before = documents();
+    const QString copy = pc.path("Copy.mdb");
+    EXPECT_EQ(failureOf([&] { file.copyTo(copy, [](Database& draft) { draft.onlyRow("Missing"); }); }),
+              NoSuchField);
+    {
+        const FileLock lock(file, FileLock::Blocks::Everyone);
+        EXPECT_EQ(failureOf([&] { file.copyTo(copy); }), Locked);
+    }
+    EXPECT_EQ(documents(), before);
+
+    file.copyTo(copy, [](Database& draft) { samples::addEntry(draft, {"Berta"}); });
+    EXPECT_EQ(failureOf([&] { file.copyTo(copy); }), CannotWrite);
+    EXPECT_EQ(pc.station.open(copy).queryTexts("SELECT Cognoms FROM gim").join(u' '), "Ana Berta");
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(DatabaseTest, AFailedActionIsRolledBackAndReported) {
+    EXPECT_FALSE(pc.station.attempt([&] {
+        Transaction write(file);
+        file.insert("gim", {{"Licencia", 7}});
+        file.insert("gim", {{"Licencia", 7}});
+    }));
+    EXPECT_THAT(
+        pc.prompts.takeText().toStdString(),
+        testing::AllOf(testing::StartsWith("This code already exists."), testing::HasSubstr("Trophy.mdb")));
+    EXPECT_EQ(entries(), 0);
+}
+
+} // namespace
+} // namespace brivol::test
