@@ -47,20 +47,49 @@ void scoreFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
         sqlite3_result_int64(context, score->thousandths());
 }
 
-Value readValue(sqlite3_value* cell) {
-    switch (sqlite3_value_type(cell)) {
-    case SQLITE_INTEGER: return qint64(sqlite3_value_int64(cell));
-    case SQLITE_FLOAT: return sqlite3_value_double(cell);
-    case SQLITE_TEXT: {
-        const auto* text = static_cast<const char*>(sqlite3_value_blob(cell));
-        return QString::fromUtf8(text, sqlite3_value_bytes(cell));
+/// Marks, clubs and categories recur all over a competition: equal texts read lately share one string.
+class RecentTexts {
+public:
+    const QString& decode(std::string_view utf8) {
+        std::size_t hash = 0;
+        for (const char byte : utf8)
+            hash = hash * 31 + std::uint8_t(byte);
+        Slot& slot = m_slots[hash % m_slots.size()];
+        if (slot.utf8 != utf8) {
+            slot.utf8 = utf8;
+            slot.text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        }
+        return slot.text;
     }
-    case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(cell));
-        return QByteArray(bytes, sqlite3_value_bytes(cell));
+
+private:
+    struct Slot {
+        std::string utf8;
+        QString text;
+    };
+    std::array<Slot, 2048> m_slots;
+};
+
+std::string_view bytesOf(sqlite3_value* cell) {
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(cell));
+    return {bytes, std::size_t(sqlite3_value_bytes(cell))};
+}
+
+std::vector<Value> readValues(sqlite3_stmt* statement, int count) {
+    static thread_local RecentTexts texts;
+    std::vector<Value> values;
+    values.reserve(count);
+    for (int column = 0; column < count; ++column) {
+        sqlite3_value* cell = sqlite3_column_value(statement, column);
+        switch (sqlite3_value_type(cell)) {
+        case SQLITE_INTEGER: values.emplace_back(qint64(sqlite3_value_int64(cell))); break;
+        case SQLITE_FLOAT: values.emplace_back(sqlite3_value_double(cell)); break;
+        case SQLITE_TEXT: values.emplace_back(texts.decode(bytesOf(cell))); break;
+        case SQLITE_BLOB: values.emplace_back(QByteArrayView(bytesOf(cell)).toByteArray()); break;
+        default: values.emplace_back();
+        }
     }
-    default: return {};
-    }
+    return values;
 }
 
 struct Binder {
@@ -237,13 +266,7 @@ Rows Connection::run(const QString& sql, const Params& params, std::size_t limit
             fail(code);
         if (!columns)
             columns = std::make_shared<Columns>(columnNames(statement), m_path);
-
-        const int count = int(columns->names().size());
-        std::vector<Value> values;
-        values.reserve(count);
-        for (int column = 0; column < count; ++column)
-            values.push_back(readValue(sqlite3_column_value(statement, column)));
-        rows.emplace_back(columns, std::move(values));
+        rows.emplace_back(columns, readValues(statement, int(columns->names().size())));
     }
     return rows;
 }
