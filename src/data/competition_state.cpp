@@ -1,5 +1,6 @@
 #include "data/competition_state.h"
 
+#include "data/organizer_options.h"
 #include "data/workstation.h"
 
 namespace brivol {
@@ -35,9 +36,10 @@ void ComprovarIndividualsConjunts(Database& competition, GIM11& state) {
 }
 
 std::vector<Apparatus> servedApparatus(const Settings& settings) {
+    const OrganizerOptions options = OrganizerOptions::read(settings);
     std::vector<Apparatus> served;
     for (const Apparatus apparatus : allApparatus) {
-        if (settings.number(namesOf(apparatus).servedSetting, 1) != 0)
+        if (options.serves(apparatus))
             served.push_back(apparatus);
     }
     return served;
