@@ -1,0 +1,220 @@
+#include "classification/standings.h"
+
+#include "common/names.h"
+
+namespace brivol::classification {
+namespace {
+
+bool breaksTies(const GIM11& state) {
+    return state.AmbDesempat && !state.ModeConsulta;
+}
+
+bool marksFinalists(const GIM11& state) {
+    return state.AmbQualificacio && !state.ModeConsulta;
+}
+
+Condition ofKind(bool Conjunt) {
+    return {Conjunt ? "Conjunt <> 0" : "Conjunt = 0", {}};
+}
+
+QString descending(const QString& field) {
+    return "score(" + field + ") DESC";
+}
+
+QString byRank(const QString& field) {
+    return "CAST(" + field + " AS INTEGER)";
+}
+
+Rows readEntries(Database& file, const QStringList& fields, const Condition& condition,
+                 const QStringList& order, int limit = -1) {
+    return file.query(QString("SELECT %1 FROM gim WHERE %2 ORDER BY %3, Cognoms, RowKey LIMIT %4")
+                          .arg(fields.join(", "), condition.sql, order.join(", "), QString::number(limit)),
+                      condition.params);
+}
+
+/// What a screen shows of an entry. It leaves out above all her picture.
+QStringList shownFields(const GIM11& state, std::optional<Apparatus> only, bool ofTeam) {
+    QStringList names{"Cognoms", "Categoria", "Club", "Conjunt", state.ModeConsulta ? "Licencia" : "Dorsal"};
+    const auto add = [&](const ResultFields& fields) {
+        names << fields.score << fields.rank;
+        if (state.ModeConsulta)
+            names << fields.points << fields.count;
+        if (ofTeam)
+            names << fields.countedScore;
+        if (ofTeam && state.ModeConsulta)
+            names << fields.countedPoints;
+    };
+    add(resultFields(only));
+    if (!only) {
+        for (const Apparatus apparatus : allApparatus)
+            add(resultFields(apparatus));
+    }
+    return names;
+}
+
+/// Groups have no finals on one apparatus.
+std::optional<QString> finalsField(const GIM11& state, const EntryList& list) {
+    if (!marksFinalists(state) || (list.apparatus && list.Conjunt))
+        return std::nullopt;
+    if (list.apparatus)
+        return namesOf(*list.apparatus).finalsField;
+    return list.Conjunt ? "QConjun" : "QTot";
+}
+
+const QString& valueField(const EntryList& list) {
+    const ResultFields& fields = resultFields(list.apparatus);
+    return list.order == Order::Points ? fields.points : fields.score;
+}
+
+Condition listed(const GIM11& state, const EntryList& list) {
+    const ResultFields& fields = resultFields(list.apparatus);
+    const bool paper = list.medium == Medium::Paper;
+    Condition condition =
+        list.filter.condition() &&
+        Condition{"score(" + (paper ? valueField(list) : fields.score) + ") IS NOT NULL", {}};
+    if (!state.ModeConsulta)
+        condition =
+            condition && Condition{fields.rank + (paper && !list.apparatus ? " <> ''" : " IS NOT NULL"), {}};
+    if (!state.ModeConsulta || (paper && list.apparatus))
+        condition = condition && ofKind(list.Conjunt);
+    return condition;
+}
+
+QStringList orderOf(const GIM11& state, const EntryList& list) {
+    const ResultFields& fields = resultFields(list.apparatus);
+    QStringList order;
+    if (list.order == Order::Points)
+        order << descending(fields.points);
+    order << descending(fields.score);
+    if (!state.ModeConsulta)
+        order << byRank(fields.rank);
+    if (list.apparatus)
+        order << descending("Total");
+    return order;
+}
+
+Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
+    const bool byPoints = list.order == Order::Points;
+    QStringList fields = shownFields(state, std::nullopt, true);
+    fields << "ClasMillor"
+           << "PenEquip"
+           << "RanEquip" << (state.ModeConsulta ? "PuntEquipTotal" : "QEquip");
+
+    Condition condition = list.filter.condition() && Condition{"Club IS NOT NULL", {}};
+    if (!state.ModeConsulta)
+        condition = condition && Condition{"Conjunt = 0 AND NoEquip = 0", {}};
+
+    QStringList order;
+    if (byPoints)
+        order << descending("PuntEquipTotal");
+    order << descending("ClasMillor");
+    if (!state.ModeConsulta)
+        order << byRank("RanEquip");
+    order << "Club";
+    if (byPoints)
+        order << descending("PuntEquipTot");
+    order << descending("EquipTot");
+    return readEntries(file, list.medium == Medium::Paper ? QStringList("*") : fields, condition, order);
+}
+
+void addTo(std::optional<Score>& sum, const Value& value) {
+    if (const std::optional<Score> score = value.toScore())
+        sum = sum.value_or(Score()) + *score;
+}
+
+struct TeamSums {
+    PerApparatus<std::optional<Score>> scores;
+    PerApparatus<std::optional<Score>> points;
+};
+
+std::map<QString, TeamSums, NameLess> sumsByClub(const Rows& members, Medium medium) {
+    std::map<QString, TeamSums, NameLess> clubs;
+    auto club = clubs.end();
+    for (const Row& member : members) {
+        const QString name = member["Club"].toText();
+        if (club == clubs.end() || club->first != name)
+            club = clubs.try_emplace(name).first;
+        if (medium == Medium::Paper && member["Conjunt"].toBool())
+            continue;
+        for (const Apparatus apparatus : allApparatus) {
+            addTo(club->second.scores[apparatus], member[resultFields(apparatus).countedScore]);
+            addTo(club->second.points[apparatus], member.valueOrNull(resultFields(apparatus).countedPoints));
+        }
+    }
+    return clubs;
+}
+
+} // namespace
+
+const ResultFields& resultFields(std::optional<Apparatus> apparatus) {
+    static const ResultFields allAround{"Total", "RanTot", "PuntTot", "NumCom", "EquipTot", "PuntEquipTot"};
+    static const PerApparatus<ResultFields> perApparatus = [] {
+        PerApparatus<ResultFields> fields;
+        for (const Apparatus each : allApparatus) {
+            const ApparatusNames& names = namesOf(each);
+            fields[each] = {names.scoreField,     names.rankField, "Punt" + names.suffix,
+                            "Num" + names.suffix, names.teamField, "PuntEquip" + names.suffix};
+        }
+        return fields;
+    }();
+    return apparatus ? perApparatus[*apparatus] : allAround;
+}
+
+std::vector<Standing> readStandings(Database& file, const GIM11& state, const EntryList& list) {
+    const std::optional<QString> finals = finalsField(state, list);
+    const int places = std::max(list.places.value_or(std::numeric_limits<int>::max()), 0);
+    const bool paper = list.medium == Medium::Paper;
+    QStringList fields = shownFields(state, list.apparatus, false);
+    if (finals)
+        fields << *finals;
+    Rows entries = readEntries(file, paper ? QStringList("*") : fields, listed(state, list),
+                               orderOf(state, list), paper ? -1 : places);
+
+    std::vector<Standing> standings;
+    PlaceCounter counter(breaksTies(state));
+    for (Row& entry : entries) {
+        const Score value = entry[valueField(list)].toScore().value_or(Score());
+        if (std::ssize(standings) >= places && (standings.empty() || value != standings.back().value))
+            break;
+        Place place = counter.next(value, entry[resultFields(list.apparatus).rank].toOptionalInt());
+        if (finals)
+            place.mark = finalsMark(entry[*finals]);
+        standings.push_back({std::move(entry), place, value});
+    }
+    return standings;
+}
+
+std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list) {
+    Rows members = readTeamMembers(file, state, list);
+    const auto sums = sumsByClub(members, list.medium);
+
+    std::vector<TeamStanding> teams;
+    PlaceCounter counter(breaksTies(state));
+    for (Row& member : members) {
+        if (member["ClasMillor"].isEmpty() || (!state.ModeConsulta && member["RanEquip"].isNull()))
+            continue;
+        const QString club = member["Club"].toText();
+        if (teams.empty() || !sameName(teams.back().name(), club)) {
+            const Value& value = member[list.order == Order::Points ? "PuntEquipTotal" : "ClasMillor"];
+            TeamStanding& team = teams.emplace_back();
+            team.value = value.toScore().value_or(Score());
+            team.place = counter.next(team.value, member["RanEquip"].toOptionalInt());
+            if (marksFinalists(state))
+                team.place.mark = finalsMark(member["QEquip"]);
+            const TeamSums& own = sums.at(club);
+            team.scoreSums = own.scores;
+            team.pointSums = own.points;
+        }
+        teams.back().members.push_back(std::move(member));
+    }
+    return teams;
+}
+
+std::optional<Score> memberValue(const Row& member, Order order) {
+    const ResultFields& fields = resultFields(std::nullopt);
+    if (order == Order::Points)
+        return member[fields.countedPoints].toScore().value_or(Score());
+    return member[fields.countedScore].toScore();
+}
+
+} // namespace brivol::classification

@@ -1,0 +1,96 @@
+#pragma once
+
+// The rows of a classification, in order and with their places: one source for the classification windows,
+// the judging desk's list and the printouts. They show the ranks and team totals that the file holds, and
+// write nothing. Every function that reads the file throws DatabaseError.
+
+#include "classification/places.h"
+#include "data/gim11.h"
+
+namespace brivol::classification {
+
+/// Where a list is shown. A printout differs from a screen in that:
+/// - its rows hold every field of `gim`, and not only the name, number, category, club and results;
+/// - entries past the last place are listed too while they score the same as the last one;
+/// - in a consultation, the apparatus lists and the team sums keep individuals and groups apart.
+enum class Medium { Screen, Paper };
+
+/// The fields of `gim` for one apparatus, or for the all-around.
+struct ResultFields {
+    QString score;         ///< `Corda`, `Total`
+    QString rank;          ///< `RanCor`, `RanTot`
+    QString points;        ///< `PuntCor`, `PuntTot`; only in a consultation.
+    QString count;         ///< `NumCor`, `NumCom`; only in a consultation.
+    QString countedScore;  ///< `EquipCor`, `EquipTot`: what the entry adds to her team.
+    QString countedPoints; ///< `PuntEquipCor`, `PuntEquipTot`; only in a consultation.
+};
+
+const ResultFields& resultFields(std::optional<Apparatus> apparatus);
+
+/// Which entries to list.
+struct EntryList {
+    EntryFilter filter;
+    std::optional<Apparatus> apparatus; ///< Nothing for the all-around.
+    bool Conjunt = false;               ///< Groups, not individuals.
+    Order order = Order::Results;
+    std::optional<int> places; ///< Nothing for all of them.
+    Medium medium = Medium::Screen;
+};
+
+/// A gymnast or a group in a list.
+struct Standing {
+    Row entry;
+    Place place;
+    Score value; ///< The score or the points that rank the list.
+
+    QString name() const { return entry["Cognoms"].toText(); }
+};
+
+/// The scored entries, best first; in a competition only those that are ranked. `state` gives the kind of
+/// file and its tie-break and finals switches.
+std::vector<Standing> readStandings(Database& file, const GIM11& state, const EntryList& list);
+
+/// Whose teams to list.
+struct TeamList {
+    EntryFilter filter;
+    Order order = Order::Results;
+    Medium medium = Medium::Screen;
+};
+
+/// A club in the list of teams.
+struct TeamStanding {
+    /// Never empty: the gymnast who adds most comes first, and each row holds the club's own fields. There
+    /// can be more than the `GimnastesEquip` that a list shows.
+    Rows members;
+    Place place;
+    Score value; ///< The team's score or points.
+    /// What its gymnasts add up to on each apparatus; nothing where none of them counts.
+    PerApparatus<std::optional<Score>> scoreSums;
+    PerApparatus<std::optional<Score>> pointSums;
+
+    QString name() const { return members.front()["Club"].toText(); }
+};
+
+/// Every team that has a score, best first; in a competition only those that are ranked, and without their
+/// groups and the gymnasts excluded from them.
+std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list);
+
+/// What a member adds to her team, in the measure of `order`; nothing when she has no result.
+std::optional<Score> memberValue(const Row& member, Order order);
+
+/// The value of the first entry or team of `list` that is called `name`; nothing when none is.
+template <typename Listed>
+std::optional<Score> valueOfNamed(const std::vector<Listed>& list, const QString& name) {
+    const QString wanted = name.trimmed();
+    const auto named = [&](const Listed& row) { return row.name().trimmed() == wanted; };
+    const auto found = wanted.isEmpty() ? list.end() : std::ranges::find_if(list, named);
+    return found == list.end() ? std::nullopt : std::optional(found->value);
+}
+
+/// What differences are measured from: the value of the row called `name`, or else the leader's.
+template <typename Listed>
+Score referenceValue(const std::vector<Listed>& list, const QString& name) {
+    return valueOfNamed(list, name).value_or(list.empty() ? Score() : list.front().value);
+}
+
+} // namespace brivol::classification

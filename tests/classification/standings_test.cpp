@@ -1,0 +1,163 @@
+#include "classification/standings.h"
+
+#include "support/test_computer.h"
+
+namespace brivol::classification {
+namespace {
+
+using enum Apparatus;
+using testing::ElementsAre;
+
+class Standings : public testing::Test {
+protected:
+    void add(const QString& name, const QString& score, const Value& rank, const Fields& more = {}) {
+        samples::Entry entry{name,           "Junior", "Girona",
+                             {{Aro, score}}, false,    {{"RanAro", rank}, {"RanTot", rank}}};
+        entry.more.insert(entry.more.end(), more.begin(), more.end());
+        samples::addEntry(pc.station.competition(), entry);
+    }
+
+    void addMember(const QString& name, const QString& club, const QString& teamScore, const Value& rank,
+                   const QString& counted, Fields more = {}) {
+        more.insert(more.begin(), {{"Club", club},
+                                   {"ClasMillor", teamScore},
+                                   {"RanEquip", rank},
+                                   {"EquipAro", counted},
+                                   {"EquipTot", counted}});
+        add(name, "10", "1", more);
+    }
+
+    QStringList lines(const EntryList& list) {
+        QStringList lines;
+        for (const Standing& row : readStandings(pc.station.competition(), pc.state(), list))
+            lines << markedLabel(row.place) + "|" + row.name();
+        return lines;
+    }
+
+    std::vector<TeamStanding> teams(const TeamList& list = {}) {
+        return readTeamStandings(pc.station.competition(), pc.state(), list);
+    }
+
+    test::TestComputer pc;
+};
+
+TEST_F(Standings, TiesShareAPlaceUnlessTheTieBreakSeparatedThem) {
+    pc.newCompetition();
+    add("Dana", "9.3", "10");
+    add("Ana", "12.5", "10");
+    add("Cris", "12.5", "9");
+    add("Berta", "12.5", "9");
+    add("Unranked", "15", Value());
+
+    for (const std::optional<Apparatus> apparatus : {std::optional(Aro), std::optional<Apparatus>()}) {
+        pc.state().AmbDesempat = false;
+        EXPECT_THAT(lines({.apparatus = apparatus}), ElementsAre(" 1.-|Berta", "|Cris", "|Ana", " 4.-|Dana"));
+        pc.state().AmbDesempat = true;
+        EXPECT_THAT(lines({.apparatus = apparatus}),
+                    ElementsAre(" 1.-|Berta", "|Cris", " 3.-|Ana", " 4.-|Dana"));
+    }
+}
+
+TEST_F(Standings, OnlyPaperListsTiesPastTheLastPlace) {
+    pc.newCompetition();
+    pc.state().AmbDesempat = true;
+    add("Ana", "13", "1");
+    add("Berta", "12", "2");
+    add("Cris", "12", "3");
+    add("Dana", "11", "4");
+
+    EXPECT_THAT(lines({.places = 2}), ElementsAre(" 1.-|Ana", " 2.-|Berta"));
+    EXPECT_THAT(lines({.places = 2, .medium = Medium::Paper}),
+                ElementsAre(" 1.-|Ana", " 2.-|Berta", " 3.-|Cris"));
+    EXPECT_THAT(lines({.places = 0, .medium = Medium::Paper}), ElementsAre());
+}
+
+TEST_F(Standings, GroupsCarryFinalsMarksOnlyInTheAllAround) {
+    pc.newCompetition();
+    pc.state().AmbQualificacio = true;
+    add("Ana", "13", "1", {{"QAro", 1}});
+    add("Berta", "13", "1", {{"QAro", 1}});
+    add("Cris", "12", "3", {{"QAro", 2}, {"QTot", 1}});
+    add("Dana", "11", "4");
+    add("Group", "20", "1", {{"Conjunt", true}, {"QAro", 1}, {"QConjun", 2}});
+
+    EXPECT_THAT(lines({.apparatus = Aro}), ElementsAre("1.Q|Ana", "Q|Berta", "3.R|Cris", "4.  |Dana"));
+    EXPECT_THAT(lines({}), ElementsAre("1.  |Ana", "|Berta", "3.Q|Cris", "4.  |Dana"));
+    EXPECT_THAT(lines({.apparatus = Aro, .Conjunt = true}), ElementsAre(" 1.-|Group"));
+    EXPECT_THAT(lines({.Conjunt = true}), ElementsAre("1.R|Group"));
+}
+
+TEST_F(Standings, EveryCategoryOfAGroupIsFilteredAlike) {
+    pc.newCompetition();
+    const QString odd = "L'Escala or Roses";
+    add("Ana", "13", "1", {{"Categoria", odd}, {"Club", odd}});
+    add("Unranked", "14", Value(), {{"Categoria", odd}, {"Club", odd}});
+    add("Group", "20", "1", {{"Categoria", odd}, {"Club", odd}, {"Conjunt", true}});
+    add("Berta", "12", "1", {{"Club", odd}});
+    add("Other club", "12", "1");
+
+    EXPECT_THAT(lines({.filter = {{odd, "Junior"}, odd}}), ElementsAre(" 1.-|Ana", " 2.-|Berta"));
+    EXPECT_THAT(lines({.filter = {{"Vanished"}, {}}}), ElementsAre());
+}
+
+TEST_F(Standings, AConsultationGoesByValueAndNeverByStoredRank) {
+    pc.newConsultation();
+    pc.state().AmbDesempat = pc.state().AmbQualificacio = true;
+    add("Zero", "0", "1", {{"Total", "0"}, {"PuntTot", 9.0}});
+    add("Berta", "12", "1", {{"PuntTot", 10.0}});
+    add("Ana", "12", "2", {{"PuntTot", 8.5}});
+    add("Cris", "9", Value(), {{"PuntTot", 10.0}});
+
+    EXPECT_THAT(lines({}), ElementsAre(" 1.-|Ana", "|Berta", " 3.-|Cris", " 4.-|Zero"));
+    EXPECT_THAT(lines({.order = Order::Points}), ElementsAre(" 1.-|Berta", "|Cris", " 3.-|Zero", " 4.-|Ana"));
+}
+
+TEST_F(Standings, ATeamHoldsItsCountingGymnastsAndTheirSums) {
+    pc.newCompetition();
+    addMember("Ana", "L'Escala", "021,500", "2", "09.500");
+    addMember("Berta", "L'ESCALA", "021,500", "2", "12.000");
+    addMember("Cris", "L'Escala", "021,500", "2", "");
+    addMember("Excluded", "L'Escala", "099,000", "1", "15.000", {{"NoEquip", true}});
+    addMember("Dana", "Roses", "021.500", "1", "21.500");
+    addMember("Eva", "Olot", "-001.000", "3", "0");
+    addMember("Unranked", "Vic", "050.000", Value(), "0");
+
+    const std::vector<TeamStanding> list = teams();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].name(), "Roses");
+    EXPECT_EQ(list[1].place, (Place{1, true, {}}));
+    ASSERT_EQ(list[1].members.size(), 3u);
+    EXPECT_EQ(list[1].members[0]["Cognoms"], "Berta");
+    EXPECT_EQ(list[1].scoreSums[Aro], Score::parse(u"21.5"));
+    EXPECT_EQ(list[1].scoreSums[Corda], std::nullopt);
+    EXPECT_EQ(list[2].scoreSums[Aro], Score());
+    EXPECT_EQ(referenceValue(list, " Olot"), Score::fromPoints(-1));
+    EXPECT_EQ(referenceValue(list, "Vic"), list[0].value);
+
+    pc.state().AmbDesempat = true;
+    EXPECT_EQ(teams()[1].place, (Place{2, false, {}}));
+}
+
+TEST(ScoreTexts, AreShortened) {
+    const std::pair<Value, const char*> cases[] = {
+        {"09.500", "9.500"},    {" 09.500", "9.500"},  {" 12.345", " 12.345"},
+        {"100.000", "100.000"}, {"012,345", "12.345"}, {"000,500", "0.500"},
+        {"-001,000", "-1.000"}, {" 0", "0"},           {"", ""},
+        {Value(), ""}};
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(shortScore(stored), shown);
+}
+
+TEST(ScoreTexts, DifferencesAreSigned) {
+    const auto difference = [](QStringView value, QStringView reference, Order order) {
+        return differenceText(*Score::parse(value), *Score::parse(reference), order, u',');
+    };
+    EXPECT_EQ(difference(u"25", u"25", Order::Results), "0");
+    EXPECT_EQ(difference(u"25.5", u"25", Order::Results), "+0,500");
+    EXPECT_EQ(difference(u"0", u"100", Order::Results), "-100,000");
+    EXPECT_EQ(difference(u"8.5", u"10", Order::Points), "-1,5");
+    EXPECT_EQ(difference(u"20", u"10", Order::Points), "+10");
+}
+
+} // namespace
+} // namespace brivol::classification
