@@ -1,0 +1,56 @@
+#include "entries/passage/wording.h"
+
+namespace brivol::entries {
+
+QString subdivisionOrdinal(Language language, int Subdivisio) {
+    using enum Text;
+    static constexpr std::array<Text, mostSubdivisions> ordinals{
+        First,     Second,    Third,       Fourth,     Fifth,      Sixth,      Seventh,
+        Eighth,    Ninth,     Tenth,       Eleventh,   Twelfth,    Thirteenth, Fourteenth,
+        Fifteenth, Sixteenth, Seventeenth, Eighteenth, Nineteenth, Twentieth};
+    return text(language, ordinals.at(Subdivisio - 1));
+}
+
+QString subdivisionHeader(Language language, int Subdivisio) {
+    return (subdivisionOrdinal(language, Subdivisio) + u' ' + text(language, Text::Subdivision)).toUpper();
+}
+
+QString subdivisionItem(Language language, int Subdivisio) {
+    return QString(Subdivisio < 10 ? "  %1ª %2" : "%1ª %2")
+        .arg(Subdivisio)
+        .arg(text(language, Text::Subdivision));
+}
+
+Message refusalMessage(Language language, const InsertRefusal& refusal) {
+    const auto word = [language](Text id) { return text(language, id); };
+    const QString number = u' ' + QString::number(refusal.Num) + u' ';
+    if (!refusal.Nom)
+        return {word(Text::WorkingOrderControlTitle),
+                word(Text::TheNumber) + number + word(Text::DoesNotExistSuffix), Severity::Critical};
+    return {word(Text::ControlOfPrefix) + u' ' + word(Text::Apparatuses),
+            word(Text::TheGymnast) + number + refusal.Nom->toUpper() + u' ' +
+                word(Text::HasAllApparatusesSuffix),
+            Severity::Critical};
+}
+
+QString ungroupedWarning(Language language, Grouping grouping, int count) {
+    return text(language, Text::CannotDrawByPrefix) + u' ' +
+           text(language, groupingNames(grouping).plural).toUpper() + ". " +
+           text(language, Text::DrawThereArePrefix) + u' ' + QString::number(count) + u' ' +
+           text(language, Text::GymnastsUndefinedSuffix);
+}
+
+QString leftOutQuestion(Language language, Grouping grouping, int count) {
+    const GroupingNames& names = groupingNames(grouping);
+    const bool one = count == 1;
+    QString phrase = text(language, one ? names.singular : names.plural).toLower() + u'.';
+    if (language != Language::English) {
+        const Text feminine = one ? Text::FeminineArticle : Text::FemininePluralArticle;
+        const Text masculine = one ? Text::MasculinePronoun : Text::MasculinePluralPronoun;
+        phrase += u' ' + text(language, names.feminine ? feminine : masculine);
+    }
+    return text(language, Text::NotSelectedPrefix) + u' ' + QString::number(count) + u' ' + phrase + u' ' +
+           text(language, Text::IncludeInListingQuestionSuffix);
+}
+
+} // namespace brivol::entries

@@ -1,0 +1,24 @@
+#pragma once
+
+// The composed texts of the order of passage.
+
+#include "common/prompts.h"
+#include "entries/passage/draw.h"
+
+namespace brivol::entries {
+
+/// "First" to "Twentieth".
+QString subdivisionOrdinal(Language language, int Subdivisio);
+/// "FIRST SUBDIVISION"
+QString subdivisionHeader(Language language, int Subdivisio);
+/// "  1ª Subdivision", "12ª Subdivision": an item of a list of subdivisions.
+QString subdivisionItem(Language language, int Subdivisio);
+
+Message refusalMessage(Language language, const InsertRefusal& refusal);
+
+/// Says that `count` entries lack the field of `grouping`.
+QString ungroupedWarning(Language language, Grouping grouping, int count);
+/// Asks whether the `count` groups left out of a predefined order are still to be included.
+QString leftOutQuestion(Language language, Grouping grouping, int count);
+
+} // namespace brivol::entries
