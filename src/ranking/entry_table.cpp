@@ -1,0 +1,81 @@
+#include "ranking/entry_table.h"
+
+#include "common/names.h"
+
+#include <QHash>
+
+#include <map>
+
+namespace brivol::ranking {
+
+void Entry::clear(QAnyStringView field, Value empty) {
+    if (!m_current[field].isEmpty())
+        set(field, std::move(empty));
+}
+
+void Entry::setRank(QAnyStringView field, std::optional<int> place) {
+    if (place)
+        set(field, QString::number(*place));
+    else
+        clear(field);
+}
+
+void Entry::store(Database& file) const {
+    Fields changes;
+    const QStringList& names = m_current.names();
+    for (int column = 0; column < names.size(); ++column) {
+        if (m_current[column] != m_stored[column])
+            changes.push_back({names[column], m_current[column]});
+    }
+    if (!changes.empty())
+        file.update("gim", m_stored.key(), changes);
+}
+
+bool isConsultation(Database& file) {
+    return !file.hasField("gim", "NoEquip");
+}
+
+QStringList apparatusFields(QString ApparatusNames::*field) {
+    QStringList fields;
+    for (const Apparatus apparatus : allApparatus)
+        fields << namesOf(apparatus).*field;
+    return fields;
+}
+
+std::vector<Entry> readEntries(Database& file, QStringList fields, const Condition& where) {
+    fields << "Categoria" << rowKeyField;
+    if (!isConsultation(file))
+        fields += {"Dorsal", "Conjunt", "NoEquip"};
+    Rows rows = file.query(
+        "SELECT " + fields.join(", ") + " FROM gim WHERE " + where.sql + " ORDER BY RowKey", where.params);
+    return {std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end())};
+}
+
+std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field) {
+    std::vector<EntryList> groups;
+    std::map<QString, std::size_t, NameLess> byName;
+    QHash<QString, std::size_t> bySpelling; // Collating is slow, so each spelling is looked up once.
+    for (Entry* entry : entries) {
+        const QString name = (*entry)[field].toText();
+        auto known = bySpelling.find(name);
+        if (known == bySpelling.end())
+            known = bySpelling.insert(name, byName.try_emplace(name, byName.size()).first->second);
+        groups.resize(byName.size());
+        groups[*known].push_back(entry);
+    }
+    return groups;
+}
+
+std::vector<EntryList> listsOf(std::vector<Entry>& entries, bool perCategory) {
+    EntryList all;
+    for (Entry& entry : entries)
+        all.push_back(&entry);
+    return perCategory ? groupedBy(all, u"Categoria") : std::vector<EntryList>{all};
+}
+
+EntryList ofKind(EntryList entries, bool groups) {
+    std::erase_if(entries, [&](const Entry* entry) { return entry->isGroup() != groups; });
+    return entries;
+}
+
+} // namespace brivol::ranking

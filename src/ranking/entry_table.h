@@ -1,0 +1,56 @@
+#pragma once
+
+// The engine's working copy of table `gim`. For use inside this folder.
+
+#include "common/apparatus.h"
+#include "data/entry_filter.h"
+
+namespace brivol::ranking {
+
+/// A row of `gim` that is changed in memory, any number of times, and then stored once.
+class Entry {
+public:
+    explicit Entry(Row stored) : m_stored(std::move(stored)), m_current(m_stored) {}
+
+    const Value& operator[](QAnyStringView field) const { return m_current[field]; }
+    std::optional<Score> score(QAnyStringView field) const { return m_current[field].toScore(); }
+    bool isGroup() const { return m_current.valueOrNull(u"Conjunt").toBool(); }
+    bool countsForTeam() const { return !m_current.valueOrNull(u"NoEquip").toBool(); }
+
+    void set(QAnyStringView field, Value value) { m_current.set(field, std::move(value)); }
+    /// Empties the field with `empty`, unless it is empty already in either way.
+    void clear(QAnyStringView field, Value empty = {});
+    /// Stores a rank as its text, or clears it.
+    void setRank(QAnyStringView field, std::optional<int> place);
+
+    /// Writes the fields that differ from what was read.
+    void store(Database& file) const;
+
+private:
+    Row m_stored;
+    Row m_current;
+};
+
+/// Some entries of a table that outlives the list, in their stored order.
+using EntryList = std::vector<Entry*>;
+
+/// A consultation has no score sheets, numbers, groups, team exclusions or finals marks.
+bool isConsultation(Database& file);
+
+/// The given field of each apparatus, in the order of their numbers.
+QStringList apparatusFields(QString ApparatusNames::*field);
+
+/// Reads the entries that meet `where`: their `fields`, `Categoria` and, in a competition, `Dorsal`,
+/// `Conjunt` and `NoEquip`.
+std::vector<Entry> readEntries(Database& file, QStringList fields, const Condition& where = {"1", {}});
+
+/// Splits `entries` by a name field, as the database compares names. Null and "" are one name.
+std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field);
+
+/// One list for each category, or a single one.
+std::vector<EntryList> listsOf(std::vector<Entry>& entries, bool perCategory);
+
+/// The groups among `entries`, or the individuals.
+EntryList ofKind(EntryList entries, bool groups);
+
+} // namespace brivol::ranking

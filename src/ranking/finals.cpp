@@ -1,0 +1,90 @@
+#include "ranking/finals.h"
+
+#include "common/names.h"
+#include "ranking/entry_table.h"
+#include "ranking/quota.h"
+#include "ranking/ranks.h"
+
+#include <algorithm>
+
+namespace brivol::ranking {
+namespace {
+
+/// One final: who competes for it, on which result, and where its marks go.
+struct Final {
+    bool groups;
+    QString scoreField;
+    QString rankField;
+    QString markField;
+    Quota quota;
+};
+
+std::vector<Final> finalsOf(const Quotas& quotas) {
+    std::vector<Final> finals{{false, "Total", "RanTot", "QTot", quotas.allAround},
+                              {true, "Total", "RanTot", "QConjun", quotas.groups}};
+    for (const Apparatus apparatus : allApparatus) {
+        const ApparatusNames& names = namesOf(apparatus);
+        finals.push_back({false, names.scoreField, names.rankField, names.finalsField, quotas.apparatus});
+    }
+    return finals;
+}
+
+struct Result {
+    Entry* entry;
+    Score score;
+    int rank;
+};
+
+bool comesBefore(const Result& a, const Result& b) {
+    if (a.score != b.score)
+        return a.score > b.score;
+    if (a.rank != b.rank)
+        return a.rank < b.rank;
+    if (const auto order = a.entry->score(u"Total") <=> b.entry->score(u"Total"); order != 0)
+        return order > 0;
+    return compareNames((*a.entry)[u"Cognoms"].toText(), (*b.entry)[u"Cognoms"].toText()) < 0;
+}
+
+void markFinal(const EntryList& list, const Final& final, const QString& affiliationField) {
+    std::vector<Result> results;
+    for (Entry* entry : list) {
+        entry->set(final.markField, FinalsMark::None);
+        const std::optional<Score> score = entry->score(final.scoreField);
+        const std::optional<int> rank = (*entry)[final.rankField].toOptionalInt();
+        if (score && rank && entry->isGroup() == final.groups)
+            results.push_back({entry, *score, *rank});
+    }
+    std::ranges::stable_sort(results, comesBefore);
+
+    std::vector<Candidate> candidates;
+    for (const Result& result : results)
+        candidates.push_back({result.rank, (*result.entry)[affiliationField].toText()});
+    const std::vector<FinalsMark> marks = qualify(candidates, final.quota);
+    for (std::size_t index = 0; index < results.size(); ++index)
+        results[index].entry->set(final.markField, marks[index]);
+}
+
+} // namespace
+
+void MarcarClassificatsFinals(Database& competition) {
+    if (isConsultation(competition))
+        return;
+    Transaction write(competition);
+    const Quotas quotas(competition);
+    const std::vector<Final> finals = finalsOf(quotas);
+    QStringList fields{"Cognoms", quotas.affiliationField};
+    for (const Final& final : finals)
+        fields += {final.scoreField, final.rankField, final.markField};
+    fields.removeDuplicates();
+
+    std::vector<Entry> entries = readEntries(competition, fields);
+    for (const EntryList& list : listsOf(entries, storedOptions(competition).RanquinPerCategoria)) {
+        for (const Final& final : finals)
+            markFinal(list, final, quotas.affiliationField);
+    }
+    for (const Entry& entry : entries)
+        entry.store(competition);
+    write.commit();
+}
+
+} // namespace brivol::ranking

@@ -1,0 +1,98 @@
+#include "ranking/places.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace brivol::ranking {
+namespace {
+
+struct Contender {
+    std::size_t index;
+    Score value;                         ///< Her score at first, then the value of the stage in hand.
+    const TieFigures* figures = nullptr; ///< Only while her tie is being broken.
+};
+
+/// Sorts best first, and calls `visit` with each run of equal values and the place of its first contender.
+template <typename Visit>
+void forEachRun(std::span<Contender> contenders, int firstPlace, Visit visit) {
+    std::ranges::sort(contenders, std::greater{}, &Contender::value);
+    for (std::size_t first = 0, end = 0; first < contenders.size(); first = end) {
+        while (end < contenders.size() && contenders[end].value == contenders[first].value)
+            ++end;
+        visit(contenders.subspan(first, end - first), firstPlace + int(first));
+    }
+}
+
+void placeRun(std::span<Contender> run, int place, std::span<const Stage> stages,
+              std::vector<Placing>& placings) {
+    if (run.size() == 1 || stages.empty()) {
+        for (const Contender& contender : run)
+            placings[contender.index].place = place;
+        return;
+    }
+    const Stage& stage = stages.front();
+    for (Contender& contender : run) {
+        const TieFigures::List& figures = contender.figures->*stage.figures;
+        contender.value = std::accumulate(figures.begin(), figures.begin() + stage.count, Score());
+        placings[contender.index].Desempat = contender.value;
+    }
+    forEachRun(run, place, [&](std::span<Contender> stillEqual, int sharedPlace) {
+        placeRun(stillEqual, sharedPlace, stages.subspan(1), placings);
+    });
+}
+
+/// Halfway between two indexes; a half goes to the even one.
+int middleOf(int lo, int hi) {
+    const int below = (lo + hi) / 2;
+    return (lo + hi) % 2 == 0 ? below : below + below % 2;
+}
+
+void sortPairs(std::span<ApparatusScore> pairs, int lo, int hi) {
+    if (lo >= hi)
+        return;
+    const Score pivot = pairs[middleOf(lo, hi)].score;
+    int i = lo;
+    int j = hi;
+    while (i <= j) {
+        while (pairs[i].score > pivot)
+            ++i;
+        while (pairs[j].score < pivot)
+            --j;
+        if (i <= j)
+            std::swap(pairs[i++], pairs[j--]);
+    }
+    sortPairs(pairs, lo, j);
+    sortPairs(pairs, i, hi);
+}
+
+} // namespace
+
+std::vector<Placing> rankList(std::span<const std::optional<Score>> scores, const TieBreak& tieBreak) {
+    std::vector<Contender> scored;
+    for (std::size_t index = 0; index < scores.size(); ++index) {
+        if (scores[index])
+            scored.push_back({index, *scores[index]});
+    }
+
+    std::vector<Placing> placings(scores.size());
+    forEachRun(scored, 1, [&](std::span<Contender> run, int place) {
+        if (run.size() == 1 || tieBreak.stages.empty() ||
+            (tieBreak.positiveOnly && run.front().value <= Score())) {
+            placeRun(run, place, {}, placings);
+            return;
+        }
+        std::vector<TieFigures> figures(run.size());
+        for (std::size_t tied = 0; tied < run.size(); ++tied) {
+            figures[tied] = tieBreak.figuresOf(run[tied].index);
+            run[tied].figures = &figures[tied];
+        }
+        placeRun(run, place, tieBreak.stages, placings);
+    });
+    return placings;
+}
+
+void OrdenarParellesDescendent(std::span<ApparatusScore> pairs) {
+    sortPairs(pairs, 0, int(pairs.size()) - 1);
+}
+
+} // namespace brivol::ranking

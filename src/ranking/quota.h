@@ -1,0 +1,37 @@
+#pragma once
+
+// Who goes through from one list, be it of gymnasts, groups or teams. For use inside this folder.
+
+#include "ranking/finals.h"
+
+#include <span>
+
+namespace brivol::ranking {
+
+struct Quota {
+    int finalists = 0;
+    int maximum = 0; ///< Most finalists and reserves of one affiliation; 0 for no limit.
+    int reserves = 0;
+};
+
+/// The quotas of a competition; one that its `Dades` lacks has its usual value.
+struct Quotas {
+    explicit Quotas(Database& competition);
+
+    Quota allAround;
+    Quota apparatus;
+    Quota groups;
+    Quota teams;
+    QString affiliationField; ///< `Club` or `Fed`: what the maxima count.
+};
+
+struct Candidate {
+    int rank = 0;
+    QString affiliation; ///< No maximum applies to those without one.
+};
+
+/// The mark of each candidate. All who are tied with the last finalist are finalists; a tie at the last
+/// reserve is cut. A candidate whose affiliation has reached the maximum is passed over.
+std::vector<FinalsMark> qualify(std::span<const Candidate> bestFirst, const Quota& quota);
+
+} // namespace brivol::ranking

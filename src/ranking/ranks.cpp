@@ -1,0 +1,142 @@
+#include "ranking/ranks.h"
+
+#include "ranking/finals.h"
+#include "ranking/tie_breaks.h"
+
+namespace brivol::ranking {
+namespace {
+
+/// A score that entries are ranked on: an apparatus or, without one, the all-around.
+using Pass = std::optional<Apparatus>;
+
+/// An entry tied in several passes keeps the tie-break value of the last.
+constexpr std::array<Pass, 7> allPasses{Apparatus::Corda,  Apparatus::Mans, Apparatus::Cinta,
+                                        Apparatus::Masses, Apparatus::Aro,  Apparatus::Pilota,
+                                        std::nullopt};
+
+/// The entries that meet a condition, ranked in memory.
+class Ranking {
+public:
+    Ranking(Database& file, const Condition& where, const RankingOptions& options, bool positiveTiesOnly)
+        : m_options(options), m_positiveTiesOnly(positiveTiesOnly) {
+        QStringList fields = apparatusFields(&ApparatusNames::scoreField) +
+                             apparatusFields(&ApparatusNames::rankField) + QStringList{"Total", "RanTot"};
+        if (options.AmbDesempat && !isConsultation(file)) {
+            m_sheets.emplace(file, where);
+            fields << "Desempat";
+        }
+        m_entries = readEntries(file, fields, where);
+        for (const EntryList& category : listsOf(m_entries, options.RanquinPerCategoria)) {
+            for (const bool groups : {false, true})
+                m_lists.push_back(ofKind(category, groups));
+        }
+    }
+
+    void rank(Pass pass) {
+        const QString scoreField = pass ? namesOf(*pass).scoreField : "Total";
+        const QString rankField = pass ? namesOf(*pass).rankField : "RanTot";
+        for (const EntryList& list : m_lists) {
+            std::vector<std::optional<Score>> scores;
+            for (const Entry* entry : list)
+                scores.push_back(entry->score(scoreField));
+
+            const std::vector<Placing> placings = rankList(scores, tieBreakOf(list, pass));
+            for (std::size_t index = 0; index < list.size(); ++index) {
+                list[index]->setRank(rankField, placings[index].place);
+                if (const std::optional<Score>& value = placings[index].Desempat)
+                    list[index]->set(u"Desempat", value->teamText(m_options.decimalSeparator));
+            }
+        }
+    }
+
+    const std::vector<Entry>& entries() const { return m_entries; }
+
+private:
+    TieBreak tieBreakOf(const EntryList& list, Pass pass) const {
+        if (!m_sheets)
+            return {};
+        TieBreak tieBreak =
+            pass ? DesempatarAparell(list, *m_sheets, *pass) : DesempatarTotal(list, *m_sheets);
+        tieBreak.positiveOnly = m_positiveTiesOnly;
+        return tieBreak;
+    }
+
+    RankingOptions m_options;
+    bool m_positiveTiesOnly;
+    std::optional<ScoreSheets> m_sheets; ///< Only while ties are broken.
+    std::vector<Entry> m_entries;
+    std::vector<EntryList> m_lists;
+};
+
+} // namespace
+
+RankingOptions sharedOptions(const Workstation& station) {
+    return {station.state().RanquinPerCategoria, station.state().AmbDesempat, station.decimalSeparator()};
+}
+
+RankingOptions storedOptions(Database& file, QChar decimalSeparator) {
+    const Row Dades = file.onlyRow("Dades");
+    return {Dades.valueOrNull("RanquinCat").toBool(), Dades.valueOrNull("Desempat").toBool(),
+            decimalSeparator};
+}
+
+void CalcularRanquins(Database& file, const RankingOptions& options, const Progress& progress) {
+    int shown = -1;
+    const auto show = [&](std::size_t percent) {
+        if (progress && std::exchange(shown, int(percent)) != int(percent))
+            progress(shown);
+    };
+    constexpr std::size_t percentPerPass = 5;
+    constexpr std::size_t ranked = percentPerPass * allPasses.size();
+
+    Transaction write(file);
+    show(0);
+    Ranking ranking(file, {"1", {}}, options, true);
+    for (std::size_t pass = 0; pass < allPasses.size(); ++pass) {
+        ranking.rank(allPasses[pass]);
+        show((pass + 1) * percentPerPass);
+    }
+    const std::vector<Entry>& entries = ranking.entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        entries[index].store(file);
+        show(ranked + (100 - ranked) * index / entries.size());
+    }
+    write.commit();
+    show(100);
+}
+
+void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector<Apparatus>& served,
+                          const RankingOptions& options) {
+    Transaction write(competition);
+    const std::optional<Row> scored =
+        competition.queryRow("SELECT Conjunt <> 0, Categoria FROM gim WHERE RowKey = ?", {entry});
+    if (!scored)
+        return;
+    Condition herList{"(Conjunt <> 0) = ?", {(*scored)[0]}};
+    if (const Value& category = (*scored)[1]; options.RanquinPerCategoria)
+        herList = herList && (category.isEmpty() ? Condition{"Categoria IS NULL OR Categoria = ''", {}}
+                                                 : Condition{"Categoria = ?", {category}});
+
+    Ranking ranking(competition, herList, options, false);
+    for (const Pass pass : allPasses) {
+        if (!pass || std::ranges::find(served, *pass) != served.end())
+            ranking.rank(pass);
+    }
+    for (const Entry& ranked : ranking.entries())
+        ranked.store(competition);
+    write.commit();
+}
+
+bool rankOpenFile(Workstation& station, const Progress& progress) {
+    return station.attempt([&] {
+        Database& file = station.competition();
+        Transaction write(file);
+        CalcularRanquins(file, sharedOptions(station), progress);
+        if (station.state().AmbQualificacio)
+            MarcarClassificatsFinals(file);
+        write.commit();
+        station.state().HiHaCanviResultats = false;
+    });
+}
+
+} // namespace brivol::ranking

@@ -1,0 +1,40 @@
+#pragma once
+
+// The ranks of gymnasts and groups, per apparatus and all-around. Like every operation of this folder that
+// takes a Database, each is one transaction (or joins the caller's), writes only what differs, and throws
+// DatabaseError with the file left as it was.
+
+#include "common/progress.h"
+#include "data/workstation.h"
+
+namespace brivol::ranking {
+
+struct RankingOptions {
+    bool RanquinPerCategoria = false; ///< Entries without a category are a category of their own.
+    bool AmbDesempat = false;         ///< Ignored in a consultation, which has no score sheets.
+    QChar decimalSeparator = u'.';    ///< For the stored tie-break values.
+};
+
+/// The switches of the shared state, which are those of the open file.
+RankingOptions sharedOptions(const Workstation& station);
+
+/// The switches that `file` itself stores; one that it lacks is off.
+RankingOptions storedOptions(Database& file, QChar decimalSeparator = u'.');
+
+/// Ranks every list of a competition or a consultation, individuals and groups apart. Equal scores share a
+/// place (1, 2, 2, 4), unless tie-breaks are on and the score is positive. An entry without a score has no
+/// rank.
+void CalcularRanquins(Database& file, const RankingOptions& options, const Progress& progress = {});
+
+/// The live ranking after a score of the `gim` row `entry` has been stored: only the lists of her own kind
+/// (and category, when ranking per category), on the `served` apparatus and all-around. Unlike the full
+/// ranking it also breaks ties at zero. Does nothing when the entry is gone.
+void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector<Apparatus>& served,
+                          const RankingOptions& options);
+
+/// Ranks the open file by the shared switches and, when qualification is on, marks the finalists, all or
+/// nothing. On success clears `HiHaCanviResultats`; a failure is reported to the user and gives false.
+/// Not to be called inside a transaction.
+bool rankOpenFile(Workstation& station, const Progress& progress = {});
+
+} // namespace brivol::ranking

@@ -1,0 +1,69 @@
+#include "ranking/team_steps.h"
+
+#include <algorithm>
+
+namespace brivol::ranking {
+namespace {
+
+/// The member on whom a team's stored values are read, if it has one.
+const Entry* representative(const Team& team) {
+    const auto found = std::ranges::find_if(
+        team.members, [](const Entry* member) { return takesClubValues(*member, false); });
+    return found == team.members.end() ? nullptr : *found;
+}
+
+void setPlacing(const Team& team, const Placing& placing, QChar decimalSeparator) {
+    for (Entry* member : team.members)
+        member->clear(u"RanEquip");
+    for (Entry* entry : team.entries) {
+        if (takesClubValues(*entry, true))
+            entry->setRank(u"RanEquip", placing.place);
+        if (placing.Desempat && takesClubValues(*entry, false))
+            entry->set(u"Desempat", placing.Desempat->teamText(decimalSeparator));
+    }
+}
+
+} // namespace
+
+std::optional<Score> teamScore(const Team& team) {
+    const Entry* member = representative(team);
+    return member ? member->score(u"ClasMillor") : std::nullopt;
+}
+
+void CalcularRanquinEquips(const std::vector<Team>& teams, const std::optional<ScoreSheets>& sheets,
+                           QChar decimalSeparator) {
+    std::vector<std::optional<Score>> scores;
+    std::vector<EntryList> individuals;
+    for (const Team& team : teams) {
+        scores.push_back(teamScore(team));
+        individuals.push_back(ofKind(team.members, false));
+    }
+    const std::vector<Placing> placings =
+        rankList(scores, sheets ? DesempatarEquips(individuals, *sheets) : TieBreak());
+    for (std::size_t index = 0; index < teams.size(); ++index)
+        setPlacing(teams[index], placings[index], decimalSeparator);
+}
+
+void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota) {
+    using RankedTeam = std::pair<int, const Team*>;
+    std::vector<RankedTeam> ranked;
+    for (const Team& team : teams) {
+        for (Entry* member : team.members)
+            member->set(u"QEquip", FinalsMark::None);
+        const Entry* member = representative(team);
+        if (teamScore(team) && !(*member)[u"Club"].isEmpty() && !(*member)[u"RanEquip"].isEmpty())
+            ranked.emplace_back((*member)[u"RanEquip"].toInt(), &team);
+    }
+    std::ranges::sort(ranked, {}, &RankedTeam::first);
+
+    std::vector<Candidate> candidates;
+    for (const auto& [rank, team] : ranked)
+        candidates.push_back({rank, {}});
+    const std::vector<FinalsMark> marks = qualify(candidates, quota);
+    for (std::size_t index = 0; index < ranked.size(); ++index) {
+        for (Entry* member : ranked[index].second->members)
+            member->set(u"QEquip", marks[index]);
+    }
+}
+
+} // namespace brivol::ranking

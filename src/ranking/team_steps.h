@@ -1,0 +1,45 @@
+#pragma once
+
+// The steps of a team computation, on entries in memory. For use inside this folder.
+
+#include "ranking/quota.h"
+#include "ranking/teams.h"
+#include "ranking/tie_breaks.h"
+
+#include <set>
+
+namespace brivol::ranking {
+
+/// The entries of one club, in one category when the run goes by category. Those without a club are
+/// totalled together.
+struct Team {
+    EntryList entries; ///< All of them, selected or not.
+    EntryList members; ///< The selected ones that count for it; never empty.
+};
+
+/// Exercises, by the entry's number and the apparatus.
+using Exercises = std::set<std::pair<int, int>>;
+
+/// Sets the counted scores and the club's values. With `only`, no other exercise counts.
+void totalScores(const Team& team, const TeamRun& run, const std::optional<Exercises>& only);
+
+/// The fields that totalPoints() reads and sets.
+QStringList pointsFields();
+
+/// Sets the counted points and the club's points.
+void totalPoints(const Team& team, const TeamRun& run);
+
+/// Whether a club's values are written on this entry of it.
+bool takesClubValues(const Entry& entry, bool withGroups);
+
+/// The `ClasMillor` of a team; nothing when it has none, or no individual with a club.
+std::optional<Score> teamScore(const Team& team);
+
+/// Ranks `teams` on their team scores, breaking ties when given the `sheets`.
+void CalcularRanquinEquips(const std::vector<Team>& teams, const std::optional<ScoreSheets>& sheets,
+                           QChar decimalSeparator);
+
+/// Sets `QEquip` on the members of `teams`. A team without a name or a rank does not qualify.
+void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota);
+
+} // namespace brivol::ranking

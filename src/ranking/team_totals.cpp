@@ -1,0 +1,157 @@
+#include "common/names.h"
+#include "ranking/team_steps.h"
+
+#include <algorithm>
+
+namespace brivol::ranking {
+namespace {
+
+/// The order that decides between equal results on an apparatus: by all-around total, then by name.
+EntryList byTotal(EntryList members) {
+    std::ranges::stable_sort(members, [](const Entry* a, const Entry* b) {
+        const auto order = a->score(u"Total") <=> b->score(u"Total");
+        return order != 0 ? order > 0
+                          : compareNames((*a)[u"Cognoms"].toText(), (*b)[u"Cognoms"].toText()) < 0;
+    });
+    return members;
+}
+
+/// Copies the `count` best results of the `candidates` into `countedField`, and empties that of the rest.
+void countBest(const EntryList& candidates, int count, const QString& resultField,
+               const QString& countedField, const Value& empty) {
+    using Result = std::pair<std::optional<Score>, Entry*>;
+    std::vector<Result> results;
+    for (Entry* entry : candidates)
+        results.emplace_back(entry->score(resultField), entry);
+    std::ranges::stable_sort(results, std::greater{}, &Result::first);
+
+    for (const auto& [result, entry] : results) {
+        if (count-- > 0)
+            entry->set(countedField, result ? (*entry)[resultField] : Value());
+        else
+            entry->clear(countedField, empty);
+    }
+}
+
+/// Sets `EquipTot` and returns it; nothing for a member who has neither a score nor a counted score.
+std::optional<Score> settleShare(Entry& member, const TeamRun& run) {
+    std::optional<Score> share;
+    for (const Apparatus apparatus : allApparatus) {
+        const ApparatusNames& names = namesOf(apparatus);
+        if (!member[names.teamField].isNull() || member.score(names.scoreField))
+            share = share.value_or(Score()) + member.score(names.teamField).value_or(Score());
+    }
+
+    const QChar separator = run.options.decimalSeparator;
+    if (!share)
+        member.clear(u"EquipTot", "");
+    else if (share->isZero())
+        member.set(u"EquipTot", "0");
+    else
+        member.set(u"EquipTot",
+                   run.shortShares ? share->teamShareText(separator) : share->teamText(separator));
+    return share;
+}
+
+/// An entry added after the penalties were saved does not carry them, so any entry of the club will do.
+Score penaltyOf(const Team& team) {
+    for (const Entry* entry : team.entries) {
+        const Score penalty = entry->score(u"PenEquip").value_or(Score());
+        if (!penalty.isZero() && !(*entry)[u"Club"].isNull())
+            return penalty;
+    }
+    return {};
+}
+
+void setClubValue(const Team& team, const TeamRun& run, QAnyStringView field, const Value& value) {
+    for (Entry* member : team.members) {
+        if ((*member)[u"Club"].isNull())
+            member->clear(field);
+    }
+    for (Entry* entry : team.entries) {
+        if (!takesClubValues(*entry, run.withGroups))
+            continue;
+        if (value.isEmpty())
+            entry->clear(field, value);
+        else
+            entry->set(field, value);
+    }
+}
+
+QString pointsField(Apparatus apparatus) {
+    return "Punt" + namesOf(apparatus).suffix;
+}
+
+QString countedPointsField(Apparatus apparatus) {
+    return "PuntEquip" + namesOf(apparatus).suffix;
+}
+
+/// A member without points on any apparatus brings her all-around points.
+double pointsShare(const Entry& member) {
+    double share = 0;
+    bool hasPoints = false;
+    for (const Apparatus apparatus : allApparatus) {
+        share += member[countedPointsField(apparatus)].toDouble();
+        hasPoints = hasPoints || !member[pointsField(apparatus)].isEmpty();
+    }
+    return hasPoints ? share : member[u"PuntTot"].toDouble();
+}
+
+} // namespace
+
+bool takesClubValues(const Entry& entry, bool withGroups) {
+    return !entry[u"Club"].isNull() && entry.countsForTeam() && (withGroups || !entry.isGroup());
+}
+
+void totalScores(const Team& team, const TeamRun& run, const std::optional<Exercises>& only) {
+    const EntryList members = byTotal(team.members);
+    for (const Apparatus apparatus : allApparatus) {
+        const ApparatusNames& names = namesOf(apparatus);
+        EntryList candidates;
+        for (Entry* member : members) {
+            if (!only || only->contains({(*member)[u"Dorsal"].toInt(), int(apparatus)}))
+                candidates.push_back(member);
+            else
+                member->clear(names.teamField, "");
+        }
+        countBest(candidates, run.NotesEquip, names.scoreField, names.teamField, "");
+    }
+
+    std::optional<Score> total;
+    for (Entry* member : members) {
+        if (const std::optional<Score> share = settleShare(*member, run))
+            total = total.value_or(Score()) + *share;
+    }
+
+    const QChar separator = run.options.decimalSeparator;
+    const Score sum = total.value_or(Score());
+    QString EquipTotal = total ? sum.teamText(separator) : "";
+    QString ClasMillor = (sum - penaltyOf(team)).teamText(separator);
+    if (run.plainZero && sum.isZero())
+        EquipTotal = ClasMillor = total ? "0" : "";
+    setClubValue(team, run, u"EquipTotal", EquipTotal);
+    setClubValue(team, run, u"ClasMillor", ClasMillor);
+}
+
+QStringList pointsFields() {
+    QStringList fields{"Cognoms", "Total", "PuntTot", "PuntEquipTot", "PuntEquipTotal"};
+    for (const Apparatus apparatus : allApparatus)
+        fields << pointsField(apparatus) << countedPointsField(apparatus);
+    return fields;
+}
+
+void totalPoints(const Team& team, const TeamRun& run) {
+    const EntryList members = byTotal(team.members);
+    for (const Apparatus apparatus : allApparatus)
+        countBest(members, run.NotesEquip, pointsField(apparatus), countedPointsField(apparatus), {});
+
+    double total = 0;
+    for (Entry* member : members) {
+        const double share = pointsShare(*member);
+        member->set(u"PuntEquipTot", share);
+        total += share;
+    }
+    setClubValue(team, run, u"PuntEquipTotal", total);
+}
+
+} // namespace brivol::ranking

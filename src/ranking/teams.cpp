@@ -1,0 +1,181 @@
+#include "ranking/teams.h"
+
+#include "ranking/team_steps.h"
+
+#include <unordered_set>
+
+namespace brivol::ranking {
+namespace {
+
+/// The teams of a run, formed in memory, inside the transaction that will store their values.
+class TeamTable {
+public:
+    TeamTable(Database& file, const TeamRun& run, const QStringList& fields)
+        : m_file(file), m_write(file), m_entries(readEntries(file, fields + QStringList{"Club"})) {
+        std::unordered_set<RowKey> selected;
+        for (const Row& row :
+             file.query("SELECT RowKey FROM gim WHERE " + run.selection.sql, run.selection.params))
+            selected.insert(row.key());
+        const auto isMember = [&](const Entry* entry) {
+            return selected.contains((*entry)[rowKeyField].toInt64()) && entry->countsForTeam() &&
+                   (run.withGroups || !entry->isGroup());
+        };
+
+        for (const EntryList& list : listsOf(m_entries, run.options.RanquinPerCategoria)) {
+            std::vector<Team>& teams = m_lists.emplace_back();
+            for (EntryList& club : groupedBy(list, u"Club")) {
+                Team team{std::move(club), {}};
+                std::ranges::copy_if(team.entries, std::back_inserter(team.members), isMember);
+                if (!team.members.empty())
+                    teams.push_back(std::move(team));
+            }
+        }
+    }
+
+    std::vector<Entry>& entries() { return m_entries; }
+    /// The teams that compete with each other: all of them, or those of each category.
+    std::vector<std::vector<Team>>& lists() { return m_lists; }
+
+    void commit() {
+        for (const Entry& entry : m_entries)
+            entry.store(m_file);
+        m_write.commit();
+    }
+
+private:
+    Database& m_file;
+    Transaction m_write;
+    std::vector<Entry> m_entries;
+    std::vector<std::vector<Team>> m_lists;
+};
+
+QStringList totalFields() {
+    return apparatusFields(&ApparatusNames::scoreField) + apparatusFields(&ApparatusNames::teamField) +
+           QStringList{"Cognoms", "Total", "EquipTot", "EquipTotal", "PenEquip", "ClasMillor"};
+}
+
+QStringList totalAndRankFields() {
+    return totalFields() + QStringList{"RanEquip", "Desempat", "QEquip"};
+}
+
+void totalTeams(Database& file, TeamTable& table, const TeamRun& run) {
+    std::optional<Exercises> only;
+    if (run.subdivision && !isConsultation(file)) {
+        only.emplace();
+        for (const Row& sheet : file.query(
+                 "SELECT Num, Aparell FROM Rot WHERE Subdivisio = ? AND Conjunt = 0", {run.subdivision}))
+            only->emplace(sheet[0].toInt(), sheet[1].toInt());
+    }
+    for (const std::vector<Team>& teams : table.lists()) {
+        for (const Team& team : teams)
+            totalScores(team, run, only);
+    }
+}
+
+void rankTeams(Database& competition, TeamTable& table, const TeamRun& run) {
+    std::optional<ScoreSheets> sheets;
+    if (run.options.AmbDesempat)
+        sheets.emplace(competition, run.selection);
+    for (const std::vector<Team>& teams : table.lists())
+        CalcularRanquinEquips(teams, sheets, run.options.decimalSeparator);
+}
+
+void markTeams(Database& competition, TeamTable& table) {
+    const Quota quota = Quotas(competition).teams;
+    for (const std::vector<Team>& teams : table.lists())
+        MarcarEquipsClassificatsSeleccio(teams, quota);
+}
+
+TeamRun sharedRun(const Workstation& station, Condition selection) {
+    TeamRun run;
+    run.selection = std::move(selection);
+    run.NotesEquip = station.state().NotesEquip;
+    run.options = sharedOptions(station);
+    run.options.RanquinPerCategoria = false;
+    return run;
+}
+
+TeamRun wholeCompetitionRun(Database& competition, QChar decimalSeparator = u'.') {
+    TeamRun run;
+    run.selection = EntryFilter().condition();
+    run.NotesEquip = competition.onlyRow("Dades")["NumNt"].toInt();
+    run.options = storedOptions(competition, decimalSeparator);
+    run.shortShares = true;
+    return run;
+}
+
+} // namespace
+
+TeamRun teamWindowRun(const Workstation& station) {
+    TeamRun run = sharedRun(station, station.state().FiltreGimnastes.condition());
+    run.AmbQualificacio = station.state().AmbQualificacio;
+    return run;
+}
+
+TeamRun categoryRun(const Workstation& station, const std::optional<QString>& category) {
+    const Condition named = EntryFilter().condition();
+    return sharedRun(station, category ? named && EntryFilter{{*category}, {}}.condition() : named);
+}
+
+TeamRun printRun(const Workstation& station, const EntryFilter& filter, std::optional<int> subdivision) {
+    TeamRun run = teamWindowRun(station);
+    run.selection = filter.condition();
+    run.subdivision = subdivision;
+    run.plainZero = true;
+    return run;
+}
+
+TeamRun exportRun(const Workstation& station, bool perCategory) {
+    TeamRun run = sharedRun(station, {"1", {}});
+    run.options.RanquinPerCategoria = perCategory;
+    run.withGroups = true;
+    return run;
+}
+
+void CreraMillorEquipResultats(Database& file, const TeamRun& run) {
+    const bool ranked = !isConsultation(file);
+    TeamTable table(file, run, ranked ? totalAndRankFields() : totalFields());
+    totalTeams(file, table, run);
+    if (ranked)
+        rankTeams(file, table, run);
+    if (ranked && run.AmbQualificacio)
+        markTeams(file, table);
+    table.commit();
+}
+
+void CreraMillorEquipPunts(Database& consultation, const TeamRun& run) {
+    TeamTable table(consultation, run, pointsFields());
+    for (const std::vector<Team>& teams : table.lists()) {
+        for (const Team& team : teams)
+            totalPoints(team, run);
+    }
+    table.commit();
+}
+
+void CalcularResultatsEquips(Database& competition, QChar decimalSeparator) {
+    const TeamRun run = wholeCompetitionRun(competition, decimalSeparator);
+    TeamTable table(competition, run, totalFields());
+    totalTeams(competition, table, run);
+    table.commit();
+}
+
+void CalcularRanquinEquipsCategoria(Database& competition, QChar decimalSeparator) {
+    const TeamRun run = wholeCompetitionRun(competition, decimalSeparator);
+    TeamTable table(competition, run, totalAndRankFields());
+    for (std::vector<Team>& teams : table.lists())
+        std::erase_if(teams, [](const Team& team) { return !teamScore(team); });
+    rankTeams(competition, table, run);
+    table.commit();
+}
+
+void MarcarEquipsClassificats(Database& competition) {
+    TeamTable table(competition, wholeCompetitionRun(competition), totalAndRankFields());
+    for (Entry& entry : table.entries())
+        entry.set(u"QEquip", FinalsMark::None);
+    for (std::vector<Team>& teams : table.lists())
+        std::erase_if(teams, [](const Team& team) { return teamScore(team) == Score(); });
+    markTeams(competition, table);
+    table.commit();
+}
+
+} // namespace brivol::ranking

@@ -1,0 +1,62 @@
+#pragma once
+
+// Team totals, team ranks and qualified teams. A team is the entries of one club. Each operation is one
+// transaction (or joins the caller's), writes only what differs, and throws DatabaseError with the file left
+// as it was.
+//
+//     CreraMillorEquipResultats(station.competition(), teamWindowRun(station));
+
+#include "data/workstation.h"
+#include "ranking/ranks.h"
+
+namespace brivol::ranking {
+
+/// The parameters of one computation. Take them from one of the functions below.
+struct TeamRun {
+    /// The entries that are totalled, less those marked `NoEquip`. A club's totals and rank also reach its
+    /// entries outside the selection. Entries whose `Club` is Null get counted scores but no club values.
+    Condition selection{"1", {}};
+    int NotesEquip = 0; ///< How many scores of a club count on each apparatus.
+    /// Here `RanquinPerCategoria` makes a club one team in each category, with values and a rank of its own.
+    RankingOptions options;
+    bool AmbQualificacio = false; ///< The qualified teams are marked.
+    bool withGroups = false;      ///< Group entries add to their club's total.
+    /// Only the exercises performed in this subdivision count.
+    std::optional<int> subdivision;
+    /// A club without scores gets no team score, and one whose total is zero gets "0" whatever its penalty.
+    bool plainZero = false;
+    bool shortShares = false; ///< `EquipTot` is written "00.000" rather than "000.000".
+};
+
+/// The team classification window: the shared gymnast filter, with qualification when it is on.
+TeamRun teamWindowRun(const Workstation& station);
+
+/// The organizer's classification tab and the scoreboard: the named entries of one category, or of all.
+/// Never marks qualified teams.
+TeamRun categoryRun(const Workstation& station, const std::optional<QString>& category);
+
+/// A printed team classification of `filter`, for one subdivision or, without one, the final.
+TeamRun printRun(const Workstation& station, const EntryFilter& filter, std::optional<int> subdivision = {});
+
+/// An export: every entry, groups included. Never marks qualified teams.
+TeamRun exportRun(const Workstation& station, bool perCategory);
+
+/// Stores the counted scores (`EquipCor` to `EquipMan`), their sum (`EquipTot`), the club's total
+/// (`EquipTotal`) and that total less the club's penalty (`ClasMillor`). In a competition it then ranks the
+/// teams just totalled (`RanEquip`) and, if the run asks for it, marks those that qualify (`QEquip`).
+void CreraMillorEquipResultats(Database& file, const TeamRun& run);
+
+/// The same totals on the criterion points of a consultation (`PuntEquipCor` to `PuntEquipMan`,
+/// `PuntEquipTot`, `PuntEquipTotal`), without penalties or ranks.
+void CreraMillorEquipPunts(Database& consultation, const TeamRun& run);
+
+// A whole competition by the options in its own `Dades`, per category when it ranks so. A competition made
+// from another runs the three in this order.
+
+void CalcularResultatsEquips(Database& competition, QChar decimalSeparator);
+/// Teams without a team score keep their rank.
+void CalcularRanquinEquipsCategoria(Database& competition, QChar decimalSeparator);
+/// Clears every other `QEquip`. A team whose score is zero does not qualify.
+void MarcarEquipsClassificats(Database& competition);
+
+} // namespace brivol::ranking

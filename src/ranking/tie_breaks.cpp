@@ -1,0 +1,107 @@
+#include "ranking/tie_breaks.h"
+
+#include <algorithm>
+
+namespace brivol::ranking {
+namespace {
+
+constexpr auto scores = &TieFigures::scores;
+constexpr auto execution = &TieFigures::execution;
+constexpr auto difficulty = &TieFigures::difficulty;
+constexpr auto bestShare = &TieFigures::bestShare;
+
+constexpr Stage apparatusStages[]{{execution, 1}, {difficulty, 1}};
+constexpr Stage allAroundStages[]{
+    {scores, 2}, {execution, 3}, {execution, 2}, {difficulty, 3}, {difficulty, 2}};
+constexpr Stage allAroundStagesWithoutSheets[]{{scores, 2}, {scores, 3}, {scores, 1}};
+constexpr Stage teamStages[]{
+    {scores, 5},     {scores, 4},     {scores, 3},     {scores, 2},     {scores, 1},     {execution, 6},
+    {execution, 5},  {execution, 4},  {execution, 3},  {execution, 2},  {execution, 1},  {difficulty, 6},
+    {difficulty, 5}, {difficulty, 4}, {difficulty, 3}, {difficulty, 2}, {difficulty, 1}, {bestShare, 1},
+};
+
+void addExercise(TieFigures& figures, std::size_t position, Score score, const ScoreSheets::Totals& sheet) {
+    figures.scores[position] += score;
+    figures.execution[position] += sheet.execution;
+    figures.difficulty[position] += sheet.difficulty;
+}
+
+TieFigures allAroundFigures(const Entry& entry, const ScoreSheets& sheets) {
+    std::array<ApparatusScore, allApparatus.size()> pairs;
+    std::ranges::transform(allApparatus, pairs.begin(), [&](Apparatus apparatus) {
+        return ApparatusScore{entry.score(namesOf(apparatus).scoreField).value_or(Score()), apparatus};
+    });
+    OrdenarParellesDescendent(pairs);
+
+    TieFigures figures;
+    for (std::size_t position = 0; position < pairs.size(); ++position)
+        addExercise(figures, position, pairs[position].score, sheets.of(entry, pairs[position].apparatus));
+    return figures;
+}
+
+TieFigures teamFigures(const EntryList& members, const ScoreSheets& sheets) {
+    TieFigures figures;
+    for (const Entry* member : members) {
+        for (std::size_t position = 0; position < allApparatus.size(); ++position) {
+            const Apparatus apparatus = allApparatus[position];
+            if (const std::optional<Score> counted = member->score(namesOf(apparatus).teamField))
+                addExercise(figures, position, *counted, sheets.of(*member, apparatus));
+        }
+        figures.bestShare[0] = std::max(figures.bestShare[0], member->score(u"EquipTot").value_or(Score()));
+    }
+    for (const auto list : {scores, execution, difficulty})
+        std::ranges::sort(figures.*list, std::greater{});
+    return figures;
+}
+
+} // namespace
+
+ScoreSheets::ScoreSheets(Database& competition, const Condition& entries) {
+    const Rows sheets =
+        competition.query("SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot "
+                          "WHERE Num IN (SELECT Dorsal FROM gim WHERE " +
+                              entries.sql + ") ORDER BY Num, Aparell, RowKey",
+                          entries.params);
+    for (const Row& sheet : sheets) {
+        const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet[2].toInt());
+        if (!apparatus)
+            continue;
+        std::optional<Totals>& totals = m_byKindAndNumber[sheet[0].toBool()][sheet[1].toInt()][*apparatus];
+        if (!totals)
+            totals = {Score::fromThousandths(sheet[3].toInt64()), Score::fromThousandths(sheet[4].toInt64())};
+    }
+}
+
+ScoreSheets::Totals ScoreSheets::of(const Entry& entry, Apparatus apparatus) const {
+    const Sheets* sheets = find(entry);
+    return sheets ? (*sheets)[apparatus].value_or(Totals()) : Totals();
+}
+
+const ScoreSheets::Sheets* ScoreSheets::find(const Entry& entry) const {
+    const auto& byNumber = m_byKindAndNumber[entry.isGroup()];
+    const std::optional<int> number = entry[u"Dorsal"].toOptionalInt();
+    const auto found = number ? byNumber.find(*number) : byNumber.end();
+    return found == byNumber.end() ? nullptr : &found->second;
+}
+
+TieBreak DesempatarAparell(const EntryList& list, const ScoreSheets& sheets, Apparatus apparatus) {
+    return {apparatusStages, [&list, &sheets, apparatus](std::size_t contender) {
+                TieFigures figures;
+                addExercise(figures, 0, Score(), sheets.of(*list[contender], apparatus));
+                return figures;
+            }};
+}
+
+TieBreak DesempatarTotal(const EntryList& list, const ScoreSheets& sheets) {
+    TieBreak tieBreak{allAroundStages,
+                      [&](std::size_t contender) { return allAroundFigures(*list[contender], sheets); }};
+    if (std::ranges::none_of(list, [&](const Entry* entry) { return sheets.hasAny(*entry); }))
+        tieBreak.stages = allAroundStagesWithoutSheets;
+    return tieBreak;
+}
+
+TieBreak DesempatarEquips(const std::vector<EntryList>& teams, const ScoreSheets& sheets) {
+    return {teamStages, [&](std::size_t contender) { return teamFigures(teams[contender], sheets); }};
+}
+
+} // namespace brivol::ranking

@@ -1,0 +1,48 @@
+#pragma once
+
+// The stages of each kind of tie, and the figures that they compare. For use inside this folder.
+
+#include "ranking/entry_table.h"
+#include "ranking/places.h"
+
+#include <unordered_map>
+
+namespace brivol::ranking {
+
+/// The panel totals of the score sheets. Of two sheets for one exercise, the first counts.
+class ScoreSheets {
+public:
+    struct Totals {
+        Score execution;
+        Score difficulty;
+    };
+
+    /// Reads the sheets of the entries that meet `entries`, a condition on `gim`.
+    ScoreSheets(Database& competition, const Condition& entries);
+
+    /// Zeros for an exercise without a sheet.
+    Totals of(const Entry& entry, Apparatus apparatus) const;
+    bool hasAny(const Entry& entry) const { return find(entry) != nullptr; }
+
+private:
+    using Sheets = PerApparatus<std::optional<Totals>>;
+
+    const Sheets* find(const Entry& entry) const;
+
+    std::array<std::unordered_map<int, Sheets>, 2> m_byKindAndNumber;
+};
+
+// Each tie-break refers to its arguments, which must outlive it.
+
+/// On one apparatus: execution, then difficulty.
+TieBreak DesempatarAparell(const EntryList& list, const ScoreSheets& sheets, Apparatus apparatus);
+
+/// All-around: the two best scores, then execution and difficulty on the three and the two best apparatus.
+/// A list without any score sheet compares scores only.
+TieBreak DesempatarTotal(const EntryList& list, const ScoreSheets& sheets);
+
+/// Between teams, each given by its members: the sums per apparatus of the counted scores, of their execution
+/// and of their difficulty, each on ever fewer apparatus, and last the best share of one member.
+TieBreak DesempatarEquips(const std::vector<EntryList>& teams, const ScoreSheets& sheets);
+
+} // namespace brivol::ranking
