@@ -1,0 +1,205 @@
+#include "ranking/ranks.h"
+
+#include "ranking/places.h"
+#include "ranking/teams.h"
+#include "ranking_fixture.h"
+#include "samples/generated_competition.h"
+
+namespace brivol::ranking {
+namespace {
+
+using enum Apparatus;
+using namespace test;
+
+constexpr RankingOptions withTieBreaks{.AmbDesempat = true};
+constexpr RankingOptions perCategory{.RanquinPerCategoria = true};
+
+class Ranks : public RankingFixture {
+protected:
+    int addHoop(const QString& score, const QString& category = "Junior", bool group = false) {
+        return add({"Ana", category, "Girona", {{Aro, score}}, group});
+    }
+};
+
+TEST_F(Ranks, EqualScoresShareAPlaceAndAClearedScoreLosesIt) {
+    for (const char* score : {"14", "9.5", "15", "14", "0"})
+        addHoop(score);
+    add({"Unscored", "Junior", "Girona", {}, false, {{"Aro", ""}, {"RanAro", "1"}}});
+
+    CalcularRanquins(file(), {});
+    EXPECT_EQ(column("RanAro"), "2 4 1 2 5 -");
+    EXPECT_EQ(column("RanTot"), "2 4 1 2 5 -");
+    EXPECT_EQ(column("RanCor"), "- - - - - -");
+}
+
+TEST_F(Ranks, KindsAreRankedApartAndCategoriesWhenAsked) {
+    addHoop("10", "L'Aleví");
+    addHoop("12", "L'ALEVÍ");
+    addHoop("11", "Senior");
+    addHoop("9", "");
+    add({"Ana", "", "", {{Aro, "8"}}, false, {{"Categoria", ""}}});
+    addHoop("11", "Senior", true);
+
+    CalcularRanquins(file(), {});
+    EXPECT_EQ(column("RanAro"), "3 1 2 4 5 1");
+    CalcularRanquins(file(), perCategory);
+    EXPECT_EQ(column("RanAro"), "2 1 1 1 2 1");
+}
+
+TEST_F(Ranks, AConsultationIsRankedByValueWithoutTieBreaks) {
+    pc.newConsultation();
+    for (const char* total : {"0", " 45.500", "100.000", " 45.500", "12x", "abs"})
+        add({"Ana", "Junior", "Girona", {}, false, {{"Total", total}}});
+    pc.state().AmbDesempat = pc.state().AmbQualificacio = true;
+
+    EXPECT_TRUE(rankOpenFile(pc.station));
+    EXPECT_EQ(column("RanTot"), "5 2 1 2 4 5");
+    EXPECT_EQ(column("Desempat"), "- - - - - -");
+}
+
+TEST_F(Ranks, AnApparatusTieGoesToExecutionThenDifficulty) {
+    addHoop("15");
+    addSheet(addHoop("14"), Aro, "7.500", "6.000");
+    addSheet(addHoop("14"), Aro, "8.000", "1.000");
+    addSheet(addHoop("14"), Aro, "7.500", "6.500");
+    addSheet(addHoop("14"), Aro, "7.500", "6.000");
+    addSheet(addHoop("14"), Pilota, "9.000");
+    addHoop("13");
+    addSheet(2, Aro, "9.900");  // A second sheet for one exercise.
+    addSheet(99, Aro, "9.900"); // A sheet without an entry.
+    file().execute("UPDATE gim SET Total = NULL");
+
+    CalcularRanquins(file(), {.AmbDesempat = true, .decimalSeparator = u','});
+    EXPECT_EQ(column("RanAro"), "1 4 2 3 4 6 7");
+    EXPECT_EQ(column("Desempat"), "- 006,000 008,000 006,500 006,000 000,000 -");
+}
+
+TEST_F(Ranks, EachAllAroundStageDecidesInItsTurn) {
+    using Figures = std::array<const char*, 4>;
+    struct Gymnast {
+        Figures scores, execution, difficulty;
+    };
+    const Figures usual{"14", "13", "12", "11"};
+    const Figures fives{"5", "5", "5", "5"};
+    // Each beats the next on one stage, and would lose to her on a later one.
+    const Gymnast bestFirst[]{
+        {{"14", "13.5", "12", "10.5"}, {"1", "1", "1", "1"}, fives},
+        {usual, {"4", "4", "8", "0"}, fives},
+        {usual, {"5", "6", "4", "0"}, {"1", "1", "1", "1"}},
+        {usual, fives, {"4", "4", "8", "0"}},
+        {usual, fives, {"5", "6", "4", "0"}},
+        {usual, fives, fives},
+        {usual, {"5", "5", "5", "9"}, {"5", "5", "5", "9"}},
+    };
+    for (const Gymnast& gymnast : bestFirst) {
+        samples::Entry entry{"Ana"};
+        for (int k = 0; k < 4; ++k)
+            entry.scores[allApparatus[5 - k]] = gymnast.scores[k];
+        const int number = add(entry);
+        for (int k = 0; k < 4; ++k)
+            addSheet(number, allApparatus[5 - k], gymnast.execution[k], gymnast.difficulty[k]);
+    }
+
+    CalcularRanquins(file(), withTieBreaks);
+    EXPECT_EQ(column("RanTot"), "1 2 3 4 5 6 6");
+    EXPECT_EQ(column("Desempat"), "027.500 016.000 011.000 016.000 011.000 010.000 010.000");
+}
+
+TEST_F(Ranks, WithoutSheetsAnAllAroundTieGoesToTheThreeBestScoresThenTheBest) {
+    add({"Ana", "Junior", "", {{Corda, "14"}, {Aro, "13"}, {Pilota, "12"}, {Cinta, "11"}}});
+    add({"Bea", "Junior", "", {{Corda, "14.5"}, {Aro, "12.5"}, {Pilota, "12"}, {Cinta, "11"}}});
+    add({"Cris", "Junior", "", {{Corda, "13.5"}, {Aro, "13.5"}, {Pilota, "13"}, {Cinta, "10"}}});
+    addSheet(99, Aro, "9.900");
+
+    CalcularRanquins(file(), withTieBreaks);
+    EXPECT_EQ(column("RanTot"), "3 2 1");
+}
+
+TEST(PairSort, LeavesEqualScoresInItsOwnOrder) {
+    const std::pair<std::array<int, 6>, const char*> cases[]{
+        {{5, 5, 5, 5, 5, 5}, "456123"},
+        {{1, 9, 9, 1, 9, 0}, "352146"},
+        {{1, 2, 3, 4, 5, 6}, "654321"},
+    };
+    for (const auto& [scores, expected] : cases) {
+        std::vector<ApparatusScore> pairs;
+        for (const Apparatus apparatus : allApparatus)
+            pairs.push_back({Score::fromPoints(scores[pairs.size()]), apparatus});
+        OrdenarParellesDescendent(pairs);
+        QString order;
+        for (const ApparatusScore& pair : pairs)
+            order += QString::number(int(pair.apparatus));
+        EXPECT_EQ(order, expected);
+    }
+}
+
+TEST_F(Ranks, TheLiveRankingTakesHerOwnListsOnTheServedApparatus) {
+    add({"Ana", "", "", {{Aro, "10"}, {Corda, "10"}}});
+    const int bea = add({"Bea", "", "", {{Aro, "11"}}});
+    addHoop("12", "Senior");
+    addHoop("12", "", true);
+
+    CrearRanquiMantenRed(file(), bea, {Aro, Pilota}, perCategory);
+    EXPECT_EQ(column("RanAro"), "2 1 - -");
+    EXPECT_EQ(column("RanTot"), "1 2 - -");
+    EXPECT_EQ(column("RanCor"), "- - - -");
+
+    CrearRanquiMantenRed(file(), bea, {Aro}, {});
+    CrearRanquiMantenRed(file(), 99, {Aro}, {});
+    EXPECT_EQ(column("RanAro"), "3 2 1 -");
+}
+
+TEST_F(Ranks, OnlyTheLiveRankingBreaksATieAtZero) {
+    addSheet(addHoop("0"), Aro, "1.000");
+    addSheet(addHoop("0"), Aro, "2.000");
+
+    CrearRanquiMantenRed(file(), 1, {Aro}, {true, true});
+    EXPECT_EQ(column("RanAro"), "2 1");
+    CalcularRanquins(file(), withTieBreaks);
+    EXPECT_EQ(column("RanAro"), "1 1");
+}
+
+TEST_F(Ranks, AFailureIsReportedAndLeavesTheRanksAndTheFlag) {
+    addHoop("10");
+    addHoop("11");
+    pc.state().AmbQualificacio = pc.state().HiHaCanviResultats = true;
+    {
+        const FileLock lock(file());
+        EXPECT_FALSE(rankOpenFile(pc.station));
+    }
+    file().execute(
+        "CREATE TEMP TRIGGER late BEFORE UPDATE OF QTot ON gim BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_FALSE(rankOpenFile(pc.station));
+    EXPECT_EQ(pc.prompts.take().size(), 2);
+    EXPECT_EQ(column("RanAro"), "- -");
+    EXPECT_TRUE(pc.state().HiHaCanviResultats);
+
+    file().execute("DROP TRIGGER late");
+    std::vector<int> shown;
+    EXPECT_TRUE(rankOpenFile(pc.station, [&](int percent) { shown.push_back(percent); }));
+    EXPECT_EQ(column("RanAro"), "2 1");
+    EXPECT_EQ(column("QTot"), "1 1");
+    EXPECT_FALSE(pc.state().HiHaCanviResultats);
+    EXPECT_TRUE(std::ranges::is_sorted(shown) && shown.back() == 100);
+}
+
+TEST_F(Ranks, ASecondRunOnUnchangedDataWritesNothing) {
+    samples::generateCompetition(file(), 150);
+    pc.reload();
+    const std::function<void()> runs[]{
+        [&] { rankOpenFile(pc.station); },
+        [&] { CreraMillorEquipResultats(file(), teamWindowRun(pc.station)); },
+        [&] { CreraMillorEquipResultats(file(), printRun(pc.station, {}, 2)); },
+    };
+    for (const auto& run : runs) {
+        const QByteArray before = contentsOf(file().path());
+        run();
+        const QByteArray after = contentsOf(file().path());
+        run();
+        EXPECT_TRUE(after != before);
+        EXPECT_TRUE(contentsOf(file().path()) == after);
+    }
+}
+
+} // namespace
+} // namespace brivol::ranking

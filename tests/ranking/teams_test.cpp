@@ -1,0 +1,181 @@
+#include "ranking/teams.h"
+
+#include "ranking_fixture.h"
+
+namespace brivol::ranking {
+namespace {
+
+using enum Apparatus;
+using namespace test;
+
+class Teams : public RankingFixture {
+protected:
+    void SetUp() override {
+        RankingFixture::SetUp();
+        pc.state().NotesEquip = 2;
+    }
+
+    int addHoop(const QString& club, const QString& score, const Fields& more = {}) {
+        return add({"Ana", "Junior", club, {{Aro, score}}, false, more});
+    }
+
+    void total(const TeamRun& run) { CreraMillorEquipResultats(file(), run); }
+    void total() { total(teamWindowRun(pc.station)); }
+};
+
+TEST_F(Teams, TheBestScoresOfAClubCount) {
+    add({"Ana", "Junior", "Girona", {{Aro, "9"}}, false, {{"EquipAro", "09.000"}}});
+    add({"Bea", "Junior", "GIRONA", {{Aro, "9"}, {Cinta, "7"}}});
+    add({"Cris", "Junior", "Girona", {{Aro, "12.5"}}});
+    add({"Unscored", "Junior", "Girona", {}, false, {{"EquipTot", "001.000"}}});
+    addHoop("Girona", "20", {{"NoEquip", true}});
+    addHoop("Girona", "20", {{"Conjunt", true}});
+    addHoop("", "20", {{"ClasMillor", "050.000"}, {"RanEquip", "1"}});
+
+    TeamRun run = teamWindowRun(pc.station);
+    run.options.decimalSeparator = u',';
+    total(run);
+    EXPECT_EQ(column("EquipAro"), "_ 09.000 12.500 - - - 20.000");
+    EXPECT_EQ(column("EquipTot"), "0 016,000 012,500 _ - - 020,000");
+    EXPECT_EQ(column("EquipTotal"), "028,500 028,500 028,500 028,500 - - -");
+    EXPECT_EQ(column("ClasMillor"), column("EquipTotal"));
+    EXPECT_EQ(column("RanEquip"), "1 1 1 1 - 1 -"); // The rank also reaches the club's groups.
+}
+
+TEST_F(Teams, ThePenaltyComesFromAnyEntryAndNegativeScoresRankByValue) {
+    addHoop("A", "1", {{"PenEquip", "04,000"}});
+    addHoop("B", "1", {{"PenEquip", "02.000"}});
+    total();
+    addHoop("A", "1");
+    add({"Added later", "Junior", "B"});
+
+    total();
+    EXPECT_EQ(column("ClasMillor"), "-002.000 -001.000 -002.000 -001.000");
+    EXPECT_EQ(column("RanEquip"), "2 1 2 1");
+}
+
+TEST_F(Teams, OnlyTheSelectionCountsButTheClubValuesReachTheWholeClub) {
+    const QString club = "Sant Jordi or L'Escala";
+    addHoop(club, "10");
+    addHoop(club, "15", {{"Categoria", "Senior"}});
+    addHoop("B", "11");
+    pc.state().AmbQualificacio = true;
+
+    pc.state().FiltreGimnastes = {{"Nobody"}, {}};
+    total();
+    EXPECT_EQ(column("ClasMillor"), "- - -");
+
+    pc.state().FiltreGimnastes = {{"Junior", "Nobody"}, club};
+    total();
+    EXPECT_EQ(column("EquipAro"), "10.000 - -");
+    EXPECT_EQ(column("ClasMillor"), "010.000 010.000 -");
+    EXPECT_EQ(column("RanEquip"), "1 1 -");
+    EXPECT_EQ(column("QEquip = 1").count(u'1'), 1);
+
+    total(categoryRun(pc.station, "Junior"));
+    EXPECT_EQ(column("RanEquip"), "2 2 1");
+    EXPECT_EQ(column("QEquip = 1").count(u'1'), 1);
+}
+
+TEST_F(Teams, TeamsTiedWithTheLastQualifyToo) {
+    addHoop("A", "12");
+    addHoop("B", "11");
+    addHoop("C", "11");
+    addHoop("D", "10", {{"QEquip", 1}});
+    add({"Ana", "Junior", "A"});
+    file().updateOnlyRow("Dades", {{"QEquip", 2}});
+    pc.state().AmbQualificacio = true;
+
+    total();
+    EXPECT_EQ(column("RanEquip"), "1 2 2 4 1");
+    EXPECT_EQ(column("QEquip"), "1 1 1 0 1");
+}
+
+TEST_F(Teams, TiesGoToScoresThenExecutionThenDifficultyThenTheBestShare) {
+    const auto addTeam = [&](const char* club, const char* hoop, const char* ball, const char* hoopExecution,
+                             const char* ballExecution, const char* difficulty) {
+        const int number = add({"Ana", "Junior", club, {{Aro, hoop}, {Pilota, ball}}});
+        addSheet(number, Aro, hoopExecution, difficulty);
+        addSheet(number, Pilota, ballExecution);
+    };
+    addTeam("Best apparatus", "9", "11", "1", "1", "1");
+    addTeam("All execution", "10", "10", "6", "6", "1");
+    addTeam("Best execution", "10", "10", "3", "7", "1");
+    addTeam("Difficulty", "10", "10", "5", "5", "2");
+    addTeam("Share", "10", "10", "5", "5", "1");
+    addTeam("Same share", "10", "10", "5", "5", "1");
+    addSheet(addHoop("Split", "10"), Aro, "5", "1");
+    addSheet(add({"Bea", "Junior", "Split", {{Pilota, "10"}}}), Pilota, "5");
+    addSheet(addHoop("Split", "9"), Aro, "9", "9"); // Not a counted exercise.
+    addSheet(addHoop("Zero", "0"), Aro, "1");
+    addSheet(addHoop("Zero too", "0"), Aro, "2");
+    pc.state().NotesEquip = 1;
+    pc.state().AmbDesempat = true;
+
+    total();
+    EXPECT_EQ(column("RanEquip"), "1 2 3 4 5 5 7 7 7 8 8");
+    EXPECT_EQ(column("Desempat"),
+              "011.000 012.000 007.000 002.000 020.000 020.000 010.000 010.000 010.000 - -");
+}
+
+TEST_F(Teams, APrintoutTotalsOneSubdivisionAndLeavesZerosPlain) {
+    for (const auto& [score, subdivision] : {std::pair{"15", 1}, {"14", 1}, {"10", 12}})
+        samples::addSheet(file(), addHoop("A", score), Aro, {{"Subdivisio", subdivision}});
+    addHoop("Elsewhere", "9", {{"PenEquip", "01.000"}});
+    add({"Ana", "Junior", "Unscored"});
+    total();
+    EXPECT_EQ(column("ClasMillor"), "029.000 029.000 029.000 008.000 000.000");
+
+    total(printRun(pc.station, {}, 12));
+    EXPECT_EQ(column("EquipAro"), "_ _ 10.000 _ -");
+    EXPECT_EQ(column("ClasMillor"), "010.000 010.000 010.000 0 _");
+    EXPECT_EQ(column("RanEquip"), "1 1 1 2 -");
+}
+
+TEST_F(Teams, AnExportAddsTheGroupsAndCanKeepCategoriesApart) {
+    addHoop("A", "10");
+    addHoop("A", "12", {{"Conjunt", true}});
+    addHoop("A", "11", {{"Categoria", "Senior"}});
+
+    total(exportRun(pc.station, true));
+    EXPECT_EQ(column("ClasMillor"), "022.000 022.000 011.000");
+    total(exportRun(pc.station, false));
+    EXPECT_EQ(column("ClasMillor"), "023.000 023.000 023.000");
+}
+
+TEST_F(Teams, AWholeCompetitionGoesByItsOwnOptions) {
+    addHoop("A", "10");
+    addHoop("A", "9");
+    addHoop("B", "11");
+    addHoop("A", "8", {{"Categoria", "Senior"}});
+    addHoop("B", "0", {{"Categoria", "Senior"}});
+    addHoop("B", "20", {{"NoEquip", true}, {"QEquip", 1}});
+    file().updateOnlyRow("Dades", {{"NumNt", 1}, {"RanquinCat", true}});
+
+    CalcularResultatsEquips(file(), u'.');
+    CalcularRanquinEquipsCategoria(file(), u'.');
+    MarcarEquipsClassificats(file());
+    EXPECT_EQ(column("EquipTot"), "10.000 0 11.000 08.000 0 -");
+    EXPECT_EQ(column("ClasMillor"), "010.000 010.000 011.000 008.000 000.000 -");
+    EXPECT_EQ(column("RanEquip"), "2 2 1 1 2 -");
+    EXPECT_EQ(column("QEquip"), "1 1 1 1 0 0");
+}
+
+TEST_F(Teams, AConsultationGetsTotalsAndPointsButNoRanks) {
+    pc.newConsultation();
+    pc.state().NotesEquip = 1;
+    addHoop("A", "10", {{"PuntAro", 9.0}, {"PuntEquipAro", 9.0}, {"PuntTot", 9.0}});
+    addHoop("A", "9", {{"PuntAro", 10.5}, {"PuntTot", 10.5}});
+    addHoop("A", "8", {{"PuntTot", 4.0}});
+
+    total();
+    CreraMillorEquipPunts(file(), teamWindowRun(pc.station));
+    EXPECT_EQ(column("ClasMillor"), "010.000 010.000 010.000");
+    EXPECT_EQ(column("RanEquip"), "- - -");
+    EXPECT_EQ(column("PuntEquipAro"), "- 10.5 -");
+    EXPECT_EQ(column("PuntEquipTot"), "0 10.5 4");
+    EXPECT_EQ(column("PuntEquipTotal"), "14.5 14.5 14.5");
+}
+
+} // namespace
+} // namespace brivol::ranking
