@@ -1,0 +1,48 @@
+#include "scoring/acceptance.h"
+
+#include "data/competition_state.h"
+#include "entries/entry.h"
+#include "entries/entry_changes.h"
+#include "ranking/ranks.h"
+#include "scoring/score_register.h"
+
+namespace brivol::scoring {
+
+AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
+    // Other computers may have written since the sheet was loaded, so everything is read under the lock.
+    Transaction write(competition);
+    ScoreSheet sheet = readSheet(competition, acceptance.sheet);
+    const std::optional<Row> entry = entries::entryWithNumber(competition, sheet.exercise.Num);
+    if (!entry)
+        throw DatabaseError(DatabaseError::Kind::RowGone, "the entry has been deleted", competition.path());
+
+    const bool wasValidated = sheet.validated;
+    sheet.marks = acceptance.typed.value_or(sheet.marks);
+    sheet.validated = Score::parse(sheet.marks.TOTAL).has_value();
+    Fields fields = acceptance.typed ? sheet.marks.fields() : Fields();
+    fields.push_back({"Control", sheet.validated ? 1 : 0});
+    competition.update("Rot", sheet.key, fields);
+    if (acceptance.numbered && sheet.validated)
+        numberSheet(competition, sheet.key);
+
+    // A sheet that nobody has filled in says nothing of a score that was typed into the entry list.
+    if (acceptance.typed || sheet.validated || wasValidated)
+        competition.update("gim", entry->key(),
+                           {{namesOf(sheet.apparatus()).scoreField, Value(sheet.marks.TOTAL).orNull()}});
+    const bool totalChanged = entries::SumarTotalGimnasta(competition, entry->key());
+
+    AcceptedScore accepted{sheet, entries::readEntry(competition, entry->key()), totalChanged,
+                           wasValidated && !sheet.validated};
+    write.commit();
+    return accepted;
+}
+
+void rankLive(Workstation& station, RowKey entry) {
+    Workstation::attemptQuietly([&] {
+        ranking::CrearRanquiMantenRed(station.competition(), entry, servedApparatus(station.settings()),
+                                      ranking::sharedOptions(station));
+        station.state().HiHaCanviResultats = false;
+    });
+}
+
+} // namespace brivol::scoring

@@ -1,0 +1,34 @@
+#pragma once
+
+// The moment at which a score sheet becomes a result.
+
+#include "data/workstation.h"
+#include "scoring/score_sheet.h"
+
+namespace brivol::scoring {
+
+struct Acceptance {
+    RowKey sheet = 0;
+    /// The marks typed on this desk. Without them, the sheet counts as the file has it.
+    std::optional<Marks> typed;
+    bool numbered = false; ///< A validated sheet gets its number in the score register.
+};
+
+/// What the file holds after an acceptance.
+struct AcceptedScore {
+    ScoreSheet sheet;
+    Row entry; ///< With the fields of entries::entryFields().
+    bool totalChanged = false;
+    bool reopened = false; ///< The sheet was validated, and has lost its score.
+};
+
+/// Stores, all or nothing, the marks, whether the sheet is validated (it is when it has a score), the entry's
+/// score on that apparatus, and the total of the scores that the file holds for her. Writes only what
+/// differs. Throws DatabaseError: RowGone when the sheet or the entry has been deleted.
+AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance);
+
+/// Ranks the lists of one entry on the apparatus that this computer serves, and clears `HiHaCanviResultats`.
+/// A failure interrupts nobody: it leaves the flag, so that closing the organizer ranks.
+void rankLive(Workstation& station, RowKey entry);
+
+} // namespace brivol::scoring

@@ -1,0 +1,66 @@
+#include "scoring/follow_up.h"
+
+#include <algorithm>
+
+namespace brivol::scoring {
+namespace {
+
+std::vector<Exercise> pendingExercises(Database& competition) {
+    std::vector<Exercise> exercises;
+    for (const Row& sheet :
+         competition.query("SELECT Num, Aparell FROM Rot WHERE Aparell BETWEEN 1 AND 6 AND "
+                           "Control = 0 ORDER BY +OrdrePas, RowKey"))
+        exercises.push_back({sheet[0].toInt(), Apparatus(sheet[1].toInt())});
+    return exercises;
+}
+
+/// A sheet whose entry is gone cannot be accepted, and would hold up those after it.
+bool isValidated(Database& competition, Exercise exercise) {
+    return competition
+               .queryValue("SELECT Control FROM Rot WHERE Num = ? AND Aparell = ? AND "
+                           "EXISTS (SELECT 1 FROM gim WHERE Dorsal = Num) ORDER BY +OrdrePas, RowKey",
+                           {exercise.Num, exercise.Aparell})
+               .toInt() == 1;
+}
+
+} // namespace
+
+void FollowUp::CREARMATRIUACTUALITZAR(Database& competition) {
+    FileWatch watch = m_watch;
+    watch.start();
+    m_GdRed = pendingExercises(competition);
+    m_watch = watch;
+}
+
+void FollowUp::clear() {
+    m_GdRed.clear();
+}
+
+void FollowUp::putFirst(Exercise exercise) {
+    remove(exercise);
+    m_GdRed.insert(m_GdRed.begin(), exercise);
+    m_watch.wake();
+}
+
+void FollowUp::remove(Exercise exercise) {
+    std::erase(m_GdRed, exercise);
+}
+
+std::optional<Exercise> FollowUp::nextValidated(Database& competition) {
+    std::optional<Exercise> found;
+    m_watch.pass([&] {
+        const Transaction read(competition, Transaction::Mode::Read);
+        // One scan leaves the few that are worth a query of their own.
+        std::vector<Exercise> pending = pendingExercises(competition);
+        std::ranges::sort(pending);
+        const auto first = std::ranges::find_if(m_GdRed, [&](Exercise awaited) {
+            return !std::ranges::binary_search(pending, awaited) && isValidated(competition, awaited);
+        });
+        if (first != m_GdRed.end())
+            found = *first;
+        return found.has_value();
+    });
+    return found;
+}
+
+} // namespace brivol::scoring

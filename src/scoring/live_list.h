@@ -1,0 +1,34 @@
+#pragma once
+
+// The short classification that is shown beside the judging desk.
+
+#include "classification/places.h"
+#include "data/workstation.h"
+
+namespace brivol::scoring {
+
+struct LiveList {
+    bool teams = false;
+    std::optional<Apparatus> apparatus; ///< Nothing for the all-around.
+    bool ClasConjunts = false;          ///< Groups, not individuals. Teams are always of individuals.
+    std::optional<QString> category;    ///< Nothing for all of them.
+};
+
+/// A row of it. A team has only a club.
+struct LiveRow {
+    classification::Place place;
+    std::optional<int> Dorsal;
+    QString Cognoms;
+    QString Club;
+    QString Categoria;
+    QString score; ///< As it is shown.
+};
+
+/// Best first, with the stored ranks. The teams are first totalled and ranked again; when that fails, they
+/// are listed as stored. Throws DatabaseError.
+std::vector<LiveRow> readLiveList(Workstation& station, const LiveList& list);
+
+/// The categories that have entries, in order. Throws DatabaseError.
+QStringList categoriesInUse(Database& competition);
+
+} // namespace brivol::scoring

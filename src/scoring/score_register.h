@@ -1,0 +1,27 @@
+#pragma once
+
+// The score register: the validated sheets, numbered in the order of their acceptance. Every function throws
+// DatabaseError.
+
+#include "data/database.h"
+
+namespace brivol::scoring {
+
+/// Gives the validated sheets that have no number the next ones, in order of passage.
+void numberValidatedSheets(Database& competition);
+
+/// Gives one sheet the next number, unless it has one. One transaction, or part of the caller's.
+void numberSheet(Database& competition, RowKey sheet);
+
+/// The validated sheets: the highest number first, and those without one last, in order of passage.
+Rows readRegister(Database& competition);
+/// One row of readRegister(); nothing when that sheet is not listed.
+std::optional<Row> readRegisterRow(Database& competition, RowKey sheet);
+
+/// Sets or clears the secretariat's control tick.
+void tickSheet(Database& competition, RowKey sheet, bool Veri);
+
+/// A number that changes whenever another computer has written to the file.
+qint64 othersVersion(Database& competition);
+
+} // namespace brivol::scoring

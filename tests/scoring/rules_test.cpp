@@ -1,0 +1,223 @@
+#include "scoring/acceptance.h"
+#include "scoring/passage.h"
+#include "scoring/score_register.h"
+#include "scoring/steps.h"
+#include "support/test_computer.h"
+
+namespace brivol::scoring {
+namespace {
+
+using enum Apparatus;
+using samples::addEntry;
+using samples::addSheet;
+using testing::ElementsAre;
+
+class Scoring : public testing::Test {
+protected:
+    static Marks scoring(const QString& TOTAL) {
+        Marks marks{.TOTAL = TOTAL};
+        marks.judges[Jury::D][0] = TOTAL;
+        return marks;
+    }
+
+    QStringList stored(const QString& sql) {
+        const Row row = file.queryRow(sql).value();
+        QStringList texts;
+        for (int column = 0; column < row.names().size(); ++column)
+            texts << row[column].toText();
+        return texts;
+    }
+
+    /// A shared folder's clock is not ours to wait for.
+    void touch() {
+        QFile touched(file.path());
+        ASSERT_TRUE(touched.open(QFile::ReadWrite));
+        touched.setFileTime(pc.now = pc.now.addSecs(10), QFile::FileModificationTime);
+    }
+
+    test::TestComputer pc;
+    Database& file = pc.newCompetition();
+    const int ana = addEntry(file, {"Ana"});
+    const int bea = addEntry(file, {"Bea"});
+};
+
+TEST_F(Scoring, AnAcceptanceStoresTheSheetAndSumsTheScoresThatTheFileHolds) {
+    const RowKey hoop = addSheet(file, ana, Aro);
+    pc.station.open(file.path()).execute("UPDATE gim SET Cinta = '12.000' WHERE Dorsal = 1");
+
+    const AcceptedScore accepted = acceptSheet(file, {hoop, scoring("09.500")});
+    EXPECT_TRUE(accepted.totalChanged);
+    EXPECT_THAT(stored("SELECT Control, D1, TOTAL, D2 IS NULL FROM Rot"),
+                ElementsAre("1", "09.500", "09.500", "1"));
+    EXPECT_THAT(stored("SELECT Aro, Cinta, Total FROM gim"), ElementsAre("09.500", "12.000", " 21.500"));
+
+    const QByteArray before = test::contentsOf(file.path());
+    EXPECT_FALSE(acceptSheet(file, {hoop, scoring("09.500")}).totalChanged);
+    EXPECT_EQ(test::contentsOf(file.path()), before);
+
+    EXPECT_TRUE(acceptSheet(file, {hoop, Marks()}).reopened);
+    EXPECT_THAT(stored("SELECT Control, TOTAL FROM Rot"), ElementsAre("0", ""));
+    EXPECT_THAT(stored("SELECT Aro IS NULL, Total FROM gim"), ElementsAre("1", " 12.000"));
+}
+
+TEST_F(Scoring, WithoutTypedMarksTheSheetCountsAsStored) {
+    const RowKey hoop = addSheet(file, ana, Aro, {{"D1", "07.000"}, {"TOTAL", "07.000"}});
+    const RowKey ball = addSheet(file, ana, Pilota);
+    file.execute("UPDATE gim SET Pilota = '05.000'");
+
+    acceptSheet(file, {hoop});
+    acceptSheet(file, {ball});
+    EXPECT_THAT(file.queryTexts("SELECT Control FROM Rot"), ElementsAre("1", "0"));
+    EXPECT_THAT(stored("SELECT Aro, Pilota, Total FROM gim"), ElementsAre("07.000", "05.000", " 12.000"));
+}
+
+TEST_F(Scoring, AFailedAcceptanceStoresNothing) {
+    const RowKey hoop = addSheet(file, ana, Aro);
+    test::failWrites(file, "gim");
+    EXPECT_TRUE(test::failureOf([&] { acceptSheet(file, {hoop, scoring("09.500"), true}); }));
+    test::allowWrites(file, "gim");
+    file.execute("DELETE FROM gim");
+    EXPECT_EQ(test::failureOf([&] {
+                  acceptSheet(file, {hoop, scoring("09.500")});
+              }),
+              DatabaseError::Kind::RowGone);
+    EXPECT_THAT(stored("SELECT Control, TOTAL, NumCon FROM Rot"), ElementsAre("0", "", ""));
+}
+
+TEST_F(Scoring, AFailedLiveRankingKeepsTheResultsMarkedAsChanged) {
+    const RowKey entry = acceptSheet(file, {addSheet(file, ana, Aro), scoring("09.500")}).entry.key();
+    pc.state().HiHaCanviResultats = true;
+    test::failWrites(file, "gim");
+    rankLive(pc.station, entry);
+    EXPECT_TRUE(pc.state().HiHaCanviResultats);
+    test::allowWrites(file, "gim");
+    rankLive(pc.station, entry);
+    EXPECT_FALSE(pc.state().HiHaCanviResultats);
+    EXPECT_THAT(stored("SELECT RanAro, RanTot FROM gim"), ElementsAre("1", "1"));
+}
+
+TEST_F(Scoring, RegisterNumbersFollowTheHighestOfAllSheetsAndStay) {
+    addSheet(file, ana, Corda, {{"NumCon", 7}});
+    addSheet(file, ana, Aro, {{"Control", 1}, {"OrdrePas", 9}});
+    addSheet(file, ana, Pilota, {{"Control", 1}, {"OrdrePas", 5}});
+    const RowKey last = addSheet(file, bea, Aro);
+
+    numberValidatedSheets(file);
+    acceptSheet(file, {last, scoring("01.000"), true});
+    acceptSheet(file, {last, scoring("02.000"), true});
+    EXPECT_THAT(file.queryTexts("SELECT NumCon FROM Rot ORDER BY RowKey"), ElementsAre("7", "9", "8", "10"));
+    EXPECT_EQ(readRegister(file).size(), 3);
+    EXPECT_EQ(readRegister(file).front().key(), last);
+}
+
+TEST_F(Scoring, AnEntryIsShownOnHerFirstPendingServedSheet) {
+    addSheet(file, ana, Corda, {{"Control", 1}});
+    addSheet(file, ana, Aro);
+    addSheet(file, ana, Cinta, {{"Control", 1}});
+    const std::vector<ScoreSheet> sheets = readEntrant(file, ana)->sheets;
+
+    struct Case {
+        std::vector<Apparatus> unserved;
+        std::optional<Apparatus> asked;
+        std::optional<Apparatus> shown;
+    };
+    for (const Case& each : std::vector<Case>{{{}, {}, Aro},
+                                              {{}, Mans, Aro},
+                                              {{Mans}, Corda, Corda},
+                                              {{Corda}, Corda, Aro},
+                                              {{Aro}, {}, Cinta},
+                                              {{Corda, Aro, Cinta}, {}, std::nullopt}}) {
+        OrganizerOptions options;
+        for (const Apparatus apparatus : each.unserved)
+            options.SenseAcces[apparatus] = true;
+        const ScoreSheet* sheet = MirarSiUsuariTeAccesAparell(sheets, options, each.asked);
+        EXPECT_EQ(sheet ? std::optional(sheet->apparatus()) : std::nullopt, each.shown);
+    }
+}
+
+TEST_F(Scoring, StepsGoThroughTheServedTurnsOfTheOrderAsItIsNow) {
+    const RowKey first = addSheet(file, ana, Masses);
+    addSheet(file, ana, Aro);
+    addSheet(file, 99, Masses);
+    const RowKey last = addSheet(file, bea, Masses);
+    const ScoreSheet atFirst = readSheet(file, first);
+    const ScoreSheet atLast = readSheet(file, last);
+    const auto step = [&](const ScoreSheet* from, Direction direction) {
+        return nextTurn(file, {Masses}, from, direction).value_or(Turn()).sheet;
+    };
+
+    for (const char* change : {"OrdrePas", "OrdrePas + 100", "1"}) {
+        file.execute(QString("UPDATE Rot SET OrdrePas = ") + change);
+        EXPECT_EQ(step(nullptr, Direction::Forward), first);
+        EXPECT_EQ(step(nullptr, Direction::Back), last);
+        EXPECT_EQ(step(&atFirst, Direction::Forward), last);
+        EXPECT_EQ(step(&atLast, Direction::Back), first);
+        EXPECT_EQ(step(&atLast, Direction::Forward), 0);
+        EXPECT_EQ(step(&atFirst, Direction::Back), 0);
+    }
+}
+
+TEST_F(Scoring, TheProgressNamesTheSubdivisionAndWhatIsMissing) {
+    for (const auto& [Subdivisio, Control] : {std::pair{0, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}})
+        addSheet(file, ana, Aro, {{"Subdivisio", Subdivisio}, {"Control", Control}});
+    const auto lines = [&](int Subdivisio) {
+        const PassageProgress progress = CONTROLROTACIO(file, Language::English, Subdivisio);
+        return progress.subdivision + u'|' + progress.missing;
+    };
+    EXPECT_EQ(lines(0), "There are no subdivisions|Missing 1 exercises of 1");
+    EXPECT_EQ(lines(1), "1ª COMPLETED SUBDIVISION|");
+    EXPECT_EQ(lines(2), "2ª SUBDIVISION|Missing 1 exercises of 2");
+    EXPECT_EQ(lines(3), "3ª AND LAST SUBDIVISION|Missing 1 exercises of 1");
+    file.execute("UPDATE Rot SET Control = 1");
+    EXPECT_EQ(lines(3), "CONCLUDED COMPETITION|");
+}
+
+TEST_F(Scoring, TheFollowUpFindsValidatedExercisesInOrderOfPassage) {
+    addSheet(file, 99, Aro);
+    addSheet(file, ana, Corda);
+    addSheet(file, bea, Aro);
+    addSheet(file, ana, Aro);
+    FollowUp followUp(file.path());
+    followUp.CREARMATRIUACTUALITZAR(file);
+    EXPECT_FALSE(followUp.isDue());
+
+    file.execute("UPDATE Rot SET Control = 1 WHERE Aparell = 2");
+    touch();
+    for (const Exercise expected : {Exercise{bea, Aro}, Exercise{ana, Aro}}) {
+        ASSERT_TRUE(followUp.isDue());
+        EXPECT_EQ(followUp.nextValidated(file), expected);
+        followUp.remove(expected);
+    }
+
+    int emptyPasses = 0;
+    for (; followUp.isDue() && emptyPasses < 100; ++emptyPasses)
+        EXPECT_FALSE(followUp.nextValidated(file));
+    EXPECT_EQ(emptyPasses, 1 + 11);
+}
+
+TEST_F(Scoring, TheWatchGoesOnUntilAPassBeginsAndEndsAtTheSameTime) {
+    FileWatch watch(file.path());
+    watch.wake();
+    for (int pass = 0; pass < 20; ++pass)
+        watch.pass([&] { return touch(), false; });
+    EXPECT_TRUE(watch.isDue());
+    watch.pass([] { return false; });
+    EXPECT_FALSE(watch.isDue());
+}
+
+TEST_F(Scoring, AFailingStepIsLoggedOnceASecondAndRepeatedOnRetry) {
+    int runs = 0;
+    const auto work = [&] { throw DatabaseError(DatabaseError::Kind::Locked, QString::number(++runs), {}); };
+    pc.prompts.answer(Answer::Retry);
+    pc.prompts.answer(Answer::Abort);
+    EXPECT_EQ(runStep(pc.station, acceptStep, "12", work), StepOutcome::Aborted);
+
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(pc.prompts.takeText().startsWith("ACEPTAR: 3260 "));
+    EXPECT_EQ(QString::fromLocal8Bit(
+                  test::contentsOf(pc.station.folder().dir().filePath("14-03-2026-09-30-00.log"))),
+              "\"Gimnasta : 12 Evento : ACEPTAR Núm.error i descripció : 3260 1\"\n");
+}
+
+} // namespace
+} // namespace brivol::scoring
