@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -89,6 +90,16 @@ void click(QWidget& window, const QString& name) {
     const bool hasMark = qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget);
     QTest::mouseClick(&widget, Qt::LeftButton, {},
                       hasMark ? QPoint(6, widget.height() / 2) : widget.rect().center());
+    processEvents();
+}
+
+void choose(QWidget& window, const QString& name, const QString& entry) {
+    focus(window, name);
+    auto& list = find<QComboBox>(window, name);
+    const int index = list.findText(entry);
+    require(index >= 0, list, qPrintable(" has no entry " + entry));
+    list.setCurrentIndex(index);
+    emit list.activated(index);
     processEvents();
 }
 

@@ -36,6 +36,8 @@ void fill(QWidget& window, const QString& name, const QString& characters);
 
 /// Clicks a button, a check box, an option or any other widget.
 void click(QWidget& window, const QString& name);
+/// Picks the entry that reads `entry` from a drop-down list.
+void choose(QWidget& window, const QString& name, const QString& entry);
 /// Chooses a menu command or a toolbar button: `trigger(window, "TbManten(7)")`.
 void trigger(QWidget& window, const QString& name);
 
