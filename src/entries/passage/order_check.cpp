@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "entries/passage/stored_order.h"
+#include "entries/renumbering.h"
 
 #include <unordered_set>
 
@@ -31,14 +32,9 @@ void examineApparatus(const RowsOfEntry& rows, Apparatus apparatus, Examination&
     }
 }
 
-std::vector<StoredPerformance> readByPosition(Database& competition) {
+Examination examine(Database& competition) {
     std::vector<StoredPerformance> order = readStoredOrder(competition);
     std::ranges::stable_sort(order, {}, &StoredPerformance::OrdrePas);
-    return order;
-}
-
-Examination examine(Database& competition) {
-    const std::vector<StoredPerformance> order = readByPosition(competition);
     std::unordered_map<int, RowsOfEntry> rowsByNumber;
     for (const StoredPerformance& row : order) {
         if (row.performance)
@@ -65,13 +61,9 @@ Examination examine(Database& competition) {
 OrderFindings repair(Database& competition) {
     Transaction write(competition);
     const Examination examination = examine(competition);
-    int position = 0;
-    for (const StoredPerformance& row : readByPosition(competition)) {
-        if (examination.extraRows.contains(row.key))
-            competition.remove("Rot", row.key);
-        else if (row.OrdrePas != ++position)
-            competition.update("Rot", row.key, {{"OrdrePas", position}});
-    }
+    for (const RowKey key : examination.extraRows)
+        competition.remove("Rot", key);
+    RecalcularOrdredePas(competition);
     write.commit();
     return examination.findings;
 }
