@@ -1,5 +1,7 @@
 #include "entries/passage/draw.h"
 
+#include "common/text.h"
+
 namespace brivol::entries {
 namespace {
 

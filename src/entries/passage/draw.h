@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/progress.h"
-#include "common/text.h"
 #include "entries/passage/order_list.h"
 
 #include <random>

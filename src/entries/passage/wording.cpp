@@ -1,6 +1,9 @@
 #include "entries/passage/wording.h"
 
+#include "common/text.h"
+
 namespace brivol::entries {
+namespace {
 
 QString subdivisionOrdinal(Language language, int Subdivisio) {
     using enum Text;
@@ -10,6 +13,8 @@ QString subdivisionOrdinal(Language language, int Subdivisio) {
         Fifteenth, Sixteenth, Seventeenth, Eighteenth, Nineteenth, Twentieth};
     return text(language, ordinals.at(Subdivisio - 1));
 }
+
+} // namespace
 
 QString subdivisionHeader(Language language, int Subdivisio) {
     return (subdivisionOrdinal(language, Subdivisio) + u' ' + text(language, Text::Subdivision)).toUpper();
@@ -31,6 +36,14 @@ Message refusalMessage(Language language, const InsertRefusal& refusal) {
             word(Text::TheGymnast) + number + refusal.Nom->toUpper() + u' ' +
                 word(Text::HasAllApparatusesSuffix),
             Severity::Critical};
+}
+
+Message deleteSubdivisionQuestion(Language language, int Subdivisio) {
+    const QStringList words{text(language, Text::EraseAssociatedPrefix), text(language, Text::ToThe),
+                            subdivisionOrdinal(language, Subdivisio).toLower(),
+                            text(language, Text::Subdivision), "?"};
+    return {text(language, Text::WorkingOrderControlTitle), words.join(u' '), Severity::Question,
+            Buttons::YesNoCancel, Answer::No};
 }
 
 QString ungroupedWarning(Language language, Grouping grouping, int count) {

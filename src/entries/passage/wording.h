@@ -7,14 +7,14 @@
 
 namespace brivol::entries {
 
-/// "First" to "Twentieth".
-QString subdivisionOrdinal(Language language, int Subdivisio);
 /// "FIRST SUBDIVISION"
 QString subdivisionHeader(Language language, int Subdivisio);
 /// "  1ª Subdivision", "12ª Subdivision": an item of a list of subdivisions.
 QString subdivisionItem(Language language, int Subdivisio);
 
 Message refusalMessage(Language language, const InsertRefusal& refusal);
+/// Asks whether a header is deleted with its performances (Yes), alone (No) or not at all.
+Message deleteSubdivisionQuestion(Language language, int Subdivisio);
 
 /// Says that `count` entries lack the field of `grouping`.
 QString ungroupedWarning(Language language, Grouping grouping, int count);

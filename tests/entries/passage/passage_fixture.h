@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entries/passage/stored_order.h"
-#include "support/test_computer.h"
+#include "support/windows/window_test.h"
 
 namespace brivol::entries {
 
@@ -18,7 +18,7 @@ inline QString brief(const OrderList& order) {
 }
 
 /// A competition whose juniors perform hoop, ball, clubs and ribbon. Entries are named by one letter.
-class PassageTest : public testing::Test {
+class PassageTest : public test::WindowTest {
 protected:
     PassageTest() { samples::addCategory(competition, "Junior", juniorApparatus); }
 
@@ -51,7 +51,6 @@ protected:
 
     const std::vector<Apparatus> juniorApparatus{Apparatus::Aro, Apparatus::Pilota, Apparatus::Masses,
                                                  Apparatus::Cinta};
-    test::TestComputer pc;
     Database& competition = pc.newCompetition();
 };
 
