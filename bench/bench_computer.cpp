@@ -12,7 +12,7 @@ namespace {
 /// Generated once for all the benchmarks of a run.
 QString generated(samples::Size size, const DatabaseAccess& access) {
     static const QTemporaryDir folder;
-    const QString path = folder.filePath(size == samples::Size::Large ? "Large.mdb" : "Usual.mdb");
+    const QString path = folder.filePath(QString("%1.mdb").arg(int(size)));
     if (!QFileInfo::exists(path))
         samples::createCompetition(path, access,
                                    [&](Database& file) { samples::generateCompetition(file, size); });
