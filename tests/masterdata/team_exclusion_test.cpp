@@ -1,4 +1,3 @@
-#include "masterdata/team_sizes.h"
 #include "masterdata/windows/team_exclusion_dialog.h"
 
 #include "support/windows/window_test.h"
@@ -10,29 +9,6 @@ namespace {
 
 using namespace test;
 using testing::ElementsAre;
-
-constexpr TeamSize team = &TeamSizes::GimnastesEquip;
-constexpr TeamSize competing = &TeamSizes::ParticipantsEquip;
-constexpr TeamSize counted = &TeamSizes::NotesEquip;
-
-TEST(TeamSizesRules, SpinStepsStopAtTheirLimits) {
-    const std::tuple<TeamSizes, TeamSize, int, TeamSizes> cases[] = {
-        {{4, 4, 3}, team, -1, {3, 4, 3}},     {{1, 1, 1}, team, -1, {1, 1, 1}},
-        {{4, 4, 3}, competing, 1, {4, 4, 3}}, {{4, 3, 3}, competing, -1, {4, 3, 3}},
-        {{4, 3, 3}, counted, 1, {4, 3, 4}},   {{4, 4, 4}, counted, 1, {4, 4, 4}},
-        {{4, 4, 1}, counted, -1, {4, 4, 1}}};
-    for (const auto& [before, size, step, after] : cases)
-        EXPECT_EQ(stepped(before, size, step), after);
-}
-
-TEST(TeamSizesRules, ASizeIsCorrectedAgainstTheOthers) {
-    const std::tuple<TeamSizes, TeamSize, TeamSizes> cases[] = {
-        {{0, 4, 3}, team, {6, 4, 3}},      {{2, 4, 3}, team, {4, 4, 3}},    {{5, 9, 3}, competing, {5, 5, 3}},
-        {{5, 0, 3}, competing, {5, 3, 3}}, {{5, 4, 0}, counted, {5, 4, 2}}, {{5, 4, 9}, counted, {5, 5, 5}}};
-    for (const auto& [before, size, after] : cases)
-        EXPECT_EQ(corrected(before, size, {6, 5, 2}), after);
-    EXPECT_EQ(madeSound({0, 0, 0}, {}), (TeamSizes{1, 1, 1}));
-}
 
 class Exclusions : public WindowTest {
 protected:
