@@ -26,6 +26,8 @@ struct FileRequest {
     QString description; ///< What the listed files are called.
     QString extension;   ///< Without the point. A name typed without an extension gets it.
     QString name;        ///< The name offered when the dialog opens.
+    /// Whether saving asks before it gives the path of an existing file. Not when the caller refuses those.
+    bool confirmsReplacing = true;
 };
 
 /// The one way in which the program interrupts its user. Never call it inside a transaction: the other
@@ -37,7 +39,7 @@ public:
     virtual Answer show(const Message& message) = 0;
     /// The chosen path, which need not exist; empty when the user cancels.
     virtual QString fileToOpen(const FileRequest& request) = 0;
-    /// The chosen path; empty when the user cancels. Replacing an existing file has been confirmed.
+    /// The chosen path; empty when the user cancels.
     virtual QString fileToSave(const FileRequest& request) = 0;
     virtual void beep() = 0;
 };

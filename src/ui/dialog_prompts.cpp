@@ -51,6 +51,7 @@ QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::Acce
     dialog.setObjectName("FileDialog");
     // The desktop's own dialog would speak the desktop's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmsReplacing);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.extension.isEmpty()) {
