@@ -1,0 +1,147 @@
+#include "app/file_choice.h"
+
+#include "common/text.h"
+#include "data/default_folders.h"
+#include "data/open_file.h"
+#include "data/schema.h"
+
+namespace brivol::app {
+namespace {
+
+using Kind = DatabaseError::Kind;
+
+enum class Purpose { Open, Copy };
+
+QString nameInCapitals(const QString& path) {
+    return QFileInfo(path).fileName().toUpper();
+}
+
+void refuse(Workstation& station, const QString& reason, Text title = Text::OpenFileCheckTitle) {
+    station.prompts().show({station.text(title), reason, Severity::Critical});
+}
+
+bool refuseReservedName(Workstation& station, const QString& path, Text title) {
+    const bool reserved = ProgramFolder::isReservedName(path);
+    if (reserved)
+        refuse(station, nameInCapitals(path) + " : " + station.text(Text::ReservedWordSuffix), title);
+    return reserved;
+}
+
+FileRequest competitionRequest(const Workstation& station, Text title) {
+    return {station.text(title), startFolder(station, DefaultFolder::Competicio),
+            station.text(Text::Files) + " Brivol", "mdb"};
+}
+
+/// What a file of this `Dades.Model` is, if that rules it out.
+std::optional<Text> unsuitableKind(const QString& model, Purpose purpose) {
+    const std::map<QString, Text> otherDisciplines{
+        {"AFEM", Text::IsWomensArtisticSuffix},        {"AMAS", Text::IsMensArtisticCompetitionSuffix},
+        {"ATRA", Text::IsTrampolineCompetitionSuffix}, {"CFEM", Text::IsWomensArtisticQuerySuffix},
+        {"CMAS", Text::IsMensArtisticQuerySuffix},     {"CTRA", Text::IsTrampolineQuerySuffix},
+    };
+    if (const auto found = otherDisciplines.find(model); found != otherDisciplines.end())
+        return found->second;
+    if (purpose == Purpose::Copy && model == "CRIT")
+        return Text::IsRhythmicQuerySuffix;
+    return std::nullopt;
+}
+
+QString reasonOf(const Workstation& station, const DatabaseError& error) {
+    if (error.kind() == Kind::NoSuchFile)
+        return station.text(Text::FileDoesNotExist).toUpper();
+    if (error.kind() == Kind::NoSuchField)
+        return station.text(Text::NotBrivolFile).toUpper();
+    return error.explanation(station.state().Idioma);
+}
+
+/// Shows the open dialog and hands a suitable file to `use`. True when that has run and not failed.
+bool useChosenFile(Workstation& station, Purpose purpose,
+                   const std::function<void(Database& file, const Row& Dades)>& use) {
+    const QString path = station.prompts().fileToOpen(competitionRequest(
+        station, purpose == Purpose::Copy ? Text::CopyCompetitionTitle : Text::OpenCompetitionOrQueryTitle));
+    if (refuseReservedName(station, path, Text::OpenFileCheckTitle))
+        return false;
+    if (purpose == Purpose::Open && path == station.state().NomBaseDades)
+        return false;
+    if (path.isEmpty()) {
+        if (!station.hasOpenFile())
+            refuse(station, station.text(Text::NoFileSelected).toUpper());
+        return false;
+    }
+
+    try {
+        Database file = station.open(path);
+        const Row Dades = file.onlyRow("Dades");
+        if (const std::optional<Text> kind = unsuitableKind(Dades["Model"].toText(), purpose)) {
+            refuse(station, (station.text(Text::ThisFile) + u' ' + station.text(*kind) + u'.').toUpper());
+            return false;
+        }
+        use(file, Dades);
+        return true;
+    } catch (const DatabaseError& error) {
+        refuse(station, reasonOf(station, error));
+        return false;
+    }
+}
+
+} // namespace
+
+bool OBRIRCOMPETICIO(Workstation& station, RecentFiles& recent) {
+    return useChosenFile(station, Purpose::Open, [&](Database& file, const Row&) {
+        loadFile(station, std::move(file), OpenedBy::Dialog);
+        recent.AfegirFitxerRecent(station.state().NomBaseDades);
+    });
+}
+
+bool openRecentFile(Workstation& station, RecentFiles& recent, int position) {
+    const QString path = recent.paths().at(position);
+    if (path == station.state().NomBaseDades)
+        return false;
+    try {
+        loadFile(station, station.open(path), OpenedBy::RecentList);
+        recent.AfegirFitxerRecent(path);
+        return true;
+    } catch (const DatabaseError& error) {
+        const bool missing = error.kind() == Kind::NoSuchFile;
+        const QString reason =
+            missing ? station.text(Text::TheFile) + u' ' + path.toUpper() + station.text(Text::IsFaultySuffix)
+                    : reasonOf(station, error);
+        refuse(station, station.text(Text::CannotOpenCompetition) + "\n\n" + reason,
+               Text::OpenCompetitionCheckTitle);
+        if (missing || error.kind() == Kind::NotADatabase || error.kind() == Kind::NoSuchField)
+            recent.remove(path);
+        return false;
+    }
+}
+
+std::optional<Model> chooseModel(Workstation& station) {
+    std::optional<Model> model;
+    useChosenFile(station, Purpose::Copy, [&](Database& file, const Row& Dades) {
+        const bool canQualify = Dades.valueOrNull("Versio").toInt() >= schema::competitionVersion;
+        model = Model{file.path(), canQualify, canQualify && Dades["Qualificacio"].toBool()};
+    });
+    return model;
+}
+
+QString chooseNewPath(Workstation& station, const QString& name) {
+    FileRequest request = competitionRequest(station, Text::SaveCompetitionAsTitle);
+    // With its extension, or a name such as "Trophy 14.03" would pass for having one.
+    request.name = name + u'.' + request.extension;
+    request.confirmsReplacing = false;
+    const QString path = station.prompts().fileToSave(request);
+    return !path.isEmpty() && acceptNewPath(station, path) ? path : QString();
+}
+
+bool acceptNewPath(Workstation& station, const QString& path) {
+    if (refuseReservedName(station, path, Text::CreateCompetitionCheckTitle))
+        return false;
+    const bool exists = QFileInfo::exists(path);
+    if (exists)
+        refuse(station,
+               station.text(Text::TheCompetition) + u' ' + nameInCapitals(path) +
+                   station.text(Text::AlreadyExistsSuffix),
+               Text::CreateCompetitionCheckTitle);
+    return !exists;
+}
+
+} // namespace brivol::app

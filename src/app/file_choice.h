@@ -1,0 +1,32 @@
+#pragma once
+
+// Letting the user choose a file. Each function tells the user why it refuses one, and then changes nothing.
+
+#include "app/recent_files.h"
+#include "data/workstation.h"
+
+namespace brivol::app {
+
+/// Asks for a competition or a consultation and makes it the open file. True when the open file has changed.
+bool OBRIRCOMPETICIO(Workstation& station, RecentFiles& recent);
+
+/// The same for an entry of the recent list. One that is gone or damaged leaves the list.
+bool openRecentFile(Workstation& station, RecentFiles& recent, int position);
+
+/// A competition that a new one can be copied from.
+struct Model {
+    QString path;
+    bool canQualify = false; ///< It is recent enough to have finals marks.
+    bool Qualificacio = false;
+};
+
+/// Asks for the competition to copy.
+std::optional<Model> chooseModel(Workstation& station);
+
+/// Asks where to store a new competition called `name`. Empty when cancelled or refused.
+QString chooseNewPath(Workstation& station, const QString& name);
+
+/// Whether a new competition may be stored at `path`: its name is not reserved, and nothing is there yet.
+bool acceptNewPath(Workstation& station, const QString& path);
+
+} // namespace brivol::app

@@ -1,0 +1,92 @@
+#include "app/installation.h"
+
+#include "app/preferences.h"
+#include "common/text.h"
+#include "data/category_apparatus.h"
+#include "data/stores.h"
+
+namespace brivol::app {
+namespace {
+
+void writeLanguageTitle(Database& store, Language language) {
+    store.insert("FormatIndividual", {{"Id", 0}, {"Titol", text(language, Text::CompetitionDate)}});
+}
+
+Language languageOfFormats(const Workstation& station) {
+    QString title;
+    // A store that cannot be read is reported by its upgrade, a moment later.
+    Workstation::attemptQuietly([&] {
+        title = station.open(station.folder().formatStore())
+                    .queryValue("SELECT Titol FROM FormatIndividual ORDER BY Id, IdAuto")
+                    .toText();
+    });
+    for (const Language language : allLanguages) {
+        if (title == text(language, Text::CompetitionDate))
+            return language;
+    }
+    return Language::English;
+}
+
+QStringList defaultCategories(Language language) {
+    switch (language) {
+    case Language::Catalan: return {"Benjamí", "Aleví", "Infantil", "Junior", "Senior"};
+    case Language::Spanish: return {"Benjamín", "Alevín", "Infantil", "Junior", "Senior"};
+    case Language::Portuguese:
+        return {"Pré-Infantil Iniciante", "Pré-Infantil Intermediário", "Infantil", "Juvenil", "Adulto"};
+    case Language::English: break;
+    }
+    return {"Lavel  8", "Lavel  9", "Lavel 10", "Junior", "Senior"};
+}
+
+} // namespace
+
+bool prepareInstallation(Workstation& station) {
+    const std::optional<Language> saved = languageFromNumber(station.settings().number(languageSetting));
+    Language& language = station.state().Idioma;
+    language = saved.value_or(languageOf(station.locale()));
+    station.attempt([&] {
+        generateMissingFormatStores(station.folder(), station.access(), language, writeLanguageTitle);
+    });
+    if (!saved) {
+        language = languageOfFormats(station);
+        station.settings().set(languageSetting, int(language));
+    }
+    station.attempt([&] { generateMissingStores(station.folder(), station.access(), language); });
+    return !saved;
+}
+
+void confirmAutomaticRefresh(Workstation& station) {
+    constexpr auto followSetting = "LlistatCompe/Actualitzar";
+    Settings& settings = station.settings();
+    if (settings.number(followSetting) != 1)
+        return;
+    const QString question =
+        station.text(Text::AutomaticRefreshAdvice) + "\t\n\n" + station.text(Text::AcceptToActivate);
+    if (station.prompts().show(
+            {controlTitle, question, Severity::Information, Buttons::OkCancel, Answer::Cancel}) == Answer::Ok)
+        return;
+    settings.set(followSetting, 0);
+    settings.set("LlistatCompe/PasarOrdrePas", 0);
+    settings.set("LlistatCompe/Terminal", 1);
+}
+
+void addDefaultCategories(Database& general, Language language) {
+    using enum Apparatus;
+    CategoryApparatus performed;
+    for (const Apparatus apparatus : {Corda, Aro, Pilota, Cinta})
+        performed.individuals[apparatus] = true;
+    performed.groups[Aro] = 0;
+    performed.groups[Cinta] = 1;
+
+    Transaction write(general);
+    for (const QString& name : defaultCategories(language)) {
+        if (general.queryRow("SELECT 1 FROM Categoria WHERE Categoria = ?", {name}))
+            continue;
+        Fields fields = performed.fields();
+        fields.insert(fields.end(), {{"Categoria", name}, {"Selec", true}, {"Rit", true}, {"Grup", false}});
+        general.insert("Categoria", fields);
+    }
+    write.commit();
+}
+
+} // namespace brivol::app

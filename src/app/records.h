@@ -1,0 +1,23 @@
+#pragma once
+
+// The two single rows that the user edits. Each function throws DatabaseError.
+
+#include "data/workstation.h"
+
+namespace brivol::app {
+
+/// Those of `edited` that differ from `loaded`, emptied ones as Null. Saving only these keeps what another
+/// computer has changed meanwhile.
+Fields changedFields(const std::optional<Row>& loaded, const Fields& edited);
+
+/// The `Dades` row of the open file.
+Row readCompetitionData(Workstation& station);
+/// Writes `fields` into it, and makes `title` the title that the windows show.
+void saveCompetitionData(Workstation& station, const Fields& fields, const QString& title);
+
+/// The user's own club; nothing while its table is empty.
+std::optional<Row> readOwnClub(Database& general);
+/// Writes `fields`, into a first row if need be.
+void saveOwnClub(Database& general, const Fields& fields);
+
+} // namespace brivol::app
