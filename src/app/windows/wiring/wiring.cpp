@@ -1,0 +1,9 @@
+#include "app/windows/wiring/wiring.h"
+
+namespace brivol::app {
+
+void wireWindows(MDIForm1& mainWindow) {
+    wireSetUp(mainWindow);
+}
+
+} // namespace brivol::app

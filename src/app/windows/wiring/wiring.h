@@ -1,0 +1,16 @@
+#pragma once
+
+// Each area of the program joins its windows to the main window, and to one another, in a file of this
+// folder: it serves its commands (MDIForm1::serve) and listens to the main window's signals.
+
+#include "app/windows/main_window.h"
+
+namespace brivol::app {
+
+/// Wires every area. Call it once, before the main window is shown.
+void wireWindows(MDIForm1& mainWindow);
+
+/// The new-competition wizard, the preferences and the competition's data.
+void wireSetUp(MDIForm1& mainWindow);
+
+} // namespace brivol::app
