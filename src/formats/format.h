@@ -98,7 +98,7 @@ struct BodyDescriptor {
     RowKey IdAuto = 0;
     double LiniaInicial = 0;   ///< Where the first row of a page begins.
     double ColumnaInicial = 0; ///< Added to the left edge of every body element but the boxes.
-    int TotalLinies = 99;      ///< At most this many rows on a page.
+    int TotalLinies = 100;     ///< At most this many rows on a page.
     QString TipusLletre = "Arial";
     double Temany = 10;
     bool Multilinia = false; ///< Rows alternate between the two sets of colours.
