@@ -72,11 +72,17 @@ void addPlaceholderJudges(Database& file, const JuryPlan& plan, Language languag
         addJuries(0, Text::AllClubs);
 }
 
-void fillTemplateCopy(Database& file, Workstation& station, const NewCompetition& wanted) {
-    const std::optional<Row> club = readOwnClub(station.general());
-    file.updateOnlyRow("Dades", {{"1LogoNom", club ? (*club)["Fotos"] : Value()},
-                                 {"RanquinCat", wanted.RanquinCat},
-                                 {"Desempat", wanted.Desempat}});
+/// A general database that cannot be read is reported, but does not keep the competition from being made.
+Value ownClubLogo(Workstation& station) {
+    std::optional<Row> club;
+    station.attempt([&] { club = readOwnClub(station.general()); });
+    return club ? club->valueOrNull("Fotos") : Value();
+}
+
+void fillTemplateCopy(Database& file, const Workstation& station, const NewCompetition& wanted,
+                      const Value& logo) {
+    file.updateOnlyRow(
+        "Dades", {{"1LogoNom", logo}, {"RanquinCat", wanted.RanquinCat}, {"Desempat", wanted.Desempat}});
     file.updateOnlyRow("Dades", wanted.teams.fields());
     file.updateOnlyRow("Dades", rememberedQuotas(station.settings()));
     addPlaceholderJudges(file, wanted.jury, station.state().Idioma);
@@ -84,13 +90,14 @@ void fillTemplateCopy(Database& file, Workstation& station, const NewCompetition
 
 void writeFile(Workstation& station, const NewCompetition& wanted) {
     const bool fromModel = !wanted.DireTxRelacio.isEmpty();
+    const Value logo = fromModel ? Value() : ownClubLogo(station);
     Database source = station.open(fromModel ? wanted.DireTxRelacio : station.folder().competitionTemplate());
     source.copyTo(wanted.path, [&](Database& file) {
         upgradeCompetition(file);
         if (fromModel)
             trimModelCopy(file, wanted.copy, station.state().Idioma, station.decimalSeparator());
         else
-            fillTemplateCopy(file, station, wanted);
+            fillTemplateCopy(file, station, wanted, logo);
         file.updateOnlyRow("Dades", {{"Titol", wanted.Titol.toUpper()},
                                      {"Lloc", Value(wanted.Lloc).orNull()},
                                      {"Data", Value(wanted.Data).orNull()}});
