@@ -37,7 +37,7 @@ using enum Command;
 // clang-format off
 constexpr Item items[] = {
     {NewCompetition, File, "MnuFitxerCrear", Text::NewCompetitionCommand, "", 1, "document-new"},
-    {Open, File, "MnuFitxerObrir", Text::OpenCompetitionCommand, "", 2, "document-open"},
+    {Open, File, "MnuFitxerObrir", Text::OpenCompetitionCommand, "", 2, "document-open-folder"},
     {GeneralLists, File, "MnuFitxerFitxer", Text::GeneralListingsCommand, "", 3, "address-book-new"},
     {Preferences, File, "MnuFitxerPrefe", Text::PreferencesCommand, "", 0, "preferences-other", "Sep1"},
     {Print, File, "MnuFitxerImprimir", Text::PrintCommand, "", 20, "document-print"},
@@ -56,7 +56,7 @@ constexpr Item items[] = {
     {IndividualClassification, Classification, "MnuClassificacioRanquin", Text::IndividualClassificationCommand,
      "Ctrl+I", 14, "im-user", "sep4"},
     {TeamClassification, Classification, "MnuClassificacioClubs", Text::TeamClassificationCommand,
-     "Ctrl+E", 15, "system-users"},
+     "Ctrl+E", 15, "group"},
     {Queries, Classification, "MnuClassificacioConsul", Text::QueriesCommand, "", 17, "edit-find", "Sep5"},
     {Cascade, Options, "MnuOpcionsCascada", Text::CascadeWindowsCommand, "F5"},
     {ArrangeIcons, Options, "MnuOpcionsIcono", Text::ArrangeIconsCommand, "F6"},

@@ -25,12 +25,11 @@ Form15::Form15(ui::Desktop& desktop, Row Dades)
 
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setHorizontalSpacing(16);
+    layout->setSpacing(10);
     layout->addWidget(m_identity, 0, 0, 2, 1);
     layout->addWidget(ImFoto, 0, 1);
     layout->addWidget(BtFoto, 1, 1, Qt::AlignTop);
-    layout->setRowMinimumHeight(2, 8);
-    layout->addLayout(makeOkCancelRow("BtSortir", "BtAnular", [this] { save(); }), 3, 0, 1, 2);
+    layout->addLayout(makeOkCancelRow("BtSortir", "BtAnular", [this] { save(); }), 2, 0, 1, 2);
 
     m_identity->TxTitol->setText(m_loaded.valueOrNull("Titol").toText());
     m_identity->TxPave->setText(m_loaded.valueOrNull("Lloc").toText());

@@ -43,19 +43,19 @@ MeuEquip::MeuEquip(ui::Desktop& desktop, std::optional<Row> club)
     setWindowTitle(text(Text::MyTeam));
     connect(ImFoto, &ui::PictureBox::doubleClicked, this, &MeuEquip::pickLogo);
     m_notice->setWordWrap(true);
-    m_notice->setFixedSize(540, 3 * fontMetrics().lineSpacing());
+    m_notice->setFixedSize(600, 3 * fontMetrics().lineSpacing());
     QPushButton* BtFoto = ui::makeButton("BtFoto", text(Text::LogoButton), [this] { pickLogo(); });
     QPushButton* BtDire = ui::makeButton("BtDire", text(Text::CloseButton), [this] { accept(); });
 
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setHorizontalSpacing(16);
+    layout->setSpacing(10);
     layout->addLayout(makeBoxes(), 0, 1, 3, 2);
     layout->addWidget(ImFoto, 0, 0);
     layout->addWidget(BtFoto, 1, 0);
     layout->setRowStretch(2, 1);
     layout->addWidget(m_notice, 3, 0, 1, 2);
-    layout->addWidget(BtDire, 3, 2, Qt::AlignBottom);
+    layout->addWidget(BtDire, 3, 2, Qt::AlignBottom | Qt::AlignRight);
 
     if (!m_loaded)
         return;
@@ -80,6 +80,7 @@ QLayout* MeuEquip::makeBoxes() {
         m_labels << ui::makeLabel(ui::indexedName("LbCamp", index), caption, box);
 
         auto* cell = new QVBoxLayout;
+        cell->setSpacing(2);
         cell->addWidget(m_labels.back());
         cell->addWidget(box);
         row->addLayout(cell, each.width);

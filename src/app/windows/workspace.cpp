@@ -7,7 +7,7 @@
 namespace brivol::app {
 
 Workspace::Workspace() : m_emblem(ui::emblem()) {
-    setBackground(palette().dark());
+    setBackground(QColor(0xDDE3EC));
 }
 
 void Workspace::arrangeIcons() {
