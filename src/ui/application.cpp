@@ -4,6 +4,8 @@
 #include "ui/icons.h"
 
 #include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QThread>
@@ -12,6 +14,24 @@
 
 namespace brivol::ui {
 namespace {
+
+/// Fusion only greys a disabled icon, which hardly changes one that is drawn in dark grey. This also fades
+/// it.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override {
+        QPixmap icon = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+        if (mode == QIcon::Disabled && icon.hasAlphaChannel()) {
+            QPainter painter(&icon);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.fillRect(icon.rect(), QColor(0, 0, 0, 128));
+        }
+        return icon;
+    }
+};
 
 QPalette lightPalette() {
     const QColor face(0xF0F0F0);
@@ -85,7 +105,7 @@ void Application::report(const std::exception& failure) {
 }
 
 void applyLook() {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Style);
     QApplication::setPalette(lightPalette());
     QToolTip::setPalette(lightPalette());
     QFont font(QStringList{"Liberation Sans", "Arial", "DejaVu Sans"}, 10);
