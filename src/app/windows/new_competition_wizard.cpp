@@ -63,15 +63,15 @@ QWidget* Form5::makeLocationPage() {
     BtUbicacio->setToolTip(text(Text::SaveCompetitionAsTitle));
     BtBuscar->setToolTip(text(Text::CopyCompetitionTitle));
     BtRelacio = ui::makeButton("BtRelacio", text(Text::OptionsMenu), [this] { m_copyOptions.exec(); });
-    TxUbicacio = new PathBox("TxUbicacio", *BtUbicacio);
-    TxRelacio = new PathBox("TxRelacio", *BtBuscar);
+    TxUbicacio = new PathBox("TxUbicacio", *BtUbicacio, *BtUbicacio);
+    TxRelacio = new PathBox("TxRelacio", *BtBuscar, *BtBuscar);
     connect(TxUbicacio, &QLineEdit::textChanged, this, &Form5::enableButtons);
 
     auto* page = new QWidget;
     auto* layout = new QGridLayout(page);
     layout->setContentsMargins({});
     const auto addRow = [&](int row, const QString& name, Text caption, const QList<QWidget*>& controls) {
-        layout->addWidget(ui::makeLabel(name, text(caption), controls.front()), row, 0);
+        layout->addWidget(ui::makeLabel(name, text(caption)), row, 0);
         for (int column = 0; column < controls.size(); ++column)
             layout->addWidget(controls[column], row + 1, column);
     };

@@ -2,11 +2,15 @@
 
 namespace brivol::app {
 
-PathBox::PathBox(const QString& name, QAbstractButton& chooser) : m_chooser(chooser) {
+PathBox::PathBox(const QString& name, QAbstractButton& chooser, QWidget& focusTaker)
+    : m_chooser(chooser), m_focusTaker(focusTaker) {
     setObjectName(name);
     setReadOnly(true);
-    setFocusPolicy(Qt::ClickFocus);
-    setFocusProxy(&chooser);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PathBox::mousePressEvent(QMouseEvent*) {
+    m_focusTaker.setFocus();
 }
 
 void PathBox::mouseDoubleClickEvent(QMouseEvent*) {

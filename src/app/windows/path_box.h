@@ -11,13 +11,16 @@ class PathBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    PathBox(const QString& name, QAbstractButton& chooser);
+    /// The box takes no focus: a click gives it to `focusTaker`.
+    PathBox(const QString& name, QAbstractButton& chooser, QWidget& focusTaker);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QAbstractButton& m_chooser;
+    QWidget& m_focusTaker;
 };
 
 } // namespace brivol::app

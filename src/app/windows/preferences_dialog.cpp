@@ -59,7 +59,7 @@ QWidget* Preferencies::makeFoldersTab() {
         QPushButton* button = ui::makeButton(ui::indexedName("BtDir", index), {},
                                              [this, index] { chooseFolder(*TxCompe[index]); });
         button->setIcon(ui::icon("document-open-folder"));
-        PathBox* box = TxCompe[index] = new PathBox(ui::indexedName("TxCompe", index), *button);
+        PathBox* box = TxCompe[index] = new PathBox(ui::indexedName("TxCompe", index), *button, *BtAcord);
         box->setText(preferredFolder(station(), kind));
         connect(box, &QLineEdit::textChanged, this, &Preferencies::enableApply);
         m_folderLabels[index] = ui::makeLabel(ui::indexedName("LbCompe", index));
@@ -67,7 +67,6 @@ QWidget* Preferencies::makeFoldersTab() {
         layout->addWidget(m_folderLabels[index], 2 * index, 0, 1, 2);
         layout->addWidget(box, 2 * index + 1, 0);
         layout->addWidget(button, 2 * index + 1, 1);
-        box->setFocusProxy(BtAcord);
     }
     layout->setRowStretch(layout->rowCount(), 1);
     return tab;
