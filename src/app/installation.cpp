@@ -4,13 +4,10 @@
 #include "common/text.h"
 #include "data/category_apparatus.h"
 #include "data/stores.h"
+#include "formats/built_in_formats.h"
 
 namespace brivol::app {
 namespace {
-
-void writeLanguageTitle(Database& store, Language language) {
-    store.insert("FormatIndividual", {{"Id", 0}, {"Titol", text(language, Text::CompetitionDate)}});
-}
 
 Language languageOfFormats(const Workstation& station) {
     QString title;
@@ -45,7 +42,8 @@ bool prepareInstallation(Workstation& station) {
     Language& language = station.state().Idioma;
     language = saved.value_or(languageOf(station.locale()));
     station.attempt([&] {
-        generateMissingFormatStores(station.folder(), station.access(), language, writeLanguageTitle);
+        generateMissingFormatStores(station.folder(), station.access(), language,
+                                    formats::writeBuiltInFormats);
     });
     if (!saved) {
         language = languageOfFormats(station);

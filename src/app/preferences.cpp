@@ -1,6 +1,7 @@
 #include "app/preferences.h"
 
 #include "data/stored_texts.h"
+#include "translation/format_translation.h"
 
 #include <list>
 
@@ -52,7 +53,7 @@ void switchLanguage(Workstation& station, Language language) {
         TraduirGrupsCompeticio(write.include(station.competition()), language);
     TraduirGrupsCompeticio(write.include(emptyCompetition), language);
     translateGeneralTexts(write.include(station.general()), language);
-    write.include(formatStore);
+    translation::translateFormatStore(write.include(formatStore), state.Idioma, language);
     write.commit();
 
     state.Idioma = language;
