@@ -17,6 +17,7 @@ struct CellStyle {
     bool bold = false;
     QIcon picture;               ///< Before the text, or centred when there is none. See setIconSize().
     std::optional<QString> text; ///< Drawn in place of the value, which stays what it is.
+    bool underlined = false;
 };
 
 /// The list of a drop-down cell.

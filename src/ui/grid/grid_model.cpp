@@ -19,9 +19,10 @@ QVariant styleData(const CellStyle& style, int role) {
         return QBrush(style.background);
     if (role == Qt::DecorationRole && !style.picture.isNull())
         return style.picture;
-    if (role == Qt::FontRole && style.bold) {
+    if (role == Qt::FontRole && (style.bold || style.underlined)) {
         QFont font;
-        font.setBold(true);
+        font.setBold(style.bold);
+        font.setUnderline(style.underlined);
         return font;
     }
     return {};
