@@ -1,0 +1,23 @@
+#pragma once
+
+// When the organizer ranks. Failures are reported to the user, and leave the results marked as changed.
+
+#include "common/progress.h"
+#include "data/organizer_options.h"
+#include "data/workstation.h"
+
+namespace brivol::organizer {
+
+/// Whether the ranks may be out of date: results have changed here or, for the control computer, anywhere.
+bool ranksAreDue(const GIM11& state, const OrganizerOptions& options);
+
+/// Whether closing the organizer is this computer's moment to bring them up to date.
+bool ranksOnClosing(const OrganizerOptions& options);
+
+/// Sums the team penalties, ranks everything and marks the finalists. True when all of it was done.
+bool rankCompetition(Workstation& station, const Progress& progress = {});
+
+/// Ranks the lists of one entry, whose total has just changed.
+void rankEntry(Workstation& station, RowKey entry);
+
+} // namespace brivol::organizer

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "organizer/tasks.h"
+#include "organizer/windows/commands.h"
+#include "organizer/windows/desk_hooks.h"
+#include "organizer/windows/work_area.h"
+#include "ui/window.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace brivol::organizer {
+
+class EntryList;
+class TaskList;
+
+/// The organizer: the working window of the open competition. It loads when it is first shown, and at every
+/// activation reads this computer's options and the entries again. Closing it ranks the competition.
+class Form2 : public ui::FrameWindow {
+    Q_OBJECT
+
+public:
+    /// What another window leaves for the next activation.
+    enum class Mailbox {
+        Empty,
+        BackFromScoreboard, ///< Only the focus is to be restored.
+        EntryPlaced,        ///< There is an order of passage now; the current entry goes onto the desk.
+    };
+
+    explicit Form2(ui::Desktop& desktop);
+    ~Form2() override;
+
+    Mailbox Tag = Mailbox::Empty;
+
+    /// Makes a command work, from its menu entry, its tool button and its line of the checklist.
+    void serve(Command command, ui::Handler handler) { m_commands->serve(command, std::move(handler)); }
+
+    EntryList& list() const { return *m_list; }
+    DeskHooks& desk() { return m_desk; }
+    /// As read at the last activation.
+    const OrganizerOptions& options() const { return m_options; }
+
+signals:
+    /// The whole competition has been ranked.
+    void ranked();
+    /// At each activation: whether this computer may leave the organizer for the main window.
+    void exitPermitted(bool permitted);
+
+protected:
+    void activated() override;
+    void deactivated() override;
+    bool mayClose() override;
+
+private:
+    // organizer_window.cpp
+    void addStatusLine();
+    bool load();
+    void readOptions();
+    void showCounts();
+    void closeGapsInPassage();
+    void rank();
+
+    // organizer_commands.cpp
+    void serveOwnCommands();
+    void serveOtherWindows();
+    bool prepareFor(Command command, Commands::Source source);
+    void sort(ListOrder order);
+    void showOrder();
+    void chooseCriterion();
+    void runTask(Task task);
+
+    // organizer_layout.cpp
+    bool takesMarks() const;
+    void chooseLayout();
+    void setScoreLayout(bool on);
+    void toggleLocator();
+    void toggleView(Command view);
+    void showViews();
+    void focusEntry();
+
+    OrganizerOptions m_options;
+    DeskHooks m_desk;
+    Commands* m_commands;
+    EntryList* m_list;
+    WorkArea* m_area;
+    TaskList* m_tasks;
+    QLabel* m_total = nullptr;
+    QLabel* m_order = nullptr;
+    QLabel* m_selectedCount = nullptr;
+    QLabel* m_criterion = nullptr;
+    QProgressBar* m_progress = nullptr;
+    bool m_loaded = false;
+    /// Score sheets were deleted since the order of passage was last renumbered.
+    bool m_RenumerarOrdrePas = false;
+};
+
+} // namespace brivol::organizer
