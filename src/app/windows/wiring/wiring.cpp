@@ -4,6 +4,7 @@ namespace brivol::app {
 
 void wireWindows(MDIForm1& mainWindow) {
     wireSetUp(mainWindow);
+    wireOrganizer(mainWindow);
 }
 
 } // namespace brivol::app

@@ -13,4 +13,7 @@ void wireWindows(MDIForm1& mainWindow);
 /// The new-competition wizard, the preferences and the competition's data.
 void wireSetUp(MDIForm1& mainWindow);
 
+/// The organizer, and those of its commands that open a window of this folder.
+void wireOrganizer(MDIForm1& mainWindow);
+
 } // namespace brivol::app
