@@ -1,0 +1,82 @@
+#include "bench_computer.h"
+#include "organizer/windows/entry_list.h"
+#include "organizer/windows/organizer_window.h"
+
+#include <QApplication>
+
+namespace brivol::bench {
+namespace {
+
+using organizer::Form2;
+
+constexpr QSize screenSize{1366, 768};
+
+/// Shows the organizer and lets it paint.
+void present(Form2& organizer) {
+    organizer.resize(screenSize);
+    organizer.show();
+    QApplication::processEvents();
+}
+
+void OpenOrganizer(benchmark::State& run) {
+    BenchComputer pc(run);
+    ui::Desktop desktop(pc.station);
+    for (auto _ : run) {
+        Form2 organizer(desktop);
+        present(organizer);
+    }
+}
+BENCHMARK(OpenOrganizer)->Apply(largeOnly);
+
+/// The second argument is the order.
+void SortEntries(benchmark::State& run) {
+    BenchComputer pc(run);
+    ui::Desktop desktop(pc.station);
+    Form2 organizer(desktop);
+    present(organizer);
+    auto* command = organizer.findChild<QAction*>(ui::indexedName("MnuOpcionsOrdre", int(run.range(1))));
+    for (auto _ : run) {
+        command->trigger();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(SortEntries)
+    ->ArgsProduct({{int(samples::Size::Large)},
+                   benchmark::CreateDenseRange(int(ListOrder::Name), int(ListOrder::Total), 1)})
+    ->UseRealTime();
+
+/// From the dialog's closing to the list drawn with its selection.
+void SelectEntries(benchmark::State& run) {
+    BenchComputer pc(run);
+    ui::Desktop desktop(pc.station);
+    Form2 organizer(desktop);
+    present(organizer);
+    const QString club = organizer.list().text(0, organizer::ClubColumn);
+    for (auto _ : run) {
+        ui::Window dialog(desktop, "Dialog");
+        dialog.show();
+        pc.state().Criteri = {"Club", Comparison::Different, club};
+        dialog.close();
+        QApplication::processEvents();
+    }
+    run.counters["selected"] = organizer.list().selectedCount();
+}
+BENCHMARK(SelectEntries)->Apply(largeOnly);
+
+/// Two orders in turn, so that nearly every entry and every sheet changes each time.
+void RenumberEntries(benchmark::State& run) {
+    BenchComputer pc(run);
+    ui::Desktop desktop(pc.station);
+    Form2 organizer(desktop);
+    present(organizer);
+    ListOrder& order = pc.state().OrdreLlistat;
+    for (auto _ : run) {
+        order = order == ListOrder::Name ? ListOrder::Club : ListOrder::Name;
+        organizer.list().renumberEntries();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(RenumberEntries)->Apply(usualAndLarge);
+
+} // namespace
+} // namespace brivol::bench
