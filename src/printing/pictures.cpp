@@ -1,0 +1,64 @@
+#include "printing/pictures.h"
+
+#include "common/pictures.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace brivol::printing {
+namespace {
+
+QString fileNameOf(Apparatus apparatus) {
+    return namesOf(apparatus).scoreField + ".bmp";
+}
+
+QImage ownPicture(Apparatus apparatus) {
+    constexpr int pixels = 384; // Over 300 to the inch, up to a width of 3 cm.
+    QImage picture(pixels, pixels, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QSvgRenderer(picturePath(apparatus)).render(&painter);
+    painter.end();
+    return picture;
+}
+
+} // namespace
+
+Pictures::Pictures(const ProgramFolder& folder) : m_folder(folder.dir()) {
+    // The later folder replaces the flags of the earlier.
+    for (const QString& flags : {folder.flags() + "/Country", folder.flags()}) {
+        for (const QFileInfo& flag : QDir(flags).entryInfoList({"*.bmp"}, QDir::Files))
+            m_flagPaths.insert(flag.completeBaseName().toUpper(), flag.absoluteFilePath());
+    }
+}
+
+QImage Pictures::file(const QString& path) {
+    auto decoded = m_decoded.constFind(path);
+    if (decoded == m_decoded.cend())
+        decoded = m_decoded.insert(path, load(path));
+    return *decoded;
+}
+
+QImage Pictures::apparatus(Apparatus apparatus) {
+    return file(fileNameOf(apparatus));
+}
+
+QImage Pictures::BUSCARBANDERES(const QString& Fed) {
+    return file(m_flagPaths.value(Fed.toUpper()));
+}
+
+QImage Pictures::load(const QString& path) const {
+    if (const QFileInfo found(m_folder, path); found.isFile()) {
+        QImageReader reader(found.absoluteFilePath());
+        reader.setDecideFormatFromContent(true);
+        return reader.read();
+    }
+    for (const Apparatus apparatus : allApparatus) {
+        if (path.compare(fileNameOf(apparatus), Qt::CaseInsensitive) == 0)
+            return ownPicture(apparatus);
+    }
+    return {};
+}
+
+} // namespace brivol::printing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/apparatus.h"
+#include "data/program_folder.h"
+
+#include <QHash>
+#include <QImage>
+
+namespace brivol::printing {
+
+/// The picture files of one print run, each decoded once. One that is missing or damaged is a null image.
+class Pictures {
+public:
+    explicit Pictures(const ProgramFolder& folder);
+
+    /// A full path, or one relative to the program folder. `Corda.bmp` to `Mans.bmp` give our own pictures
+    /// when that folder has no such file.
+    QImage file(const QString& path);
+    QImage apparatus(Apparatus apparatus);
+    /// The flag of a federation, from the folder `Flags` or else from its folder `Country`. The code comes
+    /// from a file, so it is looked up among the names in those folders and never becomes part of a path.
+    QImage BUSCARBANDERES(const QString& Fed);
+
+private:
+    QImage load(const QString& path) const;
+
+    QDir m_folder;
+    QHash<QString, QString> m_flagPaths; ///< By the code in capitals.
+    QHash<QString, QImage> m_decoded;
+};
+
+} // namespace brivol::printing

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "classification/places.h"
+#include "common/apparatus.h"
+#include "data/document_kind.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace brivol::printing {
+
+/// A section of the order of passage (a subdivision) or of the scoring sheets (an apparatus in one).
+struct Rotation {
+    int Subdivisio = 0; ///< 0 in an order without subdivisions.
+    std::optional<Apparatus> apparatus;
+    QString caption; ///< As the picker lists it and the page header prints it.
+};
+
+/// The organizer's list of entries, from which the listings are printed.
+struct OrganizerList {
+    struct Entry {
+        QString Cognoms;
+        QString Licencia;
+    };
+
+    int rowCount = 0;
+    std::vector<Entry> selected;
+};
+
+/// All that the print dialog asks for. The classifications also follow the shared state's gymnast filter,
+/// place limit and switches.
+struct PrintRequest {
+    DocumentKind kind = DocumentKind::Individual;
+    int formatId = 1;
+    int copies = 1;
+    bool centred = true;
+    int order = 0;           ///< A position in orderCaptions().
+    bool EsConjunts = false; ///< Groups, not individuals.
+
+    /// The categories of a classification, or the clubs, categories or groups by which a listing is ordered,
+    /// to print one after another, each from a new page. Nothing prints the document in one piece.
+    std::optional<QStringList> sections;
+
+    // Classifications.
+    classification::ShownValue value = classification::ShownValue::Results;
+    QString reference; ///< The entry or club that differences are measured from; "" for the leader.
+    std::vector<Apparatus> apparatus; ///< Those of the classification by apparatus.
+    /// Whose scores count for the teams: 0 is the final, and nothing means that there are no subdivisions.
+    std::optional<int> subdivision;
+
+    // Listings.
+    OrganizerList entries; ///< When any is selected, the list of gymnasts holds only those.
+    std::vector<Rotation> rotations;
+};
+
+} // namespace brivol::printing
