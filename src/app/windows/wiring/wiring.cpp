@@ -5,6 +5,7 @@ namespace brivol::app {
 void wireWindows(MDIForm1& mainWindow) {
     wireSetUp(mainWindow);
     wireOrganizer(mainWindow);
+    wirePrinting(mainWindow);
 }
 
 } // namespace brivol::app

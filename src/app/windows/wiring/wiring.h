@@ -16,4 +16,7 @@ void wireSetUp(MDIForm1& mainWindow);
 /// The organizer, and those of its commands that open a window of this folder.
 void wireOrganizer(MDIForm1& mainWindow);
 
+/// The print dialog of the main window.
+void wirePrinting(MDIForm1& mainWindow);
+
 } // namespace brivol::app

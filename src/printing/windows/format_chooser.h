@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/workstation.h"
+#include "formats/format.h"
+
+#include <QWidget>
+
+class QComboBox;
+
+namespace brivol::printing {
+
+/// The formats of one kind of document, and the button that edits them. Choosing one makes it the default.
+class FormatChooser : public QWidget {
+    Q_OBJECT
+
+public:
+    /// The controls are named "SdFormat" and "BtFormat", followed by `suffix`.
+    FormatChooser(Workstation& station, const QString& suffix);
+
+    /// The print-format store, open from its first use until the dialog closes. Throws DatabaseError.
+    Database& store();
+
+    /// Lists the formats of `kind` and shows their default, or else the first. Throws DatabaseError, and is
+    /// then empty.
+    void offer(DocumentKind kind, formats::Audience audience);
+    /// The number of the format that is shown; 0 when there is none.
+    int chosen() const;
+    /// Makes that format the default of its kind. A failure loses only a convenience, and is not reported.
+    void makeDefault();
+
+private:
+    Workstation& m_station;
+    std::optional<Database> m_store;
+    DocumentKind m_kind = DocumentKind::Individual;
+    formats::Audience m_audience = formats::Audience::Competition;
+    QComboBox* const SdFormat;
+};
+
+/// A drop-down list that stays narrow however long its items are.
+QComboBox* makeList(const QString& name, const QStringList& items = {});
+
+/// "Select format of impression :", which heads a FormatChooser.
+QString formatHeading(Language language);
+
+} // namespace brivol::printing

@@ -1,0 +1,86 @@
+#include "printing/windows/print_dialog.h"
+
+#include "common/text.h"
+#include "printing/captions.h"
+#include "printing/print_run.h"
+#include "printing/windows/classifications_tab.h"
+#include "printing/windows/listings_tab.h"
+#include "printing/windows/printers_tab.h"
+#include "ui/controls.h"
+#include "ui/cursors.h"
+#include "ui/icons.h"
+#include "ui/line_edit.h"
+
+#include <QTabWidget>
+
+namespace brivol::printing {
+
+Form19::Form19(ui::Desktop& desktop, const classification::PrintPreset& preset)
+    : Form19(desktop, new ClassificationsTab(desktop, preset)) {}
+
+Form19::Form19(ui::Desktop& desktop, const OrganizerList& entries)
+    : Form19(desktop, new ListingsTab(desktop, entries)) {}
+
+Form19::Form19(ui::Desktop& desktop, DocumentTab* documents)
+    : Window(desktop, "Form19"), m_documents(documents), TbImprimir(new QTabWidget) {
+    const ui::BusyCursor busy;
+    setWindowTitle(withoutAccessKey(text(Text::PrintCommand)));
+    m_printers = new PrintersTab(station(), installedPrinters());
+    TbImprimir->setObjectName("TbImprimir");
+    TbImprimir->addTab(m_documents, m_documents->title());
+    TbImprimir->addTab(m_printers, text(Text::SelectPrinter));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TbImprimir);
+    layout->addLayout(makeButtonRow());
+    // The names of the formats are long.
+    TbImprimir->setMinimumWidth(760);
+
+    BtImprimir->setEnabled(station().attempt([this] { m_documents->load(); }));
+    connect(m_documents, &DocumentTab::picked, BtImprimir, qOverload<>(&QWidget::setFocus));
+    BtImprimir->setFocus();
+}
+
+void Form19::activated() {
+    m_documents->activated();
+}
+
+QLayout* Form19::makeButtonRow() {
+    TxCopia = new ui::NumberBox("TxCopia", 2, &station().prompts());
+    TxCopia->setValue(1);
+    TxCopia->setSelectOnFocus(true);
+    connect(TxCopia, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        if (typed == u"0")
+            TxCopia->setValue(1);
+    });
+    TxCopia->setValidation([this] {
+        TxCopia->setValue(std::max(TxCopia->value(), 1));
+        return true;
+    });
+
+    BtImprimir = ui::makeButton("BtImprimir", text(Text::PrintCommand), [this] { print(); });
+    BtImprimir->setIcon(ui::icon("document-print"));
+    QPushButton* BtAnular = ui::makeButton("BtAnular", text(Text::CloseButton), [this] { reject(); });
+    setEscapeButton(BtAnular);
+
+    QHBoxLayout* row = ui::makeButtonRow({BtImprimir, BtAnular});
+    row->insertWidget(0, ui::makeLabel("LbCopia", text(Text::NumberOfCopies), TxCopia));
+    row->insertWidget(1, TxCopia);
+    return row;
+}
+
+void Form19::print() {
+    const ui::BusyCursor busy;
+    TbImprimir->setCurrentWidget(m_documents);
+    PrintRequest request = m_documents->request();
+    request.copies = TxCopia->value();
+    request.centred = m_printers->centres();
+
+    const GIM11& state = station().state();
+    const QString title =
+        state.TitolCompeticio + " - " + documentCaption(request.kind, state, request.EsConjunts);
+    const std::unique_ptr<Printer> printer = openPrinter(station(), m_printers->printerName(), title);
+    m_documents->showCount(printDocument(station(), m_documents->formats().store(), request, *printer));
+}
+
+} // namespace brivol::printing

@@ -1,0 +1,198 @@
+#include "print_fixture.h"
+
+#include "data/stores.h"
+#include "printing/windows/document_tab.h"
+#include "printing/windows/print_dialog.h"
+#include "support/windows/window_test.h"
+
+namespace brivol::printing {
+namespace {
+
+using namespace test;
+using enum Apparatus;
+using enum DocumentKind;
+using formats::Audience;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PrintDialog : public WindowTest {
+protected:
+    PrintDialog() {
+        generateMissingFormatStores(pc.station.folder(), pc.station.access(), Language::English,
+                                    [](Database&, Language) {});
+        store = pc.station.open(pc.station.folder().formatStore());
+        for (const auto& [kind, Id, audience] : {std::tuple(Individual, 1, Audience::Competition),
+                                                 {Individual, 3, Audience::Competition},
+                                                 {Individual, 6, Audience::Groups},
+                                                 {LlistatGim, 2, Audience::Competition}})
+            formats::addFormat(*store, kind,
+                               {{Id, "Plain", "Vertical", false, audience},
+                                formats::BodyDescriptor(),
+                                {},
+                                fields({"Cognoms"})});
+
+        Database& file = pc.newCompetition();
+        samples::addSheet(file, samples::addEntry(file, {"Ana", "Junior", "Reus", {{Aro, "12"}}}), Aro,
+                          {{"Subdivisio", 2}, {"TOTAL", "12.000"}});
+        samples::addSheet(file, samples::addEntry(file, {"Bea", "Senior", "Vigo", {{Aro, "13"}}}), Aro,
+                          {{"Subdivisio", 3}});
+        samples::addEntry(file, {"Reus A", "Open", "Reus", {{Aro, "14"}}, true});
+        pc.reload();
+        ranking::rankOpenFile(pc.station);
+        pc.settings.set("Preferencies/Impresora", "PDF");
+    }
+
+    static PrintRequest requestOf(QWidget& dialog) { return dialog.findChild<DocumentTab*>()->request(); }
+
+    static QStringList items(QWidget& dialog, const QString& name) {
+        QStringList texts;
+        const auto& list = find<QComboBox>(dialog, name);
+        for (int index = 0; index < list.count(); ++index)
+            texts << list.itemText(index);
+        return texts;
+    }
+
+    static int pagesOf(const QString& pdf) { return int(contentsOf(pdf).count("/Type /Page\n")); }
+
+    int defaultFormat(DocumentKind kind) {
+        return formats::preselectedFormat(formats::formatsFor(*store, kind, Audience::Competition), kind,
+                                          Audience::Competition);
+    }
+
+    std::optional<Database> store;
+};
+
+TEST_F(PrintDialog, PrintsAllCopiesIntoOnePdfAndStaysOpen) {
+    Form19 dialog(desktop);
+    dialog.show();
+    EXPECT_EQ(pc.state().NumClassificats, 3) << "the place limit is refilled";
+
+    fill(dialog, "TxCopia", "0x");
+    EXPECT_EQ(find<QLineEdit>(dialog, "TxCopia").text(), "1");
+    EXPECT_EQ(pc.prompts.beeps, 1);
+    fill(dialog, "TxCopia", "3");
+    pc.prompts.chooseFile(pc.path("results.pdf"));
+    click(dialog, "BtImprimir");
+    EXPECT_EQ(pagesOf(pc.path("results.pdf")), 6);
+    EXPECT_TRUE(dialog.isVisible());
+
+    pc.prompts.chooseFile("");
+    click(dialog, "BtImprimir");
+    EXPECT_THAT(pc.prompts.take(), IsEmpty());
+
+    pc.prompts.chooseFile(pc.path("no/such/folder.pdf"));
+    click(dialog, "BtImprimir");
+    EXPECT_THAT(pc.prompts.take(), ElementsAre(testing::Field(&Message::severity, Severity::Critical)));
+}
+
+TEST_F(PrintDialog, StartsOnWhatAClassificationWindowShows) {
+    Form19 dialog(desktop,
+                  classification::PrintPreset{.kind = Aparells, .apparatus = Aro, .reference = "Ana"});
+    dialog.show();
+    EXPECT_THAT(items(dialog, "CbDif"), ElementsAre("(According to classification)", "Bea", "Ana"));
+    EXPECT_THAT(items(dialog, "CbSub"), ElementsAre("Final", "2ª Subdivision"));
+    EXPECT_THAT(requestOf(dialog).apparatus, ElementsAre(Aro));
+    EXPECT_EQ(requestOf(dialog).reference, "Ana");
+
+    click(dialog, "OpClas(2)");
+    choose(dialog, "CbSub", "2ª Subdivision");
+    EXPECT_THAT(items(dialog, "CbDif"), ElementsAre(testing::_, "Reus", "Vigo"));
+    EXPECT_EQ(requestOf(dialog).subdivision, 2);
+    click(dialog, "OpClas(3)");
+    EXPECT_EQ(requestOf(dialog).subdivision, 0);
+    EXPECT_FALSE(find(dialog, "CbDif").isEnabled());
+}
+
+TEST_F(PrintDialog, GroupsHaveTheirOwnFormatsAndArePrintedByCategory) {
+    pc.state().RanquinPerCategoria = false;
+    Form19 dialog(desktop);
+    dialog.show();
+    EXPECT_FALSE(requestOf(dialog).sections);
+    choose(dialog, "SdFormat", "3   Plain");
+    EXPECT_EQ(defaultFormat(Individual), 3);
+
+    modals.expect("ImCate", [](QWidget& picker) {
+        for (int row = 0; row < 3; ++row) {
+            press(picker, Qt::Key_Return);
+            press(picker, Qt::Key_Down);
+        }
+        EXPECT_FALSE(find(picker, "BtImSortir").isEnabled());
+        press(picker, Qt::Key_Up);
+        press(picker, Qt::Key_Return);
+        click(picker, "BtImSortir");
+    });
+    trigger(dialog, "TbClas(1)");
+    EXPECT_FALSE(find(dialog, "ChCate").isEnabled());
+    EXPECT_EQ(find<QLabel>(dialog, "LbClas").text(), "Groups Classification");
+    EXPECT_EQ(requestOf(dialog).formatId, 6);
+    EXPECT_EQ(requestOf(dialog).sections, QStringList("Open"));
+
+    trigger(dialog, "TbClas(1)");
+    EXPECT_EQ(requestOf(dialog).formatId, 3);
+}
+
+TEST_F(PrintDialog, KeepsToTheCategoriesOfTheClassificationOptions) {
+    pc.state().CategoriaSeleccio = "Elite";
+    pc.state().FiltreGimnastes.categories = {"Junior", "Senior"};
+    Form19 dialog(desktop);
+    dialog.show();
+    EXPECT_EQ(find<QLabel>(dialog, "LbCate").text(), "Category : Elite");
+    EXPECT_EQ(requestOf(dialog).sections, QStringList({"Junior", "Senior"}));
+}
+
+TEST_F(PrintDialog, AListingIsPartedOnlyByTheFieldOfItsOrder) {
+    Form19 dialog(desktop, OrganizerList{3, {{"Ana", ""}}});
+    dialog.show();
+    EXPECT_EQ(defaultFormat(LlistatGim), 2) << "there is no format 10";
+    EXPECT_FALSE(find(dialog, "ChGrup").isEnabled());
+
+    choose(dialog, "CbOrdreCom", "Team");
+    modals.expect("ImCate", [](QWidget& picker) { click(picker, "BtImAnular"); });
+    click(dialog, "ChGrup");
+    modals.expect("ImCate", [](QWidget& picker) {
+        press(picker, Qt::Key_Return);
+        click(picker, "BtImSortir");
+    });
+    click(dialog, "ChGrup");
+    EXPECT_EQ(requestOf(dialog).entries.selected.size(), 1);
+    EXPECT_FALSE(requestOf(dialog).sections);
+
+    click(dialog, "OpSelec1(1)");
+    EXPECT_THAT(requestOf(dialog).entries.selected, IsEmpty());
+    EXPECT_EQ(requestOf(dialog).sections, QStringList("Vigo"));
+    choose(dialog, "CbOrdreCom", "Category");
+    EXPECT_EQ(requestOf(dialog).sections, QStringList({"Junior", "Open", "Senior"}));
+    choose(dialog, "CbOrdreCom", "Name");
+    EXPECT_FALSE(requestOf(dialog).sections);
+}
+
+TEST_F(PrintDialog, TheRotationPickerChoosesTheOrderOfPassage) {
+    Form19 dialog(desktop, OrganizerList{3});
+    dialog.show();
+    modals.expect("ImpRot", [](QWidget& picker) {
+        click(picker, "BtSelec");
+        press(picker, Qt::Key_Down);
+        press(picker, Qt::Key_Return);
+        click(picker, "BtImSortir");
+    });
+    click(dialog, "BtRotPas");
+    EXPECT_EQ(requestOf(dialog).kind, LlistatPas);
+    EXPECT_THAT(requestOf(dialog).rotations, ElementsAre(testing::Field(&Rotation::Subdivisio, 3)));
+    click(dialog, "OpCom(7)");
+    EXPECT_EQ(requestOf(dialog).rotations.size(), 2);
+}
+
+TEST_F(PrintDialog, ReplacesAPrinterThatHasGoneAndReportsAMissingStoreAsWhatItIs) {
+    pc.settings.set("Preferencies/Impresora", "Gone");
+    store.reset();
+    QFile::remove(pc.station.folder().formatStore());
+    Form19 dialog(desktop);
+    dialog.show();
+    EXPECT_TRUE(pc.prompts.takeText().startsWith("The file cannot be found."));
+    EXPECT_FALSE(find(dialog, "BtImprimir").isEnabled());
+    EXPECT_TRUE(items(dialog, "CbImpresora").contains(pc.settings.text("Preferencies/Impresora")));
+    EXPECT_TRUE(find<QCheckBox>(dialog, "ChCentrar").isChecked());
+}
+
+} // namespace
+} // namespace brivol::printing
