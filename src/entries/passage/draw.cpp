@@ -15,8 +15,15 @@ using GroupsByValue = std::map<QString, DrawGroup, NameLess>;
 GroupsByValue readGroups(Database& competition, Grouping grouping) {
     const QString field = grouping == Grouping::None ? "NULL" : groupingNames(grouping).CampAgrupament;
     GroupsByValue groups;
-    for (const Row& entry : competition.query("SELECT " + field + ", Dorsal FROM gim ORDER BY RowKey"))
-        groups[entry[0].toText()].push_back(entry[1].toOptionalInt());
+    // Comparing names is slow, so each spelling is looked up once.
+    QHash<QString, DrawGroup*> bySpelling;
+    for (const Row& entry : competition.query("SELECT " + field + ", Dorsal FROM gim ORDER BY RowKey")) {
+        const QString value = entry[0].toText();
+        DrawGroup*& group = bySpelling[value];
+        if (!group)
+            group = &groups[value];
+        group->push_back(entry[1].toOptionalInt());
+    }
     return groups;
 }
 
@@ -184,7 +191,7 @@ QString describeDraw(const DrawPlan& plan, Language language) {
 
 GeneratedOrder Sortejar(const DrawPlan& plan, const ApparatusChooser& chooser, std::mt19937& random,
                         const Progress& progress) {
-    OrderBuilder builder(chooser);
+    OrderBuilder builder(chooser, plan.NumParticipants, 1);
     std::vector<InsertRefusal> refusals;
     Breaks breaks(plan);
     int drawn = 0;

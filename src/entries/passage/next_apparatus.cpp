@@ -24,29 +24,38 @@ ApparatusChooser::ApparatusChooser(Database& competition, Database& general, std
     m_categories = readCategoryApparatus(competition);
     for (const Row& row : generalCategories)
         m_categories.try_emplace(row["Categoria"].toText(), CategoryApparatus::fromRow(row));
-    for (const Performer& performer : readPerformers(competition, only))
-        m_performers.try_emplace(performer.Num, performer);
+    m_performers = readPerformers(competition, only);
+    m_indexByNumber.reserve(qsizetype(m_performers.size()));
+    // Backwards, so that of two entries with one number the first counts.
+    for (int index = int(m_performers.size()) - 1; index >= 0; --index)
+        m_indexByNumber[m_performers[index].Num] = index;
 }
 
 const Performer* ApparatusChooser::performer(int Num) const {
-    const auto found = m_performers.find(Num);
-    return found == m_performers.end() ? nullptr : &found->second;
+    const int index = m_indexByNumber.value(Num, -1);
+    return index < 0 ? nullptr : &m_performers[index];
+}
+
+const CategoryApparatus* ApparatusChooser::categoryOf(const Performer& performer) const {
+    if (const auto known = m_lookedUp.constFind(performer.Categoria); known != m_lookedUp.cend())
+        return *known;
+    const auto category = m_categories.find(performer.Categoria);
+    return m_lookedUp[performer.Categoria] = category == m_categories.end() ? nullptr : &category->second;
 }
 
 bool ApparatusChooser::performs(const Performer& performer, Apparatus apparatus) const {
-    const auto category = m_categories.find(performer.Categoria);
-    return category == m_categories.end() || category->second.performs(apparatus, performer.Conjunt);
+    const CategoryApparatus* category = categoryOf(performer);
+    return !category || category->performs(apparatus, performer.Conjunt);
 }
 
 std::optional<Apparatus> ApparatusChooser::BuscarGimnasta(const Performer& performer,
                                                           const HeldApparatus& held,
                                                           const Performance* above) const {
-    const auto category = m_categories.find(performer.Categoria);
-    const bool known = category != m_categories.end();
-    const int start = known ? searchStart(performer, category->second, held, above) : 0;
+    const CategoryApparatus* category = categoryOf(performer);
+    const int start = category ? searchStart(performer, *category, held, above) : 0;
     for (std::size_t step = 0; step < allApparatus.size(); ++step) {
         const Apparatus apparatus = allApparatus[(start + step) % allApparatus.size()];
-        if (!held.apparatus[apparatus] && (!known || category->second.performs(apparatus, performer.Conjunt)))
+        if (!held.apparatus[apparatus] && (!category || category->performs(apparatus, performer.Conjunt)))
             return apparatus;
     }
     return std::nullopt;

@@ -3,7 +3,7 @@
 #include "data/category_apparatus.h"
 #include "entries/passage/performance.h"
 
-#include <unordered_map>
+#include <QHash>
 
 namespace brivol::entries {
 
@@ -37,7 +37,9 @@ public:
     /// Reads every entry, or `only` the one with that number. A category that the competition does not know
     /// is taken from the general database. Throws DatabaseError.
     ApparatusChooser(Database& competition, Database& general, std::optional<int> only = {});
+    Q_DISABLE_COPY_MOVE(ApparatusChooser)
 
+    int entryCount() const { return int(m_performers.size()); }
     /// Null when no entry has the number.
     const Performer* performer(int Num) const;
     /// A category that neither file knows performs everything.
@@ -53,11 +55,16 @@ public:
                                             const Performance* above) const;
 
 private:
+    /// Null when neither file knows it.
+    const CategoryApparatus* categoryOf(const Performer& performer) const;
     int searchStart(const Performer& performer, const CategoryApparatus& category, const HeldApparatus& held,
                     const Performance* above) const;
 
-    std::unordered_map<int, Performer> m_performers;
+    std::vector<Performer> m_performers;
+    QHash<int, int> m_indexByNumber;
     ApparatusByCategory m_categories;
+    /// The categories looked up so far, as the entries spell them: comparing names is slow.
+    mutable QHash<QString, const CategoryApparatus*> m_lookedUp;
     Combination m_combination = Combination::Off;
 };
 

@@ -4,6 +4,7 @@
 #include "entries/passage/stored_order.h"
 #include "entries/renumbering.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace brivol::entries {
@@ -33,8 +34,7 @@ void examineApparatus(const RowsOfEntry& rows, Apparatus apparatus, Examination&
 }
 
 Examination examine(Database& competition) {
-    std::vector<StoredPerformance> order = readStoredOrder(competition);
-    std::ranges::stable_sort(order, {}, &StoredPerformance::OrdrePas);
+    const std::vector<StoredPerformance> order = readStoredOrder(competition);
     std::unordered_map<int, RowsOfEntry> rowsByNumber;
     for (const StoredPerformance& row : order) {
         if (row.performance)
@@ -44,11 +44,12 @@ Examination examine(Database& competition) {
     Examination examination;
     const ApparatusByCategory categories = readCategoryApparatus(competition);
     for (const Performer& entry : readPerformers(competition)) {
-        const RowsOfEntry& rows = rowsByNumber[entry.Num];
+        RowsOfEntry& rows = rowsByNumber[entry.Num];
         if (rows.empty()) {
             examination.findings.missing.push_back(entry);
             continue;
         }
+        std::ranges::stable_sort(rows, {}, &StoredPerformance::OrdrePas);
         const auto category = categories.find(rows.front()->performance->performer.Categoria);
         if (category == categories.end())
             continue;

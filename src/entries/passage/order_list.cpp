@@ -99,6 +99,11 @@ void OrderList::CambiarRotacio(int Num) {
     }
 }
 
+OrderBuilder::OrderBuilder(const ApparatusChooser& chooser, int entries, int rotations) : m_chooser(chooser) {
+    m_rows.reserve(entries * rotations + mostSubdivisions);
+    m_held.reserve(entries);
+}
+
 void OrderBuilder::add(Performance performance) {
     HeldApparatus& held = m_held[performance.performer.Num];
     performance.Rotacio = held.highestRotation + 1;

@@ -61,7 +61,8 @@ private:
 /// Builds an order from its first row to its last, in time proportional to its length.
 class OrderBuilder {
 public:
-    explicit OrderBuilder(const ApparatusChooser& chooser) : m_chooser(chooser) {}
+    /// Makes room for `entries` entries with `rotations` performances each.
+    OrderBuilder(const ApparatusChooser& chooser, int entries, int rotations);
 
     void addHeader(int Subdivisio) { m_rows.push_back(OrderRow::header(Subdivisio)); }
     /// Adds a performance as the entry's next rotation.
@@ -74,7 +75,7 @@ public:
 private:
     const ApparatusChooser& m_chooser;
     std::vector<OrderRow> m_rows;
-    std::unordered_map<int, HeldApparatus> m_held;
+    QHash<int, HeldApparatus> m_held;
 };
 
 /// An order made by the program, with what the operator must be told about it.

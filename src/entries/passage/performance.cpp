@@ -9,9 +9,11 @@ Performer Performer::fromRow(const Row& row) {
 
 std::vector<Performer> readPerformers(Database& competition, std::optional<int> only) {
     const QString select = "SELECT Dorsal AS Num, Cognoms AS Nom, Club, Categoria, Grup, Conjunt FROM gim ";
+    const Rows rows = only ? competition.query(select + "WHERE Dorsal = ? ORDER BY RowKey", {only})
+                           : competition.query(select + "WHERE Dorsal IS NOT NULL ORDER BY RowKey");
     std::vector<Performer> performers;
-    for (const Row& row : only ? competition.query(select + "WHERE Dorsal = ? ORDER BY RowKey", {only})
-                               : competition.query(select + "WHERE Dorsal IS NOT NULL ORDER BY RowKey"))
+    performers.reserve(rows.size());
+    for (const Row& row : rows)
         performers.push_back(Performer::fromRow(row));
     return performers;
 }

@@ -1,6 +1,6 @@
 #include "entries/passage/rotation.h"
 
-#include <unordered_set>
+#include <QSet>
 
 namespace brivol::entries {
 namespace {
@@ -19,15 +19,15 @@ public:
     }
 
 private:
-    std::unordered_set<int> m_kept;
-    std::unordered_set<int> m_dropped;
+    QSet<int> m_kept;
+    QSet<int> m_dropped;
 };
 
 } // namespace
 
 GeneratedOrder AutomaticOriginal(const OrderList& order, const ApparatusChooser& chooser,
                                  const Progress& progress) {
-    OrderBuilder builder(chooser);
+    OrderBuilder builder(chooser, chooser.entryCount(), 1 + laterRotations);
     std::vector<InsertRefusal> refusals;
     std::vector<int> starters;
     const auto rotateStarters = [&](int rowsDone) {

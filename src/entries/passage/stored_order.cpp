@@ -1,5 +1,7 @@
 #include "entries/passage/stored_order.h"
 
+#include <unordered_map>
+
 namespace brivol::entries {
 namespace {
 
@@ -42,38 +44,48 @@ void noteErasedResults(GIM11& state) {
 /// The stored rows that no performance of the list being saved has claimed yet.
 class UnclaimedRows {
 public:
-    explicit UnclaimedRows(std::vector<StoredPerformance> rows) {
-        std::ranges::stable_sort(rows, std::greater(), &StoredPerformance::judged);
+    /// `rows` outlives this.
+    explicit UnclaimedRows(const std::vector<StoredPerformance>& rows) {
         for (const StoredPerformance& row : rows)
-            m_rows.emplace(row.performance ? idOf(*row.performance) : Id(), Claim{row.key, row.judged});
+            m_byNumber[row.performance ? row.performance->performer.Num : 0].push_back(&row);
+        for (auto& [Num, hers] : m_byNumber)
+            std::ranges::stable_sort(hers, std::greater(), &StoredPerformance::judged);
     }
 
-    struct Claim {
-        RowKey key;
-        Judged judged;
-    };
-
-    /// Of several rows for one performance, the one judged furthest goes first.
-    std::optional<Claim> claim(const Performance& performance) {
-        const auto [first, end] = m_rows.equal_range(idOf(performance));
-        return first == end ? std::nullopt : std::optional(m_rows.extract(first).mapped());
+    /// Null when there is none. Of several rows for one performance, the one judged furthest goes first.
+    const StoredPerformance* claim(const Performance& performance) {
+        for (const StoredPerformance*& row : m_byNumber[performance.performer.Num]) {
+            if (row && row->performance && row->performance->Aparell == performance.Aparell)
+                return std::exchange(row, nullptr);
+        }
+        return nullptr;
     }
 
     void removeThoseWithoutResults(Database& competition) const {
-        for (const auto& [id, row] : m_rows) {
-            if (row.judged == Judged::Nothing)
-                competition.remove("Rot", row.key);
+        for (const auto& [Num, hers] : m_byNumber) {
+            for (const StoredPerformance* row : hers) {
+                if (row && row->judged == Judged::Nothing)
+                    competition.remove("Rot", row->key);
+            }
         }
     }
 
 private:
-    using Id = std::pair<int, int>;
-    static Id idOf(const Performance& performance) {
-        return {performance.performer.Num, int(performance.Aparell)};
-    }
-
-    std::multimap<Id, Claim> m_rows;
+    std::unordered_map<int, std::vector<const StoredPerformance*>> m_byNumber;
 };
+
+/// Writes those of `fields` in which the row differs. A row without results is no longer accepted.
+void rewrite(Database& competition, const StoredPerformance& row, const Fields& fields) {
+    const Fields before = row.performance->fieldsAt(row.Subdivisio, row.OrdrePas.value_or(0));
+    Fields changed;
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        if (fields[index].value != before[index].value)
+            changed.push_back(fields[index]);
+    }
+    if (row.judged == Judged::Nothing)
+        changed.push_back({"Control", 0});
+    competition.update("Rot", row.key, changed);
+}
 
 } // namespace
 
@@ -124,7 +136,8 @@ void GravarOrdrePas(Database& competition, const OrderList& order, OldResults re
         EsborrarResultats(competition);
 
     // Rows are changed in place, so that a sheet that another computer has open is still there for it.
-    UnclaimedRows unclaimed(readStoredOrder(competition));
+    const std::vector<StoredPerformance> storedRows = readStoredOrder(competition);
+    UnclaimedRows unclaimed(storedRows);
     int Subdivisio = 0;
     int position = 0;
     int rowsDone = 0;
@@ -135,12 +148,9 @@ void GravarOrdrePas(Database& competition, const OrderList& order, OldResults re
             Subdivisio = row.Subdivisio;
             continue;
         }
-        Fields fields = row.performance->fieldsAt(Subdivisio, ++position);
-        const auto stored = unclaimed.claim(*row.performance);
-        if (!stored || stored->judged == Judged::Nothing)
-            fields.push_back({"Control", 0});
-        if (stored)
-            competition.update("Rot", stored->key, fields);
+        const Fields fields = row.performance->fieldsAt(Subdivisio, ++position);
+        if (const StoredPerformance* stored = unclaimed.claim(*row.performance))
+            rewrite(competition, *stored, fields);
         else
             competition.insert("Rot", fields);
     }
