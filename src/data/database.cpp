@@ -20,6 +20,13 @@ Params valuesOf(const Fields& fields) {
     return values;
 }
 
+/// Not double quotes, in which a misspelt name becomes a string; nor brackets, which cannot be escaped.
+void appendQuoted(QString& sql, const QString& identifier) {
+    sql += u'`';
+    sql += identifier.contains(u'`') ? QString(identifier).replace(u'`', "``") : identifier;
+    sql += u'`';
+}
+
 } // namespace
 
 Database::Database(std::unique_ptr<Connection> connection) : m_connection(std::move(connection)) {}
@@ -108,13 +115,14 @@ int Database::execute(const QString& sql, const Params& params) {
 }
 
 RowKey Database::insert(const QString& table, const Fields& fields) {
-    QStringList names;
-    for (const Field& field : fields)
-        names << quoted(field.name);
-    const QString content = fields.empty()
-                                ? QString(" DEFAULT VALUES")
-                                : " (" + names.join(u',') + ") VALUES (" + placeholders(names.size()) + ")";
-    execute("INSERT INTO " + quoted(table) + content, valuesOf(fields));
+    QString sql = "INSERT INTO " + quoted(table);
+    for (const Field& field : fields) {
+        sql += &field == &fields.front() ? u'(' : u',';
+        appendQuoted(sql, field.name);
+    }
+    sql +=
+        fields.empty() ? QString(" DEFAULT VALUES") : ") VALUES (" + placeholders(std::ssize(fields)) + ")";
+    execute(sql, valuesOf(fields));
     return m_connection->lastInsertedKey();
 }
 
@@ -188,8 +196,9 @@ void Transaction::commit() {
 }
 
 QString quoted(const QString& identifier) {
-    // Not double quotes, in which a misspelt name becomes a string; nor brackets, which cannot be escaped.
-    return u'`' + QString(identifier).replace(u'`', "``") + u'`';
+    QString sql;
+    appendQuoted(sql, identifier);
+    return sql;
 }
 
 QString placeholders(qsizetype count) {
