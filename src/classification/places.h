@@ -4,6 +4,7 @@
 // that they cannot disagree.
 
 #include "data/value.h"
+#include "ranking/finals.h"
 
 namespace brivol::classification {
 
@@ -13,7 +14,7 @@ enum class Order { Results = 1, Points = 2 };
 /// What the apparatus columns of a list show (`ValorMostrat`).
 enum class ShownValue { Results = 0, Ranks = 1, Points = 2 };
 
-enum class FinalsMark { None = 0, Qualified = 1, Reserve = 2 };
+using ranking::FinalsMark;
 
 /// The mark that a finals field holds: anything above 1 is a reserve, anything unmarked is None.
 FinalsMark finalsMark(const Value& stored);

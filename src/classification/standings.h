@@ -23,6 +23,10 @@ struct ResultFields {
     QString count;         ///< `NumCor`, `NumCom`; only in a consultation.
     QString countedScore;  ///< `EquipCor`, `EquipTot`: what the entry adds to her team.
     QString countedPoints; ///< `PuntEquipCor`, `PuntEquipTot`; only in a consultation.
+
+    const QString& field(ShownValue value) const {
+        return value == ShownValue::Results ? score : value == ShownValue::Ranks ? rank : points;
+    }
 };
 
 const ResultFields& resultFields(std::optional<Apparatus> apparatus);

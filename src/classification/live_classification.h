@@ -1,0 +1,71 @@
+#pragma once
+
+#include "classification/standings.h"
+#include "classification/table.h"
+#include "classification/view.h"
+#include "data/workstation.h"
+
+namespace brivol::classification {
+
+/// What one classification window lists, for the shared selection of the open file.
+/// The functions that read the file throw DatabaseError, and then nothing here has changed.
+class LiveClassification {
+public:
+    /// Whom a row of the table is about.
+    struct Line {
+        QString name;               ///< Of the entry, or of the club on a team's heading.
+        int Licencia = 0;           ///< Known only in a consultation.
+        std::optional<Score> value; ///< What ranks the row; nothing for a member of a team.
+        bool hasPenalty = false;
+    };
+
+    /// Lists nothing until it is presented.
+    LiveClassification(Workstation& station, Subject subject);
+
+    /// Starts afresh in the file's own order, and computes the team totals for a list of teams. The kind of
+    /// entry stays, and so does the reference of an apparatus list.
+    void present();
+    /// Reads the list again. When a competition has no entry of the kind shown, turns to the other kind.
+    void SeleccionarRecordsetCrearRanquin() { select(m_view); }
+    /// Lists nothing, in the columns of the open file.
+    void clear();
+
+    void switchKind();
+    void switchOrder();
+    void showNextValue();
+    /// Measures the differences from a row that has a value, unless it already has none.
+    void chooseReference(int row);
+
+    const Subject& subject() const { return m_subject; }
+    const View& view() const { return m_view; }
+    const Table& table() const { return m_table; }
+    /// Nothing outside the table.
+    std::optional<Line> line(int row) const;
+
+    ShownValue nextValue() const;
+    bool canSwitchKind() const { return m_canSwitchKind; }
+    /// Teams are in the order of points, and not even the first has any.
+    bool lacksPoints() const;
+    /// The group code of the apparatus (see CategoryApparatus) while it lists the groups of a category that
+    /// has one.
+    std::optional<int> composition() const { return m_composition; }
+
+private:
+    View freshView() const;
+    void select(View view);
+    void selectEntries(View& view);
+    void tabulate();
+
+    Workstation& m_station;
+    Subject m_subject;
+    View m_view;
+    std::vector<Standing> m_entries;
+    std::vector<TeamStanding> m_teams;
+    Score m_ValorDiferencial;
+    bool m_canSwitchKind = false;
+    std::optional<int> m_composition;
+    Table m_table;
+    std::vector<Line> m_lines;
+};
+
+} // namespace brivol::classification

@@ -1,0 +1,297 @@
+#include "classification/windows/classification_window.h"
+
+#include "classification_fixture.h"
+
+namespace brivol::classification {
+namespace {
+
+using namespace test;
+using enum Apparatus;
+using testing::ElementsAre;
+
+const QColor yellow(255, 255, 0);
+const QColor grey(128, 128, 128);
+
+class LiveWindows : public ClassificationTest {
+protected:
+    ClassificationWindow& open(const Subject& subject) {
+        return ClassificationTest::open<ClassificationWindow>(subject);
+    }
+
+    static ui::Grid& gridOf(ClassificationWindow& window) {
+        const Subject& subject = window.subject();
+        return find<ui::Grid>(window, subject.apparatus ? "GdApa" : subject.isTeams() ? "GdClub" : "GdRan");
+    }
+
+    static QStringList lines(const ui::Grid& grid) {
+        QStringList lines;
+        for (const ui::GridRow& row : grid.records()) {
+            QStringList cells;
+            for (const Value& cell : row.cells)
+                cells << cell.toText().trimmed();
+            lines << cells.join('|');
+        }
+        return lines;
+    }
+    static QStringList lines(ClassificationWindow& window) { return lines(gridOf(window)); }
+
+    static void clickCell(ClassificationWindow& window, int row, int column) {
+        ui::Grid& grid = gridOf(window);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(row, column)).center());
+        processEvents();
+    }
+
+    static ui::CellStyle styleOf(const ui::Grid& grid, int row, int column) {
+        return grid.hooks.style(row, column);
+    }
+    static QAction& button(QWidget& window, int position) {
+        return find<QAction>(window, QString("StFormat(%1)").arg(position));
+    }
+
+    /// Fires the refresh timer, if it runs.
+    static void tick(QWidget& window) {
+        auto& timer = find<QTimer>(window, "Timer");
+        QTimerEvent due(timer.timerId());
+        if (timer.isActive())
+            QCoreApplication::sendEvent(&timer, &due);
+    }
+
+    /// Another computer gives Cris a new hoop score, and ranks.
+    void scoreElsewhere(const QString& hoop, const QString& total) {
+        TestComputer other;
+        other.open(pc.station.competition().path())
+            .execute("UPDATE gim SET Aro = ?, Total = ? WHERE Cognoms = 'Cris'", {hoop, total});
+        ranking::rankOpenFile(other.station);
+    }
+
+    /// By results Ana is ahead, by points Berta.
+    Database& fillConsultation(bool byPoints) {
+        Database& file = pc.newConsultation();
+        file.updateOnlyRow("Dades", {{"SiNoPunts", int(byPoints)}, {"NumGm", 3}, {"NumNt", 2}});
+        const auto figures = [](double points) {
+            return Fields{{"NumCom", 2}, {"NumMas", 2}, {"PuntMas", points}, {"PuntTot", points}};
+        };
+        samples::addEntry(file, {"Ana", "Junior", "Girona", {{Masses, "12"}}, false, figures(8.5)});
+        samples::addEntry(file, {"Berta", "Junior", "Roses", {{Masses, "9"}}, false, figures(10)});
+        file.insert("Notes",
+                    {{"Licencia", 1}, {"Competicio", "Winter"}, {"Salt", "12.000"}, {"RanMas", "1"}});
+        file.insert("Notes", {{"Licencia", 1},
+                              {"Competicio", "Spring"},
+                              {"Concurs", "C- I"},
+                              {"Salt", " 7.000"},
+                              {"PuntMas", 3},
+                              {"SiNoPuntsMas", false}});
+        file.insert("Notes", {{"Licencia", 1}, {"Competicio", "Excluded"}, {"Exclou", true}});
+        pc.reload();
+        pc.state().NumClassificats = 2;
+        return pc.station.competition();
+    }
+};
+
+TEST_F(LiveWindows, AnApparatusListShowsPlacesAndDifferencesFromItsReference) {
+    fillCompetition();
+    pc.state().NumClassificats = 4;
+    ClassificationWindow& hoop = open(Subject::on(Aro));
+    EXPECT_THAT(lines(hoop),
+                ElementsAre("1.-|Ana|1|Junior|Girona|12.500|0", "|Berta|2|Junior|Girona|12.500|0",
+                            "3.-|Cris|3|Junior|L'Escala|9.500|-3.000",
+                            "4.-|Eva|5|Junior|Girona|8.000|-4.500"));
+    EXPECT_EQ(caption(hoop, "LbClas"), "Individual Classification");
+    EXPECT_EQ(styleOf(gridOf(hoop), 0, 0).foreground, yellow);
+    EXPECT_FALSE(styleOf(gridOf(hoop), 1, 0).foreground.isValid());
+
+    clickCell(hoop, 2, 6);
+    hoop.present();
+    EXPECT_EQ(gridOf(hoop).text(0, 6), "+3.000");
+
+    pc.state().FiltreGimnastes.club = "Girona";
+    hoop.present();
+    pc.state().FiltreGimnastes = {};
+    hoop.present();
+    EXPECT_EQ(gridOf(hoop).text(0, 6), "0");
+}
+
+TEST_F(LiveWindows, TheHeaderOfAGroupListShowsWhatTheGroupsHold) {
+    Database& file = fillCompetition();
+    file.insert("AparellsConjunts", {{"Categoria", "Junior"}, {"DesPil", "1"}});
+    ClassificationWindow& ball = open(Subject::on(Pilota));
+    EXPECT_FALSE(find(ball, "LbApa2").isVisible());
+
+    trigger(ball, "StFormat(1)");
+    EXPECT_THAT(lines(ball), ElementsAre("1.-|Girona A|6|Junior|Girona|15.000|0"));
+    EXPECT_TRUE(find(ball, "ImApa2").isVisible());
+    EXPECT_EQ(caption(ball, "LbApa2"), "2");
+    EXPECT_EQ(button(ball, 1).toolTip(), "Classification Individual");
+
+    pc.state().FiltreGimnastes.club = "L'Escala";
+    ball.present();
+    EXPECT_EQ(gridOf(ball).text(0, 1), "Cris");
+    EXPECT_FALSE(button(ball, 1).isEnabled());
+    EXPECT_FALSE(find(ball, "ImApa2").isVisible());
+}
+
+TEST_F(LiveWindows, TheAllAroundPrintsWhatItShowsAndForgetsItWhenPresented) {
+    fillCompetition();
+    ClassificationWindow& window = open(Subject::individual());
+    EXPECT_EQ(lines(window)[1], "2.-|Cris|3|Junior||9.500|13.000||||22.500|-1.000");
+    EXPECT_EQ(styleOf(gridOf(window), 1, 6).foreground, yellow);
+    EXPECT_FALSE(button(window, 7).isEnabled());
+
+    PrintPreset asked;
+    QObject::connect(&window, &ClassificationWindow::printRequested,
+                     [&](const PrintPreset& preset) { asked = preset; });
+    clickCell(window, 1, 5);
+    trigger(window, "StFormat(2)");
+    EXPECT_EQ(lines(window)[1], "2.-|Cris|3|Junior||3|1||||22.500|0");
+    EXPECT_EQ(caption(window, "LbClas"), "Individual Classification - Ranking");
+    trigger(window, "StFormat(7)");
+    EXPECT_EQ(asked, (PrintPreset{.value = ShownValue::Ranks, .reference = "Cris"}));
+
+    window.present();
+    trigger(window, "StFormat(7)");
+    EXPECT_EQ(asked, PrintPreset());
+}
+
+TEST_F(LiveWindows, TeamsAreTotalledAndListedWithTheirMembersAndPenalties) {
+    Database& file = fillCompetition();
+    file.execute("UPDATE gim SET PenEquip = '00,500' WHERE Club = 'L''Escala'");
+    file.insert("PenEquip", {{"Club", "L'Escala"}, {"VarPen", "00.500"}, {"Descripcio", "Late"}});
+    ClassificationWindow& teams = open(Subject::teams());
+    EXPECT_THAT(lines(teams),
+                ElementsAre("1.-|Girona||25.000|20.250||||45.250||0", "|Ana||12.500|11.000||||23.500||0",
+                            "|Berta||12.500|9.250||||21.750||-1.750", "|Eva||8.000|||||0||",
+                            "2.-|L'Escala||9.500|13.000||||22.000|0.500|-23.250",
+                            "|Cris||9.500|13.000||||22.500||0", "|Dana||0|||||0||"));
+    EXPECT_EQ(styleOf(gridOf(teams), 3, 3).foreground, grey);
+    EXPECT_FALSE(button(teams, 3).isEnabled());
+
+    clickCell(teams, 4, 9);
+    auto& popup = find<ui::Grid>(teams, "SgPen");
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_THAT(lines(popup), ElementsAre("00.500|Late"));
+    press(teams, Qt::Key_Escape);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(focusedName(teams), "GdClub");
+
+    clickCell(teams, 5, 10);
+    EXPECT_FALSE(button(teams, 1).isEnabled());
+    EXPECT_EQ(gridOf(teams).text(0, 10), "0");
+
+    pc.state().GimnastesEquip = 1;
+    teams.present();
+    EXPECT_EQ(lines(teams).size(), 4);
+}
+
+TEST_F(LiveWindows, EachKindFollowsAnotherComputerOnlyWhileItIsActive) {
+    fillCompetition();
+    pc.settings.set("LlistatCompe/Actualitzar", 1);
+    const std::pair<Subject, QString> cases[] = {
+        {Subject::on(Aro), "Cris"}, {Subject::individual(), "Cris"}, {Subject::teams(), "L'Escala"}};
+    for (const auto& [subject, newLeader] : cases) {
+        scoreElsewhere("09.500", " 22.500");
+        ClassificationWindow& window = open(subject);
+        EXPECT_EQ(find<QTimer>(window, "Timer").interval(), 5000);
+        ClassificationWindow& cover = open(Subject::on(Pilota));
+        scoreElsewhere("40.000", " 53.000");
+        tick(window);
+        EXPECT_NE(gridOf(window).text(0, 1), newLeader);
+        cover.close();
+        tick(window);
+        EXPECT_EQ(gridOf(window).text(0, 1), newLeader);
+    }
+
+    pc.settings.set("LlistatCompe/Actualitzar", 0);
+    EXPECT_FALSE(find<QTimer>(open(Subject::on(Aro)), "Timer").isActive());
+}
+
+TEST_F(LiveWindows, ATickWritesNothingWhenNothingChangedAndSurvivesALock) {
+    Database& file = fillCompetition();
+    pc.settings.set("LlistatCompe/Actualitzar", 1);
+    pc.state().AmbDesempat = pc.state().AmbQualificacio = true;
+    ClassificationWindow& teams = open(Subject::teams());
+    const QStringList shown = lines(teams);
+    const QByteArray stored = contentsOf(file.path());
+    tick(teams);
+    EXPECT_EQ(contentsOf(file.path()), stored);
+
+    const FileLock lock(file);
+    tick(teams);
+    EXPECT_EQ(lines(teams), shown);
+    EXPECT_THAT(pc.prompts.take(), testing::IsEmpty());
+
+    teams.present();
+    EXPECT_THAT(lines(teams), ElementsAre());
+    EXPECT_EQ(pc.prompts.take().size(), 1u);
+}
+
+TEST_F(LiveWindows, AConsultationByPointsSwitchesItsOrderAndShowsAHistory) {
+    fillConsultation(true);
+    ClassificationWindow& clubs = open(Subject::on(Masses));
+    EXPECT_THAT(lines(clubs), ElementsAre("1.-|Berta|2|Junior|Roses|9.000|0|10",
+                                          "2.-|Ana|2|Junior|Girona|12.000|-1.5|8.5"));
+
+    clickCell(clubs, 1, 2);
+    auto& popup = find<ui::Grid>(clubs, "SgPen");
+    EXPECT_THAT(lines(popup), ElementsAre("Spring|C- I||7.000|3", "Winter||1|12.000|"));
+    EXPECT_EQ(styleOf(popup, 0, 4).foreground, grey);
+    EXPECT_TRUE(styleOf(popup, 0, 4).bold);
+    trigger(clubs, "StFormat(4)");
+    EXPECT_FALSE(popup.isVisible());
+
+    clickCell(clubs, 0, 5);
+    EXPECT_EQ(lines(clubs)[1], "2.-|Berta|2|Junior|Roses|9.000|-3.000|10");
+    EXPECT_EQ(button(clubs, 3).toolTip(), "Order points");
+}
+
+TEST_F(LiveWindows, ConsultationTeamsGoByPointsOnlyWhenTheyHaveSome) {
+    Database& file = fillConsultation(true);
+    ClassificationWindow& teams = open(Subject::teams());
+    trigger(teams, "StFormat(2)");
+    trigger(teams, "StFormat(2)");
+    EXPECT_THAT(lines(teams),
+                ElementsAre("1.-|Roses|||||10|||9.000|0|10", "|Berta|2||||10|||09.000|0|10",
+                            "2.-|Girona|||||8.5|||12.000|-1.5|8.5", "|Ana|2||||8.5|||12.000|0|8.5"));
+    EXPECT_FALSE(button(teams, 5).isEnabled());
+    clickCell(teams, 3, 2);
+    EXPECT_EQ(find<ui::Grid>(teams, "SgPen").recordCount(), 2);
+    teams.close();
+
+    file.execute("UPDATE gim SET PuntMas = NULL, PuntTot = NULL");
+    ClassificationWindow& again = open(Subject::teams());
+    EXPECT_EQ(gridOf(again).text(0, 1), "Girona");
+    EXPECT_FALSE(button(again, 4).isEnabled());
+}
+
+TEST_F(LiveWindows, AWindowFitsItselfToAnotherKindOfFile) {
+    fillCompetition();
+    ClassificationWindow& teams = open(Subject::teams());
+    fillConsultation(false);
+    teams.present();
+    EXPECT_EQ(lines(teams)[0], "1.-|Girona|||||12.000|||12.000|0");
+    EXPECT_EQ(caption(teams, "LbClas"), "Teams  Query - Results");
+    EXPECT_FALSE(find(teams, "LbMGim").isVisible());
+    EXPECT_FALSE(button(teams, 3).isVisible());
+}
+
+TEST_F(LiveWindows, EachWindowReopensWhereItWasDragged) {
+    fillCompetition();
+    pc.settings.set("ClasCompe/AroTop", "far");
+    pc.settings.set("ClasCompe/AroLeft", 900000);
+    ClassificationWindow& ball = open(Subject::on(Pilota));
+    const QPoint designed = ball.pos();
+    QWidget& label = find(ball, "LbCate");
+    QTest::mousePress(&label, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(&label, {105, 25});
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, {5, 5});
+    click(ball, "Image1");
+
+    EXPECT_EQ(pc.settings.text("ClasCompe/PilotaLeft"), "2145");
+    EXPECT_EQ(open(Subject::on(Pilota)).pos(), designed + QPoint(100, 20));
+    const QPoint hoop = open(Subject::on(Aro)).pos();
+    EXPECT_EQ(hoop.y(), designed.y());
+    EXPECT_LT(hoop.x(), area->width());
+}
+
+} // namespace
+} // namespace brivol::classification
