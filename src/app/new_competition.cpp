@@ -2,6 +2,7 @@
 
 #include "app/file_choice.h"
 #include "app/records.h"
+#include "classification/options.h"
 #include "common/text.h"
 #include "data/open_file.h"
 #include "data/upgrade.h"
@@ -34,20 +35,6 @@ void remember(Settings& settings, const NewCompetition& wanted) {
         settings.set(perCategorySetting, int(wanted.RanquinCat));
         settings.set(tieBreakSetting, int(wanted.Desempat));
     }
-}
-
-/// The finals quotas last applied in the classification options.
-Fields rememberedQuotas(const Settings& settings) {
-    const std::pair<QString, QString> quotas[] = {
-        {"CbQInd", "QInd"},       {"CbQIndMax", "QIndMax"}, {"CbQIndRes", "QIndRes"}, {"CbQApa", "QApa"},
-        {"CbQApaMax", "QApaMax"}, {"CbQApaRes", "QApaRes"}, {"CbQFed", "QEquip"},     {"CbQCon", "QConjun"},
-    };
-    Fields fields{{"QAgrupar", settings.number("Preferencies/OpFed", 1) == 1}};
-    for (const auto& [key, field] : quotas) {
-        if (const int quota = settings.number("Preferencies/" + key, -1); quota >= 0)
-            fields.push_back({field, quota});
-    }
-    return fields;
 }
 
 void addPlaceholderJudges(Database& file, const JuryPlan& plan, Language language) {
@@ -84,7 +71,7 @@ void fillTemplateCopy(Database& file, const Workstation& station, const NewCompe
     file.updateOnlyRow(
         "Dades", {{"1LogoNom", logo}, {"RanquinCat", wanted.RanquinCat}, {"Desempat", wanted.Desempat}});
     file.updateOnlyRow("Dades", wanted.teams.fields());
-    file.updateOnlyRow("Dades", rememberedQuotas(station.settings()));
+    file.updateOnlyRow("Dades", classification::rememberedQuotas(station.settings()));
     addPlaceholderJudges(file, wanted.jury, station.state().Idioma);
 }
 

@@ -1,0 +1,46 @@
+#include "classification/selection.h"
+
+#include "common/names.h"
+
+#include <set>
+
+namespace brivol::classification {
+namespace {
+
+QStringList namesIn(Database& file, const QString& field) {
+    return file.queryTexts(QString("SELECT DISTINCT %1 FROM gim WHERE %1 <> '' ORDER BY %1").arg(field));
+}
+
+} // namespace
+
+QStringList clubsOf(Database& file) {
+    return namesIn(file, "Club");
+}
+
+QStringList categoriesOf(Database& file) {
+    return namesIn(file, "Categoria");
+}
+
+QStringList groupsHolding(Database& general, const QStringList& categories) {
+    const std::set<QString, NameLess> present(categories.begin(), categories.end());
+    std::set<QString> groups;
+    for (const Row& member :
+         general.query("SELECT Grup, Categoria FROM CategoriaGrup WHERE Rit <> 0 AND Grup <> ''")) {
+        if (present.contains(member["Categoria"].toText()))
+            groups.insert(member["Grup"].toText().toUpper());
+    }
+    return {groups.begin(), groups.end()};
+}
+
+QStringList categoriesCalled(Database& general, const QString& name) {
+    const QStringList members = general.queryTexts(
+        "SELECT Categoria FROM CategoriaGrup WHERE Grup = ? AND Rit <> 0 ORDER BY RowKey", {name});
+    return members.isEmpty() ? QStringList(name) : members;
+}
+
+int countEntries(Database& file, const EntryFilter& filter) {
+    const Condition selected = filter.condition();
+    return file.queryValue("SELECT count(*) FROM gim WHERE " + selected.sql, selected.params).toInt();
+}
+
+} // namespace brivol::classification
