@@ -8,6 +8,8 @@ namespace brivol::app {
 
 Workspace::Workspace() : m_emblem(ui::emblem()) {
     setBackground(QColor(0xDDE3EC));
+    // Closing a window goes back to the one that was in use before it.
+    setActivationOrder(ActivationHistoryOrder);
 }
 
 void Workspace::arrangeIcons() {

@@ -6,6 +6,7 @@ void wireWindows(MDIForm1& mainWindow) {
     wireSetUp(mainWindow);
     wireOrganizer(mainWindow);
     wirePrinting(mainWindow);
+    wireClassifications(mainWindow);
 }
 
 } // namespace brivol::app

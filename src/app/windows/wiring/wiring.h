@@ -19,4 +19,7 @@ void wireOrganizer(MDIForm1& mainWindow);
 /// The print dialog of the main window.
 void wirePrinting(MDIForm1& mainWindow);
 
+/// The live classifications and their options.
+void wireClassifications(MDIForm1& mainWindow);
+
 } // namespace brivol::app

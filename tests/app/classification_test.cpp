@@ -1,0 +1,77 @@
+#include "main_window_fixture.h"
+
+#include "ranking/ranks.h"
+#include "ui/grid/grid.h"
+
+namespace brivol::app {
+namespace {
+
+using namespace test;
+using enum Apparatus;
+using testing::ElementsAre;
+
+class Classifications : public MainWindowFixture {
+protected:
+    void openRanked(const QString& name, const std::vector<samples::Entry>& entries) {
+        openNew(name, [&](Database& file) {
+            for (const samples::Entry& entry : entries)
+                samples::addEntry(file, entry);
+            ranking::CalcularRanquins(file, {});
+        });
+    }
+
+    QStringList children() {
+        QStringList names;
+        for (const QMdiSubWindow* child : mainWindow.workspace().subWindowList())
+            names << child->objectName();
+        return names;
+    }
+
+    void SetUp() override {
+        openRanked("Trophy.mdb", {{"Ana", "Junior", "Girona", {{Aro, "12"}, {Pilota, "10"}}},
+                                  {"Berta", "Senior", "Roses", {{Aro, "11"}}}});
+    }
+};
+
+TEST_F(Classifications, TicksFollowTheirWindowsHoweverTheseClose) {
+    trigger(mainWindow, "TbGim(14)");
+    press(mainWindow, Qt::CTRL | Qt::Key_C);
+    press(mainWindow, Qt::CTRL | Qt::Key_A);
+    press(mainWindow, Qt::CTRL | Qt::Key_E);
+    EXPECT_THAT(children(), ElementsAre("Form4", "Form3", "Form3", "Form16"));
+
+    trigger(find(mainWindow, "Form16"), "StFormat(9)");
+    EXPECT_FALSE(action("TbGim(15)").isChecked());
+    EXPECT_EQ(desktop.activeWindow(), mainWindow.workspace().subWindowList().last());
+    EXPECT_EQ(focusedName(mainWindow), "GdApa");
+    trigger(mainWindow, "MnuClassificacioRanquin");
+    EXPECT_THAT(children(), ElementsAre("Form3", "Form3"));
+
+    trigger(mainWindow, "MnuOpcionsClassi");
+    trigger(mainWindow, "MnuOpcionsClassi");
+    EXPECT_THAT(children(), ElementsAre("Form3", "Form3", "Form10"));
+    mainWindow.TancarFormularis();
+    processEvents();
+    EXPECT_THAT(children(), ElementsAre());
+    EXPECT_FALSE(action("MnuClassificacioCaball").isChecked());
+}
+
+TEST_F(Classifications, AppliedOptionsAndAnotherFileReachTheOpenWindows) {
+    for (const char* command : {"TbGim(9)", "TbGim(14)", "TbGim(15)", "TbGim(19)"})
+        trigger(mainWindow, command);
+    QWidget& options = find(mainWindow, "Form10");
+    choose(options, "CbCateg", "Senior");
+    click(options, "BtAplica");
+    EXPECT_THAT(children(), ElementsAre("Form4", "Form16", "Form10"));
+    EXPECT_EQ(find<ui::Grid>(mainWindow, "GdRan").text(0, 1), "Berta");
+    EXPECT_EQ(find<ui::Grid>(mainWindow, "GdClub").text(0, 1), "Roses");
+    EXPECT_EQ(find<QLabel>(mainWindow, "LbCate").text(), "Category : Senior");
+
+    openRanked("Cup.mdb", {{"Cris", "Infantil", "Olot", {{Aro, "9"}}}});
+    EXPECT_EQ(find<ui::Grid>(mainWindow, "GdRan").text(0, 1), "Cris");
+    EXPECT_EQ(find<QComboBox>(options, "CbCateg").itemText(1), "Infantil");
+    EXPECT_FALSE(find(options, "BtAplica").isEnabled());
+}
+
+} // namespace
+} // namespace brivol::app
