@@ -1,0 +1,36 @@
+#include "bench_computer.h"
+
+#include "classification/windows/classification_window.h"
+#include "ranking/ranks.h"
+
+namespace brivol::bench {
+namespace {
+
+using classification::Subject;
+
+/// One tick of a window that lists every entry, up to its repainting.
+void RefreshClassification(benchmark::State& run, Subject subject) {
+    BenchComputer pc(run);
+    ranking::rankOpenFile(pc.station);
+    pc.state().NumClassificats = int(run.range(0));
+    pc.settings.set("LlistatCompe/Actualitzar", 1);
+    ui::Desktop desktop(pc.station);
+    classification::ClassificationWindow window(desktop, subject);
+    window.show();
+
+    auto* timer = window.findChild<QTimer*>("Timer");
+    const auto writes = [&] { return pc.competition().queryValue("SELECT total_changes()").toInt(); };
+    const int writesBefore = writes();
+    for (auto _ : run) {
+        QTimerEvent tick(timer->timerId());
+        QCoreApplication::sendEvent(timer, &tick);
+        QCoreApplication::processEvents();
+    }
+    run.counters["writes"] = writes() - writesBefore;
+}
+BENCHMARK_CAPTURE(RefreshClassification, apparatus, Subject::on(Apparatus::Aro))->Apply(usualAndLarge);
+BENCHMARK_CAPTURE(RefreshClassification, individual, Subject::individual())->Apply(usualAndLarge);
+BENCHMARK_CAPTURE(RefreshClassification, teams, Subject::teams())->Apply(usualAndLarge);
+
+} // namespace
+} // namespace brivol::bench
