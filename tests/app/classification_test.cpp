@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "organizer/windows/task_list.h"
 #include "ranking/ranks.h"
 #include "ui/grid/grid.h"
 
@@ -71,6 +72,19 @@ TEST_F(Classifications, AppliedOptionsAndAnotherFileReachTheOpenWindows) {
     EXPECT_EQ(find<ui::Grid>(mainWindow, "GdRan").text(0, 1), "Cris");
     EXPECT_EQ(find<QComboBox>(options, "CbCateg").itemText(1), "Infantil");
     EXPECT_FALSE(find(options, "BtAplica").isEnabled());
+}
+
+TEST_F(Classifications, TeamSizesFromTheChecklistReachTheTeamsAfterTheOrganizer) {
+    trigger(mainWindow, "TbGim(15)");
+    trigger(mainWindow, "MnuEditarDades");
+    QWidget& organizer = *desktop.activeWindow();
+    modals.expect("Form100", [](QWidget& options) {
+        fill(options, "TxEquip", "12");
+        click(options, "BtAcord");
+    });
+    emit organizer.findChild<organizer::TaskList*>()->taskChosen(organizer::Task::TeamOptions);
+    organizer.close();
+    EXPECT_EQ(find<QLabel>(mainWindow, "LbMGim").text(), "The teams are of 12 gym.");
 }
 
 } // namespace

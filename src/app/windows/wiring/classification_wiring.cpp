@@ -1,12 +1,15 @@
 #include "app/windows/wiring/wiring.h"
 #include "classification/windows/classification_window.h"
 #include "classification/windows/options_windows.h"
+#include "organizer/windows/organizer_window.h"
 
 namespace brivol::app {
 namespace {
 
 using classification::ClassificationWindow;
 using classification::Form10;
+using classification::Form100;
+using classification::OptionsTask;
 using classification::Subject;
 
 /// Keeps the classification windows in step with their ticks, the open file and their options.
@@ -75,6 +78,20 @@ void wireClassifications(MDIForm1& mainWindow) {
     host->serve(Command::IndividualClassification, Subject::individual());
     host->serve(Command::TeamClassification, Subject::teams());
     mainWindow.serve(Command::ClassificationOptions, [host] { host->showOptions(); });
+}
+
+void wireOptionTasks(MDIForm1& mainWindow, organizer::Form2& organizer) {
+    const auto serve = [&](organizer::Command command, OptionsTask task) {
+        organizer.serve(command, [&mainWindow, task] {
+            Form100 options(mainWindow.desktop(), task);
+            QObject::connect(&options, &Form100::applied,
+                             [&] { mainWindow.RefrescarLlistats = ListRefresh::All; });
+            options.exec();
+        });
+    };
+    serve(organizer::Command::TeamOptions, OptionsTask::Teams);
+    serve(organizer::Command::CategoryApparatus, OptionsTask::Apparatus);
+    serve(organizer::Command::ContestChoice, OptionsTask::Contest);
 }
 
 } // namespace brivol::app

@@ -38,6 +38,7 @@ private:
                                                             : m_mainWindow.geometry());
         m_organizer->serve(organizer::Command::CompetitionData,
                            [this] { editCompetitionData(m_mainWindow.desktop()); });
+        wireOptionTasks(m_mainWindow, *m_organizer);
         connect(m_organizer, &Form2::ranked, this,
                 [this] { m_mainWindow.RefrescarLlistats = ListRefresh::All; });
         connect(m_organizer, &Form2::exitPermitted, this, &OrganizerHost::showMainWindow);

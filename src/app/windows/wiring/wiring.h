@@ -5,6 +5,10 @@
 
 #include "app/windows/main_window.h"
 
+namespace brivol::organizer {
+class Form2;
+}
+
 namespace brivol::app {
 
 /// Wires every area. Call it once, before the main window is shown.
@@ -21,5 +25,7 @@ void wirePrinting(MDIForm1& mainWindow);
 
 /// The live classifications and their options.
 void wireClassifications(MDIForm1& mainWindow);
+/// The lines of the organizer's checklist that open the classification options.
+void wireOptionTasks(MDIForm1& mainWindow, organizer::Form2& organizer);
 
 } // namespace brivol::app
