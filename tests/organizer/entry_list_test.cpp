@@ -195,7 +195,7 @@ TEST_F(EntryListTest, DeletingAsksTakesTheSheetsAndClosesTheGapsOnClosing) {
 TEST_F(EntryListTest, DeletingTheLastEntryLeavesAnEmptyCompetition) {
     addEntry(file, {.Cognoms = "Ana", .more = {{"Dorsal", 50}}});
     prepareForMarks();
-    open([](Form2& form) { form.serve(Command::Passage, [] {}); });
+    open();
     EXPECT_TRUE(action("TbManten(7)").isEnabled());
     pc.prompts.answer(Answer::Yes);
     trigger("MnuEditarEsborrar");

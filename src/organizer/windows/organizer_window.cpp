@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "data/competition_state.h"
 #include "entries/entry.h"
+#include "entries/windows/passage/progress_window.h"
 #include "organizer/results.h"
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/task_list.h"
@@ -168,6 +169,7 @@ void Form2::closeGapsInPassage() {
     if (!m_RenumerarOrdrePas)
         return;
     const ui::BusyCursor busy;
+    const entries::Buscar progress(station().state().Idioma, this);
     m_RenumerarOrdrePas = !station().attempt([&] { entries::RecalcularOrdredePas(station().competition()); });
 }
 

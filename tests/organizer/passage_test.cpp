@@ -1,0 +1,50 @@
+#include "organizer_test.h"
+
+#include <QComboBox>
+
+namespace brivol::organizer {
+namespace {
+
+using OrganizerPassage = OrganizerTest;
+
+TEST_F(OrganizerPassage, ADrawnOrderWithItsScheduleLetsMarksBeTaken) {
+    samples::addCategory(file, "Junior", {Apparatus::Aro, Apparatus::Cinta});
+    samples::addJudges(file, 1, 1, 1);
+    for (const char* name : {"Ana", "Bea", "Cloe", "Dana"})
+        samples::addEntry(file, {.Cognoms = name, .Club = "Vic", .Conjunt = name[0] == 'D'});
+    int passageChanges = 0;
+    open([&](Form2& organizer) { organizer.desk().passageChanged = [&] { ++passageChanges; }; });
+    EXPECT_FALSE(action("TbManten(11)").isEnabled());
+
+    modals.expect("Form25", [](QWidget& draw) {
+        test::find<QComboBox>(draw, "CbSub").setCurrentText("2");
+        test::click(draw, "BtSorteig");
+    });
+    modals.expect("Horari", [](QWidget& schedule) {
+        test::type(schedule, "9.30\n2\n11.00\n3");
+        test::click(schedule, "BtSortir");
+    });
+    modals.expect("Form21", [&](QWidget& order) {
+        pc.prompts.answer(Answer::Yes);
+        pc.prompts.answer(Answer::Yes);
+        for (const char* button : {"StFormat(7)", "StFormat(8)", "StFormat(11)"})
+            test::trigger(order, button);
+    });
+    trigger("MnuFitxerRotacio");
+
+    EXPECT_EQ(stored("SELECT Subdivisio || Aparell FROM Rot ORDER BY OrdrePas"), "12,12,15,15,22,22,25,25");
+    EXPECT_EQ(stored("SELECT HE FROM Horari ORDER BY Subdivisio"), "9:30,11:00");
+    EXPECT_EQ(passageChanges, 1);
+    EXPECT_TRUE(action("TbManten(11)").isEnabled());
+}
+
+TEST_F(OrganizerPassage, AnOrderThatCannotBeReadIsNotOpened) {
+    samples::addEntry(file, {"Ana"});
+    open();
+    const test::FileLock otherComputer(file, test::FileLock::Blocks::Everyone);
+    trigger("TbManten(7)");
+    EXPECT_EQ(pc.prompts.take().size(), 1U);
+}
+
+} // namespace
+} // namespace brivol::organizer
