@@ -59,6 +59,13 @@ std::optional<Entrant> readEntrant(Database& competition, int Dorsal) {
     return entrant;
 }
 
+std::optional<Entrant> rereadEntrant(Database& competition, const Entrant& entrant) {
+    const Transaction read(competition, Transaction::Mode::Read);
+    const Value Dorsal =
+        competition.queryValue("SELECT Dorsal FROM gim WHERE RowKey = ?", {entrant.entry.key()});
+    return Dorsal.isNull() ? std::nullopt : readEntrant(competition, Dorsal.toInt());
+}
+
 ScoreSheet readSheet(Database& competition, RowKey key) {
     const std::optional<Row> row = competition.queryRow(selectSheets + QString("RowKey = ?"), {key});
     if (!row)
@@ -82,6 +89,14 @@ const ScoreSheet* MirarSiUsuariTeAccesAparell(std::span<const ScoreSheet> sheets
         findAround(sheets, position, Direction::Forward,
                    [&](const ScoreSheet& sheet) { return served(sheet) && !sheet.validated; });
     return pending ? pending : findAround(sheets, position, Direction::Forward, served);
+}
+
+const ScoreSheet* sheetAgain(std::span<const ScoreSheet> sheets, const OrganizerOptions& options,
+                             const ScoreSheet* shown) {
+    if (!shown)
+        return MirarSiUsuariTeAccesAparell(sheets, options);
+    const auto same = std::ranges::find(sheets, shown->key, &ScoreSheet::key);
+    return same != sheets.end() ? &*same : MirarSiUsuariTeAccesAparell(sheets, options, shown->apparatus());
 }
 
 const ScoreSheet* neighbouringSheet(std::span<const ScoreSheet> sheets, const OrganizerOptions& options,

@@ -39,6 +39,9 @@ struct Entrant {
 /// Nothing when no entry has the number.
 std::optional<Entrant> readEntrant(Database& competition, int Dorsal);
 
+/// The same entry as the file has her now, whatever her number has become. Nothing when she is gone.
+std::optional<Entrant> rereadEntrant(Database& competition, const Entrant& entrant);
+
 /// Throws RowGone when another computer has deleted the sheet.
 ScoreSheet readSheet(Database& competition, RowKey key);
 
@@ -47,6 +50,10 @@ ScoreSheet readSheet(Database& competition, RowKey key);
 const ScoreSheet* MirarSiUsuariTeAccesAparell(std::span<const ScoreSheet> sheets,
                                               const OrganizerOptions& options,
                                               std::optional<Apparatus> asked = {});
+
+/// Among sheets that have been read again: `shown` itself, or else the one that takes its place.
+const ScoreSheet* sheetAgain(std::span<const ScoreSheet> sheets, const OrganizerOptions& options,
+                             const ScoreSheet* shown);
 
 /// The served sheet after or before the sheet `from`, going round; that one itself when there is no other.
 /// Null when none is served.

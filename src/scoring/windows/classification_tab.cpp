@@ -1,0 +1,227 @@
+#include "scoring/windows/classification_tab.h"
+
+#include "common/names.h"
+#include "common/text.h"
+#include "scoring/windows/desk_boxes.h"
+#include "ui/grid/grid.h"
+#include "ui/icons.h"
+#include "ui/tool_bar.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace brivol::scoring {
+namespace {
+
+// The buttons of `TbClas`. Those of the six apparatus come between.
+constexpr int allAroundButton = 1;
+constexpr int teamsButton = 2;
+constexpr int kindButton = 9;
+
+// Yellow, grey and red all have to be legible on both.
+constexpr QRgb listBackground = 0x1C2230;
+constexpr QRgb currentBackground = 0x27406B;
+
+std::vector<Value> cellsOf(const LiveRow& row, bool isTeam) {
+    const QString label = classification::plainLabel(row.place);
+    if (isTeam)
+        return {label, row.Club, row.score};
+    return {label, row.Dorsal, row.Cognoms, row.Club, row.Categoria, row.score};
+}
+
+QColor colourOf(const classification::Place& place) {
+    constexpr std::array podium{Qt::yellow, Qt::darkGray, Qt::red};
+    return place.tied || place.number > int(podium.size()) ? QColor() : QColor(podium.at(place.number - 1));
+}
+
+} // namespace
+
+ClassificationTab::ClassificationTab(Workstation& station)
+    : m_station(station), m_LbCom(ui::makeLabel("LbCom(0)")), m_TbClas(new ui::ToolBar("TbClas")),
+      m_CbCateg(new QComboBox), m_SgClas(new ui::Grid(station.prompts(), station.locale())) {
+    enlarge(*m_LbCom, 1);
+    addButtons();
+
+    m_CbCateg->setObjectName("CbCateg");
+    m_CbCateg->setFocusPolicy(Qt::TabFocus);
+    m_CbCateg->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_CbCateg->setMinimumContentsLength(6);
+    connect(m_CbCateg, &QComboBox::activated, this, [this] {
+        ACTUALITZARLLISTATSCOMPETICIONS();
+        emit numberBoxWanted();
+    });
+
+    m_SgClas->setObjectName("SgClas");
+    QPalette dark;
+    dark.setColor(QPalette::Base, listBackground);
+    dark.setColor(QPalette::Text, Qt::white);
+    m_SgClas->setPalette(dark);
+    m_SgClas->setShowGrid(false);
+    m_SgClas->verticalHeader()->hide();
+    m_SgClas->hooks.style = std::bind_front(&ClassificationTab::styleOf, this);
+    m_SgClas->hooks.keyPressed = [this](const QKeyEvent& key) {
+        if (key.key() == Qt::Key_Plus)
+            emit numberBoxWanted();
+        return key.key() == Qt::Key_Plus;
+    };
+    keepPlaceWhenHidden(*m_SgClas);
+    m_SgClas->hide();
+    setUpColumns();
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(m_LbCom);
+    heading->addWidget(m_CbCateg, 1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(2);
+    column->addLayout(heading);
+    column->addWidget(m_TbClas);
+    column->addWidget(m_SgClas, 1);
+    applyComposition();
+}
+
+void ClassificationTab::addButtons() {
+    auto* lists = new QActionGroup(this);
+    const auto addList = [&](int position, const QIcon& icon, const QString& tip) {
+        lists->addAction(m_TbClas->addCheckButton(position, icon, tip, [this, position] {
+            pressList(position);
+            ACTUALITZARLLISTATSCOMPETICIONS();
+            emit numberBoxWanted();
+        }));
+    };
+    addList(allAroundButton, ui::icon("games-highscores"), m_station.text(Text::Total));
+    addList(teamsButton, ui::icon("flag"), m_station.text(Text::TeamClassificationCommand));
+    for (const Apparatus apparatus : allApparatus)
+        addList(teamsButton + int(apparatus), ui::apparatusIcon(apparatus),
+                m_station.text(namesOf(apparatus).name));
+    m_TbClas->addButton(kindButton, ui::icon("system-users"), {}, [this] {
+        m_list.ClasConjunts = !m_list.ClasConjunts;
+        ACTUALITZARLLISTATSCOMPETICIONS();
+        emit numberBoxWanted();
+    });
+    m_TbClas->button(allAroundButton)->setChecked(true);
+}
+
+void ClassificationTab::pressList(int position) {
+    m_TbClas->button(position)->setChecked(true);
+    m_list.teams = position == teamsButton;
+    m_list.apparatus = apparatusFromNumber(position - teamsButton);
+}
+
+void ClassificationTab::setUpColumns() {
+    const auto figure = [](const QString& caption, int width) {
+        return ui::GridColumn{.caption = caption, .width = width, .alignment = Qt::AlignRight};
+    };
+    const auto text = [this](Text id) { return m_station.text(id); };
+    if (m_rowsAreTeams)
+        m_SgClas->setColumns({figure({}, 37), {.caption = text(Text::Team)}, figure(text(Text::Total), 73)});
+    else
+        m_SgClas->setColumns({figure({}, 37),
+                              figure(text(Text::NumberShort), 38),
+                              {.caption = text(Text::Gymnast)},
+                              {.caption = text(Text::Team), .width = 47},
+                              {.caption = text(Text::CategoryCaption).left(3) + u'.', .width = 40},
+                              figure(text(Text::Value), 54)});
+    QHeaderView* header = m_SgClas->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(m_rowsAreTeams ? 1 : 2, QHeaderView::Stretch);
+}
+
+void ClassificationTab::OmplirCategories() {
+    m_CbCateg->clear();
+    m_CbCateg->addItem(m_station.text(Text::AllCategories));
+    Workstation::attemptQuietly([&] { m_CbCateg->addItems(categoriesInUse(m_station.competition())); });
+    m_CbCateg->setEnabled(m_CbCateg->count() > 1);
+    m_CbCateg->setCurrentIndex(-1);
+}
+
+void ClassificationTab::applyComposition() {
+    const Composition kinds = m_station.state().Composicio;
+    if (kinds != Composition::Both)
+        m_list.ClasConjunts = kinds == Composition::Groups;
+    m_TbClas->button(kindButton)->setEnabled(kinds == Composition::Both && !m_list.teams);
+
+    const auto title = [this](bool groups) {
+        return m_station.text(Text::Classification) + u' ' +
+               m_station.text(groups ? Text::Ensembles : Text::Individual);
+    };
+    m_LbCom->setText(m_list.teams ? withoutAccessKey(m_station.text(Text::TeamClassificationCommand))
+                                  : title(m_list.ClasConjunts));
+    m_TbClas->setTip(kindButton, title(!m_list.ClasConjunts));
+}
+
+void ClassificationTab::setCurrentEntry(const Row& entry) {
+    m_current = {.Dorsal = entry["Dorsal"].toOptionalInt(),
+                 .Club = entry["Club"].toText(),
+                 .Categoria = entry["Categoria"].toText()};
+    m_SgClas->restyle();
+}
+
+/// The place of the current entry's category in the drop-down list; 0, that of all, when it is not listed.
+int ClassificationTab::indexOfCategory() const {
+    for (int index = 1; index < m_CbCateg->count(); ++index) {
+        if (sameName(m_CbCateg->itemText(index), m_current.Categoria))
+            return index;
+    }
+    return 0;
+}
+
+void ClassificationTab::showAllAround() {
+    pressList(allAroundButton);
+    if (const int index = indexOfCategory(); index > 0)
+        m_CbCateg->setCurrentIndex(index);
+    ACTUALITZARLLISTATSCOMPETICIONS();
+}
+
+void ClassificationTab::ACTUALITZARLLISTATSCOMPETICIONS() {
+    if (m_CbCateg->currentIndex() < 0)
+        m_CbCateg->setCurrentIndex(indexOfCategory());
+    m_list.category = m_CbCateg->currentIndex() > 0 ? std::optional(m_CbCateg->currentText()) : std::nullopt;
+    applyComposition();
+    if (!Workstation::attemptQuietly([&] { m_rows = readLiveList(m_station, m_list); }))
+        return;
+
+    if (std::exchange(m_rowsAreTeams, m_list.teams) != m_list.teams)
+        setUpColumns();
+    std::vector<ui::GridRow> rows;
+    for (const LiveRow& row : m_rows)
+        rows.push_back({0, cellsOf(row, m_rowsAreTeams)});
+    m_SgClas->load(std::move(rows));
+    m_SgClas->setVisible(!m_rows.empty());
+}
+
+void ClassificationTab::follow(const Row& entry) {
+    setCurrentEntry(entry);
+    const bool isGroup = entry["Conjunt"].toBool();
+    const bool changesCategory = m_list.category && !sameName(*m_list.category, m_current.Categoria);
+    const bool isListed = changesCategory ? indexOfCategory() > 0 : !(m_list.teams && isGroup);
+    if (isListed) {
+        if (changesCategory)
+            m_CbCateg->setCurrentIndex(indexOfCategory());
+        if (changesCategory || !m_list.teams)
+            m_list.ClasConjunts = isGroup;
+        ACTUALITZARLLISTATSCOMPETICIONS();
+    }
+    ACTUALITZARLLISTATSCOMPEBUSCARREGISTRE();
+}
+
+/// A row beyond the end means the last one.
+void ClassificationTab::ACTUALITZARLLISTATSCOMPEBUSCARREGISTRE() {
+    const auto found = std::ranges::find_if(m_rows, std::bind_front(&ClassificationTab::isCurrent, this));
+    m_SgClas->moveToRow(int(found - m_rows.begin()));
+}
+
+bool ClassificationTab::isCurrent(const LiveRow& row) const {
+    return m_rowsAreTeams ? sameName(row.Club, m_current.Club) : row.Dorsal && row.Dorsal == m_current.Dorsal;
+}
+
+ui::CellStyle ClassificationTab::styleOf(int row, int column) const {
+    if (row >= int(m_rows.size()))
+        return {};
+    return {.foreground = column == 0 ? colourOf(m_rows[row].place) : QColor(),
+            .background = isCurrent(m_rows[row]) ? QColor(currentBackground) : QColor()};
+}
+
+} // namespace brivol::scoring

@@ -1,0 +1,156 @@
+// What the desk's keys and buttons do: accepting a score, and moving on.
+
+#include "scoring/windows/judging_desk.h"
+
+#include "common/text.h"
+#include "data/competition_state.h"
+
+namespace brivol::scoring {
+
+void JudgingDesk::onKey(DeskKey key) {
+    switch (key) {
+    case DeskKey::Enter: return BtNum();
+    case DeskKey::Accept: return acceptAndGoOn();
+    case DeskKey::PreviousGymnast: return press(DeskButton::PreviousGymnast);
+    case DeskKey::NextGymnast: return press(DeskButton::NextGymnast);
+    case DeskKey::NextApparatus: return press(DeskButton::NextApparatus);
+    }
+}
+
+void JudgingDesk::press(DeskButton button) {
+    using enum DeskButton;
+    if (!m_navigation->offers(button) || !m_panel->finishTyping())
+        return;
+    const bool acceptsFirst = button == Accept || button == PreviousGymnast || button == NextGymnast;
+    if (NotaPendent() && !acceptsFirst)
+        return;
+
+    switch (button) {
+    case FirstGymnast: return goToEnd(Direction::Forward);
+    case LastGymnast: return goToEnd(Direction::Back);
+    case PreviousGymnast: return PasarGimnastaOrdrePas(Direction::Back);
+    case NextGymnast: return PasarGimnastaOrdrePas(Direction::Forward);
+    case PreviousApparatus: return stepApparatus(Direction::Back);
+    case NextApparatus: return stepApparatus(Direction::Forward);
+    case Accept: accept({.forced = m_options.Terminal == TerminalRole::Control, .mayStep = true}); return;
+    }
+}
+
+void JudgingDesk::acceptAndGoOn() {
+    accept({.mayStep = true});
+}
+
+bool JudgingDesk::AceptarNota(bool mayStep) {
+    return !NotaPendent() || accept({.mayStep = mayStep});
+}
+
+bool JudgingDesk::takeOver(Exercise exercise) {
+    const auto isIt = [exercise](const ScoreSheet& sheet) { return sheet.exercise == exercise; };
+    return loadEntry({.Dorsal = exercise.Num, .origin = Origin::Elsewhere, .exactly = isIt}) && m_sheet &&
+           isIt(*m_sheet) && accept({.forced = true}) && m_sheet->validated;
+}
+
+bool JudgingDesk::accept(Manner manner) {
+    if (m_inStep || !m_panel->finishTyping())
+        return false;
+    const bool typed = NotaPendent();
+    if (!typed && !(manner.forced && m_sheet)) {
+        focusNumberBox();
+        return true;
+    }
+    if (!(manner.forced || confirm()) || !store(manner.forced)) {
+        if (!focusMarks())
+            focusNumberBox();
+        return false;
+    }
+
+    focusNumberBox();
+    const bool drivesScoreboard = m_options.Terminal == TerminalRole::Control && m_options.Monitor;
+    if (m_options.MostrarPanel && (drivesScoreboard || (typed && !m_sheet->marks.results[Jury::D].isEmpty())))
+        emit scoreAnnounced(m_sheet->exercise);
+    if (typed && manner.mayStep && m_options.PasarOrdrePas)
+        PasarGimnastaOrdrePas(Direction::Forward);
+    return true;
+}
+
+bool JudgingDesk::confirm() const {
+    return !m_options.Solicitar ||
+           m_station.prompts().show({withoutAccessKey(m_station.text(Text::ValidateButton)),
+                                     m_header->heading().toUpper() + " : " + m_panel->marks().TOTAL,
+                                     Severity::Question, Buttons::OkCancel}) == Answer::Ok;
+}
+
+bool JudgingDesk::store(bool forced) {
+    const Acceptance acceptance{m_sheet->key, NotaPendent() ? std::optional(m_panel->marks()) : std::nullopt,
+                                m_numbersSheets};
+    std::optional<AcceptedScore> score;
+    bool deleted = false;
+    const auto write = [&] {
+        try {
+            score = acceptSheet(m_station.competition(), acceptance);
+        } catch (const DatabaseError& error) {
+            deleted = error.kind() == DatabaseError::Kind::RowGone;
+            throw;
+        }
+    };
+    if (!run(acceptStep, write)) {
+        // Marks for a gymnast who has been withdrawn can never be accepted, and would hold the desk for good.
+        if (deleted) {
+            m_sheetIsGone = true;
+            showSheet();
+        }
+        return false;
+    }
+
+    m_station.state().HiHaCanviResultats = true;
+    // A terminal has stored the total already, so a take-over would otherwise never rank.
+    if (m_options.Actualitzar() && (score->totalChanged || forced))
+        rankLive(m_station, score->entry.key());
+
+    Entrant entrant = *m_entrant;
+    entrant.entry = score->entry;
+    present(entrant, &score->sheet, m_column);
+    restoreNumber();
+    emit accepted(*score);
+    return true;
+}
+
+void JudgingDesk::PasarGimnastaOrdrePas(Direction direction) {
+    if (!AceptarNota(false))
+        return;
+    if (!loadTurn(sheet(), m_sheet ? direction : Direction::Forward, true)) {
+        m_station.prompts().beep();
+        restoreNumber();
+        focusMarks();
+    }
+}
+
+void JudgingDesk::goToEnd(Direction from) {
+    if (!loadTurn(nullptr, from, false))
+        BtNum();
+    m_station.prompts().beep();
+}
+
+/// False when there is no such turn.
+bool JudgingDesk::loadTurn(const ScoreSheet* from, Direction direction, bool onThatSheet) {
+    std::optional<Turn> turn;
+    if (!run(passageStep, [&] {
+            turn = nextTurn(m_station.competition(), servedApparatus(m_station.settings()), from, direction);
+        }))
+        return true;
+    if (!turn)
+        return false;
+    Request request{turn->Num};
+    if (onThatSheet)
+        request.exactly = [key = turn->sheet](const ScoreSheet& sheet) { return sheet.key == key; };
+    loadEntry(request);
+    return true;
+}
+
+void JudgingDesk::stepApparatus(Direction direction) {
+    if (const ScoreSheet* next = neighbouringSheet(m_entrant->sheets, m_options, m_sheet->key, direction))
+        loadEntry({.Dorsal = m_entrant->Dorsal(),
+                   .exactly = [key = next->key](const ScoreSheet& sheet) { return sheet.key == key; }});
+}
+
+} // namespace brivol::scoring
