@@ -20,6 +20,8 @@ constexpr int allAroundButton = 1;
 constexpr int teamsButton = 2;
 constexpr int kindButton = 9;
 
+constexpr int categoryColumn = 4;
+
 // Yellow, grey and red all have to be legible on both.
 constexpr QRgb listBackground = 0x1C2230;
 constexpr QRgb currentBackground = 0x27406B;
@@ -185,6 +187,9 @@ void ClassificationTab::ACTUALITZARLLISTATSCOMPETICIONS() {
 
     if (std::exchange(m_rowsAreTeams, m_list.teams) != m_list.teams)
         setUpColumns();
+    // The panel is narrow, and the names need the room more than a category that is the same in every row.
+    if (!m_rowsAreTeams)
+        m_SgClas->setColumnHidden(categoryColumn, m_list.category.has_value());
     std::vector<ui::GridRow> rows;
     for (const LiveRow& row : m_rows)
         rows.push_back({0, cellsOf(row, m_rowsAreTeams)});

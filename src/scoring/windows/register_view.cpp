@@ -17,19 +17,19 @@ std::vector<ui::GridColumn> describeColumns(const Workstation& station) {
     };
     const QString apparatus = station.text(Text::Apparatus);
     return {
-        number("NumCon", station.text(Text::Registration), 95),
-        number("Subdivisio", "Sub.", 50),
-        number("Rotacio", "Rot.", 50),
+        number("NumCon", station.text(Text::Registration), 85),
+        number("Subdivisio", "Sub.", 40),
+        number("Rotacio", "Rot.", 40),
         {.field = "Veri", .caption = station.text(Text::Control), .kind = ui::CellKind::Check, .width = 70},
         number("Num", station.text(Text::NumberShort), 55),
-        {.field = "Nom", .caption = station.text(Text::GymnastName), .width = 280},
-        {.field = "Categoria", .caption = station.text(Text::CategoryCaption), .width = 150},
-        {.field = "Club", .caption = station.text(Text::Team), .width = 200},
+        {.field = "Nom", .caption = station.text(Text::GymnastName), .width = 230},
+        {.field = "Categoria", .caption = station.text(Text::CategoryCaption), .width = 110},
+        {.field = "Club", .caption = station.text(Text::Team), .width = 140},
         number("Aparell",
                station.state().Idioma == Language::English ? apparatus.left(5) + ". :" : apparatus + u':',
                80),
-        number("TOTAL", {}, 110),
-        number("Control", {}, 30)};
+        number("TOTAL", {}, 95),
+        number("Control", {}, 22)};
 }
 
 } // namespace
