@@ -73,6 +73,7 @@ TEST_F(SelectionTest, EntriesAreMatchedByValueAndNeverWhenEmpty) {
 
 TEST_F(SelectionTest, EnterStepsThroughASelectionThatFollowsEdits) {
     select("Team", "=", "Vic");
+    list().takeFocus();
     for (const auto& [key, row] : {std::pair{QKeyCombination(Qt::Key_Return), 2},
                                    {Qt::Key_Return, 0},
                                    {Qt::SHIFT | Qt::Key_Return, 2}}) {

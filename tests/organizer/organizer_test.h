@@ -14,7 +14,7 @@ class OrganizerTest : public test::WindowTest {
 protected:
     using WindowTest::WindowTest;
 
-    /// `prepare` runs before the window is shown.
+    /// `prepare` runs before the window is shown. The focus is then moved from the number box to the list.
     Form2& open(const std::function<void(Form2&)>& prepare = {}) {
         pc.reload();
         window = std::make_unique<Form2>(desktop);
@@ -22,6 +22,7 @@ protected:
             prepare(*window);
         window->show();
         test::processEvents();
+        list().takeFocus();
         return *window;
     }
 

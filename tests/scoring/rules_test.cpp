@@ -2,6 +2,7 @@
 #include "scoring/passage.h"
 #include "scoring/score_register.h"
 #include "scoring/steps.h"
+#include "support/file_time.h"
 #include "support/test_computer.h"
 
 namespace brivol::scoring {
@@ -26,13 +27,6 @@ protected:
         for (int column = 0; column < row.names().size(); ++column)
             texts << row[column].toText();
         return texts;
-    }
-
-    /// A shared folder's clock is not ours to wait for.
-    void touch() {
-        QFile touched(file.path());
-        ASSERT_TRUE(touched.open(QFile::ReadWrite));
-        touched.setFileTime(pc.now = pc.now.addSecs(10), QFile::FileModificationTime);
     }
 
     test::TestComputer pc;
@@ -182,7 +176,7 @@ TEST_F(Scoring, TheFollowUpFindsValidatedExercisesInOrderOfPassage) {
     EXPECT_FALSE(followUp.isDue());
 
     file.execute("UPDATE Rot SET Control = 1 WHERE Aparell = 2");
-    touch();
+    test::advanceFileTime(file.path());
     for (const Exercise expected : {Exercise{bea, Aro}, Exercise{ana, Aro}}) {
         ASSERT_TRUE(followUp.isDue());
         EXPECT_EQ(followUp.nextValidated(file), expected);
@@ -199,7 +193,10 @@ TEST_F(Scoring, TheWatchGoesOnUntilAPassBeginsAndEndsAtTheSameTime) {
     FileWatch watch(file.path());
     watch.wake();
     for (int pass = 0; pass < 20; ++pass)
-        watch.pass([&] { return touch(), false; });
+        watch.pass([&] {
+            test::advanceFileTime(file.path());
+            return false;
+        });
     EXPECT_TRUE(watch.isDue());
     watch.pass([] { return false; });
     EXPECT_FALSE(watch.isDue());

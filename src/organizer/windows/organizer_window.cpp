@@ -49,6 +49,7 @@ Form2::Form2(ui::Desktop& desktop)
     addStatusLine();
     serveOwnCommands();
     serveOtherWindows();
+    addDesk();
 
     connect(m_list, &EntryList::countsChanged, this, &Form2::showCounts);
     connect(m_list, &EntryList::sheetsDeleted, this, [this] { m_RenumerarOrdrePas = true; });
@@ -184,7 +185,7 @@ void Form2::rank() {
 }
 
 bool Form2::mayClose() {
-    if (!m_options.allows(Permission::Exit) || !m_list->commitRow())
+    if (!m_options.allows(Permission::Exit) || !mayLeaveDesk() || !m_list->commitRow())
         return false;
     closeGapsInPassage();
     GIM11& state = station().state();

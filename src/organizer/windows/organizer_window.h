@@ -9,6 +9,13 @@
 class QLabel;
 class QProgressBar;
 
+namespace brivol::scoring {
+class ClassificationTab;
+class Follower;
+class JudgingDesk;
+class RegisterView;
+} // namespace brivol::scoring
+
 namespace brivol::organizer {
 
 class EntryList;
@@ -37,6 +44,8 @@ public:
 
     EntryList& list() const { return *m_list; }
     DeskHooks& desk() { return m_desk; }
+    /// Announces the scores that are to go onto the scoreboard.
+    scoring::JudgingDesk& judgingDesk() const { return *m_judging; }
     /// As read at the last activation.
     const OrganizerOptions& options() const { return m_options; }
 
@@ -69,6 +78,15 @@ private:
     void chooseCriterion();
     void runTask(Task task);
 
+    // organizer_desk.cpp
+    void addDesk();
+    void fillDeskHooks();
+    void connectDesk();
+    void connectViews();
+    void activateDesk(OrganizerRequest request);
+    void refreshViews();
+    bool mayLeaveDesk();
+
     // organizer_layout.cpp
     bool takesMarks() const;
     void chooseLayout();
@@ -84,12 +102,17 @@ private:
     EntryList* m_list;
     WorkArea* m_area;
     TaskList* m_tasks;
+    scoring::JudgingDesk* m_judging = nullptr;
+    scoring::RegisterView* m_register = nullptr;
+    scoring::ClassificationTab* m_classification = nullptr;
+    scoring::Follower* m_follower = nullptr;
     QLabel* m_total = nullptr;
     QLabel* m_order = nullptr;
     QLabel* m_selectedCount = nullptr;
     QLabel* m_criterion = nullptr;
     QProgressBar* m_progress = nullptr;
     bool m_loaded = false;
+    bool m_abandonsMarks = false;
     /// Score sheets were deleted since the order of passage was last renumbered.
     bool m_RenumerarOrdrePas = false;
 };

@@ -1,0 +1,151 @@
+// How the judging desk, the score register, the classification tab and the follow-up of the shared file live
+// in the organizer.
+
+#include "common/text.h"
+#include "organizer/windows/entry_list.h"
+#include "organizer/windows/organizer_window.h"
+#include "scoring/windows/classification_tab.h"
+#include "scoring/windows/follower.h"
+#include "scoring/windows/judging_desk.h"
+#include "scoring/windows/register_view.h"
+
+#include <QStatusBar>
+
+namespace brivol::organizer {
+
+using scoring::JudgingDesk;
+
+void Form2::addDesk() {
+    m_register = new scoring::RegisterView(station());
+    m_area->add(WorkArea::Part::Register, m_register);
+    m_classification = new scoring::ClassificationTab(station());
+    m_classification->OmplirCategories();
+    m_area->addTab(SideTab::Classification, m_classification,
+                   withoutAccessKey(text(Text::ClassificationMenu)));
+
+    // The desk comes last in the tab order, so that Tab leads from its total round to the list, which
+    // accepts.
+    m_judging = new JudgingDesk(station(), m_options, this);
+    m_area->add(WorkArea::Part::Locator, m_judging->PnLocal());
+    m_area->add(WorkArea::Part::Desk, m_judging->FrNotes());
+    m_area->add(WorkArea::Part::Desk, m_judging->PnNavegar());
+    m_follower = new scoring::Follower(*this, m_options, *m_judging, *m_list);
+    statusBar()->addPermanentWidget(m_follower);
+
+    fillDeskHooks();
+    connectDesk();
+    connectViews();
+}
+
+void Form2::fillDeskHooks() {
+    m_desk.NotaPendent = std::bind_front(&JudgingDesk::NotaPendent, m_judging);
+    m_desk.AceptarNota = std::bind_front(&JudgingDesk::AceptarNota, m_judging);
+    m_desk.showsSheet = std::bind_front(&JudgingDesk::showsSheet, m_judging);
+    m_desk.entryChosen = std::bind_front(&JudgingDesk::followList, m_judging);
+    m_desk.focusNumberBox = std::bind_front(&JudgingDesk::focusNumberBox, m_judging);
+    m_desk.focusMarks = std::bind_front(&JudgingDesk::focusMarks, m_judging);
+    m_desk.activated = std::bind_front(&Form2::activateDesk, this);
+    m_desk.entriesChanged = [this] {
+        m_judging->refresh();
+        refreshViews();
+    };
+}
+
+void Form2::connectDesk() {
+    connect(m_judging, &JudgingDesk::entryShown, this, [this](const Row& entry) {
+        Workstation::attemptQuietly([&] { m_list->refreshEntry(entry.key()); });
+        m_classification->setCurrentEntry(entry);
+    });
+    connect(m_judging, &JudgingDesk::listMoveWanted, this, [this](const Row& entry, Apparatus apparatus) {
+        // A terminal does not follow the file, so this is when it learns of the other computers' results.
+        if (m_options.Terminal == TerminalRole::Apparatus)
+            Workstation::attemptQuietly([&] { m_list->refresh(); });
+        if (m_list->locate(entry["Dorsal"].toInt(), columnOf(apparatus)))
+            station().state().PosicioLlistat = m_list->currentRow();
+    });
+    connect(m_judging, &JudgingDesk::listFocusWanted, m_list, &EntryList::takeFocus);
+    connect(m_judging, &JudgingDesk::panelsWanted, this, [this] {
+        if (takesMarks() && !m_commands->isChecked(Command::ScoreLayout))
+            setScoreLayout(true);
+    });
+    connect(m_judging, &JudgingDesk::accepted, this, [this](const scoring::AcceptedScore& score) {
+        if (m_commands->isChecked(Command::Register))
+            m_register->ActualitzarRegistreNotesDacort(score.sheet.key);
+        if (m_commands->isChecked(Command::ClassificationTab))
+            m_classification->follow(score.entry);
+    });
+    connect(m_judging, &JudgingDesk::aborted, this, [this] {
+        m_abandonsMarks = true;
+        m_abandonsMarks = close();
+    });
+
+    const auto refreshList = [this] {
+        Workstation::attemptQuietly([&] { m_list->refresh(); });
+        focusEntry();
+    };
+    connect(m_follower, &scoring::Follower::listOutdated, this, refreshList);
+    connect(m_follower, &scoring::Follower::switched, this, [this, refreshList] {
+        m_commands->applyPermissions();
+        m_list->applySettings();
+        refreshList();
+        m_desk.entriesChanged();
+    });
+}
+
+void Form2::connectViews() {
+    using scoring::RegisterView;
+    serve(Command::Register, [this] {
+        toggleView(Command::Register);
+        refreshViews();
+        if (m_register->isVisible() && m_judging->FrNotes()->isVisible())
+            m_register->setFocus();
+    });
+    connect(m_register, &RegisterView::exerciseChosen, this, [this](scoring::Exercise exercise) {
+        m_judging->load(exercise.Num, exercise.Aparell);
+        if (!m_judging->NotaPendent())
+            m_register->setFocus();
+    });
+    connect(m_register, &RegisterView::numberBoxWanted, m_judging, &JudgingDesk::acceptAndGoOn);
+    connect(m_register, &RegisterView::marksWanted, m_judging, &JudgingDesk::focusMarks);
+
+    serve(Command::ClassificationTab, [this] {
+        toggleView(Command::ClassificationTab);
+        if (m_commands->isChecked(Command::ClassificationTab))
+            m_classification->showAllAround();
+    });
+    connect(m_classification, &scoring::ClassificationTab::numberBoxWanted, m_judging,
+            &JudgingDesk::acceptAndGoOn);
+}
+
+void Form2::activateDesk(OrganizerRequest request) {
+    m_judging->applyOptions();
+    m_follower->applyOptions();
+    m_judging->refresh();
+    if (m_judging->PnLocal()->heading().isEmpty())
+        m_classification->setCurrentEntry(m_list->currentEntry());
+
+    const std::optional<int> typed = m_judging->PnLocal()->number();
+    const int Dorsal = typed.value_or(station().state().NumActual.value_or(0));
+    const bool isIdle = !m_judging->NotaPendent() && !m_list->isRowChanged();
+    if (isIdle && request == OrganizerRequest::EntryLocated)
+        m_list->presentCurrent();
+    else if (isIdle && takesMarks() && Dorsal != 0 && (!typed || request == OrganizerRequest::ShowScores))
+        m_judging->load(Dorsal, std::nullopt);
+    refreshViews();
+}
+
+void Form2::refreshViews() {
+    const bool registerShown = m_commands->isChecked(Command::Register);
+    m_judging->setNumbersSheets(registerShown);
+    if (registerShown)
+        m_register->ActualitzarRegistreNotes();
+    if (m_commands->isChecked(Command::ClassificationTab))
+        m_classification->ACTUALITZARLLISTATSCOMPETICIONS();
+}
+
+/// Marks that are still pending are accepted, unless the operator has answered a failure with Abort.
+bool Form2::mayLeaveDesk() {
+    return m_abandonsMarks || m_judging->AceptarNota(false) || m_abandonsMarks;
+}
+
+} // namespace brivol::organizer

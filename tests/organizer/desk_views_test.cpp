@@ -1,0 +1,184 @@
+// What follows the judging desk in the organizer: the register, the classification and the other computers.
+
+#include "organizer/desk_fixture.h"
+#include "scoring/windows/follower.h"
+#include "scoring/windows/rotation_chooser.h"
+#include "support/file_time.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+namespace brivol::test {
+namespace {
+
+class DeskViews : public DeskTest {
+protected:
+    ui::Grid& grid(const QString& name) { return find<ui::Grid>(*window, name); }
+
+    /// Some columns of every row, as they read.
+    QString listed(const QString& name, std::initializer_list<int> columns) {
+        QString text;
+        for (int row = 0; row < grid(name).recordCount(); ++row) {
+            for (const int column : columns)
+                text += grid(name).text(row, column) + u' ';
+            text += "| ";
+        }
+        return text.simplified();
+    }
+
+    /// An apparatus terminal accepts a score in the same file.
+    void judgeElsewhere(int Num, Apparatus apparatus, const QString& score) {
+        Database shared = pc.station.open(file.path());
+        const RowKey sheet =
+            shared.queryValue("SELECT RowKey FROM Rot WHERE Num = ? AND Aparell = ?", {Num, apparatus})
+                .toInt64();
+        scoring::Marks marks{.results = {{score}}, .TOTAL = score};
+        marks.judges[Jury::D][0] = score;
+        scoring::acceptSheet(shared, {sheet, marks});
+        advanceFileTime(file.path());
+    }
+
+    void tick() { find<scoring::Follower>(*window, "LbRefresh").ACTUALITZARMATRIU(); }
+};
+
+TEST_F(DeskViews, TheRegisterNumbersTicksAndLoads) {
+    open();
+    keys("3\n5+");
+    trigger(*window, "MnuOpcionsRot");
+    EXPECT_EQ(focusedName(*window), "SgRot");
+    keys("+2\n/6+1\n7+");
+    EXPECT_EQ(listed("SgRot", {0, 4, 9}), "3 1 07.000 | 2 2 06.000 | 1 3 05.000 |");
+
+    focus(*window, "SgRot");
+    press(*window, Qt::Key_Down);
+    keys(" \n");
+    EXPECT_EQ(stored("SELECT Num FROM Rot WHERE Veri <> 0"), "2");
+    EXPECT_EQ(grid("SgRot").column(9).caption, "Ball");
+    EXPECT_EQ(onDesk(), "2 Pilota");
+    EXPECT_EQ(focusedName(*window), "SgRot");
+
+    press(*window, Qt::Key_Insert);
+    keys("8+");
+    EXPECT_EQ(listed("SgRot", {0, 4, 9}), "3 1 07.000 | 2 2 08.000 | 1 3 05.000 |");
+    judgeElsewhere(3, Apparatus::Pilota, "04.000");
+    keys("1\n1+");
+    EXPECT_EQ(listed("SgRot", {0, 4}), "4 1 | 3 1 | 2 2 | 1 3 | 3 |");
+}
+
+TEST_F(DeskViews, TheClassificationFollowsTheGymnastJustScored) {
+    file.updateOnlyRow("Dades", {{"RanquinCat", true}, {"NumNt", 2}});
+    open({{"Actualitzar", 1}});
+    trigger(*window, "MnuOpcionsClas");
+    EXPECT_FALSE(grid("SgClas").isVisible());
+    keys("1\n7-7+");
+    EXPECT_EQ(listed("SgClas", {0, 2, 5}), "1.- Ana 7.000 | Bea 7.000 |");
+    EXPECT_EQ(grid("SgClas").currentRow(), 1);
+
+    keys("-9+");
+    EXPECT_EQ(find<QComboBox>(*window, "CbCateg").currentText(), "Senior");
+    EXPECT_EQ(listed("SgClas", {0, 2}), "1.- Carla |");
+
+    trigger(*window, "TbClas(2)");
+    keys("2\n1+");
+    EXPECT_EQ(shown("LbCom(0)"), "Classification for Teams");
+    EXPECT_EQ(listed("SgClas", {0, 1, 2}), "1.- Reus 8.000 | 2.- Girona 7.000 |");
+    trigger(*window, "TbClas(5)");
+    EXPECT_EQ(listed("SgClas", {2, 5}), "Bea 1.000 |");
+}
+
+TEST_F(DeskViews, TheControlComputerTakesOverOneScoreAtEachTick) {
+    open({{"Actualitzar", 1},
+          {"PasarOrdrePas", 1},
+          {"Solicitar", 1},
+          {"Panel", 1},
+          {"Monitor", 1},
+          {"OcultarMans", 0}});
+    std::vector<int> announced;
+    QObject::connect(&window->judgingDesk(), &scoring::JudgingDesk::scoreAnnounced,
+                     [&](scoring::Exercise exercise) { announced.push_back(exercise.Num); });
+    judgeElsewhere(1, Apparatus::Pilota, "06.000");
+    judgeElsewhere(2, Apparatus::Aro, "08.000");
+
+    tick();
+    EXPECT_EQ(onDesk(), "2 Aro");
+    EXPECT_EQ(stored("SELECT RanTot FROM gim"), "2 1 -");
+    tick();
+    tick();
+    EXPECT_EQ(onDesk(), "1 Pilota");
+    EXPECT_EQ(window->list().cell(organizer::TotalColumn), " 06.000");
+    EXPECT_EQ(stored("SELECT TOTAL FROM Rot"), "- 08.000 - 06.000 - -");
+    EXPECT_THAT(announced, testing::ElementsAre(2, 1));
+}
+
+TEST_F(DeskViews, ATakeOverWaitsForPendingMarksAndIsRepeatedAfterIgnore) {
+    open({{"Actualitzar", 1}});
+    keys("\n7");
+    judgeElsewhere(3, Apparatus::Aro, "08.000");
+    tick();
+    EXPECT_EQ(onDesk(), "1 Aro");
+    keys("+");
+    tick();
+    {
+        const FileLock lock(file);
+        pc.prompts.answer(Answer::Ignore);
+        tick();
+        pc.prompts.take();
+    }
+    EXPECT_EQ(stored("SELECT RanAro FROM gim WHERE Dorsal = 3"), "-");
+    tick();
+    EXPECT_EQ(stored("SELECT RanAro FROM gim WHERE Dorsal = 3"), "1");
+}
+
+TEST_F(DeskViews, AScoreEmptiedOnTheControlComputerIsAwaitedAgain) {
+    file.execute("UPDATE Rot SET Control = 1, D1 = '05.000', TOTALD = '5.000', TOTAL = '05.000'");
+    open({{"Actualitzar", 1}});
+    keys("2\n");
+    press(*window, Qt::Key_Delete);
+    keys("+3\n");
+    EXPECT_EQ(stored("SELECT Control FROM Rot"), "1 0 1 1 1 1");
+    judgeElsewhere(2, Apparatus::Aro, "08.000");
+    tick();
+    EXPECT_EQ(shown("LbPunts"), "8.000");
+}
+
+TEST_F(DeskViews, TheLinkSwitchesTheFollowUpButNotOnATerminal) {
+    open({{"ActualitzarIntervar", 100}});
+    const QTimer& timer = find<QTimer>(*window, "Timer3");
+    pc.prompts.answer(Answer::Ok);
+    click(*window, "LbRefresh");
+    EXPECT_EQ(shown("LbRefresh"), "Refresh: Activated");
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 100'000);
+    EXPECT_FALSE(find<QAction>(*window, "MnuEditarEsborrar").isEnabled());
+
+    pc.prompts.answer(Answer::Ok);
+    click(*window, "LbRefresh");
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_EQ(pc.settings.text("LlistatCompe/Actualitzar"), "0");
+
+    open({{"Actualitzar", 1}, {"Terminal", 2}});
+    click(*window, "LbRefresh");
+    EXPECT_FALSE(find<QTimer>(*window, "Timer3").isActive());
+    judgeElsewhere(1, Apparatus::Aro, "08.000");
+    keys("2\n");
+    EXPECT_EQ(window->list().value(0, organizer::TotalColumn), " 08.000");
+}
+
+TEST_F(DeskViews, TheRotationOfTheDeskIsChosenByItsNumber) {
+    file.execute("UPDATE Rot SET Subdivisio = 4, Rotacio = Rotacio * 3 WHERE Num = 3");
+    open();
+    keys("3\n/");
+    scoring::RotationChooser chooser(pc.station, window->judgingDesk());
+    EXPECT_EQ(chooser.subdivision(), 1);
+    chooser.button(1)->trigger();
+    EXPECT_EQ(chooser.subdivision(), 4);
+    EXPECT_EQ(chooser.rotation(), 6);
+
+    file.execute("UPDATE Rot SET Subdivisio = 0 WHERE Num = 1");
+    chooser.refill();
+    EXPECT_EQ(chooser.subdivision(), std::nullopt);
+    EXPECT_EQ(find<QComboBox>(chooser, "CbRota").count(), 4);
+}
+
+} // namespace
+} // namespace brivol::test
