@@ -14,7 +14,7 @@ using enum Orientation;
 constexpr double nameWidth = 64;
 constexpr double numberWidth = 9;
 constexpr double totalWidth = 16;
-constexpr double differenceWidth = 13.5;
+constexpr double differenceWidth = 14.3;
 
 /// Centred in a column wide enough for the qualification mark, which is printed up to 6 mm to its left.
 Column place(double width) {
@@ -96,7 +96,7 @@ BuiltInFormat allAroundInDetail(int Id, Look look, Audience audience) {
                             }),
                     figure(slotCode(slot, "P"), penaltyWidth, headings().penalty)};
     });
-    const Column sum = figure("Total", 13, headings().total).bold().ruled();
+    const Column sum = figure("Total", 12.5, headings().total).bold().ruled();
     return withTable(sheet,
                      {{{place(12), number(), name(rest, audience).bold(), scores, sum, difference()},
                        {blank(12 + numberWidth), team(rest), values, blank(sum.width + differenceWidth)}},
@@ -144,8 +144,8 @@ std::vector<BuiltInFormat> individualFormats() {
                                {sixFigures(pointsCode, 16), figure("PuntTot", 20, Text::Points).bold()}),
         allAroundInDetail(3, Coloured, Audience::Competition),
         allAroundOfSix(4, Audience::Competition),
-        withTable(withoutPoints, {{{place(12), name(60), team(rest), words("Categoria", 28, Text::Category),
-                                    competitionCount(), sixHeadedFigures(combinedCode, 13),
+        withTable(withoutPoints, {{{place(12), name(60), team(rest), words("Categoria", 26, Text::Category),
+                                    competitionCount(), sixHeadedFigures(combinedCode, 12.5),
                                     figure("Total", 17, Text::Results).bold(), difference()}},
                                   8.5}),
         allAroundInDetail(6, Plain, Audience::Groups),
@@ -247,7 +247,7 @@ std::vector<BuiltInFormat> teamFormats() {
 constexpr double markWidth = 6.5;
 constexpr double juryResultWidth = 9.6;
 
-/// The marks of one apparatus. Only the first slot's line has headings.
+/// The marks of one apparatus. Only the first slot's line has headings, and the rules between the juries.
 Line marksOf(int slot) {
     const auto column = [&](const QString& field, double width, const Phrase& heading) {
         return figure(markCode(slot, field), width, slot == 1 ? heading : Phrase());
@@ -258,19 +258,21 @@ Line marksOf(int slot) {
     const auto result = [&](Jury jury) {
         return column(QString("TOTAL") + letterOf(jury), juryResultWidth, QString(letterOf(jury))).bold();
     };
+    const auto ruled = [&](const Column& first) { return slot == 1 ? first.ruled() : first; };
     const auto panel = [&](Jury jury) {
         const auto seat = [&](int number) { return mark(markField(jury, number), markField(jury, number)); };
-        return Line{seat(1), seat(2), seat(3), seat(4), result(jury)};
+        return Line{ruled(seat(1)), seat(2), seat(3), seat(4), result(jury)};
     };
-    return {centred(slotCode(slot, "Cat"), rest),
-            {mark("D1", "J1"), mark("D2", "J2"), mark("TOTALD1", "D1").italic()},
-            {mark("D3", "J1"), mark("D4", "J2"), mark("TOTALD2", "D2").italic(), result(Jury::D)},
-            panel(Jury::A),
-            panel(Jury::E),
-            {mark("PanalL", "PL"), mark("PanalT", "PT"), mark("PanalO", "PO"), mark("PANAL", "P").bold()},
-            column("TEMPS", 9, "m:ss"),
-            column("TOTAL", 11, Text::Value).bold(),
-            column("Ran", 9.5, Text::RankHeading)};
+    return {
+        centred(slotCode(slot, "Cat"), rest),
+        {ruled(mark("D1", "J1")), mark("D2", "J2"), mark("TOTALD1", "D1").italic()},
+        {mark("D3", "J1"), mark("D4", "J2"), mark("TOTALD2", "D2").italic(), result(Jury::D)},
+        panel(Jury::A),
+        panel(Jury::E),
+        {ruled(mark("PanalL", "PL")), mark("PanalT", "PT"), mark("PanalO", "PO"), mark("PANAL", "P").bold()},
+        ruled(column("TEMPS", 9, "m:ss")),
+        column("TOTAL", 11, Text::Value).bold(),
+        column("Ran", 9.5, Text::RankHeading)};
 }
 
 BuiltInFormat judgesScores(int Id, Look look, int count) {
@@ -280,13 +282,14 @@ BuiltInFormat judgesScores(int Id, Look look, int count) {
     const auto jury = [](Jury which, int marks) {
         return blank(marks * markWidth + juryResultWidth, headings().juryTitle[which]);
     };
-    Table table{{{centred("RanTot", 11, Text::RankHeading).bold(), number(), name(58).bold(), team(rest),
-                  words("Categoria", 30, Text::Category),
-                  fixedText(headings().totalCaption, 12, Alignment::Right).bold(), figure("Total", 12).bold(),
-                  blank(9.5)},
-                 {blank(rest), jury(Jury::D, 6), jury(Jury::A, 4), jury(Jury::E, 4),
-                  blank(4 * markWidth, Text::Penalty), blank(29.5)}},
-                7.5};
+    // Club and category have no heading, which would seem to head the jury below it.
+    Table table{
+        {{centred("RanTot", 11, Text::RankHeading).bold(), number(), name(58).bold(), words("Club", rest),
+          words("Categoria", 30), fixedText(headings().totalCaption, 12, Alignment::Right).bold(),
+          figure("Total", 12).bold(), blank(9.5)},
+         {blank(rest), jury(Jury::D, 6), jury(Jury::A, 4), jury(Jury::E, 4),
+          blank(4 * markWidth, Text::Penalty), blank(29.5)}},
+        7.5};
     for (const int slot : firstSlots(count))
         table.lines.push_back(marksOf(slot));
     return withTable(sheet, table);
@@ -306,8 +309,8 @@ BuiltInFormat competitionResults(int Id, const Phrase& name, const Phrase& title
 std::vector<BuiltInFormat> judgesScoresFormats() {
     const Phrase results = spaced({Text::Competitions, Text::Query});
     const Line difficulties = forEach(allApparatus, [](Apparatus apparatus) {
-        return Line{figure(difficultyCode(apparatus), 11.5).under(apparatus).spanning(24),
-                    figure(percentageCode(apparatus), 12.5)};
+        return Line{figure(difficultyCode(apparatus), 10.5).under(apparatus).spanning(23),
+                    figure(percentageCode(apparatus), 11)};
     });
     return {
         judgesScores(1, Plain, 4),

@@ -124,8 +124,8 @@ BuiltInFormat orderOfPassage(int Id, Look look, int count) {
     Sheet sheet({LlistatPas, Id, name, look}, count == 6 ? Landscape : Portrait);
     competitionFrame(sheet, headings().orderOfPassage, subdivisionAndStart(headings().hour));
 
-    const Line start{centred("OrdrePas", 11, headings().order), figure("$Timing", 10, "h:mm"),
-                     centred("Num", 11, Text::NumberShort).bold()};
+    const Line start{centred("OrdrePas", 10, headings().order), figure("$Timing", 9.5, "h:mm"),
+                     centred("Num", 9, Text::NumberShort).bold()};
     const auto slotCrosses = [&](double width) {
         return forEach(std::span(allSlots).first(count), [&](int slot) {
             return centred(slotPassageCode(slot), width).bold().ruled().under(slotCode(slot, "Cat"));
@@ -135,10 +135,10 @@ BuiltInFormat orderOfPassage(int Id, Look look, int count) {
     if (count == 2)
         return withTable(sheet,
                          {{{start, words("Nom", rest, Text::Name).bold(), category(26), slotCrosses(33)},
-                           {blank(32), words("Club", 88, Text::Team)}}});
+                           {blank(28.5), words("Club", 88, Text::Team)}}});
     if (count == 4)
-        return withTable(sheet, {{{start, words("Nom", 53, Text::Name), words("Club", rest, Text::Team),
-                                   category(24), slotCrosses(8.5)}},
+        return withTable(sheet, {{{start, words("Nom", 54.5, Text::Name), words("Club", rest, Text::Team),
+                                   category(23.5), slotCrosses(8)}},
                                  8});
     const Line crosses = forEach(allApparatus, [](Apparatus apparatus) {
         return centred(passageCode(apparatus), 11).bold().ruled().under(apparatus);
