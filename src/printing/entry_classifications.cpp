@@ -3,6 +3,7 @@
 #include "printing/classifications.h"
 
 #include "classification/standings.h"
+#include "formats/field_codes.h"
 #include "printing/body_loop.h"
 #include "printing/choices.h"
 #include "printing/field_values.h"
@@ -168,9 +169,9 @@ FieldValue apparatusValue(Job& job, const Line& line, const QString& code) {
     if (code == u"PUNTS APARELLS")
         return columnText(job, entry, fields.points);
     if (code == u"NOTES D APARELLS")
-        return columnText(job, entry, u'D' + fields.score);
+        return columnText(job, entry, formats::difficultyCode(job.subject.apparatus));
     if (code == u"% NOTES D APARELLS")
-        return percentageValue(job, entry.valueOrNull("Per" + fields.score));
+        return percentageValue(job, entry.valueOrNull(formats::percentageCode(job.subject.apparatus)));
     if (code.startsWith(u'['))
         return line.sheetField(job.subject.apparatus, sheetFields.value(code)).toText();
     return rowValue(job, entry, code);

@@ -1,6 +1,7 @@
 #include "printing/field_values.h"
 
 #include "common/dates.h"
+#include "formats/field_codes.h"
 
 #include <QRegularExpression>
 
@@ -80,17 +81,13 @@ FieldValue placeValue(const QString& text, const classification::Place& place, d
 }
 
 std::optional<Apparatus> apparatusOfCombinedCode(const QString& code) {
-    static const QStringList codes{"@Ter", "@Cab", "@Ane", "@Sal", "@Par", "@Bar"};
+    static const QStringList codes = formats::codesOf(formats::combinedCode);
     return apparatusFromNumber(int(codes.indexOf(code)) + 1);
 }
 
 bool isPercentageCode(const QString& code) {
-    if (!code.startsWith(u"Per"))
-        return false;
-    const QStringView stem = QStringView(code).sliced(3);
-    return stem == u"Total" || std::ranges::any_of(allApparatus, [&](Apparatus apparatus) {
-               return stem == namesOf(apparatus).scoreField;
-           });
+    static const QStringList codes = formats::codesOf(formats::percentageCode) << "PerTotal";
+    return codes.contains(code);
 }
 
 FieldValue percentageValue(const Job& job, const Value& percentage) {

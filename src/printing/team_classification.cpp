@@ -1,6 +1,7 @@
 #include "printing/classifications.h"
 
 #include "classification/standings.h"
+#include "formats/field_codes.h"
 #include "printing/body_loop.h"
 #include "printing/field_values.h"
 #include "ranking/teams.h"
@@ -32,12 +33,8 @@ std::optional<Apparatus> summedApparatus(const Job& job, const QString& code) {
     if (const auto slot = slotOfCode(job.subject.AparellCapcalera, code);
         slot && code.startsWith(u'[') && code.mid(2) == u"Apa")
         return slot->apparatus;
-    for (const Apparatus apparatus : allApparatus) {
-        const ResultFields& fields = resultFields(apparatus);
-        if (code.startsWith(u'@') && code == u'@' + fields.countedScore + u'@' + fields.countedPoints)
-            return apparatus;
-    }
-    return std::nullopt;
+    static const QStringList codes = formats::codesOf(formats::teamSumCode);
+    return apparatusFromNumber(int(codes.indexOf(code)) + 1);
 }
 
 QString sumText(const Job& job, const TeamStanding& team, Apparatus apparatus, const QString& code) {

@@ -52,7 +52,7 @@ QWidget* ClassificationsTab::makeDocumentGroup() {
     LbClas->setFont(larger);
     TbClas = new ui::ToolBar("TbClas");
     TbClas
-        ->addButton(groupsButton, ui::icon("system-users"), {},
+        ->addButton(groupsButton, ui::icon("group"), {},
                     [this] { station().attempt([this] { TbClas_ButtonClick(); }); })
         ->setEnabled(state().Composicio == Composition::Both);
     auto* heading = new QHBoxLayout;
