@@ -20,6 +20,7 @@ enum Column : int {
     GroupColumn = 5,
     FirstScoreColumn = 6,
     TotalColumn = 12, ///< Those after it are never shown.
+    LicenceColumn = 13,
     FederationColumn = 14,
 };
 

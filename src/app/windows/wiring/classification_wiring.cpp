@@ -2,6 +2,7 @@
 #include "classification/windows/classification_window.h"
 #include "classification/windows/options_windows.h"
 #include "organizer/windows/organizer_window.h"
+#include "printing/windows/print_dialog.h"
 
 namespace brivol::app {
 namespace {
@@ -53,6 +54,10 @@ private:
             m_windows[command] = nullptr;
             m_mainWindow.untick(command);
         });
+        connect(window, &ClassificationWindow::printRequested, this,
+                [this](const classification::PrintPreset& preset) {
+                    printing::Form19(m_mainWindow.desktop(), preset).exec();
+                });
         m_mainWindow.workspace().addSubWindow(window);
         window->bringForward();
     }
