@@ -1,0 +1,147 @@
+#include "print_fixture.h"
+#include "showcase.h"
+
+#include "classification/standings.h"
+#include "formats/built_in_formats.h"
+#include "printing/passage.h"
+#include "printing/windows/printers.h"
+
+namespace brivol::printing {
+namespace {
+
+using namespace classification;
+using Mark = RecordingPrinter::Mark;
+
+/// Records with the fonts and the paper of the PDF printer. Without `cuts`, every text fits its element.
+class MeasuringPrinter : public RecordingPrinter {
+public:
+    MeasuringPrinter(Printer& pdf, bool cuts) : m_pdf(pdf), m_cuts(cuts) {}
+
+    void setOrientation(formats::Orientation orientation) override {
+        m_pdf.setOrientation(orientation);
+        size = m_pdf.printableSize();
+    }
+    double textWidth(const QString& text, const Font& font) override {
+        return m_cuts ? m_pdf.textWidth(text, font) : 0;
+    }
+    double textHeight(const Font& font) override { return m_pdf.textHeight(font); }
+
+    QStringList printed() const {
+        QStringList all;
+        for (const Page& page : pages) {
+            for (const Mark& mark : page)
+                all << mark.text;
+        }
+        return all;
+    }
+
+private:
+    Printer& m_pdf;
+    bool m_cuts;
+};
+
+/// The part of a text's line that its capitals and figures take.
+QRectF inkOf(const Mark& mark) {
+    const double leading = mark.text.isEmpty() ? 0 : 0.18 * mark.area.height();
+    return mark.area.adjusted(0.05, leading, -0.05, -leading);
+}
+
+std::set<QString> faultsOf(const MeasuringPrinter& paper, const MeasuringPrinter& uncut) {
+    std::set<QString> faults;
+    const QStringList printed = paper.printed();
+    const QSet<QString> whole(printed.begin(), printed.end());
+    for (const QString& text : uncut.printed()) {
+        if (!whole.contains(text))
+            faults.insert("cut: " + text);
+    }
+    for (RecordingPrinter::Page page : paper.pages) {
+        std::erase_if(page, std::mem_fn(&Mark::isFill));
+        std::ranges::sort(page, {}, [](const Mark& mark) { return mark.area.top(); });
+        for (auto mark = page.begin(); mark != page.end(); ++mark) {
+            if (!QRectF({}, paper.size).contains(mark->area))
+                faults.insert("off the page: " + mark->text);
+            for (auto other = mark + 1; other != page.end() && other->area.top() < mark->area.bottom();
+                 ++other) {
+                if (inkOf(*mark).intersects(inkOf(*other)))
+                    faults.insert("overlap: " + mark->text + " / " + other->text);
+            }
+        }
+    }
+    return faults;
+}
+
+class BuiltInFormats : public PrintTest, public testing::WithParamInterface<Language> {
+protected:
+    /// The names in the order of the classification window; none for any other document.
+    QStringList namesOnScreen(const EntryFilter& filter) {
+        QStringList names;
+        if (request.kind == DocumentKind::Equips) {
+            for (const TeamStanding& team : readTeamStandings(file(), pc.state(), {filter})) {
+                for (const Row& member : team.members)
+                    names << member["Cognoms"].toText();
+            }
+        } else if (tablesOf(request.kind).family == DocumentFamily::Classification) {
+            const auto apparatus =
+                request.kind == DocumentKind::Aparells ? std::optional(Apparatus::Pilota) : std::nullopt;
+            for (const Standing& standing :
+                 readStandings(file(), pc.state(), {filter, apparatus, request.EsConjunts}))
+                names << standing.name();
+        }
+        return names;
+    }
+
+    void check(const formats::BuiltInFormat& builtIn) {
+        SCOPED_TRACE(tablesOf(builtIn.kind).page.toStdString() + ' ' + std::to_string(builtIn.Id));
+        formats::addFormat(*store, builtIn.kind, builtIn.in(GetParam()));
+        // Two of the languages are printed centred, and two as they are laid out.
+        request = {.kind = builtIn.kind,
+                   .formatId = builtIn.Id,
+                   .centred = int(GetParam()) % 2 == 0,
+                   .EsConjunts = builtIn.audience == formats::Audience::Groups,
+                   .apparatus = {Apparatus::Pilota}};
+        EntryFilter filter;
+        if (!pc.state().ModeConsulta) {
+            filter.categories = {request.EsConjunts ? "Conjuntos Senior" : "Benjamí 1"};
+            if (tablesOf(builtIn.kind).family == DocumentFamily::Classification)
+                request.sections = filter.categories;
+            const std::vector<Rotation> rotations = OMPLIRLLISTATROTACIONS(file(), builtIn.kind, GetParam());
+            request.rotations = {rotations.front(), rotations.back()};
+        }
+
+        MeasuringPrinter paper(*pdf, true);
+        MeasuringPrinter uncut(*pdf, false);
+        printDocument(pc.station, *store, request, paper);
+        printDocument(pc.station, *store, request, uncut);
+        EXPECT_FALSE(paper.pages.empty());
+        EXPECT_THAT(faultsOf(paper, uncut), testing::IsEmpty());
+
+        const QStringList names = namesOnScreen(filter);
+        QStringList printed = uncut.printed();
+        printed.removeIf([&](const QString& text) { return !names.contains(text); });
+        EXPECT_EQ(printed, names);
+    }
+
+    void checkAll() {
+        for (const formats::BuiltInFormat& builtIn : formats::builtInFormats()) {
+            if (tablesOf(builtIn.kind).family != DocumentFamily::GeneralListing &&
+                (builtIn.audience == formats::Audience::Consultation) == pc.state().ModeConsulta)
+                check(builtIn);
+        }
+    }
+
+    std::unique_ptr<Printer> pdf = openPrinter(pc.station, pdfPrinterName, {});
+};
+
+TEST_P(BuiltInFormats, PrintEveryRowOnceWithNothingCutOrOverlapping) {
+    pc.state().Idioma = GetParam();
+    fillShowcaseCompetition(pc.station);
+    checkAll();
+    pc.newConsultation();
+    fillShowcaseConsultation(pc.station);
+    checkAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BuiltInFormats, testing::ValuesIn(allLanguages));
+
+} // namespace
+} // namespace brivol::printing
