@@ -3,6 +3,7 @@
 #include "entries/entry_changes.h"
 #include "entries/entry_editor.h"
 #include "entries/team_penalties.h"
+#include "support/shown_rows.h"
 #include "support/test_computer.h"
 
 namespace brivol::entries {
@@ -13,17 +14,7 @@ using testing::HasSubstr;
 
 class EntryRules : public testing::Test {
 protected:
-    /// The rows of a query, as "a|b c|d".
-    QString shown(const QString& sql) {
-        QStringList rows;
-        for (const Row& row : file.query(sql)) {
-            QStringList cells;
-            for (const QString& name : row.names())
-                cells << (row[name].isNull() ? "-" : row[name].toText());
-            rows << cells.join('|');
-        }
-        return rows.join(' ');
-    }
+    QString shown(const QString& sql) { return test::shownRows(file, sql); }
 
     /// Types a value for the entry `key` and stores it; false when it is refused.
     bool type(RowKey key, const QString& field, const Value& value) {
