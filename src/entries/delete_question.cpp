@@ -1,0 +1,26 @@
+#include "entries/delete_question.h"
+
+#include "common/text.h"
+
+namespace brivol::entries {
+
+DeleteQuestion DeleteQuestion::ofGymnasts(const Workstation& station) {
+    return {station.text(Text::DeleteGymnastQuestion), station.text(Text::Gymnasts)};
+}
+
+DeleteQuestion DeleteQuestion::of(const Workstation& station, Text one, Text plural) {
+    return {station.text(Text::DeleteQuestion) + ' ' + station.text(one), station.text(plural)};
+}
+
+bool DeleteQuestion::confirm(const Workstation& station, std::size_t count, const QString& name) const {
+    const QString question =
+        count > 1 ? station.text(Text::DeleteQuestion) + ' ' + QString::number(count) + ' ' + plural.toLower()
+                  : aboutOne + ' ' + name.toUpper();
+    return station.prompts().show({.title = station.text(Text::DeleteCheckTitle),
+                                   .text = question + " ?.",
+                                   .severity = Severity::Warning,
+                                   .buttons = Buttons::YesNo,
+                                   .defaultAnswer = Answer::No}) == Answer::Yes;
+}
+
+} // namespace brivol::entries
