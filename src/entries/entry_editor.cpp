@@ -164,7 +164,8 @@ bool EntryEditor::fillFromCode(Row& entry, int code) {
     return filled;
 }
 
-std::optional<RowKey> EntryEditor::store(RowKey key, const Fields& changes) {
+std::optional<RowKey> EntryEditor::store(RowKey key, const Fields& changes,
+                                         const std::function<void(RowKey)>& alongside) {
     std::optional<RowKey> stored;
     m_station.attempt([&] {
         Database& competition = m_station.competition();
@@ -187,6 +188,8 @@ std::optional<RowKey> EntryEditor::store(RowKey key, const Fields& changes) {
             key = addEntry(competition, changes, m_station.decimalSeparator());
         else
             changeEntry(competition, key, changes, m_station.decimalSeparator());
+        if (alongside)
+            alongside(key);
         write.commit();
 
         stored = key;

@@ -30,8 +30,10 @@ public:
     bool fillFromCode(Row& entry, int code);
 
     /// Stores the `changes` to the entry `key`, or as a new entry when that is 0, and marks the results as
-    /// changed. Gives her key; nothing when nothing could be stored.
-    std::optional<RowKey> store(RowKey key, const Fields& changes);
+    /// changed. Gives her key; nothing when nothing could be stored. `alongside` gets her key, and writes
+    /// what belongs with her in the same transaction.
+    std::optional<RowKey> store(RowKey key, const Fields& changes,
+                                const std::function<void(RowKey)>& alongside = {});
 
     /// Whether no entry but `except` has this name, or this code. The user is told when one has.
     /// Throw DatabaseError.
