@@ -107,7 +107,8 @@ TEST_F(OrganizerWindow, PermissionsTakeEffectAtTheNextActivation) {
 
 TEST_F(OrganizerWindow, ShortcutsWorkFromATextBox) {
     open([](Form2& form) { (new QLineEdit(&form))->setObjectName("Box"); });
-    test::fill(*window, "Box", "12");
+    test::focus(*window, "Box");
+    type("12");
     press(Qt::CTRL | Qt::Key_D);
     EXPECT_EQ(pc.state().OrdreLlistat, ListOrder::Number);
     modals.expect("Form8", [](QWidget& dialog) { test::click(dialog, "BtCancelar"); });

@@ -6,6 +6,7 @@
 #include "data/schema.h"
 #include "entries/entry.h"
 #include "organizer/results.h"
+#include "ui/grid/cell_filters.h"
 #include "ui/units.h"
 
 #include <QScopedValueRollback>
@@ -22,20 +23,10 @@ bool isDigit(QChar typed) {
     return typed >= u'0' && typed <= u'9';
 }
 
-QChar nameCharacter(QChar typed, const QString&) {
-    return typed == u'\'' ? QChar() : typed;
-}
-
 QChar dateCharacter(QChar typed, const QString& text) {
     if (isDigit(typed))
         return typed;
     return text.isEmpty() || text.endsWith(u'/') || typed == u'\'' ? QChar() : QChar(u'/');
-}
-
-QChar scoreCharacter(QChar typed, const QString& text) {
-    if (typed == u'.' || typed == u',')
-        return text.isEmpty() || text.contains(u'.') ? QChar() : QChar(u'.');
-    return isDigit(typed) ? typed : QChar();
 }
 
 } // namespace
@@ -79,7 +70,7 @@ std::vector<ui::GridColumn> EntryList::describeColumns() {
         listed.editable = index != TotalColumn;
         listed.visible = true;
         listed.maxLength = textLength;
-        listed.filter = isScore ? scoreCharacter : nameCharacter;
+        listed.filter = isScore ? ui::decimalCharacter : ui::withoutApostrophe;
     }
 
     columns[NameColumn].maxLength = entryNameSize;
@@ -144,6 +135,14 @@ void EntryList::refreshEntry(RowKey key) {
         setStoredValue(row, index, entry[index]);
     restyle();
     emit countsChanged();
+}
+
+void EntryList::showStored(RowKey key) {
+    m_station.attempt([&] { refresh(); });
+    if (const int row = rowOf(key); row >= 0)
+        place(row, NameColumn);
+    emit entriesChanged();
+    presentCurrent();
 }
 
 void EntryList::applySettings() {

@@ -24,6 +24,8 @@ public:
     /// Reads the entries, or one of them, again. What is being typed stays. Throw DatabaseError.
     void refresh();
     void refreshEntry(RowKey key);
+    /// Another window has stored the entry `key`: reads the entries again, and presents her.
+    void showStored(RowKey key);
 
     /// Takes in this computer's options and choice of columns, and the shared criterion.
     void applySettings();

@@ -48,6 +48,7 @@ Form2::Form2(ui::Desktop& desktop)
     m_area->addTab(SideTab::Tasks, m_tasks, text(Text::TasksTab));
     addStatusLine();
     serveOwnCommands();
+    serveEntryWindows();
     serveOtherWindows();
     addDesk();
 

@@ -87,6 +87,11 @@ private:
     void refreshViews();
     bool mayLeaveDesk();
 
+    // entry_windows.cpp
+    void serveEntryWindows();
+    /// Adds entries when `key` is 0.
+    void editEntry(RowKey key);
+
     // organizer_layout.cpp
     bool takesMarks() const;
     void chooseLayout();
