@@ -2,10 +2,12 @@
 
 // The steps of a team computation, on entries in memory. For use inside this folder.
 
+#include "common/names.h"
 #include "ranking/quota.h"
 #include "ranking/teams.h"
 #include "ranking/tie_breaks.h"
 
+#include <map>
 #include <set>
 
 namespace brivol::ranking {
@@ -20,8 +22,16 @@ struct Team {
 /// Exercises, by the entry's number and the apparatus.
 using Exercises = std::set<std::pair<int, int>>;
 
+/// The penalty of each club that has one.
+using Penalties = std::map<QString, Score, NameLess>;
+
+/// An entry added after the penalties were saved does not carry them, so any entry of the club will do, of
+/// whatever category.
+Penalties penaltiesOf(const std::vector<Entry>& entries);
+
 /// Sets the counted scores and the club's values. With `only`, no other exercise counts.
-void totalScores(const Team& team, const TeamRun& run, const std::optional<Exercises>& only);
+void totalScores(const Team& team, const TeamRun& run, const Penalties& penalties,
+                 const std::optional<Exercises>& only);
 
 /// The fields that totalPoints() reads and sets.
 QStringList pointsFields();

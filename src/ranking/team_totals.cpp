@@ -1,4 +1,3 @@
-#include "common/names.h"
 #include "ranking/team_steps.h"
 
 #include <algorithm>
@@ -53,16 +52,6 @@ std::optional<Score> settleShare(Entry& member, const TeamRun& run) {
     return share;
 }
 
-/// An entry added after the penalties were saved does not carry them, so any entry of the club will do.
-Score penaltyOf(const Team& team) {
-    for (const Entry* entry : team.entries) {
-        const Score penalty = entry->score(u"PenEquip").value_or(Score());
-        if (!penalty.isZero() && !(*entry)[u"Club"].isNull())
-            return penalty;
-    }
-    return {};
-}
-
 void setClubValue(const Team& team, const TeamRun& run, QAnyStringView field, const Value& value) {
     for (Entry* member : team.members) {
         if ((*member)[u"Club"].isNull())
@@ -103,7 +92,18 @@ bool takesClubValues(const Entry& entry, bool withGroups) {
     return !entry[u"Club"].isNull() && entry.countsForTeam() && (withGroups || !entry.isGroup());
 }
 
-void totalScores(const Team& team, const TeamRun& run, const std::optional<Exercises>& only) {
+Penalties penaltiesOf(const std::vector<Entry>& entries) {
+    Penalties penalties;
+    for (const Entry& entry : entries) {
+        const Score penalty = entry.score(u"PenEquip").value_or(Score());
+        if (!penalty.isZero() && !entry[u"Club"].isNull())
+            penalties.try_emplace(entry[u"Club"].toText(), penalty);
+    }
+    return penalties;
+}
+
+void totalScores(const Team& team, const TeamRun& run, const Penalties& penalties,
+                 const std::optional<Exercises>& only) {
     const EntryList members = byTotal(team.members);
     for (const Apparatus apparatus : allApparatus) {
         const ApparatusNames& names = namesOf(apparatus);
@@ -126,7 +126,8 @@ void totalScores(const Team& team, const TeamRun& run, const std::optional<Exerc
     const QChar separator = run.options.decimalSeparator;
     const Score sum = total.value_or(Score());
     QString EquipTotal = total ? sum.teamText(separator) : "";
-    QString ClasMillor = (sum - penaltyOf(team)).teamText(separator);
+    const auto penalty = penalties.find((*members.front())[u"Club"].toText());
+    QString ClasMillor = (penalty == penalties.end() ? sum : sum - penalty->second).teamText(separator);
     if (run.plainZero && sum.isZero())
         EquipTotal = ClasMillor = total ? "0" : "";
     setClubValue(team, run, u"EquipTotal", EquipTotal);

@@ -66,9 +66,10 @@ void totalTeams(Database& file, TeamTable& table, const TeamRun& run) {
                  "SELECT Num, Aparell FROM Rot WHERE Subdivisio = ? AND Conjunt = 0", {run.subdivision}))
             only->emplace(sheet[0].toInt(), sheet[1].toInt());
     }
+    const Penalties penalties = penaltiesOf(table.entries());
     for (const std::vector<Team>& teams : table.lists()) {
         for (const Team& team : teams)
-            totalScores(team, run, only);
+            totalScores(team, run, penalties, only);
     }
 }
 

@@ -52,6 +52,10 @@ TEST_F(Teams, ThePenaltyComesFromAnyEntryAndNegativeScoresRankByValue) {
     total();
     EXPECT_EQ(column("ClasMillor"), "-002.000 -001.000 -002.000 -001.000");
     EXPECT_EQ(column("RanEquip"), "2 1 2 1");
+
+    add({"First of her category", "Senior", "A", {{Apparatus::Aro, "10"}}});
+    CreraMillorEquipResultats(file(), exportRun(pc.station, true));
+    EXPECT_EQ(column("ClasMillor"), "-002.000 -001.000 -002.000 -001.000 006.000");
 }
 
 TEST_F(Teams, OnlyTheSelectionCountsButTheClubValuesReachTheWholeClub) {
