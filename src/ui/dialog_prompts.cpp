@@ -76,6 +76,8 @@ Answer DialogPrompts::show(const Message& message) {
     for (const Answer answer : answers)
         box.addButton(buttonOf(answer));
     box.setDefaultButton(buttonOf(message.defaultAnswer.value_or(answers.front())));
+    // Left to itself, Qt would make Escape mean Abort.
+    box.setEscapeButton(buttonOf(answers.back()));
 
     const auto chosen = std::ranges::find(answers, box.exec(), buttonOf);
     return chosen == answers.end() ? answers.back() : *chosen;

@@ -99,6 +99,12 @@ TEST_F(DesktopTest, TheUserBringsAWindowForwardButAMessageBoxDoesNotCount) {
     EXPECT_EQ(activations(), "Organizer");
 }
 
+TEST_F(DesktopTest, EscapeInAFailureReportDoesNotAbort) {
+    modals.expect("MessageBox", [](QWidget& box) { press(box, Qt::Key_Escape); });
+    EXPECT_EQ(ui::DialogPrompts().show({"", "?", Severity::Critical, Buttons::AbortRetryIgnore}),
+              Answer::Ignore);
+}
+
 TEST_F(DesktopTest, AReturnFromAnotherProgramCountsOnlyForThoseWhoAsk) {
     QWindow otherProgram;
     const auto leaveAndReturn = [&] {
