@@ -1,5 +1,6 @@
 #include "ui/grid/cell_delegate.h"
 
+#include "ui/controls.h"
 #include "ui/grid/grid.h"
 
 #include <QHelpEvent>
@@ -86,8 +87,7 @@ bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
     if (event->type() != QEvent::ToolTip ||
         option.fontMetrics.horizontalAdvance(text) + textMargins <= option.rect.width())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    QToolTip::showText(event->globalPos(), "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>",
-                       view->viewport(), option.rect);
+    QToolTip::showText(event->globalPos(), literalToolTip(text), view->viewport(), option.rect);
     return true;
 }
 
