@@ -18,7 +18,9 @@ protected:
 TEST_F(OrganizerWiring, GoingBackToTheMainWindowClosesItAndRefreshesTheClassifications) {
     int refreshes = 0;
     QObject::connect(&mainWindow, &MDIForm1::listsOutdated, [&] { ++refreshes; });
-    test::type(openOrganizer(), "Ana\t\t9.5");
+    QWidget& organizer = openOrganizer();
+    test::focus(organizer, "SgGim");
+    test::type(organizer, "Ana\t\t9.5");
     mainWindow.bringForward();
     EXPECT_THAT(desktop.openWindows(), testing::ElementsAre(&mainWindow));
     EXPECT_EQ(file.queryValue("SELECT RanCor FROM gim"), "1");
