@@ -66,7 +66,9 @@ QDate Value::toDate() const {
 }
 
 std::optional<Score> Value::toScore() const {
-    return Score::parse(toText());
+    if (const auto* text = std::get_if<QString>(&m_storage))
+        return Score::parse(*text);
+    return isNull() ? std::nullopt : Score::parse(toText());
 }
 
 } // namespace brivol
