@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace brivol::ranking {
 namespace {
 
 struct Contender {
     std::size_t index;
-    Score value;                         ///< Her score at first, then the value of the stage in hand.
-    const TieFigures* figures = nullptr; ///< Only while her tie is being broken.
+    Score value;                   ///< Her score at first, then the value of the stage in hand.
+    TieFigures* figures = nullptr; ///< Only while her tie is being broken.
+    bool hasDearerFigures = false;
 };
 
 /// Sorts best first, and calls `visit` with each run of equal values and the place of its first contender.
@@ -23,7 +25,7 @@ void forEachRun(std::span<Contender> contenders, int firstPlace, Visit visit) {
     }
 }
 
-void placeRun(std::span<Contender> run, int place, std::span<const Stage> stages,
+void placeRun(std::span<Contender> run, int place, const TieBreak& tieBreak, std::span<const Stage> stages,
               std::vector<Placing>& placings) {
     if (run.size() == 1 || stages.empty()) {
         for (const Contender& contender : run)
@@ -32,12 +34,15 @@ void placeRun(std::span<Contender> run, int place, std::span<const Stage> stages
     }
     const Stage& stage = stages.front();
     for (Contender& contender : run) {
+        if (tieBreak.dearerFiguresOf && stage.figures != &TieFigures::scores &&
+            !std::exchange(contender.hasDearerFigures, true))
+            *contender.figures = tieBreak.dearerFiguresOf(contender.index);
         const TieFigures::List& figures = contender.figures->*stage.figures;
         contender.value = std::accumulate(figures.begin(), figures.begin() + stage.count, Score());
         placings[contender.index].Desempat = contender.value;
     }
     forEachRun(run, place, [&](std::span<Contender> stillEqual, int sharedPlace) {
-        placeRun(stillEqual, sharedPlace, stages.subspan(1), placings);
+        placeRun(stillEqual, sharedPlace, tieBreak, stages.subspan(1), placings);
     });
 }
 
@@ -78,7 +83,7 @@ std::vector<Placing> rankList(std::span<const std::optional<Score>> scores, cons
     forEachRun(scored, 1, [&](std::span<Contender> run, int place) {
         if (run.size() == 1 || tieBreak.stages.empty() ||
             (tieBreak.positiveOnly && run.front().value <= Score())) {
-            placeRun(run, place, {}, placings);
+            placeRun(run, place, tieBreak, {}, placings);
             return;
         }
         std::vector<TieFigures> figures(run.size());
@@ -86,7 +91,7 @@ std::vector<Placing> rankList(std::span<const std::optional<Score>> scores, cons
             figures[tied] = tieBreak.figuresOf(run[tied].index);
             run[tied].figures = &figures[tied];
         }
-        placeRun(run, place, tieBreak.stages, placings);
+        placeRun(run, place, tieBreak, tieBreak.stages, placings);
     });
     return placings;
 }

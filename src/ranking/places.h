@@ -32,6 +32,9 @@ struct TieBreak {
     /// Asked once for each tied contender, by her position among the scores.
     std::function<TieFigures(std::size_t contender)> figuresOf;
     bool positiveOnly = true; ///< Ties at zero or below are left.
+    /// When given, `figuresOf` only has to fill `scores`: this gives all the figures, and is asked once for
+    /// each contender who reaches a stage on the others.
+    std::function<TieFigures(std::size_t contender)> dearerFiguresOf = {};
 };
 
 struct Placing {

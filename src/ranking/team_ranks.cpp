@@ -30,8 +30,8 @@ std::optional<Score> teamScore(const Team& team) {
     return member ? member->score(u"ClasMillor") : std::nullopt;
 }
 
-void CalcularRanquinEquips(const std::vector<Team>& teams, const std::optional<ScoreSheets>& sheets,
-                           QChar decimalSeparator) {
+void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams,
+                           const RankingOptions& options) {
     std::vector<std::optional<Score>> scores;
     std::vector<EntryList> individuals;
     for (const Team& team : teams) {
@@ -39,9 +39,9 @@ void CalcularRanquinEquips(const std::vector<Team>& teams, const std::optional<S
         individuals.push_back(ofKind(team.members, false));
     }
     const std::vector<Placing> placings =
-        rankList(scores, sheets ? DesempatarEquips(individuals, *sheets) : TieBreak());
+        rankList(scores, options.AmbDesempat ? DesempatarEquips(individuals, competition) : TieBreak());
     for (std::size_t index = 0; index < teams.size(); ++index)
-        setPlacing(teams[index], placings[index], decimalSeparator);
+        setPlacing(teams[index], placings[index], options.decimalSeparator);
 }
 
 void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota) {

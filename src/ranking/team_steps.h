@@ -45,9 +45,9 @@ bool takesClubValues(const Entry& entry, bool withGroups);
 /// The `ClasMillor` of a team; nothing when it has none, or no individual with a club.
 std::optional<Score> teamScore(const Team& team);
 
-/// Ranks `teams` on their team scores, breaking ties when given the `sheets`.
-void CalcularRanquinEquips(const std::vector<Team>& teams, const std::optional<ScoreSheets>& sheets,
-                           QChar decimalSeparator);
+/// Ranks `teams` on their team scores, breaking ties when the `options` say so.
+void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams,
+                           const RankingOptions& options);
 
 /// Sets `QEquip` on the members of `teams`. A team without a name or a rank does not qualify.
 void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota);

@@ -74,11 +74,8 @@ void totalTeams(Database& file, TeamTable& table, const TeamRun& run) {
 }
 
 void rankTeams(Database& competition, TeamTable& table, const TeamRun& run) {
-    std::optional<ScoreSheets> sheets;
-    if (run.options.AmbDesempat)
-        sheets.emplace(competition, run.selection);
     for (const std::vector<Team>& teams : table.lists())
-        CalcularRanquinEquips(teams, sheets, run.options.decimalSeparator);
+        CalcularRanquinEquips(competition, teams, run.options);
 }
 
 void markTeams(Database& competition, TeamTable& table) {

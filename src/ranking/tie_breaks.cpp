@@ -39,9 +39,12 @@ TieFigures allAroundFigures(const Entry& entry, const ScoreSheets& sheets) {
     return figures;
 }
 
-TieFigures teamFigures(const EntryList& members, const ScoreSheets& sheets) {
+/// Without the `competition` to read score sheets from, execution and difficulty are zero.
+TieFigures teamFigures(const EntryList& members, Database* competition) {
     TieFigures figures;
     for (const Entry* member : members) {
+        const ScoreSheets sheets =
+            competition ? ScoreSheets(*competition, {"Dorsal = ?", {(*member)[u"Dorsal"]}}) : ScoreSheets();
         for (std::size_t position = 0; position < allApparatus.size(); ++position) {
             const Apparatus apparatus = allApparatus[position];
             if (const std::optional<Score> counted = member->score(namesOf(apparatus).teamField))
@@ -100,8 +103,11 @@ TieBreak DesempatarTotal(const EntryList& list, const ScoreSheets& sheets) {
     return tieBreak;
 }
 
-TieBreak DesempatarEquips(const std::vector<EntryList>& teams, const ScoreSheets& sheets) {
-    return {teamStages, [&](std::size_t contender) { return teamFigures(teams[contender], sheets); }};
+TieBreak DesempatarEquips(const std::vector<EntryList>& teams, Database& competition) {
+    return {.stages = teamStages,
+            .figuresOf = [&](std::size_t contender) { return teamFigures(teams[contender], nullptr); },
+            .dearerFiguresOf =
+                [&](std::size_t contender) { return teamFigures(teams[contender], &competition); }};
 }
 
 } // namespace brivol::ranking

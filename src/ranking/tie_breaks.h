@@ -17,6 +17,7 @@ public:
         Score difficulty;
     };
 
+    ScoreSheets() = default;
     /// Reads the sheets of the entries that meet `entries`, a condition on `gim`.
     ScoreSheets(Database& competition, const Condition& entries);
 
@@ -43,6 +44,7 @@ TieBreak DesempatarTotal(const EntryList& list, const ScoreSheets& sheets);
 
 /// Between teams, each given by its members: the sums per apparatus of the counted scores, of their execution
 /// and of their difficulty, each on ever fewer apparatus, and last the best share of one member.
-TieBreak DesempatarEquips(const std::vector<EntryList>& teams, const ScoreSheets& sheets);
+/// Score sheets are read only for the few teams that their scores leave tied.
+TieBreak DesempatarEquips(const std::vector<EntryList>& teams, Database& competition);
 
 } // namespace brivol::ranking
