@@ -58,7 +58,7 @@ void LiveClassification::clear() {
     m_teams.clear();
     m_composition.reset();
     m_view = freshView();
-    tabulate();
+    layOut();
 }
 
 void LiveClassification::switchKind() {
@@ -80,7 +80,6 @@ ShownValue LiveClassification::nextValue() const {
 
 void LiveClassification::showNextValue() {
     m_view.ValorMostrat = nextValue();
-    tabulate();
 }
 
 void LiveClassification::chooseReference(int row) {
@@ -88,12 +87,32 @@ void LiveClassification::chooseReference(int row) {
     if (!chosen || !chosen->value || chosen->value == m_ValorDiferencial)
         return;
     m_view.NomDiferencial = chosen->name.trimmed();
-    m_ValorDiferencial = *(m_view.NomDiferencial.isEmpty() ? m_lines.front() : *chosen).value;
-    tabulate();
+    m_ValorDiferencial = *chosen->value;
+    if (m_view.NomDiferencial.isEmpty())
+        m_ValorDiferencial = m_subject.isTeams() ? m_teams.front().value : m_entries.front().value;
 }
 
 std::optional<LiveClassification::Line> LiveClassification::line(int row) const {
-    return row >= 0 && row < std::ssize(m_lines) ? std::optional(m_lines[row]) : std::nullopt;
+    if (row < 0 || row >= rowCount())
+        return std::nullopt;
+    if (!m_subject.isTeams())
+        return lineOf(m_entries[row].entry, m_entries[row].value);
+    const auto& [team, member, place] = m_teamRows[row];
+    if (member)
+        return lineOf(*member, std::nullopt);
+    return Line{team->name(), 0, team->value, !team->members.front()["PenEquip"].isEmpty()};
+}
+
+Cells LiveClassification::cells(int row) const {
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Presentation how{m_state, m_view, m_ValorDiferencial, m_station.decimalSeparator()};
+    if (m_subject.apparatus)
+        return apparatusCells(m_entries[row], *m_subject.apparatus, how);
+    if (!m_subject.isTeams())
+        return individualCells(m_entries[row], how);
+    const auto& [team, member, place] = m_teamRows[row];
+    return member ? memberCells(*team, *member, how) : teamCells(*team, place, how);
 }
 
 bool LiveClassification::lacksPoints() const {
@@ -110,7 +129,7 @@ void LiveClassification::select(View view) {
         m_ValorDiferencial = takeReference(m_entries, view);
     }
     m_view = std::move(view);
-    tabulate();
+    layOut();
 }
 
 void LiveClassification::selectEntries(View& view) {
@@ -135,29 +154,17 @@ void LiveClassification::selectEntries(View& view) {
     m_entries = std::move(entries);
 }
 
-void LiveClassification::tabulate() {
-    const GIM11& state = m_station.state();
-    const Presentation how{state, m_view, m_ValorDiferencial, m_station.decimalSeparator()};
-    m_table = {columnsOf(m_subject, state), {}};
-    m_lines.clear();
-    const auto add = [this](Cells cells, Line line) {
-        m_table.rows.push_back(std::move(cells));
-        m_lines.push_back(std::move(line));
-    };
-
-    for (const Standing& standing : m_entries)
-        add(m_subject.apparatus ? apparatusCells(standing, *m_subject.apparatus, how)
-                                : individualCells(standing, how),
-            lineOf(standing.entry, standing.value));
-
+void LiveClassification::layOut() {
+    m_state = m_station.state();
+    m_columns = columnsOf(m_subject, m_state);
+    m_teamRows.clear();
     Place shown;
     for (const TeamStanding& team : m_teams) {
         if (!team.place.tied)
             shown = team.place;
-        add(teamCells(team, shown, how),
-            {team.name(), 0, team.value, !team.members.front()["PenEquip"].isEmpty()});
-        for (const Row& member : team.members | std::views::take(std::max(state.GimnastesEquip, 0)))
-            add(memberCells(team, member, how), lineOf(member, std::nullopt));
+        m_teamRows.push_back({&team, nullptr, shown});
+        for (const Row& member : team.members | std::views::take(std::max(m_state.GimnastesEquip, 0)))
+            m_teamRows.push_back({&team, &member, shown});
     }
 }
 

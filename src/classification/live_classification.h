@@ -11,7 +11,7 @@ namespace brivol::classification {
 /// The functions that read the file throw DatabaseError, and then nothing here has changed.
 class LiveClassification {
 public:
-    /// Whom a row of the table is about.
+    /// Whom a row of the list is about.
     struct Line {
         QString name;               ///< Of the entry, or of the club on a team's heading.
         int Licencia = 0;           ///< Known only in a consultation.
@@ -21,6 +21,7 @@ public:
 
     /// Lists nothing until it is presented.
     LiveClassification(Workstation& station, Subject subject);
+    Q_DISABLE_COPY_MOVE(LiveClassification)
 
     /// Starts afresh in the file's own order, and computes the team totals for a list of teams. The kind of
     /// entry stays, and so does the reference of an apparatus list.
@@ -38,8 +39,11 @@ public:
 
     const Subject& subject() const { return m_subject; }
     const View& view() const { return m_view; }
-    const Table& table() const { return m_table; }
-    /// Nothing outside the table.
+    const std::vector<Column>& columns() const { return m_columns; }
+    int rowCount() const { return int(m_subject.isTeams() ? m_teamRows.size() : m_entries.size()); }
+    /// Made when asked for, since a window shows a few rows of what may be thousands. None outside the list.
+    Cells cells(int row) const;
+    /// Nothing outside the list.
     std::optional<Line> line(int row) const;
 
     ShownValue nextValue() const;
@@ -51,21 +55,29 @@ public:
     std::optional<int> composition() const { return m_composition; }
 
 private:
+    struct TeamRow {
+        const TeamStanding* team;
+        const Row* member; ///< Null on the team's heading.
+        Place place;       ///< A tied team repeats that of the team above.
+    };
+
     View freshView() const;
     void select(View view);
     void selectEntries(View& view);
-    void tabulate();
+    void layOut();
 
     Workstation& m_station;
     Subject m_subject;
     View m_view;
+    GIM11
+        m_state; ///< As when the rows were read: they may still be drawn after another file has been opened.
     std::vector<Standing> m_entries;
     std::vector<TeamStanding> m_teams;
+    std::vector<TeamRow> m_teamRows; ///< They point into `m_teams`.
     Score m_ValorDiferencial;
     bool m_canSwitchKind = false;
     std::optional<int> m_composition;
-    Table m_table;
-    std::vector<Line> m_lines;
+    std::vector<Column> m_columns;
 };
 
 } // namespace brivol::classification

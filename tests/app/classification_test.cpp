@@ -2,7 +2,6 @@
 
 #include "organizer/windows/task_list.h"
 #include "ranking/ranks.h"
-#include "ui/grid/grid.h"
 
 namespace brivol::app {
 namespace {
@@ -26,6 +25,10 @@ protected:
         for (const QMdiSubWindow* child : mainWindow.workspace().subWindowList())
             names << child->objectName();
         return names;
+    }
+
+    QString leaderOf(const QString& grid) {
+        return find<QTableView>(mainWindow, grid).model()->index(0, 1).data().toString();
     }
 
     void SetUp() override {
@@ -64,12 +67,12 @@ TEST_F(Classifications, AppliedOptionsAndAnotherFileReachTheOpenWindows) {
     choose(options, "CbCateg", "Senior");
     click(options, "BtAplica");
     EXPECT_THAT(children(), ElementsAre("Form4", "Form16", "Form10"));
-    EXPECT_EQ(find<ui::Grid>(mainWindow, "GdRan").text(0, 1), "Berta");
-    EXPECT_EQ(find<ui::Grid>(mainWindow, "GdClub").text(0, 1), "Roses");
+    EXPECT_EQ(leaderOf("GdRan"), "Berta");
+    EXPECT_EQ(leaderOf("GdClub"), "Roses");
     EXPECT_EQ(find<QLabel>(mainWindow, "LbCate").text(), "Category : Senior");
 
     openRanked("Cup.mdb", {{"Cris", "Infantil", "Olot", {{Aro, "9"}}}});
-    EXPECT_EQ(find<ui::Grid>(mainWindow, "GdRan").text(0, 1), "Cris");
+    EXPECT_EQ(leaderOf("GdRan"), "Cris");
     EXPECT_EQ(find<QComboBox>(options, "CbCateg").itemText(1), "Infantil");
     EXPECT_FALSE(find(options, "BtAplica").isEnabled());
 }

@@ -23,12 +23,16 @@ protected:
         return find<ui::Grid>(window, subject.apparatus ? "GdApa" : subject.isTeams() ? "GdClub" : "GdRan");
     }
 
+    static QString shown(const ui::Grid& grid, int row, int column) {
+        return grid.model()->index(row, column).data().toString();
+    }
+
     static QStringList lines(const ui::Grid& grid) {
         QStringList lines;
-        for (const ui::GridRow& row : grid.records()) {
+        for (int row = 0; row < grid.recordCount(); ++row) {
             QStringList cells;
-            for (const Value& cell : row.cells)
-                cells << cell.toText().trimmed();
+            for (int column = 0; column < grid.columnCount(); ++column)
+                cells << shown(grid, row, column).trimmed();
             lines << cells.join('|');
         }
         return lines;
@@ -103,13 +107,13 @@ TEST_F(LiveWindows, AnApparatusListShowsPlacesAndDifferencesFromItsReference) {
 
     clickCell(hoop, 2, 6);
     hoop.present();
-    EXPECT_EQ(gridOf(hoop).text(0, 6), "+3.000");
+    EXPECT_EQ(shown(gridOf(hoop), 0, 6), "+3.000");
 
     pc.state().FiltreGimnastes.club = "Girona";
     hoop.present();
     pc.state().FiltreGimnastes = {};
     hoop.present();
-    EXPECT_EQ(gridOf(hoop).text(0, 6), "0");
+    EXPECT_EQ(shown(gridOf(hoop), 0, 6), "0");
 }
 
 TEST_F(LiveWindows, TheHeaderOfAGroupListShowsWhatTheGroupsHold) {
@@ -126,7 +130,7 @@ TEST_F(LiveWindows, TheHeaderOfAGroupListShowsWhatTheGroupsHold) {
 
     pc.state().FiltreGimnastes.club = "L'Escala";
     ball.present();
-    EXPECT_EQ(gridOf(ball).text(0, 1), "Cris");
+    EXPECT_EQ(shown(gridOf(ball), 0, 1), "Cris");
     EXPECT_FALSE(button(ball, 1).isEnabled());
     EXPECT_FALSE(find(ball, "ImApa2").isVisible());
 }
@@ -176,7 +180,7 @@ TEST_F(LiveWindows, TeamsAreTotalledAndListedWithTheirMembersAndPenalties) {
 
     clickCell(teams, 5, 10);
     EXPECT_FALSE(button(teams, 1).isEnabled());
-    EXPECT_EQ(gridOf(teams).text(0, 10), "0");
+    EXPECT_EQ(shown(gridOf(teams), 0, 10), "0");
 
     pc.state().GimnastesEquip = 1;
     teams.present();
@@ -195,10 +199,10 @@ TEST_F(LiveWindows, EachKindFollowsAnotherComputerOnlyWhileItIsActive) {
         ClassificationWindow& cover = open(Subject::on(Pilota));
         scoreElsewhere("40.000", " 53.000");
         tick(window);
-        EXPECT_NE(gridOf(window).text(0, 1), newLeader);
+        EXPECT_NE(shown(gridOf(window), 0, 1), newLeader);
         cover.close();
         tick(window);
-        EXPECT_EQ(gridOf(window).text(0, 1), newLeader);
+        EXPECT_EQ(shown(gridOf(window), 0, 1), newLeader);
     }
 
     pc.settings.set("LlistatCompe/Actualitzar", 0);
@@ -210,14 +214,14 @@ TEST_F(LiveWindows, ATickWritesNothingWhenNothingChangedAndSurvivesALock) {
     pc.settings.set("LlistatCompe/Actualitzar", 1);
     pc.state().AmbDesempat = pc.state().AmbQualificacio = true;
     ClassificationWindow& teams = open(Subject::teams());
-    const QStringList shown = lines(teams);
+    const QStringList listed = lines(teams);
     const QByteArray stored = contentsOf(file.path());
     tick(teams);
     EXPECT_EQ(contentsOf(file.path()), stored);
 
     const FileLock lock(file);
     tick(teams);
-    EXPECT_EQ(lines(teams), shown);
+    EXPECT_EQ(lines(teams), listed);
     EXPECT_THAT(pc.prompts.take(), testing::IsEmpty());
 
     teams.present();
@@ -259,7 +263,7 @@ TEST_F(LiveWindows, ConsultationTeamsGoByPointsOnlyWhenTheyHaveSome) {
 
     file.execute("UPDATE gim SET PuntMas = NULL, PuntTot = NULL");
     ClassificationWindow& again = open(Subject::teams());
-    EXPECT_EQ(gridOf(again).text(0, 1), "Girona");
+    EXPECT_EQ(shown(gridOf(again), 0, 1), "Girona");
     EXPECT_FALSE(button(again, 4).isEnabled());
 }
 

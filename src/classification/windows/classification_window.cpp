@@ -151,7 +151,7 @@ QAction* ClassificationWindow::button(Command command) const {
 std::optional<Command> ClassificationWindow::commandAt(int column) const {
     if (column < 0)
         return std::nullopt;
-    const ColumnKind kind = m_list.table().columns.at(column).kind;
+    const ColumnKind kind = m_list.columns().at(column).kind;
     const ColumnKind otherOrder =
         m_list.view().ModeOrdre == Order::Points ? ColumnKind::Score : ColumnKind::Points;
     if (kind == otherOrder && !m_orderLocked)
@@ -236,7 +236,8 @@ void ClassificationWindow::togglePopup(Command command) {
 }
 
 void ClassificationWindow::display(TableGrid::Position position) {
-    m_grid->display(m_list.table(), position);
+    m_grid->display(
+        m_list.columns(), m_list.rowCount(), [this](int row) { return m_list.cells(row); }, position);
     m_header->display(m_list);
     m_title->setText(title());
     setWindowTitle(m_title->text());
@@ -246,7 +247,7 @@ void ClassificationWindow::display(TableGrid::Position position) {
 }
 
 void ClassificationWindow::alignPictures() {
-    const std::vector<Column>& columns = m_list.table().columns;
+    const std::vector<Column>& columns = m_list.columns();
     int right = m_grid->verticalScrollBar()->sizeHint().width() + m_grid->frameWidth() + margin;
     for (auto column = std::ranges::find(columns, ColumnKind::Score, &Column::kind); column != columns.end();
          ++column)

@@ -39,9 +39,11 @@ DetailsPopup::DetailsPopup(Workstation& station, ui::Grid& list)
     hide();
 }
 
-void DetailsPopup::open(Table table, const QString& caption) {
-    m_table = std::move(table);
-    m_grid->display(m_table, TableGrid::Position::Top);
+void DetailsPopup::open(const Table& table, const QString& caption) {
+    const auto cellsOf = [rows = table.rows](int row) {
+        return row < std::ssize(rows) ? rows[row] : Cells();
+    };
+    m_grid->display(table.columns, int(table.rows.size()), cellsOf, TableGrid::Position::Top);
     const bool captioned = !caption.isEmpty();
     m_caption->setText(caption);
     m_caption->setVisible(captioned);

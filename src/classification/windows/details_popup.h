@@ -16,7 +16,7 @@ public:
     DetailsPopup(Workstation& station, ui::Grid& list);
 
     /// With a `caption` it shows that in place of the columns' headings, and is narrower.
-    void open(Table table, const QString& caption = {});
+    void open(const Table& table, const QString& caption = {});
     /// Hides it, and gives the focus back to the list if it had it.
     void dismiss();
 
@@ -26,7 +26,6 @@ private:
     ui::Grid& m_list;
     QLabel* m_caption;
     TableGrid* m_grid;
-    Table m_table;
 };
 
 } // namespace brivol::classification

@@ -59,42 +59,43 @@ TableGrid::TableGrid(const QString& name, Workstation& station) : Grid(station.p
     hooks.style = [this](int row, int column) { return styleOf(row, column); };
 }
 
-void TableGrid::display(const Table& table, Position position) {
-    m_table = &table;
-    if (m_columns != table.columns) {
-        m_columns = table.columns;
-        std::vector<ui::GridColumn> columns;
-        for (const Column& column : m_columns) {
-            const ColumnShape shape = shapeOf(column.kind);
-            const int captionWidth = fontMetrics().horizontalAdvance(column.caption + "    ");
-            columns.push_back({.caption = column.caption,
-                               .width = std::max(shape.width, captionWidth),
-                               .alignment = shape.alignment});
-        }
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        setColumns(std::move(columns));
-        const auto name = std::ranges::find(m_columns, ColumnKind::Name, &Column::kind);
-        horizontalHeader()->setSectionResizeMode(int(name - m_columns.begin()), QHeaderView::Stretch);
-    }
-
-    std::vector<ui::GridRow> rows(table.rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row].cells.reserve(m_columns.size());
-        for (const Cell& cell : table.rows[row])
-            rows[row].cells.emplace_back(cell.text);
-    }
+void TableGrid::display(const std::vector<Column>& columns, int rowCount, std::function<Cells(int)> cellsOf,
+                        Position position) {
+    m_cellsOf = std::move(cellsOf);
+    m_drawnRow = -1;
+    if (std::exchange(m_columns, columns) != columns)
+        setUpColumns();
     if (position == Position::Top)
-        load(std::move(rows));
-    else
-        reload(std::move(rows));
+        load(std::vector<ui::GridRow>(rowCount));
+    else if (rowCount != recordCount())
+        reload(std::vector<ui::GridRow>(rowCount));
+    restyle();
 }
 
-ui::CellStyle TableGrid::styleOf(int row, int column) const {
-    if (!m_table || row >= std::ssize(m_table->rows) || column >= std::ssize(m_table->rows[row]))
+void TableGrid::setUpColumns() {
+    std::vector<ui::GridColumn> columns;
+    for (const Column& column : m_columns) {
+        const ColumnShape shape = shapeOf(column.kind);
+        const int captionWidth = fontMetrics().horizontalAdvance(column.caption + "    ");
+        columns.push_back({.caption = column.caption,
+                           .width = std::max(shape.width, captionWidth),
+                           .alignment = shape.alignment});
+    }
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setColumns(std::move(columns));
+    const auto name = std::ranges::find(m_columns, ColumnKind::Name, &Column::kind);
+    horizontalHeader()->setSectionResizeMode(int(name - m_columns.begin()), QHeaderView::Stretch);
+}
+
+ui::CellStyle TableGrid::styleOf(int row, int column) {
+    if (std::exchange(m_drawnRow, row) != row)
+        m_drawnCells = m_cellsOf(row);
+    if (column >= std::ssize(m_drawnCells))
         return {};
-    const Cell& cell = m_table->rows[row][column];
+    const Cell& cell = m_drawnCells[column];
     ui::CellStyle style = coloursOf(cell.ink);
     style.bold = cell.bold;
+    style.text = cell.text;
     return style;
 }
 
