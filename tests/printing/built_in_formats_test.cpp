@@ -72,22 +72,49 @@ std::set<QString> faultsOf(const MeasuringPrinter& paper, const MeasuringPrinter
 
 class BuiltInFormats : public PrintTest, public testing::WithParamInterface<Language> {
 protected:
-    /// The names in the order of the classification window; none for any other document.
-    QStringList namesOnScreen(const EntryFilter& filter) {
-        QStringList names;
+    struct Screen {
+        QStringList names; ///< In their order.
+        /// The place, name and score of each row that does not tie with the one above.
+        std::vector<QStringList> lines;
+    };
+
+    /// What the classification window shows; nothing for any other document.
+    Screen screen(const EntryFilter& filter) {
+        Screen shown;
+        const auto addLine = [&](const auto& row) {
+            if (!row.place.tied)
+                shown.lines.push_back(
+                    {QString::number(row.place.number), row.name(), row.value.partialText()});
+        };
         if (request.kind == DocumentKind::Equips) {
             for (const TeamStanding& team : readTeamStandings(file(), pc.state(), {filter})) {
+                addLine(team);
                 for (const Row& member : team.members)
-                    names << member["Cognoms"].toText();
+                    shown.names << member["Cognoms"].toText();
             }
         } else if (tablesOf(request.kind).family == DocumentFamily::Classification) {
             const auto apparatus =
                 request.kind == DocumentKind::Aparells ? std::optional(Apparatus::Pilota) : std::nullopt;
             for (const Standing& standing :
-                 readStandings(file(), pc.state(), {filter, apparatus, request.EsConjunts}))
-                names << standing.name();
+                 readStandings(file(), pc.state(), {filter, apparatus, request.EsConjunts})) {
+                addLine(standing);
+                shown.names << standing.name();
+            }
         }
-        return names;
+        return shown;
+    }
+
+    void expectAsOnScreen(const MeasuringPrinter& paper, const Screen& shown, bool withScores) {
+        QStringList printed = paper.printed();
+        printed.removeIf([&](const QString& text) { return !shown.names.contains(text); });
+        EXPECT_EQ(printed, shown.names);
+
+        const QStringList lines = paper.texts().join(u'|').split(u'|');
+        for (const QStringList& row : shown.lines) {
+            const QStringList words = lines.filter(u' ' + row[1] + u' ').value(0).split(u' ');
+            EXPECT_EQ(words.front(), row[0]) << row[1].toStdString();
+            EXPECT_TRUE(!withScores || words.contains(row[2])) << row[1].toStdString();
+        }
     }
 
     void check(const formats::BuiltInFormat& builtIn) {
@@ -114,11 +141,9 @@ protected:
         printDocument(pc.station, *store, request, uncut);
         EXPECT_FALSE(paper.pages.empty());
         EXPECT_THAT(faultsOf(paper, uncut), testing::IsEmpty());
-
-        const QStringList names = namesOnScreen(filter);
-        QStringList printed = uncut.printed();
-        printed.removeIf([&](const QString& text) { return !names.contains(text); });
-        EXPECT_EQ(printed, names);
+        const bool ofDifficulty = std::ranges::count(builtIn.in(GetParam()).body, QString("DTotal"),
+                                                     &formats::Element::NomCamp) > 0;
+        expectAsOnScreen(paper, screen(filter), !ofDifficulty);
     }
 
     void checkAll() {
