@@ -2,6 +2,7 @@
 
 #include "printing/element_painter.h"
 #include "printing/geometry.h"
+#include "printing/windows/printers.h"
 
 #include <QBuffer>
 
@@ -242,6 +243,9 @@ TEST_F(Engine, SaysOnceThatNothingWasPrintedOrThatThePrinterFailed) {
     printer.failsToSend = true;
     print(LlistatGim);
     EXPECT_EQ(pc.prompts.takeText(), "out of paper");
+
+    printDocument(pc.station, *store, request, *openPrinter(pc.station, "No such printer", {}));
+    EXPECT_TRUE(pc.prompts.takeText().startsWith("PRINTER ERROR"));
 }
 
 } // namespace
