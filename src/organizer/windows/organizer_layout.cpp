@@ -81,7 +81,10 @@ void Form2::showViews() {
 
 /// Leaving a cell or a mark box would store or accept it, so the focus stays with whoever is typing.
 void Form2::focusEntry() {
-    if (!m_list->isRowChanged() && !m_desk.NotaPendent() && !m_desk.focusNumberBox())
+    if (m_list->isRowChanged() || m_desk.NotaPendent())
+        return;
+    // While there is nobody to locate, the first thing to type is a name.
+    if (m_list->recordCount() == 0 || !m_desk.focusNumberBox())
         m_list->takeFocus();
 }
 
