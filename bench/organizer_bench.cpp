@@ -18,6 +18,14 @@ void present(Form2& organizer) {
     QApplication::processEvents();
 }
 
+struct OpenedOrganizer {
+    explicit OpenedOrganizer(const benchmark::State& run) : pc(run) { present(window); }
+
+    BenchComputer pc;
+    ui::Desktop desktop{pc.station};
+    Form2 window{desktop};
+};
+
 void OpenOrganizer(benchmark::State& run) {
     BenchComputer pc(run);
     ui::Desktop desktop(pc.station);
@@ -30,11 +38,8 @@ BENCHMARK(OpenOrganizer)->Apply(largeOnly);
 
 /// The second argument is the order.
 void SortEntries(benchmark::State& run) {
-    BenchComputer pc(run);
-    ui::Desktop desktop(pc.station);
-    Form2 organizer(desktop);
-    present(organizer);
-    auto* command = organizer.findChild<QAction*>(ui::indexedName("MnuOpcionsOrdre", int(run.range(1))));
+    OpenedOrganizer opened(run);
+    auto* command = opened.window.findChild<QAction*>(ui::indexedName("MnuOpcionsOrdre", int(run.range(1))));
     for (auto _ : run) {
         command->trigger();
         QApplication::processEvents();
@@ -47,32 +52,26 @@ BENCHMARK(SortEntries)
 
 /// From the dialog's closing to the list drawn with its selection.
 void SelectEntries(benchmark::State& run) {
-    BenchComputer pc(run);
-    ui::Desktop desktop(pc.station);
-    Form2 organizer(desktop);
-    present(organizer);
-    const QString club = organizer.list().text(0, organizer::ClubColumn);
+    OpenedOrganizer opened(run);
+    const QString club = opened.window.list().text(0, organizer::ClubColumn);
     for (auto _ : run) {
-        ui::Window dialog(desktop, "Dialog");
+        ui::Window dialog(opened.desktop, "Dialog");
         dialog.show();
-        pc.state().Criteri = {"Club", Comparison::Different, club};
+        opened.pc.state().Criteri = {"Club", Comparison::Different, club};
         dialog.close();
         QApplication::processEvents();
     }
-    run.counters["selected"] = organizer.list().selectedCount();
+    run.counters["selected"] = opened.window.list().selectedCount();
 }
 BENCHMARK(SelectEntries)->Apply(largeOnly);
 
 /// Two orders in turn, so that nearly every entry and every sheet changes each time.
 void RenumberEntries(benchmark::State& run) {
-    BenchComputer pc(run);
-    ui::Desktop desktop(pc.station);
-    Form2 organizer(desktop);
-    present(organizer);
-    ListOrder& order = pc.state().OrdreLlistat;
+    OpenedOrganizer opened(run);
+    ListOrder& order = opened.pc.state().OrdreLlistat;
     for (auto _ : run) {
         order = order == ListOrder::Name ? ListOrder::Club : ListOrder::Name;
-        organizer.list().renumberEntries();
+        opened.window.list().renumberEntries();
         QApplication::processEvents();
     }
 }
