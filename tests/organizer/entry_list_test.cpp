@@ -77,7 +77,7 @@ TEST_F(EntryListTest, ChoosingAClubBringsItsFederation) {
     EXPECT_EQ(stored("SELECT Club || Fed FROM gim"), "VicCAT");
 }
 
-TEST_F(EntryListTest, ALockedFileOrADeletedRowGivesAMessageAndKeepsWhatWasTyped) {
+TEST_F(EntryListTest, ALockedFileKeepsWhatWasTypedAndADeletedRowLeavesTheList) {
     addEntry(file, {"Ana"});
     addEntry(file, {"Bea"});
     open();
@@ -96,6 +96,8 @@ TEST_F(EntryListTest, ALockedFileOrADeletedRowGivesAMessageAndKeepsWhatWasTyped)
     type("8");
     press(Qt::Key_Up);
     EXPECT_THAT(pc.prompts.takeText().toStdString(), HasSubstr("deleted"));
+    EXPECT_EQ(listed(), "Ana");
+    EXPECT_FALSE(list().isRowChanged());
 }
 
 TEST_F(EntryListTest, AnActivationLeavesAHalfTypedCellAlone) {

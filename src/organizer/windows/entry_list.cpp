@@ -239,7 +239,19 @@ bool EntryList::storeRow(ui::RowChange& change) {
     const std::optional<RowKey> stored = m_editor.store(change.isNew ? 0 : change.key, change.fields);
     change.key = stored.value_or(change.key);
     m_totalChanged = change.after[TotalColumn] != change.before[TotalColumn];
-    return stored.has_value();
+    return stored || (!change.isNew && dropIfDeleted(change.key));
+}
+
+/// What was typed for an entry that another computer has deleted can never be stored.
+bool EntryList::dropIfDeleted(RowKey key) {
+    bool deleted = false;
+    Workstation::attemptQuietly(
+        [&] { deleted = !entries::isTaken(m_station.competition(), rowKeyField, key); });
+    if (deleted) {
+        removeRecords({rowOf(key)});
+        emit countsChanged();
+    }
+    return deleted;
 }
 
 /// The list is not sorted again here: a row that jumped away would lose whoever is typing down a column.

@@ -73,6 +73,7 @@ private:
     void takeEntry(const Row& entry);
     bool checkCell(int column, const Value& old);
     bool storeRow(ui::RowChange& change);
+    bool dropIfDeleted(RowKey key);
     void rowStored();
 
     // entry_list_input.cpp
