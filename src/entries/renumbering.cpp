@@ -35,6 +35,52 @@ std::vector<int> newNumbers(const Rows& entries, const char* blockField) {
     return numbers;
 }
 
+/// Writes numbers into one field of many rows. A statement costs more than a row does, so each takes several.
+class NumberWriter {
+public:
+    NumberWriter(Database& competition, const char* table, const char* field)
+        : m_competition(competition), m_table(table), m_field(field) {}
+
+    /// `row` holds the field and the row key.
+    void set(const Row& row, int number) {
+        if (row[m_field] == Value(number))
+            return;
+        m_keysAndNumbers.insert(m_keysAndNumbers.end(), {row.key(), number});
+        if (m_keysAndNumbers.size() == 2 * rowsPerStatement)
+            flush();
+    }
+
+    void flush() {
+        if (m_keysAndNumbers.empty())
+            return;
+        QString& sql = m_statements[m_keysAndNumbers.size()];
+        if (sql.isEmpty())
+            sql = statement(m_keysAndNumbers.size());
+        m_competition.execute(sql, m_keysAndNumbers);
+        m_keysAndNumbers.clear();
+    }
+
+private:
+    static constexpr std::size_t rowsPerStatement = 32;
+
+    QString statement(std::size_t values) const {
+        QStringList cases;
+        QStringList keys;
+        for (std::size_t key = 1; key < values; key += 2) {
+            cases << QString("WHEN ?%1 THEN ?%2").arg(key).arg(key + 1);
+            keys << QString("?%1").arg(key);
+        }
+        return QString("UPDATE %1 SET %2 = CASE RowKey %3 END WHERE RowKey IN (%4)")
+            .arg(m_table, m_field, cases.join(' '), keys.join(','));
+    }
+
+    Database& m_competition;
+    const char* m_table;
+    const char* m_field;
+    Params m_keysAndNumbers;
+    std::map<std::size_t, QString> m_statements;
+};
+
 /// Tells which new number a score sheet takes.
 class SheetNumbers {
 public:
@@ -77,27 +123,30 @@ void renumberEntries(Database& competition, ListOrder order) {
     const std::vector<int> numbers = newNumbers(entries, blockField(order));
 
     SheetNumbers sheetNumbers;
+    NumberWriter Dorsal(competition, "gim", "Dorsal");
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const Row& entry = entries[index];
-        sheetNumbers.add(entry, numbers[index]);
-        if (entry["Dorsal"] != Value(numbers[index]))
-            competition.execute("UPDATE gim SET Dorsal = ? WHERE RowKey = ?", {numbers[index], entry.key()});
+        sheetNumbers.add(entries[index], numbers[index]);
+        Dorsal.set(entries[index], numbers[index]);
     }
+    Dorsal.flush();
+
+    NumberWriter Num(competition, "Rot", "Num");
     for (const Row& sheet : competition.query("SELECT RowKey, Num, Nom FROM Rot")) {
-        const int old = sheet["Num"].toInt();
-        if (const int number = sheetNumbers.numberOf(old, sheet["Nom"].toText()); number != old)
-            competition.execute("UPDATE Rot SET Num = ? WHERE RowKey = ?", {number, sheet.key()});
+        if (const int number = sheetNumbers.numberOf(sheet["Num"].toInt(), sheet["Nom"].toText());
+            number != 0)
+            Num.set(sheet, number);
     }
+    Num.flush();
     write.commit();
 }
 
 void RecalcularOrdredePas(Database& competition) {
     Transaction write(competition);
+    NumberWriter OrdrePas(competition, "Rot", "OrdrePas");
     int position = 0;
-    for (const Row& sheet : competition.query("SELECT RowKey, OrdrePas FROM Rot ORDER BY OrdrePas, RowKey")) {
-        if (sheet["OrdrePas"] != Value(++position))
-            competition.execute("UPDATE Rot SET OrdrePas = ? WHERE RowKey = ?", {position, sheet.key()});
-    }
+    for (const Row& sheet : competition.query("SELECT RowKey, OrdrePas FROM Rot ORDER BY OrdrePas, RowKey"))
+        OrdrePas.set(sheet, ++position);
+    OrdrePas.flush();
     write.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "entries/entry_changes.h"
 #include "entries/entry_editor.h"
 #include "entries/team_penalties.h"
+#include "samples/generated_competition.h"
 #include "support/shown_rows.h"
 #include "support/test_computer.h"
 
@@ -177,6 +178,14 @@ TEST_F(EntryRules, RenumberingKeepsEachSheetWithItsEntryOrChangesNothing) {
     renumberEntries(file, ListOrder::Number);
     EXPECT_EQ(shown("SELECT Dorsal FROM gim ORDER BY RowKey"), "13 10 11 12");
     EXPECT_EQ(shown("SELECT Num FROM Rot ORDER BY RowKey"), "13 10 11 12 25");
+}
+
+TEST_F(EntryRules, RenumberingAWholeCompetitionLosesNoSheet) {
+    samples::generateCompetition(file, 70);
+    const QString linked = "SELECT count(*) FROM Rot JOIN gim ON Num = Dorsal AND Nom = Cognoms";
+    renumberEntries(file, ListOrder::Total);
+    EXPECT_EQ(shown(linked), "280");
+    EXPECT_EQ(shown("SELECT min(Dorsal), max(Dorsal), count(DISTINCT Dorsal) FROM gim"), "10|79|70");
 }
 
 TEST_F(EntryRules, WithdrawingCopiesOnceDeletesTheSheetsAndSparesResults) {
