@@ -187,6 +187,20 @@ TEST_F(DeskTest, WithoutADifficultyJudgeTheScoreIsTypedIntoTheList) {
     EXPECT_EQ(onDesk(), "2 Pilota");
 }
 
+TEST_F(DeskTest, TheDeskFollowsTheListAndAnEntryThatIsRenumberedThere) {
+    open();
+    focus(*window, "SgGim");
+    window->list().moveTo(1, organizer::columnOf(Apparatus::Pilota));
+    EXPECT_EQ(onDesk(), "2 Pilota");
+    EXPECT_EQ(focusedName(*window), "SgGim");
+
+    window->list().moveToColumn(organizer::NumberColumn);
+    keys("20\t+");
+    EXPECT_EQ(shown("TxNum"), "20");
+    keys("\n7+");
+    EXPECT_EQ(stored("SELECT Num FROM Rot WHERE Control = 1"), "20");
+}
+
 TEST_F(DeskTest, AGroupShowsWhoHoldsWhat) {
     samples::addCategory(file, "Senior", {Apparatus::Aro, Apparatus::Pilota});
     file.execute("UPDATE AparellsConjunts SET DesAro = '3'");

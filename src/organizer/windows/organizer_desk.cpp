@@ -143,6 +143,11 @@ void Form2::refreshViews() {
         m_classification->ACTUALITZARLLISTATSCOMPETICIONS();
 }
 
+/// A click that no control has taken, such as one beside the tool buttons.
+void Form2::mousePressEvent(QMouseEvent*) {
+    m_judging->TornarFocusEntrada();
+}
+
 /// Marks that are still pending are accepted, unless the operator has answered a failure with Abort.
 bool Form2::mayLeaveDesk() {
     return m_abandonsMarks || m_judging->AceptarNota(false) || m_abandonsMarks;

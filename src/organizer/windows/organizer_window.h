@@ -59,6 +59,7 @@ protected:
     void activated() override;
     void deactivated() override;
     bool mayClose() override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // organizer_window.cpp

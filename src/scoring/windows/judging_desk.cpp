@@ -85,7 +85,11 @@ bool JudgingDesk::loadEntry(const Request& request) {
         return false;
     }
     if (!entrant) {
-        refuseUnknown(request.Dorsal);
+        // The list may hold a number that has just been typed, and is stored only with its row.
+        if (request.origin == Origin::EntryList)
+            restoreNumber();
+        else
+            refuseUnknown(request.Dorsal);
         return false;
     }
 
