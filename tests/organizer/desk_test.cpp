@@ -195,7 +195,9 @@ TEST_F(DeskTest, TheDeskFollowsTheListAndAnEntryThatIsRenumberedThere) {
     EXPECT_EQ(focusedName(*window), "SgGim");
 
     window->list().moveToColumn(organizer::NumberColumn);
-    keys("20\t+");
+    keys("20");
+    window->list().moveToColumn(organizer::columnOf(Apparatus::Aro));
+    keys("+");
     EXPECT_EQ(shown("TxNum"), "20");
     keys("\n7+");
     EXPECT_EQ(stored("SELECT Num FROM Rot WHERE Control = 1"), "20");
