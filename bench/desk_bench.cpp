@@ -49,20 +49,26 @@ public:
     organizer::Form2 window = organizer::Form2(desktop);
 };
 
-/// Times `exercisesLeft` calls of `action`, each after `prepare`, and reports their median.
+/// Times `exercisesLeft` calls of `action`, each after `prepare`, and reports their median. The counter
+/// leaves out the time spent waiting, for the disk or on a busy machine.
 void timeMedian(benchmark::State& run, const std::function<void()>& prepare,
                 const std::function<void()>& action) {
     std::vector<double> seconds;
+    std::vector<std::clock_t> processorTicks;
     for (auto _ : run) {
         for (int exercise = 0; exercise < exercisesLeft; ++exercise) {
             prepare();
             const auto start = std::chrono::steady_clock::now();
+            const std::clock_t processorStart = std::clock();
             action();
+            processorTicks.push_back(std::clock() - processorStart);
             seconds.push_back(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         std::ranges::sort(seconds);
-        run.SetIterationTime(seconds[seconds.size() / 2]);
+        std::ranges::sort(processorTicks);
+        run.SetIterationTime(seconds[exercisesLeft / 2]);
+        run.counters["processor_ms"] = 1000.0 * double(processorTicks[exercisesLeft / 2]) / CLOCKS_PER_SEC;
     }
 }
 

@@ -14,11 +14,6 @@ namespace {
 constexpr int numberLength = 4;
 constexpr int pictureSize = 32;
 
-void showPicture(QLabel& label, std::optional<Apparatus> apparatus) {
-    label.setPixmap(apparatus ? ui::apparatusIcon(*apparatus).pixmap(pictureSize) : QPixmap());
-    label.setVisible(apparatus.has_value());
-}
-
 void showCount(QLabel& label, const QString& count) {
     label.setText(count);
     label.setVisible(!count.isEmpty());
@@ -30,6 +25,8 @@ DeskHeader::DeskHeader(Workstation& station)
     : DeskStrip("PnLocal"), m_TxNum(new DeskBox("TxNum", numberLength)), m_LbNom(ui::makeLabel("LbNom")),
       m_LbPunts(ui::makeLabel("LbPunts")), m_LbApa(ui::makeLabel("LbApa")), m_ImApa2(ui::makeLabel("ImApa2")),
       m_LbApa2(ui::makeLabel("LbApa2")), m_ImApa(ui::makeLabel("ImApa")) {
+    for (const Apparatus apparatus : allApparatus)
+        m_pictures[apparatus] = ui::apparatusIcon(apparatus).pixmap(pictureSize);
     m_TxNum->setFilter(ui::digitsAnd(), &station.prompts());
 
     auto* BtNum = new QToolButton;
@@ -93,6 +90,11 @@ void DeskHeader::BuscarImatgeImApa(std::optional<Apparatus> apparatus, std::opti
     showPicture(*m_ImApa2, second ? apparatus : std::nullopt);
     showCount(*m_LbApa2, second ? "2" : isGroup ? "5" : "");
     showPicture(*m_ImApa, second ? second : apparatus);
+}
+
+void DeskHeader::showPicture(QLabel& label, std::optional<Apparatus> apparatus) const {
+    label.setPixmap(apparatus ? m_pictures[*apparatus] : QPixmap());
+    label.setVisible(apparatus.has_value());
 }
 
 QString DeskHeader::heading() const {

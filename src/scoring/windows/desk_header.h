@@ -32,7 +32,9 @@ signals:
 
 private:
     void BuscarImatgeImApa(std::optional<Apparatus> apparatus, std::optional<int> composition);
+    void showPicture(QLabel& label, std::optional<Apparatus> apparatus) const;
 
+    PerApparatus<QPixmap> m_pictures;
     DeskBox* m_TxNum;
     QLabel* m_LbNom;
     QLabel* m_LbPunts;

@@ -103,6 +103,7 @@ bool JudgingDesk::loadEntry(const Request& request) {
     }
 
     present(entrant, sheet, request.apparatus);
+    showProgress();
     if (request.origin != Origin::EntryList)
         LocalitzarGimnasta(request);
     return true;
@@ -159,19 +160,16 @@ void JudgingDesk::restoreNumber() {
 }
 
 void JudgingDesk::refresh() {
-    if (!m_entrant)
-        return;
-    if (NotaPendent()) {
-        showProgress();
-        return;
-    }
     Workstation::attemptQuietly([&] {
+        if (!m_entrant || NotaPendent())
+            return;
         const std::optional<Entrant> entrant = rereadEntrant(m_station.competition(), *m_entrant);
         const ScoreSheet* sheet = entrant ? sheetAgain(entrant->sheets, m_options, this->sheet()) : nullptr;
         present(entrant, sheet, m_column);
         if (!m_header->TxNum().isModified())
             m_header->setNumber(entrant ? entrant->entry["Dorsal"].toOptionalInt() : std::nullopt);
     });
+    showProgress();
 }
 
 void JudgingDesk::present(const std::optional<Entrant>& entrant, const ScoreSheet* sheet,
@@ -202,7 +200,6 @@ void JudgingDesk::showSheet() {
     m_panel->setVisible(showsSheet());
     applyOptions();
     PresentarGimnastaAparell();
-    showProgress();
 }
 
 void JudgingDesk::PresentarGimnastaAparell() {

@@ -70,6 +70,8 @@ bool JudgingDesk::accept(Manner manner) {
         emit scoreAnnounced(m_sheet->exercise);
     if (typed && manner.mayStep && m_options.PasarOrdrePas)
         PasarGimnastaOrdrePas(Direction::Forward);
+    else
+        showProgress();
     return true;
 }
 
@@ -121,6 +123,7 @@ void JudgingDesk::PasarGimnastaOrdrePas(Direction direction) {
     if (!loadTurn(sheet(), m_sheet ? direction : Direction::Forward, true)) {
         m_station.prompts().beep();
         restoreNumber();
+        showProgress();
         focusMarks();
     }
 }
