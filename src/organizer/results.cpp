@@ -1,6 +1,5 @@
 #include "organizer/results.h"
 
-#include "data/competition_state.h"
 #include "entries/team_penalties.h"
 #include "ranking/ranks.h"
 
@@ -20,14 +19,6 @@ bool rankCompetition(Workstation& station, const Progress& progress) {
     return station.attempt([&] {
         entries::GravarPenalEquip(station.competition(), station.decimalSeparator());
     }) && ranking::rankOpenFile(station, progress);
-}
-
-void rankEntry(Workstation& station, RowKey entry) {
-    station.attempt([&] {
-        ranking::CrearRanquiMantenRed(station.competition(), entry, servedApparatus(station.settings()),
-                                      ranking::sharedOptions(station));
-        station.state().HiHaCanviResultats = false;
-    });
 }
 
 } // namespace brivol::organizer

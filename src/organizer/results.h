@@ -17,7 +17,4 @@ bool ranksOnClosing(const OrganizerOptions& options);
 /// Sums the team penalties, ranks everything and marks the finalists. True when all of it was done.
 bool rankCompetition(Workstation& station, const Progress& progress = {});
 
-/// Ranks the lists of one entry, whose total has just changed.
-void rankEntry(Workstation& station, RowKey entry);
-
 } // namespace brivol::organizer

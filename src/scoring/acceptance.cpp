@@ -1,5 +1,6 @@
 #include "scoring/acceptance.h"
 
+#include "common/text.h"
 #include "data/competition_state.h"
 #include "entries/entry.h"
 #include "entries/entry_changes.h"
@@ -7,6 +8,13 @@
 #include "scoring/score_register.h"
 
 namespace brivol::scoring {
+
+void refuseProtectedScore(const Workstation& station) {
+    station.prompts().show({station.text(Text::ModifyControlTitle),
+                            station.text(Text::NoPermissionToModifyResult).toUpper() + "\t\n\n" +
+                                station.text(Text::AskCompetitionControl),
+                            Severity::Critical});
+}
 
 AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
     // Other computers may have written since the sheet was loaded, so everything is read under the lock.

@@ -7,6 +7,14 @@
 
 namespace brivol::scoring {
 
+/// With an order of passage and judges, scores are given on the desk and not in the entry list.
+inline bool takesMarks(const GIM11& state) {
+    return state.HiHaRotacions && state.HiHaJutges;
+}
+
+/// Tells the user that this computer may not change a score that has been given.
+void refuseProtectedScore(const Workstation& station);
+
 struct Acceptance {
     RowKey sheet = 0;
     /// The marks typed on this desk. Without them, the sheet counts as the file has it.

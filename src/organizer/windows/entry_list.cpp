@@ -5,7 +5,7 @@
 #include "common/text.h"
 #include "data/schema.h"
 #include "entries/entry.h"
-#include "organizer/results.h"
+#include "scoring/acceptance.h"
 #include "ui/grid/cell_filters.h"
 #include "ui/units.h"
 
@@ -259,7 +259,7 @@ void EntryList::rowStored() {
     const RowKey stored = currentKey();
     Workstation::attemptQuietly([&] { refreshEntry(stored); });
     if (m_totalChanged && m_options.Actualitzar())
-        rankEntry(m_station, stored);
+        scoring::rankLive(m_station, stored);
     emit entriesChanged();
 }
 

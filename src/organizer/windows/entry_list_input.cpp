@@ -1,7 +1,7 @@
 // Where the entry list may be typed into, and how its keys, cursor and focus work with the judging desk.
 
-#include "common/text.h"
 #include "organizer/windows/entry_list.h"
+#include "scoring/acceptance.h"
 
 #include <QKeyEvent>
 
@@ -24,8 +24,7 @@ bool movesCursor(const QKeyEvent& key) {
 
 /// Scores are typed into the list only where the desk cannot take them.
 bool EntryList::takesScores() const {
-    const GIM11& state = m_station.state();
-    return m_scoreLayout ? !m_desk.showsSheet() : !(state.HiHaRotacions && state.HiHaJutges);
+    return m_scoreLayout ? !m_desk.showsSheet() : !scoring::takesMarks(m_station.state());
 }
 
 bool EntryList::isProtected(int row, int column) const {
@@ -69,10 +68,7 @@ bool EntryList::keyInScoreColumn(const QKeyEvent& key) {
     if (!isCharacter(key) && !erases(key))
         return false;
     if (isProtected(currentRow(), currentColumn())) {
-        m_station.prompts().show({.title = m_station.text(Text::ModifyControlTitle),
-                                  .text = m_station.text(Text::NoPermissionToModifyResult).toUpper() +
-                                          "\t\n\n" + m_station.text(Text::AskCompetitionControl),
-                                  .severity = Severity::Critical});
+        scoring::refuseProtectedScore(m_station);
         return true;
     }
     if (takesScores() || key.key() == Qt::Key_Delete)

@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/organizer_window.h"
+#include "scoring/acceptance.h"
 
 namespace brivol::organizer {
 namespace {
@@ -23,9 +24,8 @@ constexpr View views[] = {
 
 } // namespace
 
-/// With an order of passage and judges, scores are given on the desk and not in the list.
 bool Form2::takesMarks() const {
-    return station().state().HiHaRotacions && station().state().HiHaJutges;
+    return scoring::takesMarks(station().state());
 }
 
 void Form2::chooseLayout() {

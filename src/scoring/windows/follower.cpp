@@ -28,10 +28,6 @@ Follower::Follower(const ui::WindowBase& window, OrganizerOptions& options, Judg
     });
 }
 
-bool Follower::judgesOnDesk() const {
-    return m_station.state().HiHaRotacions && m_station.state().HiHaJutges;
-}
-
 void Follower::applyOptions() {
     const bool on = m_options.Actualitzar();
     setText(m_station.text(Text::Refresh) + ": " + m_station.text(on ? Text::Activated : Text::Disabled));
@@ -47,7 +43,7 @@ void Follower::applyOptions() {
     }
     constexpr int longestInterval = std::numeric_limits<int>::max() / 1000;
     m_Timer3->start(std::chrono::seconds(std::min(m_options.ActualitzarIntervar, longestInterval)));
-    m_listIsDue = judgesOnDesk() && !rebuildList();
+    m_listIsDue = takesMarks(m_station.state()) && !rebuildList();
 }
 
 bool Follower::rebuildList() {
@@ -71,7 +67,7 @@ void Follower::ACTUALITZARMATRIU() {
     }
     if (m_entryList.recordCount() == 0 || m_entryList.isRowChanged() || m_desk.NotaPendent())
         return;
-    if (!judgesOnDesk()) {
+    if (!takesMarks(m_station.state())) {
         emit listOutdated();
         return;
     }

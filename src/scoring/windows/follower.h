@@ -31,7 +31,6 @@ signals:
     void listOutdated();
 
 private:
-    bool judgesOnDesk() const;
     bool rebuildList();
     bool isOperatorBusy() const;
     void askAboutSelection();

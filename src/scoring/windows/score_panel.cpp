@@ -1,6 +1,7 @@
 #include "scoring/windows/score_panel.h"
 
 #include "common/text.h"
+#include "scoring/acceptance.h"
 #include "ui/controls.h"
 
 #include <QGridLayout>
@@ -94,7 +95,7 @@ void ScorePanel::place(QGridLayout& grid, MarkBox* box, int row, int column, QSt
     m_fieldOfBox[box] = &field;
     connect(box, &QLineEdit::textEdited, this, [this] { m_NotaPendent = true; });
     connect(box, &DeskBox::deskKeyPressed, this, [this, box](DeskKey key) { onKey(*box, key); });
-    connect(box, &MarkBox::typedWhileLocked, this, &ScorePanel::refuseLocked);
+    connect(box, &MarkBox::typedWhileLocked, this, [this] { refuseProtectedScore(m_station); });
 }
 
 QLabel* ScorePanel::makeResult(int index, QString& field) {
@@ -210,13 +211,6 @@ void ScorePanel::refuseHighScore() {
     // The text ends in "10", and the limit is 100.
     prompts.show({m_station.text(Text::DataCheckTitle), m_station.text(Text::ScoreAboveTen) + "0.",
                   Severity::Critical});
-}
-
-void ScorePanel::refuseLocked() {
-    m_station.prompts().show({m_station.text(Text::ModifyControlTitle),
-                              m_station.text(Text::NoPermissionToModifyResult).toUpper() + "\t\n\n" +
-                                  m_station.text(Text::AskCompetitionControl),
-                              Severity::Critical});
 }
 
 } // namespace brivol::scoring

@@ -56,7 +56,6 @@ private:
     void showResults();
     void onKey(MarkBox& box, DeskKey key);
     void refuseHighScore();
-    void refuseLocked();
 
     Workstation& m_station;
     const OrganizerOptions& m_options;
