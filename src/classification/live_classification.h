@@ -69,8 +69,8 @@ private:
     Workstation& m_station;
     Subject m_subject;
     View m_view;
-    GIM11
-        m_state; ///< As when the rows were read: they may still be drawn after another file has been opened.
+    /// As when the rows were read: they may still be drawn after another file has been opened.
+    GIM11 m_state;
     std::vector<Standing> m_entries;
     std::vector<TeamStanding> m_teams;
     std::vector<TeamRow> m_teamRows; ///< They point into `m_teams`.

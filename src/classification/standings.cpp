@@ -33,21 +33,31 @@ Rows readEntries(Database& file, const QStringList& fields, const Condition& con
 }
 
 /// What a screen shows of an entry. It leaves out above all her picture.
-QStringList shownFields(const GIM11& state, std::optional<Apparatus> only, bool ofTeam) {
+QStringList shownFields(const GIM11& state, std::optional<Apparatus> only) {
     QStringList names{"Cognoms", "Categoria", "Club", "Conjunt", state.ModeConsulta ? "Licencia" : "Dorsal"};
     const auto add = [&](const ResultFields& fields) {
         names << fields.score << fields.rank;
         if (state.ModeConsulta)
             names << fields.points << fields.count;
-        if (ofTeam)
-            names << fields.countedScore;
-        if (ofTeam && state.ModeConsulta)
-            names << fields.countedPoints;
     };
     add(resultFields(only));
     if (!only) {
         for (const Apparatus apparatus : allApparatus)
             add(resultFields(apparatus));
+    }
+    return names;
+}
+
+/// What a screen shows of a team's member.
+QStringList shownTeamFields(const GIM11& state) {
+    QStringList names{"Cognoms", "Club", "EquipTot", "ClasMillor", "PenEquip", "RanEquip"};
+    names += state.ModeConsulta ? QStringList{"Licencia", "NumCom", "PuntEquipTot", "PuntEquipTotal"}
+                                : QStringList{"QEquip"};
+    for (const Apparatus apparatus : allApparatus) {
+        const ResultFields& fields = resultFields(apparatus);
+        names << fields.score << fields.rank << fields.countedScore;
+        if (state.ModeConsulta)
+            names << fields.points << fields.countedPoints;
     }
     return names;
 }
@@ -95,11 +105,6 @@ QStringList orderOf(const GIM11& state, const EntryList& list) {
 
 Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
     const bool byPoints = list.order == Order::Points;
-    QStringList fields = shownFields(state, std::nullopt, true);
-    fields << "ClasMillor"
-           << "PenEquip"
-           << "RanEquip" << (state.ModeConsulta ? "PuntEquipTotal" : "QEquip");
-
     Condition condition = list.filter.condition() && Condition{"Club IS NOT NULL", {}};
     if (!state.ModeConsulta)
         condition = condition && Condition{"Conjunt = 0 AND NoEquip = 0", {}};
@@ -114,7 +119,8 @@ Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
     if (byPoints)
         order << descending("PuntEquipTot");
     order << descending("EquipTot");
-    return readEntries(file, list.medium == Medium::Paper ? QStringList("*") : fields, condition, order);
+    return readEntries(file, list.medium == Medium::Paper ? QStringList("*") : shownTeamFields(state),
+                       condition, order);
 }
 
 void addTo(std::optional<Score>& sum, const Value& value) {
@@ -127,7 +133,7 @@ struct TeamSums {
     PerApparatus<std::optional<Score>> points;
 };
 
-std::map<QString, TeamSums, NameLess> sumsByClub(const Rows& members, Medium medium) {
+std::map<QString, TeamSums, NameLess> sumsByClub(const Rows& members, const GIM11& state, Medium medium) {
     std::map<QString, TeamSums, NameLess> clubs;
     auto club = clubs.end();
     for (const Row& member : members) {
@@ -138,7 +144,8 @@ std::map<QString, TeamSums, NameLess> sumsByClub(const Rows& members, Medium med
             continue;
         for (const Apparatus apparatus : allApparatus) {
             addTo(club->second.scores[apparatus], member[resultFields(apparatus).countedScore]);
-            addTo(club->second.points[apparatus], member.valueOrNull(resultFields(apparatus).countedPoints));
+            if (state.ModeConsulta)
+                addTo(club->second.points[apparatus], member[resultFields(apparatus).countedPoints]);
         }
     }
     return clubs;
@@ -164,7 +171,7 @@ std::vector<Standing> readStandings(Database& file, const GIM11& state, const En
     const std::optional<QString> finals = finalsField(state, list);
     const int places = std::max(list.places.value_or(std::numeric_limits<int>::max()), 0);
     const bool paper = list.medium == Medium::Paper;
-    QStringList fields = shownFields(state, list.apparatus, false);
+    QStringList fields = shownFields(state, list.apparatus);
     if (finals)
         fields << *finals;
     Rows entries = readEntries(file, paper ? QStringList("*") : fields, listed(state, list),
@@ -186,7 +193,7 @@ std::vector<Standing> readStandings(Database& file, const GIM11& state, const En
 
 std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list) {
     Rows members = readTeamMembers(file, state, list);
-    const auto sums = sumsByClub(members, list.medium);
+    const auto sums = sumsByClub(members, state, list.medium);
 
     std::vector<TeamStanding> teams;
     PlaceCounter counter(breaksTies(state));
