@@ -8,15 +8,16 @@
 namespace brivol::app {
 namespace {
 
-/// Writes to several files, and commits none until all have been written.
+/// Writes to several files, and commits none until all have been written. It holds every lock by then, so
+/// only a failing disk can part the commits.
 class JointWrite {
 public:
     Database& include(Database& file) {
-        m_transactions.emplace_back(file);
+        m_transactions.emplace_front(file, Transaction::Mode::Exclusive);
         return file;
     }
 
-    /// In the order of inclusion.
+    /// The file included last is committed first.
     void commit() {
         for (Transaction& transaction : m_transactions)
             transaction.commit();
@@ -46,14 +47,14 @@ void switchLanguage(Workstation& station, Language language) {
     Database formatStore = station.open(station.folder().formatStore());
     Database emptyCompetition = station.open(station.folder().competitionTemplate());
 
-    // The shared file is committed first, since another computer can make that fail. The formats come last:
-    // they alone can only be translated from the language that the settings name.
+    // The formats are committed last: they alone can only be translated from the language that the settings
+    // name. The shared file is locked last and released first, since other computers wait for it.
     JointWrite write;
+    translation::translateFormatStore(write.include(formatStore), state.Idioma, language);
+    translateGeneralTexts(write.include(station.general()), language);
+    TraduirGrupsCompeticio(write.include(emptyCompetition), language);
     if (station.hasOpenFile() && !state.ModeConsulta)
         TraduirGrupsCompeticio(write.include(station.competition()), language);
-    TraduirGrupsCompeticio(write.include(emptyCompetition), language);
-    translateGeneralTexts(write.include(station.general()), language);
-    translation::translateFormatStore(write.include(formatStore), state.Idioma, language);
     write.commit();
 
     state.Idioma = language;

@@ -27,6 +27,15 @@ void appendQuoted(QString& sql, const QString& identifier) {
     sql += u'`';
 }
 
+const char* beginStatement(Transaction::Mode mode) {
+    switch (mode) {
+    case Transaction::Mode::Write: return "BEGIN IMMEDIATE";
+    case Transaction::Mode::Exclusive: return "BEGIN EXCLUSIVE";
+    case Transaction::Mode::Read: break;
+    }
+    return "BEGIN";
+}
+
 } // namespace
 
 Database::Database(std::unique_ptr<Connection> connection) : m_connection(std::move(connection)) {}
@@ -181,7 +190,8 @@ bool Database::hasField(const QString& table, const QString& field) {
 
 Transaction::Transaction(Database& database, Mode mode)
     : m_connection(*database.m_connection), m_nested(m_connection.inTransaction()) {
-    m_connection.begin(m_nested ? "SAVEPOINT nested" : mode == Mode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    Q_ASSERT(!m_nested || mode != Mode::Exclusive);
+    m_connection.begin(m_nested ? "SAVEPOINT nested" : beginStatement(mode));
 }
 
 Transaction::~Transaction() {

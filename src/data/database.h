@@ -89,7 +89,8 @@ class Transaction {
 public:
     enum class Mode {
         Write,
-        Read, ///< Only makes several queries see one state of the file, and needs no commit().
+        Exclusive, ///< Shuts out readers too, so that no lock can stop the commit. Not inside another.
+        Read,      ///< Only makes several queries see one state of the file, and needs no commit().
     };
 
     explicit Transaction(Database& database, Mode mode = Mode::Write);

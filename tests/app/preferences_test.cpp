@@ -65,23 +65,20 @@ TEST_F(PreferencesTest, TheLanguageSwitchRewritesTheStoredTextsAndBack) {
 TEST_F(PreferencesTest, AFailedSwitchChangesNothing) {
     Database& competition = openNew("Trophy.mdb");
     const QString english = storedTexts();
-    const auto expectFailure = [&](QWidget& dialog) {
-        click(dialog, "BtAcord");
-        EXPECT_EQ(pc.prompts.take().size(), 1);
-        EXPECT_EQ(storedTexts(), english);
-        EXPECT_EQ(pc.state().Idioma, Language::English);
-    };
     edit(1, [&](QWidget& dialog) {
         click(dialog, "OpIdioma(0)");
-        {
-            const FileLock lastToBeWritten(pc.station.open(folder.formatStore()));
-            expectFailure(dialog);
+        // A reader would let the rewriting pass, and stop only the commit of its own file.
+        for (const QString& path :
+             {folder.formatStore(), folder.general(), folder.competitionTemplate(), competition.path()}) {
+            SCOPED_TRACE(path.toStdString());
+            Database reader = pc.station.open(path);
+            const Transaction reading(reader, Transaction::Mode::Read);
+            reader.tables();
+            click(dialog, "BtAcord");
+            EXPECT_EQ(pc.prompts.take().size(), 1);
+            EXPECT_EQ(storedTexts(), english);
+            EXPECT_EQ(pc.state().Idioma, Language::English);
         }
-        // A reader lets the rewriting pass, and stops only its commit.
-        Database reader = pc.station.open(competition.path());
-        const Transaction reading(reader, Transaction::Mode::Read);
-        reader.onlyRow("Dades");
-        expectFailure(dialog);
         click(dialog, "BtCancelar");
     });
 }
