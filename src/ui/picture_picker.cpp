@@ -103,8 +103,9 @@ void Form23::confirm() {
 }
 
 void pickPicture(Desktop& desktop, Text subject, PictureBox& box) {
-    if (const std::optional<PictureChoice> choice = Form23(desktop, subject).choose())
-        choice->applyTo(box);
+    Form23 picker(desktop, subject);
+    QObject::connect(&picker, &QDialog::accepted, &box, [&] { picker.choice().applyTo(box); });
+    picker.exec();
 }
 
 } // namespace brivol::ui

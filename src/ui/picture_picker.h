@@ -32,6 +32,8 @@ public:
 
     /// Shows the picker. Nothing when the user cancels.
     std::optional<PictureChoice> choose();
+    /// Valid from accepted() on.
+    const PictureChoice& choice() const { return m_choice; }
 
 private:
     QString fileLabel() const;
@@ -47,7 +49,8 @@ private:
     PictureChoice m_choice;
 };
 
-/// Lets the user replace or remove the picture of `box`.
+/// Lets the user replace or remove the picture of `box`, which has changed by the time its window is
+/// activated again.
 void pickPicture(Desktop& desktop, Text subject, PictureBox& box);
 
 } // namespace brivol::ui

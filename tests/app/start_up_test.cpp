@@ -116,6 +116,7 @@ TEST_F(FirstActivationTest, AsksForTheOwnClubUntilItHasANameAndALogo) {
     modals.expect("MeuEquip", [&](QWidget& dialog) {
         modals.expect("Form23", [](QWidget& picker) { click(picker, "BtAcord"); });
         click(dialog, "BtFoto");
+        EXPECT_EQ(find<QLabel>(dialog, "LbAvis").text(), "");
         failWrites(general, "El Meu Equip");
         pc.prompts.answer(Answer::Retry, [&] { allowWrites(general, "El Meu Equip"); });
         dialog.close();
