@@ -149,8 +149,12 @@ bool Desktop::eventFilter(QObject* receiver, QEvent* event) {
 
     if (type == QEvent::MouseButtonPress) {
         // A press that a child ignores travels on to its frame, which must not come between.
-        if (!isBlocked(*widget) && window != m_active && window != m_front)
-            bringForward(*window);
+        if (isBlocked(*widget) || window == m_active || window == m_front)
+            return false;
+        bringForward(*window);
+        // A window that has refused to give way must not have the one below work behind its back.
+        if (widget && frontWindow() != windowAround(widget->window()))
+            return true;
     } else if (widget->isWindow()) {
         if (QApplication::activeWindow() == widget)
             gotKeyboard(*window);

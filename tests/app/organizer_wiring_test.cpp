@@ -27,6 +27,19 @@ TEST_F(OrganizerWiring, GoingBackToTheMainWindowClosesItAndRefreshesTheClassific
     EXPECT_EQ(refreshes, 1);
 }
 
+TEST_F(OrganizerWiring, NoOtherFileCanBeOpenedUnderAnOrganizerThatRefusesToClose) {
+    QWidget& organizer = openOrganizer();
+    test::focus(organizer, "SgGim");
+    test::type(organizer, "Ana");
+    test::failWrites(file, "gim");
+    QWidget* openButton = test::find<QToolBar>(mainWindow, "TbGim").widgetForAction(&action("TbGim(2)"));
+    pc.prompts.lastFileRequest = {};
+    QTest::mouseClick(openButton, Qt::LeftButton);
+    EXPECT_EQ(pc.prompts.take().size(), 1);
+    EXPECT_EQ(desktop.activeWindow(), &organizer);
+    EXPECT_EQ(pc.prompts.lastFileRequest.title, "");
+}
+
 TEST_F(OrganizerWiring, TheMainWindowIsHiddenWhileLeavingIsDenied) {
     OrganizerOptions{.denied = {Permission::Exit}}.write(pc.settings);
     QWidget& organizer = openOrganizer();
