@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace brivol::ui {
 namespace {
@@ -45,6 +47,19 @@ QMessageBox::StandardButton buttonOf(Answer answer) {
     return QMessageBox::Ok;
 }
 
+/// Gives the name all the room that the size and the date do not need. Every file listed is of one type.
+void fitColumns(const QFileDialog& dialog) {
+    enum Column { Name, Size, Type, Date };
+    const auto* files = dialog.findChild<QTreeView*>();
+    if (!files)
+        return;
+    QHeaderView& header = *files->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(Name, QHeaderView::Stretch);
+    header.hideSection(Type);
+}
+
 QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode mode) {
     const IdleCursor idle;
     QFileDialog dialog(owner, request.title, request.folder);
@@ -59,6 +74,7 @@ QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::Acce
         dialog.setDefaultSuffix(request.extension);
     }
     dialog.selectFile(request.name);
+    fitColumns(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
