@@ -75,6 +75,7 @@ void useBreezeIcons() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Brivol RG");
+    setDesktopFileName("brivol-rg");
     applyLook();
 }
 
