@@ -1,22 +1,10 @@
 #include "printing/windows/pickers.h"
 
 #include "common/text.h"
+#include "ui/check_list.h"
 #include "ui/controls.h"
 
-#include <QListWidget>
-
 namespace brivol::printing {
-namespace {
-
-void setTicked(QListWidgetItem& item, bool ticked) {
-    item.setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-}
-
-bool isTicked(const QListWidgetItem& item) {
-    return item.checkState() == Qt::Checked;
-}
-
-} // namespace
 
 QStringList Choices::chosenEntries() const {
     QStringList texts;
@@ -29,20 +17,17 @@ QStringList Choices::chosenEntries() const {
 
 Picker::Picker(ui::Desktop& desktop, const QString& name, const QString& title, const QString& label,
                Choices& choices)
-    : Window(desktop, name), LsImSeleccio(new QListWidget),
+    : Window(desktop, name), LsImSeleccio(new ui::CheckList("LsImSeleccio")),
       BtImSortir(ui::makeButton("BtImSortir", text(Text::OkButton),
                                 [this, &choices] {
                                     for (int row = 0; row < LsImSeleccio->count(); ++row)
-                                        choices.chosen[row] = isTicked(*LsImSeleccio->item(row));
+                                        choices.chosen[row] = LsImSeleccio->isTicked(row);
                                     accept();
                                 })),
       m_buttons(ui::makeButtonRow({BtImSortir})) {
     setWindowTitle(title);
-    LsImSeleccio->setObjectName("LsImSeleccio");
-    LsImSeleccio->setMinimumSize(340, 260);
     for (int row = 0; row < choices.entries.size(); ++row)
-        setTicked(*new QListWidgetItem(choices.entries[row], LsImSeleccio), choices.chosen[row]);
-    LsImSeleccio->setCurrentRow(0);
+        LsImSeleccio->addLine(choices.entries[row], choices.chosen[row]);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ui::makeLabel("LbSeleccio", label + " :", LsImSeleccio));
@@ -55,30 +40,11 @@ void Picker::addButton(QPushButton* button) {
     m_buttons->addWidget(button);
 }
 
-void Picker::tickAll(bool ticked) {
-    for (int row = 0; row < LsImSeleccio->count(); ++row)
-        setTicked(*LsImSeleccio->item(row), ticked);
-}
-
-bool Picker::anyTicked() const {
-    return std::ranges::any_of(std::views::iota(0, LsImSeleccio->count()),
-                               [this](int row) { return isTicked(*LsImSeleccio->item(row)); });
-}
-
-void Picker::keyPressEvent(QKeyEvent* event) {
-    QListWidgetItem* current = LsImSeleccio->currentItem();
-    if (current && focusWidget() == LsImSeleccio &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
-        setTicked(*current, !isTicked(*current));
-    else
-        Window::keyPressEvent(event);
-}
-
 ImCate::ImCate(ui::Desktop& desktop, Use use, const QString& title, const QString& subject, Choices& choices)
     : Picker(desktop, "ImCate", title, subject, choices) {
     if (use == Use::Categories) {
         connect(LsImSeleccio, &QListWidget::itemChanged, this,
-                [this] { BtImSortir->setEnabled(anyTicked()); });
+                [this] { BtImSortir->setEnabled(!LsImSeleccio->tickedKeys().empty()); });
         return;
     }
     QPushButton* BtImAnular = ui::makeButton("BtImAnular", text(Text::CancelButton), [this] { reject(); });
@@ -89,18 +55,7 @@ ImCate::ImCate(ui::Desktop& desktop, Use use, const QString& title, const QStrin
 ImpRot::ImpRot(ui::Desktop& desktop, Choices& choices)
     : Picker(desktop, "ImpRot", desktop.station().text(Text::RotationListTitle),
              u'&' + desktop.station().text(Text::AvailableRotations), choices) {
-    QPushButton* BtSelec = ui::makeButton("BtSelec", selectionCaption());
-    connect(BtSelec, &QPushButton::clicked, this, [this, BtSelec] {
-        tickAll(m_offersAll);
-        m_offersAll = !m_offersAll;
-        BtSelec->setText(selectionCaption());
-    });
-    addButton(BtSelec);
-}
-
-QString ImpRot::selectionCaption() const {
-    return m_offersAll ? u'&' + text(Text::Select) + u' ' + text(Text::SelectAllSuffix)
-                       : text(Text::NoneSelectedPrefix) + " &" + text(Text::NoneSelectedSuffix);
+    addButton(LsImSeleccio->makeSelectionButton("BtSelec", station().state().Idioma));
 }
 
 } // namespace brivol::printing

@@ -2,7 +2,9 @@
 
 #include "ui/window.h"
 
-class QListWidget;
+namespace brivol::ui {
+class CheckList;
+}
 
 namespace brivol::printing {
 
@@ -27,12 +29,8 @@ protected:
 
     /// Puts `button` beside OK.
     void addButton(QPushButton* button);
-    void tickAll(bool ticked);
-    bool anyTicked() const;
 
-    void keyPressEvent(QKeyEvent* event) override;
-
-    QListWidget* const LsImSeleccio;
+    ui::CheckList* const LsImSeleccio;
     QPushButton* const BtImSortir;
 
 private:
@@ -58,11 +56,6 @@ class ImpRot : public Picker {
 
 public:
     ImpRot(ui::Desktop& desktop, Choices& choices);
-
-private:
-    QString selectionCaption() const;
-
-    bool m_offersAll = false;
 };
 
 } // namespace brivol::printing
