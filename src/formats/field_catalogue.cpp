@@ -261,13 +261,22 @@ QStringList OmplirCbTipus(const FieldContext& context, Language language) {
     return labels;
 }
 
-std::optional<ChosenField> AssignarCampsALesVariables(const FieldContext& context, Language language,
-                                                      const QString& label, const QString& typedText,
-                                                      const QString& pictureName) {
+QString codeOfLabel(const FieldContext& context, Language language, const QString& label,
+                    const QString& storedCode) {
     const FieldEntries entries = ValorsVariables(context);
     const auto found = std::ranges::find_if(
         entries, [&](const FieldEntry& entry) { return entry.label.in(language) == label; });
-    const QString code = found == entries.end() ? QString() : found->code;
+    return found == entries.end() ? storedCode : found->code;
+}
+
+bool isGroupedLabel(const QString& label, Language language) {
+    return label.startsWith(groupPrefix().in(language));
+}
+
+std::optional<ChosenField> AssignarCampsALesVariables(const FieldContext& context, Language language,
+                                                      const QString& label, const QString& typedText,
+                                                      const QString& pictureName, const QString& storedCode) {
+    const QString code = codeOfLabel(context, language, label, storedCode);
     switch (kindOfCode(code)) {
     case ElementKind::FixedText: return ChosenField{code, typedText};
     case ElementKind::PictureFile:

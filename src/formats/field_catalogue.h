@@ -32,9 +32,16 @@ FieldEntries offeredFields(const FieldContext& context);
 /// The labels of offeredFields().
 QStringList OmplirCbTipus(const FieldContext& context, Language language);
 
+/// The code of the entry that has exactly that label, blanks and capitals included; else `storedCode`.
+QString codeOfLabel(const FieldContext& context, Language language, const QString& label,
+                    const QString& storedCode = {});
+
+/// Whether `label` is that of a value which the sub-row of a team's or judges' body repeats.
+bool isGroupedLabel(const QString& label, Language language);
+
 /// What an element stores for the label chosen, besides that label as its `Tipus`.
 struct ChosenField {
-    QString NomCamp; ///< Empty when no entry has exactly that label, blanks and capitals included.
+    QString NomCamp; ///< The codeOfLabel().
     QString Titol;   ///< The typed text of a fixed text, the file name of a picture, else the label.
 
     bool operator==(const ChosenField&) const = default;
@@ -43,6 +50,7 @@ struct ChosenField {
 /// Nothing for a picture file whose `pictureName` is empty: there is then nothing to store.
 std::optional<ChosenField> AssignarCampsALesVariables(const FieldContext& context, Language language,
                                                       const QString& label, const QString& typedText,
-                                                      const QString& pictureName);
+                                                      const QString& pictureName,
+                                                      const QString& storedCode = {});
 
 } // namespace brivol::formats

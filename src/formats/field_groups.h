@@ -16,6 +16,9 @@ Phrase difficultyLabel(Apparatus apparatus);
 /// " 2 - Apparatus - " and `value`.
 Phrase slotLabel(int slot, const Phrase& value);
 
+/// "(Contained) ", which begins the labels of the values of a sub-row.
+Phrase groupPrefix();
+
 namespace groups {
 
 FieldEntries elementKinds(const FieldContext& context);

@@ -15,6 +15,10 @@ Phrase slotLabel(int slot, const Phrase& value) {
     return joined({QString(" %1 - ").arg(slot), Text::Apparatus, " - ", value});
 }
 
+Phrase groupPrefix() {
+    return bracketed(Text::Grouped) + " ";
+}
+
 namespace groups {
 namespace {
 
@@ -37,7 +41,7 @@ constexpr PerApparatus<ResultTexts> resultTexts{{{
 
 /// The entries as values of the repeated sub-row: of a team's member, or of one of a gymnast's competitions.
 FieldEntries grouped(FieldEntries entries) {
-    const Phrase prefix = bracketed(Text::Grouped) + " ";
+    const Phrase prefix = groupPrefix();
     for (FieldEntry& entry : entries)
         entry.label = prefix + entry.label;
     return entries;

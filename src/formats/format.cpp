@@ -45,6 +45,10 @@ const QString& tableOf(DocumentKind kind, Section section) {
     return section == Section::Page ? tables.page : tables.body;
 }
 
+bool hasGroupedElements(DocumentKind kind, Section section) {
+    return section == Section::Body && (kind == DocumentKind::Equips || kind == DocumentKind::Jutgesses);
+}
+
 ElementKind kindOfCode(const QString& NomCamp) {
     if (NomCamp.isEmpty())
         return ElementKind::None;

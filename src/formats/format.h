@@ -29,6 +29,9 @@ enum class Section { Page, Body };
 
 const QString& tableOf(DocumentKind kind, Section section);
 
+/// Whether a table's elements can be `EsAgrupat`: the bodies of the teams and of the judges' scores.
+bool hasGroupedElements(DocumentKind kind, Section section);
+
 enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 
 /// How an element is drawn, told by its code.

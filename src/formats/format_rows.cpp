@@ -112,7 +112,7 @@ Fields fieldsOf(const BodyDescriptor& descriptor) {
 Fields fieldsOf(const Element& element, DocumentKind kind, Section section) {
     Fields fields;
     visitElement(element, Writer{fields});
-    if (section == Section::Body && (kind == DocumentKind::Equips || kind == DocumentKind::Jutgesses))
+    if (hasGroupedElements(kind, section))
         fields.push_back({"EsAgrupat", element.EsAgrupat});
     return fields;
 }

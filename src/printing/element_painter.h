@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/pictures.h"
+#include "formats/pictures.h"
 #include "printing/printer.h"
 
 namespace brivol::printing {
@@ -37,7 +37,8 @@ Font fontOf(const formats::Element& element, const TextStyle& style);
 /// Draws the elements of a format, those of the page and those of the body alike.
 class ElementPainter {
 public:
-    ElementPainter(Printer& printer, Pictures& pictures) : m_printer(printer), m_pictures(pictures) {}
+    ElementPainter(Printer& printer, formats::Pictures& pictures)
+        : m_printer(printer), m_pictures(pictures) {}
 
     /// Draws `element`, whose position counts from `origin`. Fields, and pictures that are not files, take
     /// their value from `values`.
@@ -60,7 +61,7 @@ private:
     qsizetype fittingLength(const QString& text, const Font& font, double width);
 
     Printer& m_printer;
-    Pictures& m_pictures;
+    formats::Pictures& m_pictures;
 };
 
 } // namespace brivol::printing

@@ -40,7 +40,7 @@ struct Job {
     const Rows competitions; ///< Those that a consultation gathers.
     const ApparatusByCategory categories;
 
-    Pictures pictures;
+    formats::Pictures pictures;
     ElementPainter painter{printer, pictures};
     PageSubject subject;
     bool HiHaImpressio = false; ///< A page has been begun.

@@ -47,7 +47,7 @@ protected:
     void draw(const Element& drawn, const QString& value = {}) {
         printer.endJob();
         printer.pages.clear();
-        Pictures pictures(pc.station.folder());
+        formats::Pictures pictures(pc.station.folder());
         ElementPainter(printer, pictures).draw(drawn, {}, {}, [&](const QString&) { return value; });
     }
 
@@ -213,7 +213,7 @@ TEST_F(Engine, TheHeaderCountsTheApparatusOfGroups) {
     EXPECT_EQ(printer.markOf("3").area.right(), 79);
     const auto& ribbon = printer.pages[0].back();
     EXPECT_EQ(ribbon.area.left(), 100);
-    EXPECT_EQ(ribbon.picture, Pictures(pc.station.folder()).apparatus(Apparatus::Cinta));
+    EXPECT_EQ(ribbon.picture, formats::Pictures(pc.station.folder()).apparatus(Apparatus::Cinta));
 }
 
 TEST_F(Engine, EachCopyIsAJobAndEachCategoryBeginsAPage) {

@@ -1,4 +1,4 @@
-#include "printing/pictures.h"
+#include "formats/pictures.h"
 
 #include "common/pictures.h"
 
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace brivol::printing {
+namespace brivol::formats {
 namespace {
 
 QString fileNameOf(Apparatus apparatus) {
@@ -61,4 +61,4 @@ QImage Pictures::load(const QString& path) const {
     return {};
 }
 
-} // namespace brivol::printing
+} // namespace brivol::formats

@@ -6,9 +6,9 @@
 #include <QHash>
 #include <QImage>
 
-namespace brivol::printing {
+namespace brivol::formats {
 
-/// The picture files of one print run, each decoded once. One that is missing or damaged is a null image.
+/// The picture files that formats name, each decoded once. One that is missing or damaged is a null image.
 class Pictures {
 public:
     explicit Pictures(const ProgramFolder& folder);
@@ -29,4 +29,4 @@ private:
     QHash<QString, QImage> m_decoded;
 };
 
-} // namespace brivol::printing
+} // namespace brivol::formats
