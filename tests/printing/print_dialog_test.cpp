@@ -194,5 +194,21 @@ TEST_F(PrintDialog, ReplacesAPrinterThatHasGoneAndReportsAMissingStoreAsWhatItIs
     EXPECT_TRUE(find<QCheckBox>(dialog, "ChCentrar").isChecked());
 }
 
+TEST_F(PrintDialog, AFormatMadeInTheDesignerCanBecomeTheDefault) {
+    Form19 dialog(desktop);
+    dialog.show();
+    modals.expect("FormatLlistat", [&](QWidget& list) {
+        modals.expect("FormatAlta", [](QWidget& header) {
+            fill(header, "TxNom", "Ours");
+            click(header, "BtAcord");
+        });
+        pc.prompts.answer(Answer::Yes);
+        type(list, "as");
+    });
+    click(dialog, "BtFormat");
+    EXPECT_EQ(requestOf(dialog).formatId, 10);
+    EXPECT_EQ(defaultFormat(Individual), 10);
+}
+
 } // namespace
 } // namespace brivol::printing

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "formats/format_store.h"
+#include "formats/windows/format_list.h"
 #include "ui/controls.h"
 
 #include <QComboBox>
@@ -11,8 +12,8 @@ namespace brivol::printing {
 FormatChooser::FormatChooser(Workstation& station, const QString& suffix)
     : m_station(station), SdFormat(makeList("SdFormat" + suffix)) {
     QPushButton* BtFormat =
-        ui::makeButton("BtFormat" + suffix, station.text(Text::EditMenu) + u' ' + station.text(Text::Format));
-    BtFormat->setEnabled(false);
+        ui::makeButton("BtFormat" + suffix, station.text(Text::EditMenu) + u' ' + station.text(Text::Format),
+                       [this] { emit editRequested(); });
     connect(SdFormat, &QComboBox::activated, this, &FormatChooser::makeDefault);
 
     auto* row = new QHBoxLayout(this);
@@ -47,6 +48,19 @@ void FormatChooser::makeDefault() {
     if (chosen() != 0)
         Workstation::attemptQuietly(
             [this] { formats::setDefaultFormat(store(), m_kind, m_audience, chosen()); });
+}
+
+void FormatChooser::edit(ui::Desktop& desktop, const QString& listingName,
+                         const formats::PageSizes& printableSize) {
+    const formats::DesignContext context{desktop, store(), m_kind, m_audience, listingName, printableSize};
+    formats::FormatLlistat list(context, chosen());
+    // Before the print dialog is active again, and makes what is shown the default.
+    connect(&list, &QDialog::finished, this, [&] {
+        m_station.attempt([this] { offer(m_kind, m_audience); });
+        if (const int index = SdFormat->findData(list.formatToPrint()); index >= 0)
+            SdFormat->setCurrentIndex(index);
+    });
+    list.exec();
 }
 
 QComboBox* makeList(const QString& name, const QStringList& items) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/workstation.h"
-#include "formats/format.h"
+#include "formats/windows/designer_window.h"
 
 #include <QWidget>
 
@@ -23,10 +23,18 @@ public:
     /// Lists the formats of `kind` and shows their default, or else the first. Throws DatabaseError, and is
     /// then empty.
     void offer(DocumentKind kind, formats::Audience audience);
+    DocumentKind kind() const { return m_kind; }
     /// The number of the format that is shown; 0 when there is none.
     int chosen() const;
     /// Makes that format the default of its kind. A failure loses only a convenience, and is not reported.
     void makeDefault();
+    /// Opens the designer on the formats that are offered, and lists them again when it closes. The last two
+    /// parameters are those of formats::DesignContext. Throws DatabaseError.
+    void edit(ui::Desktop& desktop, const QString& listingName, const formats::PageSizes& printableSize);
+
+signals:
+    /// The button has been pressed.
+    void editRequested();
 
 private:
     Workstation& m_station;

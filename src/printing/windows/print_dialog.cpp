@@ -38,6 +38,7 @@ Form19::Form19(ui::Desktop& desktop, DocumentTab* documents)
 
     BtImprimir->setEnabled(station().attempt([this] { m_documents->load(); }));
     connect(m_documents, &DocumentTab::picked, BtImprimir, qOverload<>(&QWidget::setFocus));
+    connect(&m_documents->formats(), &FormatChooser::editRequested, this, &Form19::editFormats);
     BtImprimir->setFocus();
 }
 
@@ -67,6 +68,19 @@ QLayout* Form19::makeButtonRow() {
     row->insertWidget(0, ui::makeLabel("LbCopia", text(Text::NumberOfCopies), TxCopia));
     row->insertWidget(1, TxCopia);
     return row;
+}
+
+void Form19::editFormats() {
+    FormatChooser& chooser = m_documents->formats();
+    const QString listingName = tablesOf(chooser.kind()).family == DocumentFamily::CompetitionListing
+                                    ? documentCaption(chooser.kind(), station().state(), false)
+                                    : m_documents->title();
+    const auto printableSize = [this](formats::Orientation orientation) {
+        const std::unique_ptr<Printer> printer = openPrinter(station(), m_printers->printerName(), {});
+        printer->setOrientation(orientation);
+        return printer->printableSize();
+    };
+    station().attempt([&] { chooser.edit(desktop(), listingName, printableSize); });
 }
 
 void Form19::print() {

@@ -33,6 +33,7 @@ private:
     Form19(ui::Desktop& desktop, DocumentTab* documents);
 
     QLayout* makeButtonRow();
+    void editFormats();
     void print();
 
     DocumentTab* m_documents;
