@@ -44,7 +44,7 @@ void FormatAcces::addCommands() {
     m_commands->addCommand(1, "document-new", ofElement(Text::NewFeminine), u'A', [this] { AFEGIR(); });
     m_commands->addCommand(2, "document-edit", ofElement(Text::Modify), u'M', [this] { MODIFICAR(); });
     m_commands->addCommand(3, "edit-delete", ofElement(Text::Delete), u'E', [this] { BORRAR(); });
-    m_commands->addCommand(5, "align-horizontal-center", ofElement(Text::Align), u'L', [this] { ALINIAR(); });
+    m_commands->addCommand(5, "transform-move", ofElement(Text::Align), u'L', [this] { ALINIAR(); });
     m_commands->addButton(copyButton, ui::icon("edit-copy"), text(Text::CopyOf),
                           [this] { copyFromAnother(); });
     m_commands->addCommand(8, "application-exit", text(Text::Close), u'S', [this] { SORTIR(); });
