@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTreeView>
@@ -60,6 +61,17 @@ void fitColumns(const QFileDialog& dialog) {
     header.hideSection(Type);
 }
 
+/// A short message would make the box too narrow for its title, which window managers set in bold.
+void fitTitle(QMessageBox& box) {
+    constexpr int titleBarButtons = 130;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, -1);
+}
+
 QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode mode) {
     const IdleCursor idle;
     QFileDialog dialog(owner, request.title, request.folder);
@@ -94,6 +106,7 @@ Answer DialogPrompts::show(const Message& message) {
     box.setDefaultButton(buttonOf(message.defaultAnswer.value_or(answers.front())));
     // Left to itself, Qt would make Escape mean Abort.
     box.setEscapeButton(buttonOf(answers.back()));
+    fitTitle(box);
 
     const auto chosen = std::ranges::find(answers, box.exec(), buttonOf);
     return chosen == answers.end() ? answers.back() : *chosen;
