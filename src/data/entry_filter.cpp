@@ -9,13 +9,16 @@ Condition operator&&(Condition a, const Condition& b) {
 }
 
 Condition EntryFilter::condition() const {
-    const Condition inClub{"Club = ?", {club}};
-    if (categories.isEmpty())
-        return club ? inClub : Condition{"Cognoms <> ''", {}};
-
-    const Condition inCategories{"Categoria IN (" + placeholders(categories.size()) + ")",
-                                 Params(categories.begin(), categories.end())};
-    return club ? inCategories && inClub : inCategories;
+    std::optional<Condition> all;
+    const auto require = [&](const Condition& part) { all = all ? *all && part : part; };
+    if (!categories.isEmpty())
+        require({"Categoria IN (" + placeholders(categories.size()) + ")",
+                 Params(categories.begin(), categories.end())});
+    if (club)
+        require({"Club = ?", {club}});
+    if (onlyNamed || !all)
+        require({"Cognoms <> ''", {}});
+    return *all;
 }
 
 } // namespace brivol

@@ -17,8 +17,13 @@ struct Condition {
 struct EntryFilter {
     QStringList categories;      ///< One category, or those of a category group; none for all.
     std::optional<QString> club; ///< None for all.
+    /// Entries without a name are left out. They always are when there are neither categories nor a club.
+    bool onlyNamed = false;
 
-    /// The condition on table `gim`. With neither categories nor a club, it takes the entries with a name.
+    /// The named entries of one category, whatever their club.
+    static EntryFilter ofCategory(const QString& category) { return {{category}, std::nullopt, true}; }
+
+    /// The condition on table `gim`.
     Condition condition() const;
 
     bool operator==(const EntryFilter&) const = default;

@@ -30,7 +30,7 @@ void fillSlots(Job& job, const EntryFilter& filter) {
 
 void printClassification(Job& job, const std::optional<QString>& category) {
     // A category alone selects: the club of the classification options does not apply to it.
-    const EntryFilter filter = category ? EntryFilter{{*category}} : job.state.FiltreGimnastes;
+    const EntryFilter filter = category ? EntryFilter::ofCategory(*category) : job.state.FiltreGimnastes;
     job.subject.CategoriaActual = category;
     fillSlots(job, filter);
     switch (job.request.kind) {

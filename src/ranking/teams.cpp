@@ -111,8 +111,7 @@ TeamRun teamWindowRun(const Workstation& station) {
 }
 
 TeamRun categoryRun(const Workstation& station, const std::optional<QString>& category) {
-    const Condition named = EntryFilter().condition();
-    return sharedRun(station, category ? named && EntryFilter{{*category}, {}}.condition() : named);
+    return sharedRun(station, (category ? EntryFilter::ofCategory(*category) : EntryFilter()).condition());
 }
 
 TeamRun printRun(const Workstation& station, const EntryFilter& filter, std::optional<int> subdivision) {

@@ -219,13 +219,14 @@ TEST_F(Engine, TheHeaderCountsTheApparatusOfGroups) {
 TEST_F(Engine, EachCopyIsAJobAndEachCategoryBeginsAPage) {
     add("Ana", "10");
     add("Eva", "11", "Lleida", {{"Categoria", " Senior"}});
+    add("", "12");
     rank();
     pc.state().FiltreGimnastes.club = "Girona";
-    format.body = fields({"Cognoms"});
+    format.body = fields({"$Classificacio", "Cognoms"});
     request.sections = {"Infantil", "Junior", " Senior"};
     request.copies = 2;
 
-    EXPECT_THAT(print(Individual), ElementsAre("Ana", "Eva", "Ana", "Eva"));
+    EXPECT_THAT(print(Individual), ElementsAre("1 Ana", "1 Eva", "1 Ana", "1 Eva"));
     EXPECT_EQ(printer.jobs, 2);
     EXPECT_THAT(pc.prompts.take(), IsEmpty());
 }
