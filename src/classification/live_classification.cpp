@@ -36,15 +36,6 @@ LiveClassification::LiveClassification(Workstation& station, Subject subject)
 }
 
 void LiveClassification::present() {
-    if (m_subject.isTeams()) {
-        Database& file = m_station.competition();
-        const ranking::TeamRun run = ranking::teamWindowRun(m_station);
-        Transaction write(file);
-        ranking::CreraMillorEquipResultats(file, run);
-        if (m_station.state().ConsultaPerPunts)
-            ranking::CreraMillorEquipPunts(file, run);
-        write.commit();
-    }
     select(freshView());
 }
 
@@ -121,8 +112,8 @@ bool LiveClassification::lacksPoints() const {
 
 void LiveClassification::select(View view) {
     if (m_subject.isTeams()) {
-        const GIM11& state = m_station.state();
-        m_teams = readTeamStandings(m_station.competition(), state, {state.FiltreGimnastes, view.ModeOrdre});
+        m_teams = totalTeams(m_station.competition(), m_station.state(), ranking::teamWindowRun(m_station),
+                             {m_station.state().FiltreGimnastes, view.ModeOrdre});
         m_ValorDiferencial = takeReference(m_teams, view);
     } else {
         selectEntries(view);

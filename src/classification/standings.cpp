@@ -1,6 +1,7 @@
 #include "classification/standings.h"
 
 #include "common/names.h"
+#include "ranking/teams.h"
 
 namespace brivol::classification {
 namespace {
@@ -214,6 +215,17 @@ std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, 
         }
         teams.back().members.push_back(std::move(member));
     }
+    return teams;
+}
+
+std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const ranking::TeamRun& run,
+                                     const TeamList& list) {
+    Transaction write(file);
+    ranking::CreraMillorEquipResultats(file, run);
+    if (state.ModeConsulta && state.ConsultaPerPunts)
+        ranking::CreraMillorEquipPunts(file, run);
+    std::vector<TeamStanding> teams = readTeamStandings(file, state, list);
+    write.commit();
     return teams;
 }
 

@@ -2,10 +2,14 @@
 
 // The rows of a classification, in order and with their places: one source for the classification windows,
 // the judging desk's list and the printouts. They show the ranks and team totals that the file holds, and
-// write nothing. Every function that reads the file throws DatabaseError.
+// only totalTeams() writes. Every function that reads the file throws DatabaseError.
 
 #include "classification/places.h"
 #include "data/gim11.h"
+
+namespace brivol::ranking {
+struct TeamRun;
+}
 
 namespace brivol::classification {
 
@@ -78,6 +82,11 @@ struct TeamStanding {
 /// Every team that has a score, best first; in a competition only those that are ranked, and without their
 /// groups and the gymnasts excluded from them.
 std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list);
+
+/// Computes the team totals of `run`, which stay in the file, and reads the teams in the same transaction: a
+/// printout or another computer may store those of another selection at any time.
+std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const ranking::TeamRun& run,
+                                     const TeamList& list);
 
 /// What a member adds to her team, in the measure of `order`; nothing when she has no result.
 std::optional<Score> memberValue(const Row& member, Order order);

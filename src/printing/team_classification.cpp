@@ -11,21 +11,15 @@ namespace {
 
 using namespace classification;
 
-/// Totals the teams and reads them in one transaction, so that no other computer's totals come between.
+/// A format without a body prints no totals, and so changes none.
 std::vector<TeamStanding> CALCULARCLASSIFICACIOEQUIPS(const Job& job, const EntryFilter& filter) {
-    Transaction write(job.file);
-    if (!job.format.body.empty()) {
-        const std::optional<int> subdivision = job.request.subdivision;
-        const ranking::TeamRun run =
-            ranking::printRun(job.station, filter, subdivision == 0 ? std::nullopt : subdivision);
-        ranking::CreraMillorEquipResultats(job.file, run);
-        if (job.state.ModeConsulta && job.state.ConsultaPerPunts)
-            ranking::CreraMillorEquipPunts(job.file, run);
-    }
-    std::vector<TeamStanding> teams =
-        readTeamStandings(job.file, job.state, {filter, rankedBy(job), Medium::Paper});
-    write.commit();
-    return teams;
+    const TeamList list{filter, rankedBy(job), Medium::Paper};
+    if (job.format.body.empty())
+        return readTeamStandings(job.file, job.state, list);
+    const std::optional<int> subdivision = job.request.subdivision;
+    return totalTeams(job.file, job.state,
+                      ranking::printRun(job.station, filter, subdivision == 0 ? std::nullopt : subdivision),
+                      list);
 }
 
 /// "@EquipCor@PuntEquipCor" and "[1Apa" name the apparatus on which a team's gymnasts are added up.

@@ -259,6 +259,11 @@ TEST_F(LiveWindows, ConsultationTeamsGoByPointsOnlyWhenTheyHaveSome) {
     EXPECT_FALSE(button(teams, 5).isEnabled());
     clickCell(teams, 3, 2);
     EXPECT_EQ(find<ui::Grid>(teams, "SgPen").recordCount(), 2);
+
+    // A printout of one category leaves its own totals in the file.
+    file.execute("UPDATE gim SET ClasMillor = '099.000' WHERE Club = 'Roses'");
+    trigger(teams, "StFormat(4)");
+    EXPECT_EQ(shown(gridOf(teams), 0, 1), "Girona");
     teams.close();
 
     file.execute("UPDATE gim SET PuntMas = NULL, PuntTot = NULL");
