@@ -147,11 +147,8 @@ FieldValue allAroundValue(Job& job, const Line& line, const QString& code) {
         return slotResult(job, line, code);
     if (isPercentageCode(code))
         return percentageValue(job, line.entry().valueOrNull(code));
-    if (const std::optional<Apparatus> apparatus = apparatusOfCombinedCode(code)) {
-        const ResultFields& fields = resultFields(apparatus);
-        return columnText(job, line.entry(),
-                          std::array{fields.score, fields.rank, fields.points}.at(int(job.request.value)));
-    }
+    if (const std::optional<Apparatus> apparatus = apparatusOfCombinedCode(code))
+        return columnText(job, line.entry(), resultFields(apparatus).field(job.request.value));
     return rowValue(job, line.entry(), code);
 }
 
