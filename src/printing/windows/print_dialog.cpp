@@ -11,6 +11,7 @@
 #include "ui/icons.h"
 #include "ui/line_edit.h"
 
+#include <QFileInfo>
 #include <QTabWidget>
 
 namespace brivol::printing {
@@ -91,8 +92,8 @@ void Form19::print() {
     request.centred = m_printers->centres();
 
     const GIM11& state = station().state();
-    const QString title =
-        state.TitolCompeticio + " - " + documentCaption(request.kind, state, request.EsConjunts);
+    const QString title = QFileInfo(state.NomBaseDades).completeBaseName() + " - " +
+                          documentCaption(request.kind, state, request.EsConjunts);
     const std::unique_ptr<Printer> printer = openPrinter(station(), m_printers->printerName(), title);
     m_documents->showCount(printDocument(station(), m_documents->formats().store(), request, *printer));
 }
