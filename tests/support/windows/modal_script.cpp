@@ -45,11 +45,14 @@ void ModalScript::play(QWidget& window) {
     const QPointer alive = &window;
     const QString name = window.objectName();
     const auto found = std::ranges::find(m_expected, name, &std::pair<QString, Script>::first);
-    if (found == m_expected.end()) {
+    Script script = m_otherwise;
+    if (found != m_expected.end()) {
+        script = std::move(found->second);
+        m_expected.erase(found);
+    }
+    if (!script) {
         ADD_FAILURE() << "Unexpected modal " << window.metaObject()->className() << ' ' << qPrintable(name);
     } else {
-        const Script script = std::move(found->second);
-        m_expected.erase(found);
         try {
             script(window);
             EXPECT_FALSE(alive && window.isVisible()) << "The script left " << qPrintable(name) << " open";

@@ -24,6 +24,8 @@ public:
 
     /// Runs `script` once, when the modal window called `name` has next been shown and activated.
     void expect(const QString& name, Script script);
+    /// Runs `script` in every modal window that is not expected, and these no longer fail the test.
+    void otherwise(Script script) { m_otherwise = std::move(script); }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -33,6 +35,7 @@ private:
     void play(QWidget& window);
 
     std::list<std::pair<QString, Script>> m_expected;
+    Script m_otherwise;
 };
 
 } // namespace brivol::test

@@ -1,0 +1,65 @@
+#include "computer.h"
+
+#include "app/main_window_fixture.h"
+#include "app/preferences.h"
+#include "app/windows/start_up.h"
+#include "app/windows/wiring/wiring.h"
+#include "support/windows/user.h"
+
+#include <cstdio>
+
+namespace brivol::rehearsal {
+namespace {
+
+/// Far longer than the program's own, so that a loaded machine changes how long a round takes and no more.
+constexpr std::chrono::seconds lockWait{90};
+
+} // namespace
+
+void report(const QString& event, const QString& detail) {
+    std::fputs((event + u' ' + detail.simplified() + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+Answer Operator::show(const Message& message) {
+    if (message.buttons == Buttons::OkCancel)
+        return Answer::Ok;
+    if (message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoCancel)
+        return Answer::Yes;
+    ++messages;
+    report("message", message.text);
+    if (message.buttons == Buttons::AbortRetryIgnore)
+        return afterFailedStep;
+    return message.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+Computer::Computer(const QDir& home, const OrganizerOptions& options)
+    : settings(home.filePath("settings.conf")), station({.folder = ProgramFolder(home.filePath("Brivol/RG")),
+                                                         .locale = QLocale::c(),
+                                                         .clock = [] { return QDateTime::currentDateTime(); },
+                                                         .lockWait = lockWait},
+                                                        settings, user) {
+    settings.set(app::languageSetting, int(Language::English));
+    settings.set("Preferencies/Impresora", "PDF");
+    for (const char* view : {"LlistatCompe/Classificacions", "LlistatCompe/RegistreNotes"})
+        settings.setFlagText(view, true);
+    options.write(settings);
+
+    app::startUp(desktop);
+    app::saveOwnClub(station.general(), {{"club", "Girona"}, {"Fotos", test::samplePicture()}});
+    app::wireWindows(mainWindow.emplace(desktop));
+    mainWindow->show();
+}
+
+bool Computer::open(const QString& path) {
+    user.chosenFile = path;
+    test::trigger(*mainWindow, "MnuFitxerObrir");
+    return station.hasOpenFile();
+}
+
+QPointer<organizer::Form2> Computer::openOrganizer() {
+    test::trigger(*mainWindow, "MnuEditarDades");
+    return qobject_cast<organizer::Form2*>(desktop.activeWindow());
+}
+
+} // namespace brivol::rehearsal

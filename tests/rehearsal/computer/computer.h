@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/windows/main_window.h"
+#include "data/organizer_options.h"
+#include "organizer/windows/organizer_window.h"
+#include "support/windows/modal_script.h"
+
+#include <QPointer>
+
+namespace brivol::rehearsal {
+
+/// Tells the rehearsal of something that has happened. The line is not lost if the process is killed next.
+void report(const QString& event, const QString& detail = {});
+
+/// Agrees to what is proposed, and reports each "message" that is shown.
+class Operator : public Prompts {
+public:
+    Answer show(const Message& message) override;
+    QString fileToOpen(const FileRequest&) override { return chosenFile; }
+    QString fileToSave(const FileRequest&) override { return chosenFile; }
+    void beep() override {}
+
+    QString chosenFile;
+    Answer afterFailedStep = Answer::Ignore;
+    int messages = 0; ///< Those shown so far, questions left aside.
+};
+
+/// The whole program, started as main() starts it, with its settings and its own files under `home`.
+class Computer {
+public:
+    Computer(const QDir& home, const OrganizerOptions& options);
+
+    /// Opens a file through the menu, and tells whether the program has taken it.
+    bool open(const QString& path);
+    /// Null when it has closed again at once.
+    QPointer<organizer::Form2> openOrganizer();
+
+    Settings settings;
+    Operator user;
+    Workstation station;
+    ui::Desktop desktop{station};
+    test::ModalScript modals;
+    std::optional<app::MDIForm1> mainWindow;
+};
+
+} // namespace brivol::rehearsal

@@ -1,0 +1,80 @@
+#include "computer.h"
+#include "faults.h"
+#include "rehearsal/planned_marks.h"
+#include "roles.h"
+#include "scoring/windows/follower.h"
+#include "support/windows/user.h"
+
+#include <thread>
+
+namespace brivol::rehearsal {
+namespace {
+
+using scoring::AcceptedScore;
+using scoring::JudgingDesk;
+
+organizer::Form2& openDesk(Computer& computer, const QString& path) {
+    organizer::Form2* window = computer.open(path) ? computer.openOrganizer().data() : nullptr;
+    if (!window)
+        throw std::runtime_error("the organizer did not open");
+    return *window;
+}
+
+} // namespace
+
+void runTerminal(const QDir& home, const QString& path, Apparatus apparatus,
+                 const std::optional<Fate>& fate) {
+    OrganizerOptions options{.Terminal = TerminalRole::Apparatus};
+    for (const Apparatus other : allApparatus)
+        options.SenseAcces[other] = other != apparatus;
+    Computer computer(home, options);
+    organizer::Form2& window = openDesk(computer, path);
+    QObject::connect(&window.judgingDesk(), &JudgingDesk::accepted, [](const AcceptedScore& score) {
+        report("accepted", QString::number(score.sheet.exercise.Num));
+    });
+
+    bool struck = false;
+    for (const QString& Num : computer.station.competition().queryTexts(
+             "SELECT Num FROM Rot WHERE Aparell = ? AND Control = 0 ORDER BY OrdrePas", {apparatus})) {
+        report("typing", Num);
+        if (fate && Num.toInt() >= fate->Num && !std::exchange(struck, true))
+            fate->strike();
+        test::type(window, Num + u'\n' + PlannedMarks(Num.toInt(), apparatus).keys() + u'+');
+    }
+    if (fate)
+        killNow();
+    window.close();
+    test::processEvents();
+}
+
+void runControl(const QDir& home, const QString& path) {
+    Computer computer(home, {.Terminal = TerminalRole::Control});
+    organizer::Form2& window = openDesk(computer, path);
+    int idleTicks = 0;
+    QObject::connect(&window.judgingDesk(), &JudgingDesk::accepted, [&](const AcceptedScore& score) {
+        idleTicks = 0;
+        const auto [Num, apparatus] = score.sheet.exercise;
+        const QString exercise = QString("%1 %2").arg(Num).arg(int(apparatus));
+        report("taken", exercise);
+        if (score.totalChanged)
+            report("corrected", exercise);
+    });
+    report("following");
+
+    // The timer takes over one score a second at most, so its ticks are given here.
+    auto& follower = test::find<scoring::Follower>(window, "LbRefresh");
+    Database& file = computer.station.competition();
+    constexpr int patience = 2 * scoring::FileWatch::extraPasses;
+    while (idleTicks < patience) {
+        ++idleTicks;
+        follower.ACTUALITZARMATRIU();
+        test::processEvents();
+        if (idleTicks == 0)
+            continue;
+        if (file.queryRow("SELECT 1 FROM Rot WHERE Control = 0"))
+            idleTicks = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace brivol::rehearsal

@@ -1,0 +1,87 @@
+#include "faults.h"
+
+#include "computer.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+namespace brivol::rehearsal {
+namespace {
+
+/// The engine's hooks carry no context.
+int writesLeft = 0;
+qint64 longestWait = -1;
+
+void countWrite() {
+    if (--writesLeft == 0) {
+        report("torn");
+        killNow();
+    }
+}
+
+ssize_t countedWrite(int file, const void* bytes, size_t size) {
+    countWrite();
+    return write(file, bytes, size);
+}
+
+ssize_t countedWriteAt(int file, const void* bytes, size_t size, off_t offset) {
+    countWrite();
+    return pwrite(file, bytes, size, offset);
+}
+
+int onStatementEnd(unsigned, void*, void* statement, void* nanoseconds) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    const qint64 wait = *static_cast<sqlite3_int64*>(nanoseconds) / 1'000'000;
+    if (sql && std::strcmp(sql, "BEGIN IMMEDIATE") == 0 && wait > longestWait) {
+        longestWait = wait;
+        report("waited", QString::number(wait));
+    }
+    return 0;
+}
+
+int onOpen(sqlite3* connection, const char**, const sqlite3_api_routines*) {
+    return sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, onStatementEnd, nullptr);
+}
+
+} // namespace
+
+void killNow() {
+    report("killed");
+    std::raise(SIGKILL);
+    std::abort();
+}
+
+void killAfter(std::chrono::milliseconds delay) {
+    std::thread([delay] {
+        std::this_thread::sleep_for(delay);
+        killNow();
+    }).detach();
+}
+
+void killAtWrite(int count) {
+    writesLeft = count;
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    // Which of them the engine calls depends on how it was built.
+    system->xSetSystemCall(system, "write", reinterpret_cast<sqlite3_syscall_ptr>(countedWrite));
+    for (const char* name : {"pwrite", "pwrite64"})
+        system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(countedWriteAt));
+}
+
+void watchLockWaits() {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(onOpen));
+}
+
+void endWithParent() {
+    std::thread([] {
+        char byte = 0;
+        while (read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {
+        }
+        std::_Exit(EXIT_FAILURE);
+    }).detach();
+}
+
+} // namespace brivol::rehearsal

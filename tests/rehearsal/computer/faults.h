@@ -1,0 +1,23 @@
+#pragma once
+
+// What is done to this process from outside the program's code. A kill is reported as "killed" just before.
+
+#include <chrono>
+
+namespace brivol::rehearsal {
+
+[[noreturn]] void killNow();
+/// Kills the process after `delay`, whatever it is doing by then.
+void killAfter(std::chrono::milliseconds delay);
+/// Kills the process in place of its `count`-th write from now to a database or its journal. A commit is so
+/// short that a kill by the clock would seldom fall inside one.
+void killAtWrite(int count);
+
+/// Reports as "waited", in milliseconds, each wait for the write lock that is the longest so far.
+/// It covers the files that are opened afterwards.
+void watchLockWaits();
+
+/// Ends the process when its standard input closes, so that it never outlives the rehearsal.
+void endWithParent();
+
+} // namespace brivol::rehearsal

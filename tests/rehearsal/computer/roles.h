@@ -1,0 +1,32 @@
+#pragma once
+
+// What an operator does with the competition at `path`, on the computer whose files are under `home`.
+
+#include "common/apparatus.h"
+
+#include <QDir>
+
+#include <functional>
+
+namespace brivol::rehearsal {
+
+/// How a terminal is to be killed.
+struct Fate {
+    int Num = 0; ///< `strike` is called before this gymnast's marks are typed, or a later one's.
+    std::function<void()> strike;
+};
+
+/// Types the marks of each sheet of `apparatus` that has no score yet. Reports "typing" and "accepted", with
+/// the gymnast's number. With a fate it never returns.
+void runTerminal(const QDir& home, const QString& path, Apparatus apparatus, const std::optional<Fate>& fate);
+
+/// Reports "following", and follows the file until every sheet is validated and it finds no more to take
+/// over. Reports each as "taken", and as "corrected" if the total was wrong. Leaves without closing the
+/// organizer, which would rank everything afresh.
+void runControl(const QDir& home, const QString& path);
+
+/// Opens the file and every window that it allows, scores, ranks and prints. Reports "refused" or "opened",
+/// and "printed" for each document.
+void tourFile(const QDir& home, const QString& path);
+
+} // namespace brivol::rehearsal
