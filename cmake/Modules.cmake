@@ -50,6 +50,8 @@ function(brivol_windows target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     brivol_library(${target} widget SOURCES ${sources} LINKS Qt6::Widgets ${ARGN})
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # Or else moc, which only watches the files that it has seen, would miss a header that has just been added.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # Compiles every file under resources/ into `target`; common/pictures.h gives their paths.
