@@ -17,13 +17,13 @@ GroupsByValue readGroups(Database& competition, Grouping grouping) {
     GroupsByValue groups;
     // Comparing names is slow, so each spelling is looked up once.
     QHash<QString, DrawGroup*> bySpelling;
-    for (const Row& entry : competition.query("SELECT " + field + ", Dorsal FROM gim ORDER BY RowKey")) {
+    forEachEntry(competition, field + ", Dorsal", [&](const Row& entry) {
         const QString value = entry[0].toText();
         DrawGroup*& group = bySpelling[value];
         if (!group)
             group = &groups[value];
         group->push_back(entry[1].toOptionalInt());
-    }
+    });
     return groups;
 }
 
@@ -191,7 +191,7 @@ QString describeDraw(const DrawPlan& plan, Language language) {
 
 GeneratedOrder Sortejar(const DrawPlan& plan, const ApparatusChooser& chooser, std::mt19937& random,
                         const Progress& progress) {
-    OrderBuilder builder(chooser, plan.NumParticipants, 1);
+    OrderBuilder builder(chooser, 1);
     std::vector<InsertRefusal> refusals;
     Breaks breaks(plan);
     int drawn = 0;
@@ -202,7 +202,8 @@ GeneratedOrder Sortejar(const DrawPlan& plan, const ApparatusChooser& chooser, s
         for (std::size_t turn = 0; turn < group.size(); ++turn) {
             if (breaks.before(++drawn, index, turn == 0) && Subdivisio < mostSubdivisions)
                 builder.addHeader(++Subdivisio);
-            if (const auto refusal = group[turn] ? builder.addNext(*group[turn]) : std::nullopt)
+            if (const auto refusal =
+                    group[turn] ? builder.addNext(builder.candidate(*group[turn])) : std::nullopt)
                 refusals.push_back(*refusal);
             if (progress)
                 progress(drawn * 100 / plan.NumParticipants);

@@ -11,8 +11,8 @@ void storeCombination(Database& competition, Combination combination) {
     competition.updateOnlyRow("Dades", {{"CombiApa", combination}});
 }
 
-void HeldApparatus::add(const Performance& performance) {
-    apparatus[performance.Aparell] = true;
+void Candidate::hold(const Performance& performance) {
+    held[performance.Aparell] = true;
     highestRotation = std::max(highestRotation, performance.Rotacio);
 }
 
@@ -24,62 +24,69 @@ ApparatusChooser::ApparatusChooser(Database& competition, Database& general, std
     m_categories = readCategoryApparatus(competition);
     for (const Row& row : generalCategories)
         m_categories.try_emplace(row["Categoria"].toText(), CategoryApparatus::fromRow(row));
-    m_performers = readPerformers(competition, only);
-    m_indexByNumber.reserve(qsizetype(m_performers.size()));
-    // Backwards, so that of two entries with one number the first counts.
-    for (int index = int(m_performers.size()) - 1; index >= 0; --index)
-        m_indexByNumber[m_performers[index].Num] = index;
+    m_performers = std::make_shared<const std::vector<Performer>>(readPerformers(competition, only));
+
+    // Comparing names is slow, so each spelling is looked up once.
+    QHash<QString, std::optional<const CategoryApparatus*>> bySpelling;
+    m_indexByNumber.reserve(std::ssize(*m_performers));
+    for (const Performer& performer : *m_performers) {
+        std::optional<const CategoryApparatus*>& category = bySpelling[performer.Categoria];
+        if (!category)
+            category = findCategory(performer.Categoria);
+        if (!m_indexByNumber.contains(performer.Num))
+            m_indexByNumber.insert(performer.Num, int(m_categoryOf.size()));
+        m_categoryOf.push_back(*category);
+    }
 }
 
-const Performer* ApparatusChooser::performer(int Num) const {
+Candidate ApparatusChooser::candidate(int Num) const {
     const int index = m_indexByNumber.value(Num, -1);
-    return index < 0 ? nullptr : &m_performers[index];
+    return index < 0 ? Candidate{Num} : Candidate{Num, &(*m_performers)[index], m_categoryOf[index]};
 }
 
-const CategoryApparatus* ApparatusChooser::categoryOf(const Performer& performer) const {
-    if (const auto known = m_lookedUp.constFind(performer.Categoria); known != m_lookedUp.cend())
-        return *known;
-    const auto category = m_categories.find(performer.Categoria);
-    return m_lookedUp[performer.Categoria] = category == m_categories.end() ? nullptr : &category->second;
+const CategoryApparatus* ApparatusChooser::findCategory(const QString& Categoria) const {
+    const auto category = m_categories.find(Categoria);
+    return category == m_categories.end() ? nullptr : &category->second;
 }
 
 bool ApparatusChooser::performs(const Performer& performer, Apparatus apparatus) const {
-    const CategoryApparatus* category = categoryOf(performer);
+    const CategoryApparatus* category = findCategory(performer.Categoria);
     return !category || category->performs(apparatus, performer.Conjunt);
 }
 
-std::optional<Apparatus> ApparatusChooser::BuscarGimnasta(const Performer& performer,
-                                                          const HeldApparatus& held,
-                                                          const Performance* above) const {
-    const CategoryApparatus* category = categoryOf(performer);
-    const int start = category ? searchStart(performer, *category, held, above) : 0;
+std::variant<Performance, InsertRefusal> ApparatusChooser::BuscarGimnasta(const Candidate& entry,
+                                                                          const Performance* above) const {
+    if (!entry.performer)
+        return InsertRefusal{entry.Num, std::nullopt};
+
+    const int start = entry.category ? searchStart(entry, above) : 0;
     for (std::size_t step = 0; step < allApparatus.size(); ++step) {
         const Apparatus apparatus = allApparatus[(start + step) % allApparatus.size()];
-        if (!held.apparatus[apparatus] && (!category || category->performs(apparatus, performer.Conjunt)))
-            return apparatus;
+        if (!entry.held[apparatus] &&
+            (!entry.category || entry.category->performs(apparatus, entry.performer->Conjunt)))
+            return Performance{{m_performers, entry.performer}, apparatus};
     }
-    return std::nullopt;
+    return InsertRefusal{entry.Num, entry.performer->Nom};
 }
 
 /// The number of the apparatus after which the search begins; 0 to begin with the first.
-int ApparatusChooser::searchStart(const Performer& performer, const CategoryApparatus& category,
-                                  const HeldApparatus& held, const Performance* above) const {
+int ApparatusChooser::searchStart(const Candidate& entry, const Performance* above) const {
     if (m_combination == Combination::Off) {
         int highest = 0;
         for (const Apparatus apparatus : allApparatus) {
-            if (held.highestRotation > 0 && held.apparatus[apparatus])
+            if (entry.highestRotation > 0 && entry.held[apparatus])
                 highest = int(apparatus);
         }
         return highest;
     }
 
-    if (!above || above->Rotacio != held.highestRotation + 1 ||
-        !sameName(above->performer.Categoria, performer.Categoria))
+    if (!above || above->Rotacio != entry.highestRotation + 1 ||
+        !sameName(above->performer->Categoria, entry.performer->Categoria))
         return 0;
     const auto usedSoFar = std::ranges::count_if(allApparatus, [&](Apparatus apparatus) {
-        return apparatus <= above->Aparell && category.performs(apparatus, performer.Conjunt);
+        return apparatus <= above->Aparell && entry.category->performs(apparatus, entry.performer->Conjunt);
     });
-    const bool turnsBack = m_combination == Combination::Two && usedSoFar == 2 && held.highestRotation <= 1;
+    const bool turnsBack = m_combination == Combination::Two && usedSoFar == 2 && entry.highestRotation <= 1;
     return turnsBack ? 0 : int(above->Aparell);
 }
 

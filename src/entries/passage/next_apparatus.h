@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <variant>
+
 namespace brivol::entries {
 
 /// How many apparatus share the floor within a rotation: `Dades.CombiApa`.
@@ -13,12 +15,16 @@ enum class Combination { Off = 0, Two = 2, Four = 4 };
 Combination readCombination(Database& competition);
 void storeCombination(Database& competition, Combination combination);
 
-/// What an entry already has in the order.
-struct HeldApparatus {
-    PerApparatus<bool> apparatus;
+/// An entry who is being given her apparatus, with what she already has in the order. It points into the
+/// ApparatusChooser that gave it.
+struct Candidate {
+    int Num = 0;
+    const Performer* performer = nullptr;        ///< Null when no entry has the number.
+    const CategoryApparatus* category = nullptr; ///< Null when neither file knows it.
+    PerApparatus<bool> held;
     int highestRotation = 0;
 
-    void add(const Performance& performance);
+    void hold(const Performance& performance);
 };
 
 /// Why an entry was given no further performance.
@@ -39,32 +45,28 @@ public:
     ApparatusChooser(Database& competition, Database& general, std::optional<int> only = {});
     Q_DISABLE_COPY_MOVE(ApparatusChooser)
 
-    int entryCount() const { return int(m_performers.size()); }
-    /// Null when no entry has the number.
-    const Performer* performer(int Num) const;
+    int entryCount() const { return int(m_indexByNumber.size()); }
+    /// The entry `Num`, holding nothing yet. Of two entries with one number, the first.
+    Candidate candidate(int Num) const;
     /// A category that neither file knows performs everything.
     bool performs(const Performer& performer, Apparatus apparatus) const;
 
-    /// Her next apparatus, for a row that will stand below `above` (null below a header or at the top);
-    /// nothing when she has them all.
+    /// Her next performance, for a row that will stand below `above` (null below a header or at the top).
     ///
     /// She goes through her category's apparatus in their order, round from the highest that she has. With a
     /// combination she takes the one after that of `above`, if that is of her category and of the rotation
     /// she is about to start; Combination::Two keeps the first two rotations to the first two apparatus.
-    std::optional<Apparatus> BuscarGimnasta(const Performer& performer, const HeldApparatus& held,
-                                            const Performance* above) const;
+    std::variant<Performance, InsertRefusal> BuscarGimnasta(const Candidate& entry,
+                                                            const Performance* above) const;
 
 private:
-    /// Null when neither file knows it.
-    const CategoryApparatus* categoryOf(const Performer& performer) const;
-    int searchStart(const Performer& performer, const CategoryApparatus& category, const HeldApparatus& held,
-                    const Performance* above) const;
+    const CategoryApparatus* findCategory(const QString& Categoria) const;
+    int searchStart(const Candidate& entry, const Performance* above) const;
 
-    std::vector<Performer> m_performers;
-    QHash<int, int> m_indexByNumber;
     ApparatusByCategory m_categories;
-    /// The categories looked up so far, as the entries spell them: comparing names is slow.
-    mutable QHash<QString, const CategoryApparatus*> m_lookedUp;
+    std::shared_ptr<const std::vector<Performer>> m_performers;
+    std::vector<const CategoryApparatus*> m_categoryOf; ///< For each of `m_performers`.
+    QHash<int, int> m_indexByNumber;
     Combination m_combination = Combination::Off;
 };
 

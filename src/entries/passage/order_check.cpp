@@ -21,12 +21,12 @@ void examineApparatus(const RowsOfEntry& rows, Apparatus apparatus, Examination&
     RowsOfEntry same = rows;
     std::erase_if(same, [&](const StoredPerformance* row) { return row->performance->Aparell != apparatus; });
     if (same.empty())
-        examination.findings.incomplete.push_back({rows.front()->performance->performer, apparatus});
+        examination.findings.incomplete.push_back({*rows.front()->performance->performer, apparatus});
     if (same.size() < 2)
         return;
 
     const StoredPerformance* staying = *std::ranges::max_element(same, {}, &StoredPerformance::judged);
-    examination.findings.duplicated.push_back({staying->performance->performer, apparatus});
+    examination.findings.duplicated.push_back({*staying->performance->performer, apparatus});
     for (const StoredPerformance* row : same) {
         if (row != staying)
             examination.extraRows.insert(row->key);
@@ -38,7 +38,7 @@ Examination examine(Database& competition) {
     std::unordered_map<int, RowsOfEntry> rowsByNumber;
     for (const StoredPerformance& row : order) {
         if (row.performance)
-            rowsByNumber[row.performance->performer.Num].push_back(&row);
+            rowsByNumber[row.performance->performer->Num].push_back(&row);
     }
 
     Examination examination;
@@ -50,7 +50,7 @@ Examination examine(Database& competition) {
             continue;
         }
         std::ranges::stable_sort(rows, {}, &StoredPerformance::OrdrePas);
-        const auto category = categories.find(rows.front()->performance->performer.Categoria);
+        const auto category = categories.find(rows.front()->performance->performer->Categoria);
         if (category == categories.end())
             continue;
         for (const Apparatus apparatus : category->second.performed(entry.Conjunt))

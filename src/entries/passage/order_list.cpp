@@ -1,26 +1,6 @@
 #include "entries/passage/order_list.h"
 
-#include <variant>
-
 namespace brivol::entries {
-namespace {
-
-bool isOf(const OrderRow& row, int Num) {
-    return row.performance && row.performance->performer.Num == Num;
-}
-
-std::variant<Performance, InsertRefusal> nextPerformance(const ApparatusChooser& chooser, int Num,
-                                                         const HeldApparatus& held,
-                                                         const Performance* above) {
-    const Performer* performer = chooser.performer(Num);
-    if (!performer)
-        return InsertRefusal{Num, std::nullopt};
-    if (const std::optional<Apparatus> apparatus = chooser.BuscarGimnasta(*performer, held, above))
-        return Performance{*performer, *apparatus};
-    return InsertRefusal{Num, performer->Nom};
-}
-
-} // namespace
 
 const Performance* OrderList::performanceAt(int row) const {
     return row >= 0 && row < size() && m_rows[row].performance ? &*m_rows[row].performance : nullptr;
@@ -45,19 +25,19 @@ bool OrderList::hasLaterRotations() const {
 std::optional<int> OrderList::findNext(int row, std::optional<int> Num) const {
     for (int step = 1; step <= size(); ++step) {
         const int candidate = (row + step) % size();
-        if (Num ? isOf(m_rows[candidate], *Num) : m_rows[candidate].isHeader())
+        if (Num ? isOfEntry(m_rows[candidate].performance, *Num) : m_rows[candidate].isHeader())
             return candidate;
     }
     return std::nullopt;
 }
 
 std::optional<InsertRefusal> OrderList::insertBelow(int row, int Num, const ApparatusChooser& chooser) {
-    HeldApparatus held;
+    Candidate entry = chooser.candidate(Num);
     for (const OrderRow& other : m_rows) {
-        if (isOf(other, Num))
-            held.add(*other.performance);
+        if (isOfEntry(other.performance, Num))
+            entry.hold(*other.performance);
     }
-    const auto next = nextPerformance(chooser, Num, held, performanceAt(row));
+    const auto next = chooser.BuscarGimnasta(entry, performanceAt(row));
     if (const auto* refusal = std::get_if<InsertRefusal>(&next))
         return *refusal;
     m_rows.insert(m_rows.begin() + (row + 1), {std::get<Performance>(next)});
@@ -73,7 +53,7 @@ int OrderList::insertHeader(int row, int Subdivisio) {
 
 bool OrderList::changeApparatus(int row, Apparatus apparatus, const ApparatusChooser& chooser) {
     const Performance* performance = performanceAt(row);
-    if (!performance || !chooser.performs(performance->performer, apparatus))
+    if (!performance || !chooser.performs(*performance->performer, apparatus))
         return false;
     m_rows[row].performance->Aparell = apparatus;
     return true;
@@ -83,7 +63,7 @@ void OrderList::EsborrarFila(int row) {
     const OrderRow removed = m_rows.at(row);
     m_rows.erase(m_rows.begin() + row);
     if (removed.performance)
-        CambiarRotacio(removed.performance->performer.Num);
+        CambiarRotacio(removed.performance->performer->Num);
 }
 
 void OrderList::removeSubdivision(int row) {
@@ -94,30 +74,35 @@ void OrderList::removeSubdivision(int row) {
 void OrderList::CambiarRotacio(int Num) {
     int Rotacio = 0;
     for (OrderRow& row : m_rows) {
-        if (isOf(row, Num))
+        if (isOfEntry(row.performance, Num))
             row.performance->Rotacio = ++Rotacio;
     }
 }
 
-OrderBuilder::OrderBuilder(const ApparatusChooser& chooser, int entries, int rotations) : m_chooser(chooser) {
-    m_rows.reserve(entries * rotations + mostSubdivisions);
-    m_held.reserve(entries);
+OrderBuilder::OrderBuilder(const ApparatusChooser& chooser, int rotations) : m_chooser(chooser) {
+    m_rows.reserve(chooser.entryCount() * rotations + mostSubdivisions);
+    m_byNumber.reserve(chooser.entryCount());
 }
 
-void OrderBuilder::add(Performance performance) {
-    HeldApparatus& held = m_held[performance.performer.Num];
-    performance.Rotacio = held.highestRotation + 1;
-    held.add(performance);
+Candidate& OrderBuilder::candidate(int Num) {
+    Candidate*& known = m_byNumber[Num];
+    if (!known)
+        known = &m_candidates.emplace_back(m_chooser.candidate(Num));
+    return *known;
+}
+
+void OrderBuilder::add(Candidate& entry, Performance performance) {
+    performance.Rotacio = entry.highestRotation + 1;
+    entry.hold(performance);
     m_rows.push_back({std::move(performance)});
 }
 
-std::optional<InsertRefusal> OrderBuilder::addNext(int Num) {
+std::optional<InsertRefusal> OrderBuilder::addNext(Candidate& entry) {
     const bool belowPerformance = !m_rows.empty() && m_rows.back().performance;
-    auto next = nextPerformance(m_chooser, Num, m_held[Num],
-                                belowPerformance ? &*m_rows.back().performance : nullptr);
+    auto next = m_chooser.BuscarGimnasta(entry, belowPerformance ? &*m_rows.back().performance : nullptr);
     if (const auto* refusal = std::get_if<InsertRefusal>(&next))
         return *refusal;
-    add(std::get<Performance>(std::move(next)));
+    add(entry, std::get<Performance>(std::move(next)));
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include "entries/passage/next_apparatus.h"
 
+#include <deque>
+
 namespace brivol::entries {
 
 /// A line of the order: a performance, or the header under which a subdivision's performances stand.
@@ -11,8 +13,6 @@ struct OrderRow {
 
     static OrderRow header(int Subdivisio) { return {std::nullopt, Subdivisio}; }
     bool isHeader() const { return !performance; }
-
-    bool operator==(const OrderRow&) const = default;
 };
 
 /// The order of passage in memory, as it is edited. Performances above the first header belong to no
@@ -50,8 +50,6 @@ public:
     /// Removes the header at `row` with the performances under it.
     void removeSubdivision(int row);
 
-    bool operator==(const OrderList&) const = default;
-
 private:
     void CambiarRotacio(int Num);
 
@@ -61,21 +59,25 @@ private:
 /// Builds an order from its first row to its last, in time proportional to its length.
 class OrderBuilder {
 public:
-    /// Makes room for `entries` entries with `rotations` performances each.
-    OrderBuilder(const ApparatusChooser& chooser, int entries, int rotations);
+    /// Makes room for every entry with `rotations` performances.
+    OrderBuilder(const ApparatusChooser& chooser, int rotations);
+
+    /// The entry `Num`, with what she has in the order so far. The reference lasts as long as the builder.
+    Candidate& candidate(int Num);
 
     void addHeader(int Subdivisio) { m_rows.push_back(OrderRow::header(Subdivisio)); }
     /// Adds a performance as the entry's next rotation.
-    void add(Performance performance);
-    /// Adds the next apparatus of the entry `Num`.
-    std::optional<InsertRefusal> addNext(int Num);
+    void add(Candidate& entry, Performance performance);
+    /// Adds the entry's next apparatus.
+    std::optional<InsertRefusal> addNext(Candidate& entry);
 
     OrderList finish() { return OrderList(std::move(m_rows)); }
 
 private:
     const ApparatusChooser& m_chooser;
     std::vector<OrderRow> m_rows;
-    QHash<int, HeldApparatus> m_held;
+    std::deque<Candidate> m_candidates;
+    QHash<int, Candidate*> m_byNumber;
 };
 
 /// An order made by the program, with what the operator must be told about it.

@@ -17,26 +17,30 @@ struct Performer {
     QString Grup;
     bool Conjunt = false;
 
-    /// From a row whose fields are named as in `Rot`.
-    static Performer fromRow(const Row& row);
-
-    bool operator==(const Performer&) const = default;
+    /// From a row of `gim`.
+    static Performer ofEntry(const Row& entry);
 };
+
+/// Calls `visit` with the `fields` (SQL) of each row of `gim`, in their stored order. Only a few hundred rows
+/// are in memory at a time. Throws DatabaseError.
+void forEachEntry(Database& competition, const QString& fields, const std::function<void(const Row&)>& visit);
 
 /// The entries that have a number, or `only` those with that one, in their stored order.
 std::vector<Performer> readPerformers(Database& competition, std::optional<int> only = {});
 
 /// One entry on one apparatus.
 struct Performance {
-    Performer performer;
+    /// Never null. Shared, which keeps an order of thousands of rows small and quick to build.
+    std::shared_ptr<const Performer> performer;
     Apparatus Aparell = Apparatus::Corda;
     int Rotacio = 0;             ///< 1 for her first performance in the order, 2 for her second...
     std::optional<int> OrdrePas; ///< Its position as stored; nothing for one added since.
 
     /// The fields of its row of `Rot`, at a place in the order.
     Fields fieldsAt(int Subdivisio, int position) const;
-
-    bool operator==(const Performance&) const = default;
 };
+
+/// Whether there is a performance, and it is of the entry `Num`.
+bool isOfEntry(const std::optional<Performance>& performance, int Num);
 
 } // namespace brivol::entries

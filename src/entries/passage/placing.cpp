@@ -7,10 +7,6 @@ namespace {
 
 using StoredOrder = std::vector<StoredPerformance>;
 
-bool belongsTo(const StoredPerformance& row, int Num) {
-    return row.performance && row.performance->performer.Num == Num;
-}
-
 /// Takes the entry's rows out of `order`, and returns the keys of those with results, which are to be moved.
 /// The others are deleted, but for one with results that cannot be moved: that stays where it is.
 PerApparatus<RowKey> takeOutFormerRows(Database& competition, StoredOrder& order,
@@ -18,7 +14,7 @@ PerApparatus<RowKey> takeOutFormerRows(Database& competition, StoredOrder& order
     PerApparatus<RowKey> movable;
     StoredOrder staying;
     for (StoredPerformance& row : order) {
-        const bool hers = belongsTo(row, placement.performer.Num);
+        const bool hers = isOfEntry(row.performance, placement.performer.Num);
         if (hers && row.judged == Judged::Nothing)
             competition.remove("Rot", row.key);
         else if (hers && movable[row.performance->Aparell] == 0 &&
@@ -39,7 +35,7 @@ std::vector<std::size_t> insertionPoints(const StoredOrder& order, const Placeme
         if (order[index].Subdivisio != placement.start.Subdivisio)
             continue;
         endOfSubdivision = index + 1;
-        if (placement.neighbour && belongsTo(order[index], placement.neighbour->Num))
+        if (placement.neighbour && isOfEntry(order[index].performance, placement.neighbour->Num))
             points.push_back(placement.neighbour->placeAfter ? index + 1 : index);
     }
     points.resize(placement.apparatus.size(), endOfSubdivision);
@@ -61,8 +57,8 @@ std::optional<Neighbour> PositionList::neighbourAt(int item) const {
     if (others.empty())
         return std::nullopt;
     if (item >= int(others.size()))
-        return Neighbour{others.back().performer.Num, true};
-    return Neighbour{others[std::max(item, 0)].performer.Num, false};
+        return Neighbour{others.back().performer->Num, true};
+    return Neighbour{others[std::max(item, 0)].performer->Num, false};
 }
 
 PositionList BuscarRotacio(Database& competition, const StartingPlace& start, int Num) {
@@ -72,7 +68,7 @@ PositionList BuscarRotacio(Database& competition, const StartingPlace& start, in
     for (const StoredPerformance& row : readStoredOrder(competition)) {
         if (row.Subdivisio != start.Subdivisio || !row.performance || row.performance->Rotacio != 1)
             continue;
-        if (belongsTo(row, Num)) {
+        if (isOfEntry(row.performance, Num)) {
             ownPlace = int(list.others.size());
             continue;
         }
@@ -97,11 +93,12 @@ void RecalcularOrdredePas(Database& competition, const Placement& placement) {
     const PerApparatus<RowKey> movable = takeOutFormerRows(competition, order, placement);
     const std::vector<std::size_t> points = insertionPoints(order, placement);
 
+    const auto performer = std::make_shared<const Performer>(placement.performer);
     int position = 0;
     std::size_t placed = 0;
     for (std::size_t index = 0; index <= order.size(); ++index) {
         for (; placed < points.size() && points[placed] == index; ++placed) {
-            const Performance performance{placement.performer, rotations[placed], int(placed) + 1};
+            const Performance performance{performer, rotations[placed], int(placed) + 1};
             Fields fields = performance.fieldsAt(placement.start.Subdivisio, ++position);
             fields.push_back({"Institucio", Value(placement.Institucio).orNull()});
             if (const RowKey key = movable[performance.Aparell])

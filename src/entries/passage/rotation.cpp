@@ -7,53 +7,50 @@ namespace {
 
 constexpr int laterRotations = int(allApparatus.size()) - 1;
 
-/// Picks out the first rotation while a list is walked. Dropping a row renumbers the entry's others, so one
-/// who has lost her first rotation starts with the row after the one dropped.
-class FirstRotation {
-public:
-    bool keeps(const Performance& performance) {
-        const int Num = performance.performer.Num;
-        const bool first = m_dropped.contains(Num) ? !m_kept.contains(Num) : performance.Rotacio == 1;
-        (first ? m_kept : m_dropped).insert(Num);
-        return first;
+/// Appends the later rotations of `starters`, and the numbers that no entry has to `refusals`.
+void rotate(OrderBuilder& builder, std::vector<Candidate*> starters, std::vector<InsertRefusal>& refusals) {
+    for (int pass = 0; pass < laterRotations; ++pass) {
+        std::vector<Candidate*> unfinished;
+        for (Candidate* entry : starters) {
+            const std::optional<InsertRefusal> refusal = builder.addNext(*entry);
+            if (refusal && entry->performer)
+                continue;
+            if (refusal)
+                refusals.push_back(*refusal);
+            unfinished.push_back(entry);
+        }
+        starters = std::move(unfinished);
     }
-
-private:
-    QSet<int> m_kept;
-    QSet<int> m_dropped;
-};
+}
 
 } // namespace
 
 GeneratedOrder AutomaticOriginal(const OrderList& order, const ApparatusChooser& chooser,
                                  const Progress& progress) {
-    OrderBuilder builder(chooser, chooser.entryCount(), 1 + laterRotations);
+    OrderBuilder builder(chooser, 1 + laterRotations);
     std::vector<InsertRefusal> refusals;
-    std::vector<int> starters;
-    const auto rotateStarters = [&](int rowsDone) {
-        for (int pass = 0; pass < laterRotations; ++pass) {
-            for (const int Num : starters) {
-                if (const auto refusal = builder.addNext(Num); refusal && !refusal->Nom)
-                    refusals.push_back(*refusal);
-            }
-        }
-        starters.clear();
-        if (progress && rowsDone > 0)
-            progress(rowsDone * 100 / order.size());
-    };
-
-    FirstRotation firstRotation;
+    std::vector<Candidate*> starters;
+    QSet<int> dropped;
     for (int index = 0; index < order.size(); ++index) {
         const OrderRow& row = order.rows()[index];
         if (row.isHeader()) {
-            rotateStarters(index);
+            rotate(builder, std::exchange(starters, {}), refusals);
             builder.addHeader(row.Subdivisio);
-        } else if (firstRotation.keeps(*row.performance)) {
-            builder.add(*row.performance);
-            starters.push_back(row.performance->performer.Num);
+            if (progress)
+                progress(index * 100 / order.size());
+            continue;
+        }
+        // Dropping a row renumbers the entry's others, so one who has lost her first rotation starts with the
+        // row after the one dropped.
+        Candidate& entry = builder.candidate(row.performance->performer->Num);
+        if (dropped.contains(entry.Num) ? entry.highestRotation == 0 : row.performance->Rotacio == 1) {
+            builder.add(entry, *row.performance);
+            starters.push_back(&entry);
+        } else {
+            dropped.insert(entry.Num);
         }
     }
-    rotateStarters(order.size());
+    rotate(builder, std::move(starters), refusals);
     return {builder.finish(), std::move(refusals)};
 }
 

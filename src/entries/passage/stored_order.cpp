@@ -19,6 +19,12 @@ QString judgedExpression() {
         .arg(int(Judged::Nothing));
 }
 
+std::shared_ptr<const Performer> performerOfSheet(const Row& row) {
+    return std::make_shared<const Performer>(Performer{row["Num"].toInt(), row["Nom"].toText(),
+                                                       row["Club"].toText(), row["Categoria"].toText(),
+                                                       row["Grup"].toText(), row["Conjunt"].toBool()});
+}
+
 /// The fields of `gim` that hold what the score sheets gave.
 QStringList resultFields() {
     QStringList fields{"Total", "Salt2", "TotalSalt"};
@@ -47,14 +53,14 @@ public:
     /// `rows` outlives this.
     explicit UnclaimedRows(const std::vector<StoredPerformance>& rows) {
         for (const StoredPerformance& row : rows)
-            m_byNumber[row.performance ? row.performance->performer.Num : 0].push_back(&row);
+            m_byNumber[row.performance ? row.performance->performer->Num : 0].push_back(&row);
         for (auto& [Num, hers] : m_byNumber)
             std::ranges::stable_sort(hers, std::greater(), &StoredPerformance::judged);
     }
 
     /// Null when there is none. Of several rows for one performance, the one judged furthest goes first.
     const StoredPerformance* claim(const Performance& performance) {
-        for (const StoredPerformance*& row : m_byNumber[performance.performer.Num]) {
+        for (const StoredPerformance*& row : m_byNumber[performance.performer->Num]) {
             if (row && row->performance && row->performance->Aparell == performance.Aparell)
                 return std::exchange(row, nullptr);
         }
@@ -104,7 +110,7 @@ std::vector<StoredPerformance> readStoredOrder(Database& competition) {
         read.judged = Judged(row["Judged"].toInt());
         const std::optional<Apparatus> apparatus = apparatusFromNumber(row["Aparell"].toInt());
         if (apparatus && !row["Num"].isEmpty())
-            read.performance = {Performer::fromRow(row), *apparatus, row["Rotacio"].toInt(), read.OrdrePas};
+            read.performance = {performerOfSheet(row), *apparatus, row["Rotacio"].toInt(), read.OrdrePas};
     }
     return stored;
 }

@@ -172,7 +172,7 @@ protected:
         const OrderList order = draw(choices);
         QString clubs;
         for (const OrderRow& row : order.rows())
-            clubs += row.isHeader() ? "|" : row.performance->performer.Club.toLower();
+            clubs += row.isHeader() ? "|" : row.performance->performer->Club.toLower();
         return clubs;
     }
     void enterClubs(const QString& clubs) {
@@ -189,6 +189,16 @@ TEST_F(OrderDraw, DrawsEveryNumberedEntryOnceAndDifferentlyEachTime) {
     QStringList words = first.split(u' ');
     words.sort();
     EXPECT_EQ(words.join(u' '), "A2 B2 C2 D2 E2 F2 G2 H2 I2 J2");
+}
+
+TEST_F(OrderDraw, LeavesNobodyOutOfALargeCompetition) {
+    constexpr int entries = 401;
+    Transaction write(competition);
+    enter(QString(entries, u'X'));
+    write.commit();
+    const OrderList order = draw({});
+    EXPECT_EQ(order.size(), entries);
+    EXPECT_FALSE(order.hasLaterRotations());
 }
 
 TEST_F(OrderDraw, BreaksIntoSubdivisionsAsChosen) {

@@ -12,7 +12,7 @@ inline QString brief(const OrderList& order) {
         if (row.isHeader())
             words << QString("[%1]").arg(row.Subdivisio);
         else
-            words << row.performance->performer.Nom + QString::number(int(row.performance->Aparell));
+            words << row.performance->performer->Nom + QString::number(int(row.performance->Aparell));
     }
     return words.join(u' ');
 }

@@ -175,7 +175,7 @@ void Dades::save() {
         Database& competition = station().competition();
         stored = readEntry(competition, key);
         if (placement) {
-            placement->performer = readPerformers(competition, stored["Dorsal"].toInt()).at(0);
+            placement->performer = Performer::ofEntry(stored);
             placement->Institucio = stored["Institucio"].toText();
             RecalcularOrdredePas(competition, *placement);
         }

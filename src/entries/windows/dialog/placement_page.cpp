@@ -120,8 +120,8 @@ void PlacementPage::fillPositions() {
         return;
 
     for (const Performance& other : m_positions.others)
-        new QTreeWidgetItem(m_LsPos, {Value(other.OrdrePas).toText(), QString::number(other.performer.Num),
-                                      other.performer.Nom, other.performer.Club});
+        new QTreeWidgetItem(m_LsPos, {Value(other.OrdrePas).toText(), QString::number(other.performer->Num),
+                                      other.performer->Nom, other.performer->Club});
     new QTreeWidgetItem(m_LsPos);
     m_LsPos->setCurrentItem(m_LsPos->topLevelItem(m_positions.preselected));
 }

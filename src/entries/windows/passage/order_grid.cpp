@@ -69,7 +69,7 @@ ui::GridRow OrderGrid::cellsOf(const OrderRow& row) const {
     if (row.isHeader()) {
         cells[Name] = subdivisionHeader(m_language, row.Subdivisio);
     } else {
-        const Performer& performer = row.performance->performer;
+        const Performer& performer = *row.performance->performer;
         cells[Position] = row.performance->OrdrePas;
         cells[Number] = performer.Num;
         cells[Name] = performer.Nom;

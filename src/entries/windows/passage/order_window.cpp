@@ -183,7 +183,7 @@ void Form21::changeApparatus(int row, int column) {
         return;
     station().attempt([&] {
         const ApparatusChooser chooser(station().competition(), station().general(),
-                                       performance->performer.Num);
+                                       performance->performer->Num);
         if (m_order.changeApparatus(row, *apparatus, chooser))
             showEdited(row);
     });
