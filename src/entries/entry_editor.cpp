@@ -49,7 +49,7 @@ bool EntryEditor::change(Row& entry, const QString& field, const Value& typed) {
         if (!acceptField(changed, field, entry[field]))
             return;
         changed.set("Total", allAroundTotal(changed));
-        if (!changed["Cognoms"].isEmpty() && changed["Dorsal"].toInt() == 0)
+        if (!changed["Cognoms"].isEmpty())
             AssignarDorsalLliure(changed);
         accepted = offerToGeneralFile(changed, field);
     });
@@ -141,6 +141,8 @@ Value EntryEditor::storedScore(const Value& typed) {
 }
 
 void EntryEditor::AssignarDorsalLliure(Row& entry) {
+    if (entry["Dorsal"].toInt() != 0)
+        return;
     while (isTaken(m_station.competition(), "Dorsal", m_SeguentDorsal))
         ++m_SeguentDorsal;
     entry.set("Dorsal", m_SeguentDorsal++);

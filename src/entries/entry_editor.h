@@ -25,6 +25,9 @@ public:
     /// general database. False, with `entry` as it was, when the value is refused or the user cancels.
     bool change(Row& entry, const QString& field, const Value& typed);
 
+    /// Gives `entry` the next free number, unless she has one. Throws DatabaseError.
+    void AssignarDorsalLliure(Row& entry);
+
     /// Fills `entry` from the gymnast whom the general database has under `code`. False, after saying why,
     /// when there is none or she has been entered already.
     bool fillFromCode(Row& entry, int code);
@@ -47,7 +50,6 @@ private:
     bool confirmChange(Text what, const QString& name);
     bool offerToGeneralFile(const Row& entry, const QString& field);
     Value storedScore(const Value& typed);
-    void AssignarDorsalLliure(Row& entry);
     void refuse(Text title, const QString& message, Severity severity = Severity::Critical);
 
     Workstation& m_station;

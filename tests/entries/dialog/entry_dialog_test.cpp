@@ -139,6 +139,19 @@ TEST_F(EntryDialog, MovesAnEntryOnlyWhenAskedAndNeverOneWithScores) {
     EXPECT_EQ(order(), "2|0|1 1|0|1 3|0|1");
 }
 
+TEST_F(EntryDialog, AnEntryWithoutANumberGetsOneWhenSheIsPlaced) {
+    samples::addCategory(file, "Junior", {Corda});
+    samples::addEntry(
+        file, {.Cognoms = "Ana", .Categoria = "Junior", .Club = "Vic", .more = {{"Dorsal", Value()}}});
+    play(Dades(desktop, editor, listEntries(file, ListOrder::Name).front()), [&](QWidget& dialog) {
+        tabs(dialog).setCurrentIndex(1);
+        choose(dialog, "CbApa", "Rope");
+        click(dialog, "BtSortir");
+    });
+    EXPECT_EQ(shown("SELECT Dorsal FROM gim"), "10");
+    EXPECT_EQ(order(), "10|0|1");
+}
+
 TEST_F(EntryDialog, GroupsKeepTheirOwnMembersThroughFailuresAndRenaming) {
     const QString members = "SELECT Conjunt, Licencia, Nom, ApaCor FROM Conjunts ORDER BY RowKey";
     add([&](QWidget& dialog) {

@@ -164,11 +164,14 @@ void Dades::askCategoryApparatus(const QString& Categoria) {
 
 void Dades::save() {
     const std::optional<std::vector<Member>> members = m_page->members().changedMembers();
-    const std::optional<Row> typed = typedEntry();
+    std::optional<Row> typed = typedEntry();
     if (!typed)
         return;
     std::optional<Placement> placement =
         m_ChPas->isChecked() ? std::nullopt : m_placement->changedPlacement();
+    // The order knows an entry by her number, and an imported one may have none.
+    if (placement && !station().attempt([&] { m_editor.AssignarDorsalLliure(*typed); }))
+        return;
 
     Row stored = *typed;
     const auto storeTheRest = [&](RowKey key) {
