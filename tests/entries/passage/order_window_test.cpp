@@ -135,6 +135,17 @@ TEST_F(OrderWindow, AFailedSaveKeepsTheWindowOpenWithItsChanges) {
     EXPECT_EQ(pc.state().PeticioOrganitzador, OrganizerRequest::ShowScores);
 }
 
+TEST_F(OrderWindow, TheCheckDoesNotReloadOverChangesThatCouldNotBeSaved) {
+    enter("AB");
+    open("A2 A2");
+    type(window, "2\n");
+    competition.execute("CREATE TRIGGER Full BEFORE INSERT ON Rot BEGIN SELECT raise(ABORT, 'full'); END");
+    answer({Answer::Yes});
+    trigger(window, "StFormat(9)");
+    EXPECT_THAT(messages(), HasSubstr("full"));
+    EXPECT_EQ(shown(), "A2 B2* A2");
+}
+
 TEST_F(OrderWindow, TheCheckRepairsTheListAndIsShownOnClosingWhenSomethingIsWrong) {
     enter("AB");
     open("A2 A3 A2 A4 A5");

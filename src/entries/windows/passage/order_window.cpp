@@ -285,8 +285,8 @@ void Form21::draw() {
 }
 
 void Form21::control() {
-    if (m_ControlGravar && confirms(text(Text::KeepWorkingOrderQuestion), Answer::No))
-        record();
+    if (m_ControlGravar && confirms(text(Text::KeepWorkingOrderQuestion), Answer::No) && !record())
+        return;
     if (const std::optional<OrderFindings> findings = checkStoredOrder()) {
         Form6(desktop(), *findings).exec();
         if (!findings->duplicated.empty())
