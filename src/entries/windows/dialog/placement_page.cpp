@@ -5,7 +5,6 @@
 #include "ui/controls.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace brivol::entries {
@@ -22,7 +21,8 @@ PlacementPage::PlacementPage(Workstation& station)
     m_LsPos->setHeaderHidden(true);
     m_LsPos->setRootIsDecorated(false);
     m_LsPos->setAllColumnsShowFocus(true);
-    m_LsPos->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int column = 0; const int width : {48, 48, 220})
+        m_LsPos->setColumnWidth(column++, width);
     for (QComboBox* list : {m_CbSub, m_CbApa}) {
         connect(list, &QComboBox::activated, this, [this] {
             fillPositions();

@@ -4,9 +4,9 @@
 #include "entries/passage/wording.h"
 #include "ui/controls.h"
 #include "ui/icons.h"
+#include "ui/keys.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 
 namespace brivol::entries {
@@ -22,7 +22,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        if (!ui::isEnter(*event))
             QListWidget::keyPressEvent(event);
         else if (QListWidgetItem* item = currentItem())
             item->setSelected(!item->isSelected());
