@@ -4,6 +4,8 @@
 #include "data/schema.h"
 #include "data/stored_texts.h"
 
+#include <future>
+
 namespace brivol {
 namespace {
 
@@ -85,9 +87,15 @@ void generateMissingFormatStores(const ProgramFolder& folder, const DatabaseAcce
         });
     };
     makeFolder(folder.path());
+    // Side by side: these five files are most of what a first start waits for.
+    std::vector<std::future<void>> templates;
+    for (const Language each : allLanguages) {
+        if (const QString path = folder.formatTemplate(each); !QFileInfo::exists(path))
+            templates.push_back(std::async(std::launch::async, generate, path, each));
+    }
     generate(folder.formatStore(), language);
-    for (const Language each : allLanguages)
-        generate(folder.formatTemplate(each), each);
+    for (std::future<void>& generated : templates)
+        generated.get();
 }
 
 } // namespace brivol

@@ -15,7 +15,8 @@ void fillCompetitionTemplate(Database& file);
 /// competitions, consultations and federations, with their texts in `language`.
 void generateMissingStores(const ProgramFolder& folder, const DatabaseAccess& access, Language language);
 
-/// Writes the built-in formats, in a language, into an empty print-format store.
+/// Writes the built-in formats, in a language, into an empty print-format store. It is called from several
+/// threads at once, each with a store of its own.
 using FormatWriter = std::function<void(Database& store, Language language)>;
 
 /// Makes, where missing, the print-format store in `language` and its template in each language.
