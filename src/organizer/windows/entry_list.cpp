@@ -131,9 +131,10 @@ void EntryList::refreshEntry(RowKey key) {
         refresh();
         return;
     }
-    for (int index = 0; index < columnCount(); ++index)
-        setStoredValue(row, index, entry[index]);
-    restyle();
+    for (int index = 0; index < columnCount(); ++index) {
+        if (records()[row][index] != entry[index])
+            setStoredValue(row, index, entry[index]);
+    }
     emit countsChanged();
 }
 

@@ -13,6 +13,8 @@ namespace {
 constexpr int buttonWidth = 18;
 constexpr int checkSize = 14;
 constexpr int textMargins = 6;
+/// A few screenfuls.
+constexpr int shapedLinesKept = 2000;
 
 void paintCursor(QPainter& painter, const QStyleOptionViewItem& cell, bool focused) {
     const QColor colour = cell.palette.color(focused ? QPalette::Highlight : QPalette::Mid);
@@ -24,7 +26,8 @@ void paintCursor(QPainter& painter, const QStyleOptionViewItem& cell, bool focus
 
 } // namespace
 
-CellDelegate::CellDelegate(Grid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+CellDelegate::CellDelegate(Grid& grid)
+    : QStyledItemDelegate(&grid), m_grid(grid), m_shaped(shapedLinesKept) {}
 
 QRect CellDelegate::buttonRect(const QRect& cell) {
     return cell.adjusted(std::max(0, cell.width() - buttonWidth), 0, 0, 0);
@@ -51,7 +54,11 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     QStyleOptionViewItem part = cell;
     if (hasButton)
         part.rect.setRight(buttonRect(cell.rect).left() - 1);
-    style->drawControl(QStyle::CE_ItemViewItem, &part, painter, &m_grid);
+    if (part.features.testFlag(QStyleOptionViewItem::HasDecoration) ||
+        part.text.contains(QChar::LineSeparator))
+        style->drawControl(QStyle::CE_ItemViewItem, &part, painter, &m_grid);
+    else
+        paintLine(*painter, part);
     lonePicture.paint(painter, part.rect.adjusted(1, 1, -1, -1));
 
     if (column.kind == CellKind::Check) {
@@ -64,6 +71,45 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         paintButton(*painter, option, index.column());
     if (current)
         paintCursor(*painter, option, m_grid.hasFocus());
+}
+
+/// A cell with one line of text. The style would shape that text three times at every repaint.
+void CellDelegate::paintLine(QPainter& painter, const QStyleOptionViewItem& cell) const {
+    m_grid.style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, &painter, &m_grid);
+    const QRect room = cell.rect.adjusted(textMargins / 2, 0, -textMargins / 2, 0);
+    if (cell.text.isEmpty() || room.isEmpty())
+        return;
+
+    const QStaticText& line = shaped(cell, room.width());
+    const QPalette::ColorGroup group = !cell.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                       : cell.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                                                   : QPalette::Inactive;
+    const bool selected = cell.state.testFlag(QStyle::State_Selected);
+    const QRect place =
+        QStyle::alignedRect(cell.direction, cell.displayAlignment, line.size().toSize(), room);
+    painter.save();
+    if (!room.contains(place))
+        painter.setClipRect(cell.rect, Qt::IntersectClip);
+    painter.setFont(cell.font);
+    painter.setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawStaticText(place.topLeft(), line);
+    painter.restore();
+}
+
+const QStaticText& CellDelegate::shaped(const QStyleOptionViewItem& cell, int width) const {
+    const Line wanted{cell.text, cell.font, width};
+    if (const QStaticText* known = m_shaped.object(wanted))
+        return *known;
+
+    auto* line = new QStaticText(cell.text);
+    line->setTextFormat(Qt::PlainText);
+    line->prepare({}, cell.font);
+    if (line->size().width() > width) {
+        line->setText(cell.fontMetrics.elidedText(cell.text, cell.textElideMode, width));
+        line->prepare({}, cell.font);
+    }
+    m_shaped.insert(wanted, line);
+    return *line;
 }
 
 void CellDelegate::paintButton(QPainter& painter, const QStyleOptionViewItem& cell, int column) const {

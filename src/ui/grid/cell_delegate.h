@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCache>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 namespace brivol::ui {
@@ -21,9 +23,22 @@ public:
                    const QModelIndex& index) override;
 
 private:
+    struct Line {
+        QString text;
+        QFont font;
+        int width = 0;
+
+        bool operator==(const Line&) const = default;
+        friend size_t qHash(const Line& line, size_t seed) { return qHashMulti(seed, line.text, line.width); }
+    };
+
+    void paintLine(QPainter& painter, const QStyleOptionViewItem& cell) const;
+    /// The cell's text, cut to `width`. Valid until the next call.
+    const QStaticText& shaped(const QStyleOptionViewItem& cell, int width) const;
     void paintButton(QPainter& painter, const QStyleOptionViewItem& cell, int column) const;
 
     Grid& m_grid;
+    mutable QCache<Line, QStaticText> m_shaped;
 };
 
 } // namespace brivol::ui

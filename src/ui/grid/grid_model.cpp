@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QSize>
 
 #include <algorithm>
 #include <set>
@@ -59,6 +60,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation == Qt::Vertical) {
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
+        // The grid sizes its rows itself. Without a hint, Qt measures them whenever they are rearranged.
+        if (role == Qt::SizeHintRole)
+            return QSize(0, 0);
         if (role != Qt::DisplayRole)
             return {};
         if (section == m_current)
