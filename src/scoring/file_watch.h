@@ -14,12 +14,11 @@ class FileWatch {
 public:
     static constexpr int extraPasses = 11;
 
+    /// Nothing is due until start() or wake().
     explicit FileWatch(QString path) : m_path(std::move(path)) {}
 
     /// Takes the file as seen. Call it before reading the file, so that no change falls in between.
     void start();
-    /// Nothing is due until start() or wake().
-    void stop() { m_state = State::Stopped; }
     /// Makes a pass due, whatever the file's time.
     void wake();
 

@@ -12,8 +12,7 @@ TEST_F(OrganizerPassage, ADrawnOrderWithItsScheduleLetsMarksBeTaken) {
     samples::addJudges(file, 1, 1, 1);
     for (const char* name : {"Ana", "Bea", "Cloe", "Dana"})
         samples::addEntry(file, {.Cognoms = name, .Club = "Vic", .Conjunt = name[0] == 'D'});
-    int passageChanges = 0;
-    open([&](Form2& organizer) { organizer.desk().passageChanged = [&] { ++passageChanges; }; });
+    open();
     EXPECT_FALSE(action("TbManten(11)").isEnabled());
 
     modals.expect("Form25", [](QWidget& draw) {
@@ -34,7 +33,6 @@ TEST_F(OrganizerPassage, ADrawnOrderWithItsScheduleLetsMarksBeTaken) {
 
     EXPECT_EQ(stored("SELECT Subdivisio || Aparell FROM Rot ORDER BY OrdrePas"), "12,12,15,15,22,22,25,25");
     EXPECT_EQ(stored("SELECT HE FROM Horari ORDER BY Subdivisio"), "9:30,11:00");
-    EXPECT_EQ(passageChanges, 1);
     EXPECT_TRUE(action("TbManten(11)").isEnabled());
 }
 

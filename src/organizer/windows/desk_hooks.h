@@ -22,8 +22,6 @@ struct DeskHooks {
         [](int, std::optional<Apparatus>) {};
     /// Entries have been added, changed, deleted or renumbered in the list.
     std::function<void()> entriesChanged = [] {};
-    /// The order of passage has been edited, so its subdivisions may be others. An activation follows.
-    std::function<void()> passageChanged = [] {};
 
     /// The organizer has become active, and its options, list and layout are up to date. The request is
     /// what other windows left in the shared state. Pending marks are to be left as they are.

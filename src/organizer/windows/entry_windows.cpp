@@ -33,8 +33,6 @@ void Form2::editEntry(RowKey key) {
 
     entries::Dades dialog(desktop(), m_list->editor(), entry);
     connect(&dialog, &entries::Dades::saved, this, [this, adding = key == 0](RowKey saved, bool placed) {
-        if (placed)
-            m_desk.passageChanged();
         m_list->showStored(saved);
         if (adding && m_commands->isChecked(Command::Locator))
             station().state().NumActual = m_list->cell(NumberColumn).toOptionalInt();

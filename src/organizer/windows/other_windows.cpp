@@ -21,7 +21,6 @@ printing::OrganizerList listToPrint(const EntryList& list) {
 void Form2::serveOtherWindows() {
     serve(Command::Passage, [this] {
         entries::Form21 order(desktop());
-        connect(&order, &QDialog::finished, this, m_desk.passageChanged);
         if (order.CarregarOrdrePas())
             order.exec();
     });

@@ -27,9 +27,8 @@ public:
 
     /// As of the last box validated: call finishTyping() first.
     const Marks& marks() const { return m_marks; }
-    /// Whether something has been changed since showMarks() or markAccepted().
+    /// Whether something has been changed since showMarks().
     bool NotaPendent() const { return m_NotaPendent; }
-    void markAccepted() { m_NotaPendent = false; }
     /// Validates the box being typed in. False when its text, or the score that it gives, is refused.
     bool finishTyping();
 
