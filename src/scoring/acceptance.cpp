@@ -24,6 +24,11 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
     if (!entry)
         throw DatabaseError(DatabaseError::Kind::RowGone, "the entry has been deleted", competition.path());
 
+    const bool replacesUnseen = acceptance.typed && acceptance.known && sheet.marks != *acceptance.known &&
+                                sheet.marks != *acceptance.typed && sheet.marks != Marks();
+    if (replacesUnseen)
+        throw SheetOvertaken(sheet);
+
     const bool wasValidated = sheet.validated;
     sheet.marks = acceptance.typed.value_or(sheet.marks);
     sheet.validated = Score::parse(sheet.marks.TOTAL).has_value();

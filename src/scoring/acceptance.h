@@ -20,6 +20,15 @@ struct Acceptance {
     /// The marks typed on this desk. Without them, the sheet counts as the file has it.
     std::optional<Marks> typed;
     bool numbered = false; ///< A validated sheet gets its number in the score register.
+    /// The marks that the operator knows the sheet to have. When given, `typed` replaces no others.
+    std::optional<Marks> known;
+};
+
+/// Another computer has stored marks that the operator has not seen. Nothing has been written.
+struct SheetOvertaken : std::exception {
+    explicit SheetOvertaken(ScoreSheet sheet) : stored(std::move(sheet)) {}
+
+    ScoreSheet stored;
 };
 
 /// What the file holds after an acceptance.
@@ -32,7 +41,7 @@ struct AcceptedScore {
 
 /// Stores, all or nothing, the marks, whether the sheet is validated (it is when it has a score), the entry's
 /// score on that apparatus, and the total of the scores that the file holds for her. Writes only what
-/// differs. Throws DatabaseError: RowGone when the sheet or the entry has been deleted.
+/// differs. Throws SheetOvertaken, and DatabaseError: RowGone when the sheet or the entry has been deleted.
 AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance);
 
 /// Ranks the lists of one entry on the apparatus that this computer serves, and clears `HiHaCanviResultats`.

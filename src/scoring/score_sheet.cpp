@@ -74,6 +74,14 @@ ScoreSheet readSheet(Database& competition, RowKey key) {
     return sheetFrom(*row);
 }
 
+RowKey currentKey(Database& competition, const Entrant& entrant, const ScoreSheet& sheet) {
+    const std::optional<Row> row =
+        competition.queryRow("SELECT RowKey FROM Rot WHERE Num = (SELECT Dorsal FROM gim WHERE RowKey = ?) "
+                             "AND Aparell = ? ORDER BY RowKey <> ?, RowKey",
+                             {entrant.entry.key(), sheet.apparatus(), sheet.key});
+    return row ? row->key() : sheet.key;
+}
+
 const ScoreSheet* MirarSiUsuariTeAccesAparell(std::span<const ScoreSheet> sheets,
                                               const OrganizerOptions& options,
                                               std::optional<Apparatus> asked) {

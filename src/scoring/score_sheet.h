@@ -45,6 +45,9 @@ std::optional<Entrant> rereadEntrant(Database& competition, const Entrant& entra
 /// Throws RowGone when another computer has deleted the sheet.
 ScoreSheet readSheet(Database& competition, RowKey key);
 
+/// The key that `sheet` of `entrant` has now. Moving her in the order of passage replaces her blank sheets.
+RowKey currentKey(Database& competition, const Entrant& entrant, const ScoreSheet& sheet);
+
 /// The sheet on which to show an entry: the one for `asked` if this computer serves it; else the first served
 /// one that is not validated, counting from there; else the first served one. Null when none is served.
 const ScoreSheet* MirarSiUsuariTeAccesAparell(std::span<const ScoreSheet> sheets,

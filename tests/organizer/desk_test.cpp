@@ -249,6 +249,17 @@ TEST_F(DeskTest, AVanishedFileCanComeBackAndAbortCloses) {
     EXPECT_EQ(pc.prompts.take().size(), 3);
 }
 
+TEST_F(DeskTest, AGymnastMovedMeanwhileGetsHerMarksOnHerNewSheet) {
+    open();
+    keys("2\n7");
+    file.execute("DELETE FROM Rot WHERE Num = 2 AND Aparell = 2");
+    samples::addSheet(file, 2, Apparatus::Aro);
+    keys("+");
+    EXPECT_EQ(stored("SELECT Aro FROM gim"), "- 07.000 -");
+    keys("/");
+    EXPECT_EQ(onDesk(), "2 Pilota");
+}
+
 TEST_F(DeskTest, AGymnastWithdrawnMeanwhileDoesNotHoldTheDesk) {
     open();
     keys("2\n7");

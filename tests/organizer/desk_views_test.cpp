@@ -117,7 +117,6 @@ TEST_F(DeskViews, ATakeOverWaitsForPendingMarksAndIsRepeatedAfterIgnore) {
     tick();
     EXPECT_EQ(onDesk(), "1 Aro");
     keys("+");
-    tick();
     {
         const FileLock lock(file);
         pc.prompts.answer(Answer::Ignore);
@@ -127,6 +126,46 @@ TEST_F(DeskViews, ATakeOverWaitsForPendingMarksAndIsRepeatedAfterIgnore) {
     EXPECT_EQ(stored("SELECT RanAro FROM gim WHERE Dorsal = 3"), "-");
     tick();
     EXPECT_EQ(stored("SELECT RanAro FROM gim WHERE Dorsal = 3"), "1");
+}
+
+TEST_F(DeskViews, AScoreOfTheControlComputerItselfDoesNotPullItsDeskBack) {
+    open({{"Actualitzar", 1}, {"PasarOrdrePas", 1}});
+    keys("\n7+");
+    advanceFileTime(file.path());
+    tick();
+    keys("3\n+");
+    EXPECT_EQ(stored("SELECT Aro FROM gim"), "07.000 03.000 -");
+}
+
+TEST_F(DeskViews, MarksStoredElsewhereSinceTheLoadAreReplacedOnlyOnRequest) {
+    open();
+    keys("\n7");
+    judgeElsewhere(1, Apparatus::Aro, "08.000");
+    for (const auto& [answer, left] : {std::pair{Answer::Cancel, "07.000"}, {Answer::No, "08.000"}}) {
+        pc.prompts.answer(answer);
+        keys("-");
+        EXPECT_TRUE(pc.prompts.takeText().startsWith("1   ANA : 08.000 → 07.000"));
+        EXPECT_EQ(stored("SELECT Aro FROM gim"), "08.000 - -");
+        EXPECT_EQ(shown("TxNota"), left);
+    }
+
+    keys("6");
+    judgeElsewhere(1, Apparatus::Aro, "09.000");
+    pc.prompts.answer(Answer::Yes);
+    keys("-");
+    pc.prompts.take();
+    EXPECT_EQ(stored("SELECT Aro FROM gim"), "06.000 - -");
+    EXPECT_EQ(onDesk(), "2 Aro");
+}
+
+TEST_F(DeskViews, ASheetValidatedElsewhereSinceTheLoadIsProtectedToo) {
+    open({{"NoModificarNotes", 1}});
+    keys("\n7");
+    judgeElsewhere(1, Apparatus::Aro, "08.000");
+    keys("+");
+    EXPECT_TRUE(pc.prompts.takeText().contains("PERMISSION"));
+    EXPECT_EQ(stored("SELECT Aro FROM gim"), "08.000 - -");
+    EXPECT_EQ(shown("LbPunts"), "8.000");
 }
 
 TEST_F(DeskViews, AScoreEmptiedOnTheControlComputerIsAwaitedAgain) {
@@ -154,6 +193,7 @@ TEST_F(DeskViews, TheLinkSwitchesTheFollowUpButNotOnATerminal) {
     pc.prompts.answer(Answer::Ok);
     click(*window, "LbRefresh");
     EXPECT_FALSE(timer.isActive());
+    EXPECT_TRUE(pc.state().HiHaCanviResultats);
     EXPECT_EQ(pc.settings.text("LlistatCompe/Actualitzar"), "0");
 
     open({{"Actualitzar", 1}, {"Terminal", 2}});

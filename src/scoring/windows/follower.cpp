@@ -23,7 +23,10 @@ Follower::Follower(const ui::WindowBase& window, OrganizerOptions& options, Judg
     connect(this, &QToolButton::clicked, this, &Follower::switchOver);
     connect(m_Timer3, &QTimer::timeout, this, &Follower::ACTUALITZARMATRIU);
     connect(&desk, &JudgingDesk::accepted, this, [this](const AcceptedScore& score) {
-        if (score.reopened && m_options.Terminal == TerminalRole::Control)
+        // Taking over a score of this desk would bring its gymnast back just as the next one is being typed.
+        if (score.sheet.validated)
+            m_followUp.remove(score.sheet.exercise);
+        else if (score.reopened && m_options.Terminal == TerminalRole::Control)
             m_followUp.putFirst(score.sheet.exercise);
     });
 }
@@ -37,6 +40,8 @@ void Follower::applyOptions() {
     setPalette(colours);
 
     if (m_options.Terminal != TerminalRole::Control) {
+        // The control computer ranks everything on closing, and still owes that when it gives up its role.
+        m_station.state().HiHaCanviResultats |= m_Timer3->isActive();
         m_Timer3->stop();
         m_followUp.clear();
         return;
@@ -74,8 +79,8 @@ void Follower::ACTUALITZARMATRIU() {
 
     std::optional<Exercise> validated;
     Workstation::attemptQuietly([&] { validated = m_followUp.nextValidated(m_station.competition()); });
-    if (validated && m_desk.takeOver(*validated))
-        m_followUp.remove(*validated);
+    if (validated)
+        m_desk.takeOver(*validated);
 }
 
 void Follower::askAboutSelection() {

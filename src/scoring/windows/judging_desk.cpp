@@ -28,7 +28,12 @@ JudgingDesk::JudgingDesk(Workstation& station, const OrganizerOptions& options, 
     m_panel->hide();
 
     connect(m_header, &DeskHeader::loadRequested, this, &JudgingDesk::BtNum);
-    connect(&m_header->TxNum(), &DeskBox::deskKeyPressed, this, &JudgingDesk::onKey);
+    connect(&m_header->TxNum(), &DeskBox::deskKeyPressed, this, [this](DeskKey key) {
+        if (key == DeskKey::Accept && !NotaPendent())
+            m_station.prompts().beep();
+        else
+            onKey(key);
+    });
     connect(&m_header->TxNum(), &DeskBox::enteredByUser, this, [this] {
         if (NotaPendent())
             acceptAndGoOn();

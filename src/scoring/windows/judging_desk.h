@@ -11,8 +11,8 @@ namespace brivol::scoring {
 /// The judging desk: brings score sheets onto its three panels, accepts them, and moves through the order of
 /// passage. It knows nothing of the window around it, which lays the panels out and listens to the signals.
 ///
-/// Marks that have been typed leave the desk only by being accepted. Whatever would load another sheet
-/// accepts them first, and does nothing when the operator refuses or the file fails.
+/// Marks that have been typed never leave the desk in silence. Whatever would load another sheet accepts them
+/// first, and does nothing when the operator refuses or the file fails.
 class JudgingDesk : public QObject {
     Q_OBJECT
 
@@ -55,8 +55,7 @@ public:
     /// automatically then moves on.
     bool AceptarNota(bool mayStep);
     /// Loads and accepts an exercise as another computer has stored it, without asking and without moving on.
-    /// True when it is accepted and validated.
-    bool takeOver(Exercise exercise);
+    void takeOver(Exercise exercise);
 
     // The focus
 
@@ -126,6 +125,8 @@ private:
     void press(DeskButton button);
     bool accept(Manner manner);
     bool confirm() const;
+    std::optional<AcceptedScore> write(const Marks& known);
+    bool mayReplace(const ScoreSheet& stored);
     bool store(bool forced);
     void PasarGimnastaOrdrePas(Direction direction);
     void goToEnd(Direction from);

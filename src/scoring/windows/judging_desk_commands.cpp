@@ -44,10 +44,11 @@ bool JudgingDesk::AceptarNota(bool mayStep) {
     return !NotaPendent() || accept({.mayStep = mayStep});
 }
 
-bool JudgingDesk::takeOver(Exercise exercise) {
+void JudgingDesk::takeOver(Exercise exercise) {
     const auto isIt = [exercise](const ScoreSheet& sheet) { return sheet.exercise == exercise; };
-    return loadEntry({.Dorsal = exercise.Num, .origin = Origin::Elsewhere, .exactly = isIt}) && m_sheet &&
-           isIt(*m_sheet) && accept({.forced = true}) && m_sheet->validated;
+    if (loadEntry({.Dorsal = exercise.Num, .origin = Origin::Elsewhere, .exactly = isIt}) && m_sheet &&
+        isIt(*m_sheet))
+        accept({.forced = true});
 }
 
 bool JudgingDesk::accept(Manner manner) {
@@ -82,35 +83,69 @@ bool JudgingDesk::confirm() const {
                                      Severity::Question, Buttons::OkCancel}) == Answer::Ok;
 }
 
-bool JudgingDesk::store(bool forced) {
-    const Acceptance acceptance{m_sheet->key, NotaPendent() ? std::optional(m_panel->marks()) : std::nullopt,
-                                m_numbersSheets};
+/// The step "ACEPTAR". Nothing when the score has not been stored.
+std::optional<AcceptedScore> JudgingDesk::write(const Marks& known) {
+    const std::optional<Marks> typed = NotaPendent() ? std::optional(m_panel->marks()) : std::nullopt;
     std::optional<AcceptedScore> score;
+    std::optional<ScoreSheet> overtaken;
     bool deleted = false;
-    const auto write = [&] {
+    const bool done = run(acceptStep, [&] {
         try {
-            score = acceptSheet(m_station.competition(), acceptance);
+            Database& competition = m_station.competition();
+            score = acceptSheet(
+                competition, {currentKey(competition, *m_entrant, *m_sheet), typed, m_numbersSheets, known});
+        } catch (const SheetOvertaken& other) {
+            overtaken = other.stored;
         } catch (const DatabaseError& error) {
             deleted = error.kind() == DatabaseError::Kind::RowGone;
             throw;
         }
-    };
-    if (!run(acceptStep, write)) {
-        // Marks for a gymnast who has been withdrawn can never be accepted, and would hold the desk for good.
-        if (deleted) {
-            m_sheetIsGone = true;
-            showSheet();
-        }
-        return false;
+    });
+    if (overtaken)
+        return mayReplace(*overtaken) ? write(overtaken->marks) : std::nullopt;
+    // Marks for a gymnast who has been withdrawn can never be accepted, and would hold the desk for good.
+    if (!done && deleted) {
+        m_sheetIsGone = true;
+        showSheet();
     }
+    return score;
+}
+
+/// Whether the marks typed here go over those of another computer. If those stay, the desk shows them, unless
+/// the operator cancels.
+bool JudgingDesk::mayReplace(const ScoreSheet& stored) {
+    Answer answer = Answer::No;
+    if (stored.validated && m_options.NoModificarNotes)
+        refuseProtectedScore(m_station);
+    else
+        answer = m_station.prompts().show({m_station.text(Text::ModifyControlTitle),
+                                           m_header->heading().toUpper() + " : " + stored.marks.TOTAL +
+                                               " → " + m_panel->marks().TOTAL + "\n\n" +
+                                               m_station.text(Text::ReplaceOtherMarksQuestion),
+                                           Severity::Warning, Buttons::YesNoCancel, Answer::Cancel});
+    if (answer == Answer::No) {
+        present(m_entrant, &stored, m_column);
+        refresh();
+    }
+    return answer == Answer::Yes;
+}
+
+bool JudgingDesk::store(bool forced) {
+    const std::optional<AcceptedScore> score = write(m_sheet->marks);
+    if (!score)
+        return false;
 
     m_station.state().HiHaCanviResultats = true;
     // A terminal has stored the total already, so a take-over would otherwise never rank.
-    if (m_options.Actualitzar() && (score->totalChanged || forced))
+    // A first score of zero leaves the total as it was too.
+    const bool wasAwaited = m_options.Terminal == TerminalRole::Control && !m_sheet->validated;
+    if (m_options.Actualitzar() && (score->totalChanged || forced || wasAwaited))
         rankLive(m_station, score->entry.key());
 
     Entrant entrant = *m_entrant;
     entrant.entry = score->entry;
+    std::ranges::replace_if(
+        entrant.sheets, [this](const ScoreSheet& sheet) { return sheet.key == m_sheet->key; }, score->sheet);
     present(entrant, &score->sheet, m_column);
     restoreNumber();
     emit accepted(*score);
