@@ -39,15 +39,16 @@ std::vector<qint64> CheckList::tickedKeys() const {
 void CheckList::tickAll(bool ticked) {
     for (int row = 0; row < count(); ++row)
         setTicked(row, ticked);
-    setCurrentRow(0);
+    if (!m_keepsCurrentLine)
+        setCurrentRow(0);
 }
 
-QPushButton* CheckList::makeSelectionButton(const QString& name, Language language) {
+QPushButton* CheckList::makeSelectionButton(const QString& name, Language language, bool cleared) {
     const QString none =
         text(language, Text::NoneSelectedPrefix) + " &" + text(language, Text::NoneSelectedSuffix);
     const QString all = u'&' + text(language, Text::Select) + u' ' + text(language, Text::SelectAllSuffix);
-    QPushButton* button = makeButton(name, none);
-    connect(button, &QPushButton::clicked, this, [this, button, none, all, ticked = true]() mutable {
+    QPushButton* button = makeButton(name, cleared ? all : none);
+    connect(button, &QPushButton::clicked, this, [this, button, none, all, ticked = !cleared]() mutable {
         ticked = !ticked;
         tickAll(ticked);
         button->setText(ticked ? none : all);

@@ -55,7 +55,11 @@ ImCate::ImCate(ui::Desktop& desktop, Use use, const QString& title, const QStrin
 ImpRot::ImpRot(ui::Desktop& desktop, Choices& choices)
     : Picker(desktop, "ImpRot", desktop.station().text(Text::RotationListTitle),
              u'&' + desktop.station().text(Text::AvailableRotations), choices) {
-    addButton(LsImSeleccio->makeSelectionButton("BtSelec", station().state().Idioma));
+    LsImSeleccio->keepCurrentLine();
+    QPushButton* BtSelec =
+        LsImSeleccio->makeSelectionButton("BtSelec", station().state().Idioma, choices.cleared);
+    connect(BtSelec, &QPushButton::clicked, this, [&choices] { choices.cleared = !choices.cleared; });
+    addButton(BtSelec);
 }
 
 } // namespace brivol::printing

@@ -17,6 +17,7 @@ struct Choices {
 
     QStringList entries;
     std::vector<bool> chosen;
+    bool cleared = false; ///< The button that chooses all or none last chose none.
 };
 
 /// A modal list with a tick box for each entry, which Enter flips. OK writes the ticks into the choices.
