@@ -170,14 +170,20 @@ TEST_F(PrintDialog, TheRotationPickerChoosesTheOrderOfPassage) {
     Form19 dialog(desktop, OrganizerList{3});
     dialog.show();
     modals.expect("ImpRot", [](QWidget& picker) {
-        click(picker, "BtSelec");
         press(picker, Qt::Key_Down);
+        click(picker, "BtSelec");
         press(picker, Qt::Key_Return);
         click(picker, "BtImSortir");
     });
     click(dialog, "BtRotPas");
     EXPECT_EQ(requestOf(dialog).kind, LlistatPas);
     EXPECT_THAT(requestOf(dialog).rotations, ElementsAre(testing::Field(&Rotation::Subdivisio, 3)));
+    modals.expect("ImpRot", [](QWidget& picker) {
+        click(picker, "BtSelec");
+        click(picker, "BtImSortir");
+    });
+    click(dialog, "BtRotPas");
+    EXPECT_EQ(requestOf(dialog).rotations.size(), 2) << "the button goes on to choose all";
     click(dialog, "OpCom(7)");
     EXPECT_EQ(requestOf(dialog).rotations.size(), 2);
 }
@@ -190,6 +196,7 @@ TEST_F(PrintDialog, ReplacesAPrinterThatHasGoneAndReportsAMissingStoreAsWhatItIs
     dialog.show();
     EXPECT_TRUE(pc.prompts.takeText().startsWith("The file cannot be found."));
     EXPECT_FALSE(find(dialog, "BtImprimir").isEnabled());
+    EXPECT_FALSE(find(dialog, "BtFormat").isEnabled());
     EXPECT_TRUE(items(dialog, "CbImpresora").contains(pc.settings.text("Preferencies/Impresora")));
     EXPECT_TRUE(find<QCheckBox>(dialog, "ChCentrar").isChecked());
 }

@@ -37,7 +37,9 @@ Form19::Form19(ui::Desktop& desktop, DocumentTab* documents)
     // The names of the formats are long.
     TbImprimir->setMinimumWidth(760);
 
-    BtImprimir->setEnabled(station().attempt([this] { m_documents->load(); }));
+    const bool loaded = station().attempt([this] { m_documents->load(); });
+    BtImprimir->setEnabled(loaded);
+    m_documents->formats().setEnabled(loaded);
     connect(m_documents, &DocumentTab::picked, BtImprimir, qOverload<>(&QWidget::setFocus));
     connect(&m_documents->formats(), &FormatChooser::editRequested, this, &Form19::editFormats);
     BtImprimir->setFocus();

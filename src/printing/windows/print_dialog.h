@@ -16,7 +16,7 @@ class DocumentTab;
 class PrintersTab;
 
 /// The print dialog, for the open file. It is modal, and stays open after printing: `Form19(desktop).exec()`.
-/// When a file cannot be read as it loads, it says so and cannot print.
+/// When a file cannot be read as it loads, it says so and can neither print nor edit formats.
 class Form19 : public ui::Window {
     Q_OBJECT
 
