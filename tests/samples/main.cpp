@@ -1,6 +1,8 @@
-// Writes a generated competition, with the user's own database password, to try the program on.
+// Writes a generated and ranked competition, with the user's own database password, to try the program on.
 
 #include "common/settings.h"
+#include "ranking/finals.h"
+#include "ranking/ranks.h"
 #include "samples/generated_competition.h"
 #include "samples/sample_entries.h"
 
@@ -17,8 +19,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        samples::createCompetition(arguments[2], {Settings().databasePassword()},
-                                   [&](Database& file) { samples::generateCompetition(file, entries); });
+        samples::createCompetition(arguments[2], {Settings().databasePassword()}, [&](Database& file) {
+            samples::generateCompetition(file, entries);
+            ranking::CalcularRanquins(file, ranking::storedOptions(file));
+            ranking::MarcarClassificatsFinals(file);
+        });
     } catch (const DatabaseError& error) {
         qWarning("%s", qPrintable(error.explanation(Language::English)));
         return 1;
