@@ -47,10 +47,13 @@ void scoreFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
         sqlite3_result_int64(context, score->thousandths());
 }
 
-/// Marks, clubs and categories recur all over a competition: equal texts read lately share one string.
+/// Marks, codes and categories recur all over a competition: equal short texts read lately share one string.
+/// Longer ones are mostly names, of which a large competition has enough to push all the others out.
 class RecentTexts {
 public:
-    const QString& decode(std::string_view utf8) {
+    QString decode(std::string_view utf8) {
+        if (utf8.size() > longestShared)
+            return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
         std::size_t hash = 0;
         for (const char byte : utf8)
             hash = hash * 31 + std::uint8_t(byte);
@@ -63,6 +66,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t longestShared = 15;
+
     struct Slot {
         std::string utf8;
         QString text;
