@@ -9,6 +9,8 @@ QString selectEntries() {
     return "SELECT " + entryFields().join(", ") + ", RowKey FROM gim ";
 }
 
+} // namespace
+
 QString sortKeys(ListOrder order) {
     switch (order) {
     case ListOrder::Name: break;
@@ -20,8 +22,6 @@ QString sortKeys(ListOrder order) {
     }
     return "Cognoms";
 }
-
-} // namespace
 
 const QStringList& entryFields() {
     static const QStringList fields = [] {

@@ -15,6 +15,9 @@ const QStringList& entryFields();
 /// The values of an entry, in the order of entryFields(), as a row. One not yet stored has the key 0.
 Row makeEntry(RowKey key = 0, std::vector<Value> values = {});
 
+/// What follows `ORDER BY` for one of the organizer's orders.
+QString sortKeys(ListOrder order);
+
 /// The entries that have a name, in one of the organizer's orders.
 Rows listEntries(Database& competition, ListOrder order);
 

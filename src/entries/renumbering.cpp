@@ -14,16 +14,26 @@ const char* blockField(ListOrder order) {
     case ListOrder::Category: return "Categoria";
     case ListOrder::Club: return "Club";
     case ListOrder::Group: return "Grup";
-    default: return nullptr;
+    default: return "NULL";
     }
 }
 
-std::vector<int> newNumbers(const Rows& entries, const char* blockField) {
+/// The entries in the order in which they are numbered, with only what that needs of them.
+Rows entriesToNumber(Database& competition, ListOrder order) {
+    const QString keys = order == ListOrder::Total    ? "score(Total) DESC"
+                         : order == ListOrder::Number ? sortKeys(ListOrder::Name)
+                                                      : sortKeys(order);
+    return competition.query(QString("SELECT RowKey, Dorsal, Cognoms, %1 AS Block FROM gim "
+                                     "WHERE length(Cognoms) > 0 ORDER BY %2, RowKey")
+                                 .arg(blockField(order), keys));
+}
+
+std::vector<int> newNumbers(const Rows& entries) {
     std::vector<int> numbers;
     int last = firstNumber - 1;
     QString block;
     for (const Row& entry : entries) {
-        const QString own = blockField ? entry[blockField].toText() : QString();
+        const QString own = entry["Block"].toText();
         if (own.isEmpty() || sameName(own, block)) {
             ++last;
         } else {
@@ -119,8 +129,8 @@ private:
 
 void renumberEntries(Database& competition, ListOrder order) {
     Transaction write(competition);
-    const Rows entries = listEntries(competition, order == ListOrder::Number ? ListOrder::Name : order);
-    const std::vector<int> numbers = newNumbers(entries, blockField(order));
+    const Rows entries = entriesToNumber(competition, order);
+    const std::vector<int> numbers = newNumbers(entries);
 
     SheetNumbers sheetNumbers;
     NumberWriter Dorsal(competition, "gim", "Dorsal");

@@ -11,7 +11,7 @@ namespace brivol::entries {
 inline constexpr int firstNumber = 10;
 
 /// Gives every entry, and her score sheets, a new number in `order`; by name when that is the order by
-/// number. By category, club or group, each one begins a new ten.
+/// number. Equal totals keep their stored order. By category, club or group, each one begins a new ten.
 void renumberEntries(Database& competition, ListOrder order);
 
 /// Closes the gaps of the order of passage: `Rot.OrdrePas` becomes 1, 2, 3...

@@ -161,6 +161,14 @@ TEST_F(EntryRules, RenumberingBeginsATenForEachBlock) {
               "10|10 20|22 30|41 50|51");
 }
 
+TEST_F(EntryRules, RenumberingByTotalLeavesEqualTotalsInTheirStoredOrder) {
+    samples::addEntry(file, {"Abril"});
+    for (const auto& [name, score] : {std::pair{"Zoe", "9"}, {"Ana", "9"}, {"Bea", "12"}})
+        samples::addEntry(file, {name, "Junior", "", {{Aro, score}}});
+    renumberEntries(file, ListOrder::Total);
+    EXPECT_EQ(shown("SELECT Cognoms FROM gim ORDER BY Dorsal"), "Bea Zoe Ana Abril");
+}
+
 TEST_F(EntryRules, RenumberingKeepsEachSheetWithItsEntryOrChangesNothing) {
     for (const auto& [name, number] : {std::pair{"Zoe", 10}, {"Ana", 11}, {"Ana", 30}}) {
         samples::addEntry(file, {.Cognoms = name, .more = {{"Dorsal", number}}});
