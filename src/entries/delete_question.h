@@ -6,10 +6,13 @@ namespace brivol::entries {
 
 /// How a list asks before it deletes.
 struct DeleteQuestion {
-    QString aboutOne; ///< All that comes before the name.
-    QString plural;   ///< What several rows are called.
+    QString aboutOne;  ///< All that comes before the name.
+    QString plural;    ///< What several rows are called.
+    Text aboutSeveral; ///< What comes before their count.
+    Text title;
 
     static DeleteQuestion ofGymnasts(const Workstation& station);
+    static DeleteQuestion ofWithdrawal(const Workstation& station);
     /// "Are you sure you want to delete" and `one`.
     static DeleteQuestion of(const Workstation& station, Text one, Text plural);
 

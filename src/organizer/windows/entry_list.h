@@ -90,8 +90,7 @@ private:
     void focusEntered();
 
     // entry_list_commands.cpp
-    bool confirm(Text title, const QString& question) const;
-    QString questionAbout(const std::vector<ui::GridRow>& rows, Text one, Text several) const;
+    bool confirmRenumbering() const;
     bool deleteRows(const std::vector<ui::GridRow>& rows);
     void refuseWithdrawal() const;
     void afterDeletion();

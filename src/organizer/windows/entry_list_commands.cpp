@@ -1,6 +1,7 @@
 // Deleting, withdrawing and renumbering the entries of the list.
 
 #include "common/text.h"
+#include "entries/delete_question.h"
 #include "entries/entry_changes.h"
 #include "organizer/windows/entry_list.h"
 #include "ui/cursors.h"
@@ -16,19 +17,13 @@ std::vector<RowKey> keysOf(const std::vector<ui::GridRow>& rows) {
 
 } // namespace
 
-bool EntryList::confirm(Text title, const QString& question) const {
-    return m_station.prompts().show({.title = m_station.text(title),
-                                     .text = question,
+bool EntryList::confirmRenumbering() const {
+    return m_station.prompts().show({.title = m_station.text(Text::NumberCheckTitle),
+                                     .text = m_station.text(Text::RenumberWarning) + "\t\n\n" +
+                                             m_station.text(Text::ContinueRenumberingQuestion),
                                      .severity = Severity::Warning,
                                      .buttons = Buttons::YesNo,
                                      .defaultAnswer = Answer::No}) == Answer::Yes;
-}
-
-QString EntryList::questionAbout(const std::vector<ui::GridRow>& rows, Text one, Text several) const {
-    if (rows.size() == 1)
-        return m_station.text(one) + ' ' + rows.front()[NameColumn].toText().toUpper() + " ?.";
-    return m_station.text(several) + ' ' + QString::number(rows.size()) + ' ' +
-           m_station.text(Text::Gymnasts).toLower() + " ?.";
 }
 
 void EntryList::deleteEntries() {
@@ -47,8 +42,8 @@ bool EntryList::deleteRows(const std::vector<ui::GridRow>& rows) {
     bool hadSheets = false;
     const bool deleted =
         m_options.managesEntries() &&
-        confirm(Text::DeleteCheckTitle,
-                questionAbout(rows, Text::DeleteGymnastQuestion, Text::DeleteQuestion)) &&
+        entries::DeleteQuestion::ofGymnasts(m_station).confirm(m_station, rows.size(),
+                                                               rows.front()[NameColumn].toText()) &&
         m_station.attempt([&] { hadSheets = entries::deleteEntries(m_station.competition(), keysOf(rows)); });
     if (!deleted)
         setSelectedRows({});
@@ -93,8 +88,8 @@ void EntryList::withdrawEntries() {
 
     entries::Withdrawal done;
     const bool succeeded = !rows.empty() &&
-                           confirm(Text::Control, questionAbout(rows, Text::WithdrawNamedGymnastQuestion,
-                                                                Text::WithdrawSeveralQuestion)) &&
+                           entries::DeleteQuestion::ofWithdrawal(m_station).confirm(
+                               m_station, rows.size(), rows.front()[NameColumn].toText()) &&
                            m_station.attempt([&] {
                                done = entries::DonardeBaixaCompeticio(m_station.competition(), keysOf(rows));
                            });
@@ -115,14 +110,11 @@ void EntryList::withdrawEntries() {
 }
 
 void EntryList::renumberEntries() {
-    const bool renumbered =
-        confirm(Text::NumberCheckTitle, m_station.text(Text::RenumberWarning) + "\t\n\n" +
-                                            m_station.text(Text::ContinueRenumberingQuestion)) &&
-        m_station.attempt([&] {
-            const ui::BusyCursor busy;
-            entries::renumberEntries(m_station.competition(), m_station.state().OrdreLlistat);
-            refresh();
-        });
+    const bool renumbered = confirmRenumbering() && m_station.attempt([&] {
+        const ui::BusyCursor busy;
+        entries::renumberEntries(m_station.competition(), m_station.state().OrdreLlistat);
+        refresh();
+    });
     place(currentRow(), NameColumn);
     if (!renumbered)
         return;
