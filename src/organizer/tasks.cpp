@@ -10,49 +10,41 @@ namespace {
 /// Texts of the catalogue, and what joins them.
 using Wording = std::vector<std::variant<Text, const char*>>;
 
-enum class Opens { Section, Window, Nothing };
-
 struct TaskLine {
-    Opens opens;
     Wording caption; ///< Empty for the terminal of an apparatus.
     Wording hint;
 };
 
 const std::vector<TaskLine>& lines() {
     using enum Text;
-    using enum Opens;
     static const std::vector<TaskLine> table{
-        {Section, {BeforeCompetitionTitle}, {}},
-        {Window, {CompetitionDataCommand}, {CompetitionDataHint}},
-        {Window, {TeamClassificationOptionsTask}, {TeamOptionsHint}},
-        {Window, {Apparatuses, " ", Categories}, {Apparatuses, " ", Ensembles}},
-        {Window, {SelectContestLabel}, {ModifiedContestHint}},
-        {Window, {EnterParticipantsTask}, {EnterGymnastsHint}},
-        {Window, {JudgesListing}, {SingleJudgeHint}},
-        {Window, {CoachesListing}, {CoachCodeHint}},
-        {Window, {OrderOfPassage}, {OrderOfPassageHint}},
-        {Nothing, {PrintFormat}, {PrintFormatsHint}},
-        {Nothing,
-         {WithdrawGymnastsCommand},
+        {{BeforeCompetitionTitle}, {}},
+        {{CompetitionDataCommand}, {CompetitionDataHint}},
+        {{TeamClassificationOptionsTask}, {TeamOptionsHint}},
+        {{Apparatuses, " ", Categories}, {Apparatuses, " ", Ensembles}},
+        {{SelectContestLabel}, {ModifiedContestHint}},
+        {{EnterParticipantsTask}, {EnterGymnastsHint}},
+        {{JudgesListing}, {SingleJudgeHint}},
+        {{CoachesListing}, {CoachCodeHint}},
+        {{OrderOfPassage}, {OrderOfPassageHint}},
+        {{PrintFormat}, {PrintFormatsHint}},
+        {{WithdrawGymnastsCommand},
          {PrintWithdrawalsHint, " : ", PrintScoreSheetsTask, " - ", WithdrawalReversibleHint}},
-        {Window,
-         {RemoveFromOrderOfPassageTask},
-         {RemoveFromOrderOfPassageTask, " - ", CheckOrderOfPassageHint}},
-        {Window, {PrintScoreSheetsTask}, {PrintRotationHint}},
-        {Section, {AfterCompetitionTitle}, {}},
-        {Window, {VerifyResults}, {VerifyResultsHint}},
-        {Window,
-         {PrintCommand, " ", ClassificationHeading},
+        {{RemoveFromOrderOfPassageTask}, {RemoveFromOrderOfPassageTask, " - ", CheckOrderOfPassageHint}},
+        {{PrintScoreSheetsTask}, {PrintRotationHint}},
+        {{AfterCompetitionTitle}, {}},
+        {{VerifyResults}, {VerifyResultsHint}},
+        {{PrintCommand, " ", ClassificationHeading},
          {ClassificationByCategoryHint, " - ", SelectPrinterHint}},
-        {Section, {NetworkTitle}, {}},
-        {Window, {ConfigureControlComputerTask}, {ConfigureControlComputerTask, " - ", RefreshIntervalHint}},
-        {Window, {ConfigureOtherComputersTask}, {ConfigureOtherComputersTask, " - ", PermissionsHint}},
-        {Window, {}, {SharedFileHint}},
-        {Window, {}, {ApparatusComputerHint}},
-        {Window, {}, {ProtectResultsHint}},
-        {Window, {}, {ScoreboardHint}},
-        {Window, {}, {}},
-        {Window, {}, {}},
+        {{NetworkTitle}, {}},
+        {{ConfigureControlComputerTask}, {ConfigureControlComputerTask, " - ", RefreshIntervalHint}},
+        {{ConfigureOtherComputersTask}, {ConfigureOtherComputersTask, " - ", PermissionsHint}},
+        {{}, {SharedFileHint}},
+        {{}, {ApparatusComputerHint}},
+        {{}, {ProtectResultsHint}},
+        {{}, {ScoreboardHint}},
+        {{}, {}},
+        {{}, {}},
     };
     return table;
 }
@@ -83,9 +75,9 @@ std::optional<Apparatus> terminalOf(Task task) {
 
 /// Despite its name, the key is "True" while the section is open.
 QString sectionKey(Task title) {
-    const char* section = title < Task::CompetitionData       ? "Abans"
-                          : title < Task::PrintClassification ? "Despres"
-                                                              : "Xarxa";
+    const char* section = title == Task::BeforeTitle  ? "Abans"
+                          : title == Task::AfterTitle ? "Despres"
+                                                      : "Xarxa";
     return QString("LlistatCompe/Ocultar%1Compe").arg(section);
 }
 
@@ -100,7 +92,7 @@ Row ticksRow(Database& competition) {
 } // namespace
 
 bool isSectionTitle(Task task) {
-    return lineOf(task).opens == Opens::Section;
+    return task == Task::BeforeTitle || task == Task::AfterTitle || task == Task::NetworkTitle;
 }
 
 QString taskCaption(Language language, Task task) {
@@ -113,10 +105,10 @@ QString taskCaption(Language language, Task task) {
     return isSectionTitle(task) ? caption.toUpper() : caption;
 }
 
-QString taskHint(Language language, Task task) {
+QString taskHint(Language language, Task task, bool opensWindow) {
     const TaskLine& line = lineOf(task);
     QStringList pieces;
-    if (line.opens != Opens::Nothing)
+    if (opensWindow || isSectionTitle(task))
         pieces << worded(
             language, {Text::DoubleClickHint, " ", isSectionTitle(task) ? Text::Expand : Text::DirectAccess});
     if (!line.hint.empty())

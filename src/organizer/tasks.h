@@ -9,8 +9,9 @@
 
 namespace brivol::organizer {
 
-/// The lines that open something. The value is the line's number.
+/// The titles, and the lines that open a window. The value is the line's number.
 enum class Task {
+    BeforeTitle = 1,
     CompetitionData = 2,
     TeamOptions = 3,
     CategoryApparatus = 4,
@@ -21,14 +22,17 @@ enum class Task {
     Passage = 9,
     TrimPassage = 12,
     PrintLists = 13,
+    AfterTitle = 14,
     PrintClassification = 16,
+    NetworkTitle = 17,
     ControlComputer = 18,
     OtherComputer = 19, ///< The six lines after it set up the terminal of each apparatus.
 };
 
 bool isSectionTitle(Task task);
 QString taskCaption(Language language, Task task);
-QString taskHint(Language language, Task task);
+/// It offers a double click only on a title, and on a line that `opensWindow`.
+QString taskHint(Language language, Task task, bool opensWindow);
 
 /// The titles, and the lines of the sections that this computer keeps open.
 std::vector<Task> listedTasks(Settings& settings);

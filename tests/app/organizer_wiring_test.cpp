@@ -1,5 +1,9 @@
 #include "data/organizer_options.h"
+#include "data/stores.h"
+#include "formats/built_in_formats.h"
 #include "main_window_fixture.h"
+
+#include <QListWidget>
 
 namespace brivol::app {
 namespace {
@@ -38,6 +42,27 @@ TEST_F(OrganizerWiring, NoOtherFileCanBeOpenedUnderAnOrganizerThatRefusesToClose
     EXPECT_EQ(pc.prompts.take().size(), 1);
     EXPECT_EQ(desktop.activeWindow(), &organizer);
     EXPECT_EQ(pc.prompts.lastFileRequest.title, "");
+}
+
+TEST_F(OrganizerWiring, EachLineOfTheChecklistOpensItsWindow) {
+    generateMissingFormatStores(pc.station.folder(), pc.station.access(), Language::English,
+                                formats::writeBuiltInFormats);
+    samples::addCategory(file, "Junior", {Apparatus::Aro});
+    samples::addEntry(file, {"Ana", "Junior", "Vic"});
+    samples::addSheet(file, 1, Apparatus::Aro);
+    QWidget& organizer = openOrganizer();
+    auto& lines = test::find<QListWidget>(organizer, "LsTareas");
+    const std::pair<int, const char*> windows[] = {
+        {2, "Form15"},    {3, "Form100"},   {4, "Form100"},   {5, "Form100"},  {7, "Form14"},
+        {8, "Entrena"},   {9, "Form21"},    {12, "Form21"},   {13, "Form19"},  {16, "Form19"},
+        {18, "Restring"}, {19, "Restring"}, {20, "Restring"}, {25, "Restring"}};
+    for (const auto& [task, name] : windows) {
+        bool opened = false;
+        modals.expect(name, [&](QWidget& window) { opened = window.close(); });
+        emit lines.itemDoubleClicked(lines.item(task - 1));
+        EXPECT_TRUE(opened) << task;
+        EXPECT_EQ(desktop.activeWindow(), &organizer) << task;
+    }
 }
 
 TEST_F(OrganizerWiring, TheMainWindowIsHiddenWhileLeavingIsDenied) {

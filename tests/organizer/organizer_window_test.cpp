@@ -209,7 +209,7 @@ TEST_F(Checklist, TicksAreTheCompetitionsAndSurviveClosedSections) {
     ASSERT_EQ(lines().count(), 25);
     EXPECT_EQ(lines().item(21)->text(), "Configure computer of BALL");
     click(3, 100);
-    EXPECT_EQ(label("SpTareas"), "{double click} Direct access - Apparatuses Groups");
+    press(Qt::Key_Space);
     click(2, 8);
     EXPECT_EQ(stored("SELECT [3] || [4] FROM Tasques"), "-10");
 
@@ -224,6 +224,18 @@ TEST_F(Checklist, TicksAreTheCompetitionsAndSurviveClosedSections) {
     click(2, 8);
     EXPECT_EQ(pc.prompts.take().size(), 1U);
     EXPECT_EQ(lines().item(2)->checkState(), Qt::Checked);
+}
+
+TEST_F(Checklist, OnlyALineThatLeadsSomewhereOffersADoubleClick) {
+    open();
+    click(3, 100);
+    EXPECT_EQ(label("SpTareas"), "Apparatuses Groups");
+    window->serve(Command::CategoryApparatus, [] {});
+    for (const auto& [task, offers] : {std::pair{1, true}, {10, false}, {15, false}, {25, true}, {4, true}}) {
+        click(task - 1, 100);
+        EXPECT_EQ(label("SpTareas").startsWith("{double click}"), offers) << task;
+    }
+    EXPECT_EQ(label("SpTareas"), "{double click} Direct access - Apparatuses Groups");
 }
 
 TEST_F(Checklist, ALineRunsItsCommandWhenPermittedAndPrintingRanksFirst) {

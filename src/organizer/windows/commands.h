@@ -78,6 +78,7 @@ public:
     /// Does nothing while the command is disabled.
     void run(Command command, Source source);
 
+    bool isServed(Command command) const { return bool(m_items.at(command).handler); }
     bool isEnabled(Command command) const;
     void setAvailable(Command command, bool available);
     /// To be called when the options have changed.

@@ -28,6 +28,11 @@ constexpr std::pair<Task, Command> taskCommands[] = {
     {Task::PrintClassification, Command::PrintClassification},
 };
 
+std::optional<Command> commandOf(Task task) {
+    const auto* const line = std::ranges::find(taskCommands, task, &std::pair<Task, Command>::first);
+    return line == std::end(taskCommands) ? std::nullopt : std::optional(line->second);
+}
+
 } // namespace
 
 void Form2::serveOwnCommands() {
@@ -95,11 +100,15 @@ void Form2::chooseCriterion() {
         Form9(desktop(), std::move(fields)).exec();
 }
 
+bool Form2::opensWindow(Task task) const {
+    const std::optional<Command> command = commandOf(task);
+    return command ? m_commands->isServed(*command) : optionsFor(task).has_value();
+}
+
 void Form2::runTask(Task task) {
     constexpr auto source = Commands::Source::Checklist;
-    const auto* const line = std::ranges::find(taskCommands, task, &std::pair<Task, Command>::first);
-    if (line != std::end(taskCommands))
-        m_commands->run(line->second, source);
+    if (const std::optional<Command> command = commandOf(task))
+        m_commands->run(*command, source);
     else if (const auto proposed = optionsFor(task); proposed && prepareFor(Command::Options, source))
         Restring(desktop(), *proposed).exec();
 }

@@ -38,10 +38,8 @@ Form2::Form2(ui::Desktop& desktop)
     : Tracked(desktop, "Form2"), m_options(OrganizerOptions::read(station().settings())),
       m_commands(new Commands(*this, station(), m_options)),
       m_list(new EntryList(station(), m_options, m_desk)), m_area(new WorkArea(m_list)),
-      m_tasks(new TaskList(station())) {
+      m_tasks(new TaskList(station(), std::bind_front(&Form2::opensWindow, this))) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle("Brivol RG - [" + withoutAccessKey(text(Text::OrganizerCommand)).section(' ', 0, 0) +
-                   "] - [" + station().state().TitolCompeticio + ']');
     resize(designSize);
     activateOnReturnFromOtherPrograms();
     setCentralWidget(m_area);
@@ -123,6 +121,9 @@ void Form2::activated() {
         focusEntry();
         return;
     }
+    // The competition's title can be changed from the checklist.
+    setWindowTitle("Brivol RG - [" + withoutAccessKey(text(Text::OrganizerCommand)).section(' ', 0, 0) +
+                   "] - [" + station().state().TitolCompeticio + ']');
     readOptions();
     if (std::exchange(m_loaded, true)) {
         Workstation::attemptQuietly([&] { m_list->refresh(); });

@@ -72,11 +72,11 @@ private:
 
     // organizer_commands.cpp
     void serveOwnCommands();
-    void serveOtherWindows();
     bool prepareFor(Command command, Commands::Source source);
     void sort(ListOrder order);
     void showOrder();
     void chooseCriterion();
+    bool opensWindow(Task task) const;
     void runTask(Task task);
 
     // organizer_desk.cpp
@@ -92,6 +92,9 @@ private:
     void serveEntryWindows();
     /// Adds entries when `key` is 0.
     void editEntry(RowKey key);
+
+    // other_windows.cpp
+    void serveOtherWindows();
 
     // organizer_layout.cpp
     bool takesMarks() const;

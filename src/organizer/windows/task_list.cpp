@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 
 namespace brivol::organizer {
@@ -15,7 +16,7 @@ Task taskOf(const QListWidgetItem* line) {
 
 } // namespace
 
-TaskList::TaskList(Workstation& station)
+TaskList::TaskList(Workstation& station, std::function<bool(Task)> opensWindow)
     : m_station(station), m_lines(new QListWidget), m_hint(ui::makeLabel("SpTareas")) {
     m_lines->setObjectName("LsTareas");
     m_lines->setWordWrap(true);
@@ -29,10 +30,14 @@ TaskList::TaskList(Workstation& station)
     layout->addWidget(m_lines, 1);
     layout->addWidget(m_hint);
 
-    connect(m_lines, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* line) {
-        if (line)
-            m_hint->setText(taskHint(m_station.state().Idioma, taskOf(line)));
-    });
+    connect(m_lines, &QListWidget::currentItemChanged, this,
+            [this, opensWindow = std::move(opensWindow)](const QListWidgetItem* line) {
+                if (line)
+                    m_hint->setText(
+                        taskHint(m_station.state().Idioma, taskOf(line), opensWindow(taskOf(line))));
+            });
+    m_lines->installEventFilter(this);
+    connect(m_lines, &QListWidget::itemPressed, this, [this] { m_lastClickWasOnBox = false; });
     connect(m_lines, &QListWidget::itemChanged, this, &TaskList::storeTick);
     connect(m_lines, &QListWidget::itemDoubleClicked, this,
             [this](const QListWidgetItem* line) { open(taskOf(line)); });
@@ -59,7 +64,15 @@ void TaskList::OMPLIRLLISTATTASQUES() {
     m_lines->setCurrentRow(current);
 }
 
+/// Space ticks only for a user who has been ticking, so that a stray key marks no task as done.
+bool TaskList::eventFilter(QObject*, QEvent* event) {
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+           !m_lastClickWasOnBox;
+}
+
 void TaskList::storeTick(QListWidgetItem* line) {
+    m_lastClickWasOnBox = true;
+    m_lines->setCurrentItem(line);
     const bool ticked = line->checkState() == Qt::Checked;
     if (m_station.attempt([&] { tickTask(m_station.competition(), taskOf(line), ticked); }))
         return;

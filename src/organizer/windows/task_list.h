@@ -16,7 +16,8 @@ class TaskList : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TaskList(Workstation& station);
+    /// `opensWindow` tells which lines lead somewhere.
+    TaskList(Workstation& station, std::function<bool(Task)> opensWindow);
 
     /// Lists the lines with their ticks, or without when those cannot be read.
     void OMPLIRLLISTATTASQUES();
@@ -25,6 +26,9 @@ signals:
     /// A line that is no title has been double-clicked.
     void taskChosen(brivol::organizer::Task task);
 
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
 private:
     void storeTick(QListWidgetItem* line);
     void open(Task task);
@@ -32,6 +36,7 @@ private:
     Workstation& m_station;
     QListWidget* m_lines;
     QLabel* m_hint;
+    bool m_lastClickWasOnBox = false;
 };
 
 } // namespace brivol::organizer
