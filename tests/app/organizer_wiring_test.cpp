@@ -65,6 +65,18 @@ TEST_F(OrganizerWiring, EachLineOfTheChecklistOpensItsWindow) {
     }
 }
 
+TEST_F(OrganizerWiring, AnEntryJustTypedCanBeExcludedFromHerTeam) {
+    QWidget& organizer = openOrganizer();
+    test::focus(organizer, "SgGim");
+    test::type(organizer, "Ana");
+    modals.expect("Form100", [](QWidget& options) {
+        EXPECT_TRUE(test::find(options, "BtExcloure").isEnabled());
+        options.close();
+    });
+    auto& lines = test::find<QListWidget>(organizer, "LsTareas");
+    emit lines.itemDoubleClicked(lines.item(2));
+}
+
 TEST_F(OrganizerWiring, TheMainWindowIsHiddenWhileLeavingIsDenied) {
     OrganizerOptions{.denied = {Permission::Exit}}.write(pc.settings);
     QWidget& organizer = openOrganizer();

@@ -2,6 +2,7 @@
 #include "classification/windows/classification_window.h"
 #include "classification/windows/options_windows.h"
 #include "organizer/windows/organizer_window.h"
+#include "printing/choices.h"
 #include "printing/windows/print_dialog.h"
 
 namespace brivol::app {
@@ -88,6 +89,10 @@ void wireClassifications(MDIForm1& mainWindow) {
 void wireOptionTasks(MDIForm1& mainWindow, organizer::Form2& organizer) {
     const auto serve = [&](organizer::Command command, OptionsTask task) {
         organizer.serve(command, [&mainWindow, task] {
+            // A new entry clears the count, and the options would take the competition for an empty one.
+            Workstation& station = mainWindow.station();
+            if (!station.attempt([&] { printing::refillPlaceLimit(station.competition(), station.state()); }))
+                return;
             Form100 options(mainWindow.desktop(), task);
             QObject::connect(&options, &Form100::applied,
                              [&] { mainWindow.RefrescarLlistats = ListRefresh::All; });
