@@ -8,8 +8,9 @@ namespace {
 
 using classification::Subject;
 
-/// One tick of a window that lists every entry, up to its repainting.
-void RefreshClassification(benchmark::State& run, Subject subject) {
+/// One tick of a window that lists every entry, up to its repainting. When `following`, another computer has
+/// changed a score before each, so that the file is decrypted again and the team totals are stored.
+void RefreshClassification(benchmark::State& run, Subject subject, bool following = false) {
     BenchComputer pc(run);
     ranking::rankOpenFile(pc.station);
     pc.state().NumClassificats = int(run.range(0));
@@ -21,7 +22,14 @@ void RefreshClassification(benchmark::State& run, Subject subject) {
     auto* timer = window.findChild<QTimer*>("Timer");
     const auto writes = [&] { return pc.competition().queryValue("SELECT total_changes()").toInt(); };
     const int writesBefore = writes();
+    Database elsewhere = pc.station.open(pc.competition().path());
     for (auto _ : run) {
+        if (following) {
+            run.PauseTiming();
+            elsewhere.execute(
+                "UPDATE gim SET Aro = CASE Aro WHEN '15.000' THEN '15.100' ELSE '15.000' END WHERE Dorsal = 1");
+            run.ResumeTiming();
+        }
         QTimerEvent tick(timer->timerId());
         QCoreApplication::sendEvent(timer, &tick);
         QCoreApplication::processEvents();
@@ -31,6 +39,7 @@ void RefreshClassification(benchmark::State& run, Subject subject) {
 BENCHMARK_CAPTURE(RefreshClassification, apparatus, Subject::on(Apparatus::Aro))->Apply(usualAndLarge);
 BENCHMARK_CAPTURE(RefreshClassification, individual, Subject::individual())->Apply(usualAndLarge);
 BENCHMARK_CAPTURE(RefreshClassification, teams, Subject::teams())->Apply(usualAndLarge);
+BENCHMARK_CAPTURE(RefreshClassification, teamsFollowing, Subject::teams(), true)->Apply(usualAndLarge);
 
 } // namespace
 } // namespace brivol::bench

@@ -27,9 +27,10 @@ QString byRank(const QString& field) {
 }
 
 Rows readEntries(Database& file, const QStringList& fields, const Condition& condition,
-                 const QStringList& order, int limit = -1) {
-    return file.query(QString("SELECT %1 FROM gim WHERE %2 ORDER BY %3, Cognoms, RowKey LIMIT %4")
-                          .arg(fields.join(", "), condition.sql, order.join(", "), QString::number(limit)),
+                 const QStringList& order = {}, int limit = -1) {
+    return file.query(QString("SELECT %1 FROM gim WHERE %2 ORDER BY %3 LIMIT %4")
+                          .arg(fields.join(", "), condition.sql, (order + QStringList("RowKey")).join(", "),
+                               QString::number(limit)),
                       condition.params);
 }
 
@@ -101,27 +102,59 @@ QStringList orderOf(const GIM11& state, const EntryList& list) {
         order << byRank(fields.rank);
     if (list.apparatus)
         order << descending("Total");
-    return order;
+    return order << "Cognoms";
 }
 
+/// What gives a gymnast her place in the list of teams.
+struct MemberKey {
+    /// The club's points and score, and her own share of both. Points are left out when they do not rank.
+    std::array<std::optional<Score>, 2> team, share;
+    std::optional<int> rank;
+    QString Club;
+    Row* member;
+
+    MemberKey(Row& row, const GIM11& state, Order order) : Club(row[u"Club"].toText()), member(&row) {
+        const auto points = [&](QStringView field) {
+            return order == Order::Points ? row[field].toScore() : std::nullopt;
+        };
+        team = {points(u"PuntEquipTotal"), row[u"ClasMillor"].toScore()};
+        share = {points(u"PuntEquipTot"), row[u"EquipTot"].toScore()};
+        if (!state.ModeConsulta)
+            rank = row[u"RanEquip"].toOptionalInt();
+    }
+
+    bool precedes(const MemberKey& other) const {
+        if (team != other.team)
+            return team > other.team;
+        if (rank != other.rank)
+            return rank < other.rank;
+        if (const int order = compareNames(Club, other.Club))
+            return order < 0;
+        if (share != other.share)
+            return share > other.share;
+        return compareNames((*member)[u"Cognoms"].toText(), (*other.member)[u"Cognoms"].toText()) < 0;
+    }
+};
+
+/// Sorted here, since the engine takes several times as long to sort rows as wide as these.
 Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
-    const bool byPoints = list.order == Order::Points;
     Condition condition = list.filter.condition() && Condition{"Club IS NOT NULL", {}};
     if (!state.ModeConsulta)
         condition = condition && Condition{"Conjunt = 0 AND NoEquip = 0", {}};
+    Rows stored = readEntries(file, list.medium == Medium::Paper ? QStringList("*") : shownTeamFields(state),
+                              condition);
 
-    QStringList order;
-    if (byPoints)
-        order << descending("PuntEquipTotal");
-    order << descending("ClasMillor");
-    if (!state.ModeConsulta)
-        order << byRank("RanEquip");
-    order << "Club";
-    if (byPoints)
-        order << descending("PuntEquipTot");
-    order << descending("EquipTot");
-    return readEntries(file, list.medium == Medium::Paper ? QStringList("*") : shownTeamFields(state),
-                       condition, order);
+    std::vector<MemberKey> keys;
+    keys.reserve(stored.size());
+    for (Row& member : stored)
+        keys.emplace_back(member, state, list.order);
+    std::ranges::stable_sort(keys, &MemberKey::precedes);
+
+    Rows members;
+    members.reserve(keys.size());
+    for (const MemberKey& key : keys)
+        members.push_back(std::move(*key.member));
+    return members;
 }
 
 void addTo(std::optional<Score>& sum, const Value& value) {

@@ -28,9 +28,15 @@ QStringView takeDigits(QStringView& text) {
     return digits;
 }
 
+QStringView afterBlanks(QStringView text) {
+    while (!text.isEmpty() && text.front().isSpace())
+        text = text.sliced(1);
+    return text;
+}
+
 Digits leadingDigits(QStringView text) {
     Digits digits;
-    text = text.trimmed();
+    text = afterBlanks(text);
     if (text.startsWith(u'-') || text.startsWith(u'+')) {
         digits.sign = text.front() == u'-' ? -1 : 1;
         text = text.sliced(1);
@@ -58,7 +64,7 @@ std::int64_t roundedQuotient(std::int64_t dividend, std::int64_t divisor) {
 } // namespace
 
 std::optional<Score> Score::parse(QStringView text) {
-    if (text.trimmed().isEmpty())
+    if (afterBlanks(text).isEmpty())
         return std::nullopt;
     const Digits digits = leadingDigits(text);
     const QStringView decimals = digits.fraction.left(3);

@@ -136,20 +136,21 @@ RowKey Database::insert(const QString& table, const Fields& fields) {
 }
 
 bool Database::update(const QString& table, RowKey key, const Fields& fields) {
-    QString assignments;
+    QString sql = "UPDATE " + quoted(table);
     QString differences;
     int position = 0;
     for (const Field& field : fields) {
-        const QString name = quoted(field.name);
-        const QString value = u'?' + QString::number(++position);
-        assignments += (position > 1 ? ", " : "") + name + " = " + value;
-        differences += (position > 1 ? " OR " : "") + name + " IS NOT " + value + " COLLATE BINARY";
+        const QString value = QString::number(++position);
+        sql += QStringView(position > 1 ? u", " : u" SET ");
+        appendQuoted(sql, field.name);
+        sql.append(u" = ?").append(value);
+        differences += QStringView(position > 1 ? u" OR " : u" WHERE (");
+        appendQuoted(differences, field.name);
+        differences.append(u" IS NOT ?").append(value).append(u" COLLATE BINARY");
     }
     Params params = valuesOf(fields);
     params.emplace_back(key);
-    if (!fields.empty() && execute("UPDATE " + quoted(table) + " SET " + assignments + " WHERE (" +
-                                       differences + ") AND rowid = ?",
-                                   params) > 0)
+    if (!fields.empty() && execute(sql + differences + ") AND rowid = ?", params) > 0)
         return true;
 
     if (!queryRow("SELECT 1 FROM " + quoted(table) + " WHERE rowid = ?", {key}))

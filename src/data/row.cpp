@@ -2,25 +2,32 @@
 
 #include "data/database_error.h"
 
+#include <algorithm>
+
 namespace brivol {
 namespace {
 
-char16_t codeOf(char character) {
-    return char16_t(character);
+/// Field names are ASCII.
+char16_t folded(QChar character) {
+    const char16_t code = character.unicode();
+    return code >= u'A' && code <= u'Z' ? code | 0x20 : code;
 }
 
-char16_t codeOf(QChar character) {
-    return character.unicode();
+char16_t folded(char character) {
+    return folded(QChar(QLatin1Char(character)));
 }
 
-/// Equal for field names, which are ASCII, that differ only in case.
-std::size_t caselessHash(QAnyStringView name) {
-    return name.visit([](auto view) {
-        std::size_t hash = 0;
-        for (const auto character : view)
-            hash = hash * 131 + (codeOf(character) | 0x20);
-        return hash;
-    });
+/// Tells most field names apart by their length and three of their letters.
+std::size_t caselessHash(auto name) {
+    const qsizetype size = name.size();
+    if (size < 2)
+        return size;
+    return size ^ folded(name[0]) << 8 ^ folded(name[size - 2]) << 16 ^
+           std::size_t(folded(name[size - 1])) << 24;
+}
+
+bool sameField(auto name, QStringView column) {
+    return std::ranges::equal(name, column, [](auto a, QChar b) { return folded(a) == folded(b); });
 }
 
 } // namespace
@@ -28,18 +35,18 @@ std::size_t caselessHash(QAnyStringView name) {
 Columns::Columns(QStringList names, QString path) : m_names(std::move(names)), m_path(std::move(path)) {
     m_hashes.reserve(m_names.size());
     for (const QString& name : std::as_const(m_names))
-        m_hashes.push_back(caselessHash(name));
+        m_hashes.push_back(caselessHash(QStringView(name)));
 }
 
 int Columns::indexOf(QAnyStringView name) const {
-    const std::size_t hash = caselessHash(name);
-    for (int index = 0; index < int(m_hashes.size()); ++index) {
-        if (m_hashes[index] == hash &&
-            (name == m_names[index] ||
-             QAnyStringView::compare(name, m_names[index], Qt::CaseInsensitive) == 0))
-            return index;
-    }
-    return -1;
+    return name.visit([this](auto view) {
+        const std::size_t hash = caselessHash(view);
+        for (int index = 0; index < int(m_hashes.size()); ++index) {
+            if (m_hashes[index] == hash && sameField(view, m_names[index]))
+                return index;
+        }
+        return -1;
+    });
 }
 
 Row::Row(std::shared_ptr<const Columns> columns, std::vector<Value> values)

@@ -8,6 +8,18 @@
 
 namespace brivol::ranking {
 
+Entry::Entry(Row stored)
+    : m_current(std::move(stored)), m_isGroup(m_current.valueOrNull(u"Conjunt").toBool()),
+      m_countsForTeam(!m_current.valueOrNull(u"NoEquip").toBool()) {}
+
+void Entry::set(QAnyStringView field, Value value) {
+    if (m_current[field] == value)
+        return;
+    if (!m_stored)
+        m_stored = m_current;
+    m_current.set(field, std::move(value));
+}
+
 void Entry::clear(QAnyStringView field, Value empty) {
     if (!m_current[field].isEmpty())
         set(field, std::move(empty));
@@ -21,14 +33,16 @@ void Entry::setRank(QAnyStringView field, std::optional<int> place) {
 }
 
 void Entry::store(Database& file) const {
+    if (!m_stored)
+        return;
     Fields changes;
     const QStringList& names = m_current.names();
     for (int column = 0; column < names.size(); ++column) {
-        if (m_current[column] != m_stored[column])
+        if (m_current[column] != (*m_stored)[column])
             changes.push_back({names[column], m_current[column]});
     }
     if (!changes.empty())
-        file.update("gim", m_stored.key(), changes);
+        file.update("gim", m_stored->key(), changes);
 }
 
 bool isConsultation(Database& file) {

@@ -10,14 +10,14 @@ namespace brivol::ranking {
 /// A row of `gim` that is changed in memory, any number of times, and then stored once.
 class Entry {
 public:
-    explicit Entry(Row stored) : m_stored(std::move(stored)), m_current(m_stored) {}
+    explicit Entry(Row stored);
 
     const Value& operator[](QAnyStringView field) const { return m_current[field]; }
     std::optional<Score> score(QAnyStringView field) const { return m_current[field].toScore(); }
-    bool isGroup() const { return m_current.valueOrNull(u"Conjunt").toBool(); }
-    bool countsForTeam() const { return !m_current.valueOrNull(u"NoEquip").toBool(); }
+    bool isGroup() const { return m_isGroup; }
+    bool countsForTeam() const { return m_countsForTeam; }
 
-    void set(QAnyStringView field, Value value) { m_current.set(field, std::move(value)); }
+    void set(QAnyStringView field, Value value);
     /// Empties the field with `empty`, unless it is empty already in either way.
     void clear(QAnyStringView field, Value empty = {});
     /// Stores a rank as its text, or clears it.
@@ -27,8 +27,10 @@ public:
     void store(Database& file) const;
 
 private:
-    Row m_stored;
     Row m_current;
+    std::optional<Row> m_stored; ///< Kept from the first change on: most runs leave most entries as they are.
+    bool m_isGroup;
+    bool m_countsForTeam;
 };
 
 /// Some entries of a table that outlives the list, in their stored order.

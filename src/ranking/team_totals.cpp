@@ -5,23 +5,32 @@
 namespace brivol::ranking {
 namespace {
 
+using Result = std::pair<std::optional<Score>, Entry*>;
+
+std::vector<Result> resultsOf(const EntryList& entries, QAnyStringView field) {
+    std::vector<Result> results;
+    results.reserve(entries.size());
+    for (Entry* entry : entries)
+        results.emplace_back(entry->score(field), entry);
+    return results;
+}
+
 /// The order that decides between equal results on an apparatus: by all-around total, then by name.
 EntryList byTotal(EntryList members) {
-    std::ranges::stable_sort(members, [](const Entry* a, const Entry* b) {
-        const auto order = a->score(u"Total") <=> b->score(u"Total");
-        return order != 0 ? order > 0
-                          : compareNames((*a)[u"Cognoms"].toText(), (*b)[u"Cognoms"].toText()) < 0;
+    std::vector<Result> totalled = resultsOf(members, u"Total");
+    std::ranges::stable_sort(totalled, [](const Result& a, const Result& b) {
+        return a.first != b.first
+                   ? a.first > b.first
+                   : compareNames((*a.second)[u"Cognoms"].toText(), (*b.second)[u"Cognoms"].toText()) < 0;
     });
+    std::ranges::transform(totalled, members.begin(), &Result::second);
     return members;
 }
 
 /// Copies the `count` best results of the `candidates` into `countedField`, and empties that of the rest.
 void countBest(const EntryList& candidates, int count, const QString& resultField,
                const QString& countedField, const Value& empty) {
-    using Result = std::pair<std::optional<Score>, Entry*>;
-    std::vector<Result> results;
-    for (Entry* entry : candidates)
-        results.emplace_back(entry->score(resultField), entry);
+    std::vector<Result> results = resultsOf(candidates, resultField);
     std::ranges::stable_sort(results, std::greater{}, &Result::first);
 
     for (const auto& [result, entry] : results) {
@@ -37,8 +46,9 @@ std::optional<Score> settleShare(Entry& member, const TeamRun& run) {
     std::optional<Score> share;
     for (const Apparatus apparatus : allApparatus) {
         const ApparatusNames& names = namesOf(apparatus);
-        if (!member[names.teamField].isNull() || member.score(names.scoreField))
-            share = share.value_or(Score()) + member.score(names.teamField).value_or(Score());
+        const Value& counted = member[names.teamField];
+        if (!counted.isNull() || (!share && member.score(names.scoreField)))
+            share = share.value_or(Score()) + counted.toScore().value_or(Score());
     }
 
     const QChar separator = run.options.decimalSeparator;
@@ -105,9 +115,10 @@ Penalties penaltiesOf(const std::vector<Entry>& entries) {
 void totalScores(const Team& team, const TeamRun& run, const Penalties& penalties,
                  const std::optional<Exercises>& only) {
     const EntryList members = byTotal(team.members);
+    EntryList candidates;
     for (const Apparatus apparatus : allApparatus) {
         const ApparatusNames& names = namesOf(apparatus);
-        EntryList candidates;
+        candidates.clear();
         for (Entry* member : members) {
             if (!only || only->contains({(*member)[u"Dorsal"].toInt(), int(apparatus)}))
                 candidates.push_back(member);

@@ -2,7 +2,7 @@
 
 #include "ranking/team_steps.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 namespace brivol::ranking {
 namespace {
@@ -12,13 +12,14 @@ class TeamTable {
 public:
     TeamTable(Database& file, const TeamRun& run, const QStringList& fields)
         : m_file(file), m_write(file), m_entries(readEntries(file, fields + QStringList{"Club"})) {
-        std::unordered_set<RowKey> selected;
+        std::vector<RowKey> selected;
         for (const Row& row :
              file.query("SELECT RowKey FROM gim WHERE " + run.selection.sql, run.selection.params))
-            selected.insert(row.key());
+            selected.push_back(row[0].toInt64());
+        std::ranges::sort(selected);
         const auto isMember = [&](const Entry* entry) {
-            return selected.contains((*entry)[rowKeyField].toInt64()) && entry->countsForTeam() &&
-                   (run.withGroups || !entry->isGroup());
+            return std::ranges::binary_search(selected, (*entry)[rowKeyField].toInt64()) &&
+                   entry->countsForTeam() && (run.withGroups || !entry->isGroup());
         };
 
         for (const EntryList& list : listsOf(m_entries, run.options.RanquinPerCategoria)) {
