@@ -251,6 +251,9 @@ TEST_F(OptionsWindow, ATaskShowsItsOwnTabAndAppliesIt) {
         QObject::connect(&dialog, &Form100::applied, [&] { ++applied; });
         modals.expect("Form100", [tab = tab](QWidget& options) {
             EXPECT_THAT(shownTabs(options), ElementsAre(tab));
+            auto& tabs = find<QTabWidget>(options, "TbOpcions");
+            QTest::keyClick(&tabs, Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(tabs.currentIndex(), tab);
             if (tab == Contest)
                 click(options, "Concurs(3)");
             click(options, "BtAcord");

@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/cursors.h"
 #include "ui/icons.h"
+#include "ui/tabs.h"
 
 #include <QButtonGroup>
 #include <QTabWidget>
@@ -42,8 +43,8 @@ Preferencies::Preferencies(ui::Desktop& desktop, Mode mode)
     Strings();
 
     if (mode == Mode::FirstStart) {
-        TbOpcions->setTabVisible(FoldersTab, false);
-        TbOpcions->setTabVisible(TeamsTab, false);
+        ui::setTabShown(*TbOpcions, FoldersTab, false);
+        ui::setTabShown(*TbOpcions, TeamsTab, false);
         TbOpcions->setCurrentIndex(LanguageTab);
         BtCancelar->hide();
         BtAplica->hide();

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "ui/controls.h"
 #include "ui/cursors.h"
+#include "ui/tabs.h"
 
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -65,7 +66,7 @@ void OptionsForm::showTabs() {
     };
     // From the last, since a tab that is hidden while it is the current one passes that on to the next.
     for (int tab = m_tabs->count() - 1; tab >= 0; --tab)
-        m_tabs->setTabVisible(tab, isShown(m_tabs->widget(tab)));
+        ui::setTabShown(*m_tabs, tab, isShown(m_tabs->widget(tab)));
 }
 
 void OptionsForm::LoadOpcions() {

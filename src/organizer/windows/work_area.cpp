@@ -1,5 +1,6 @@
 #include "organizer/windows/work_area.h"
 
+#include "ui/tabs.h"
 #include "ui/units.h"
 
 #include <QBoxLayout>
@@ -83,7 +84,7 @@ void WorkArea::setTabShown(SideTab tab, bool shown) {
     if (indexOf(tab) < 0)
         return;
     if (m_tabs->isTabVisible(indexOf(tab)) != shown)
-        m_tabs->setTabVisible(indexOf(tab), shown);
+        ui::setTabShown(*m_tabs, indexOf(tab), shown);
 
     const auto firstShown = std::ranges::find_if(
         m_pages, [this](const auto& page) { return m_tabs->isTabVisible(indexOf(page.first)); });

@@ -7,6 +7,7 @@
 #include "entries/windows/dialog/placement_page.h"
 #include "masterdata/new_category.h"
 #include "masterdata/windows/category_apparatus_dialog.h"
+#include "ui/tabs.h"
 
 #include <QTabWidget>
 
@@ -108,7 +109,7 @@ void Dades::showState() {
     const bool settled = !m_page->isTypingCategory();
     const bool placing = !m_ChPas->isChecked();
     m_ChPas->setText(text(Text::OrderOfPassage) + " : " + text(placing ? Text::Activated : Text::Disabled));
-    m_TbOpcions->setTabVisible(placementTab, placing && settled && !m_page->category().isEmpty());
+    ui::setTabShown(*m_TbOpcions, placementTab, placing && settled && !m_page->category().isEmpty());
     m_BtAfegir->setEnabled(m_entry.key() != 0);
     m_BtSortir->setEnabled(settled);
     m_BtCancelar->setEnabled(settled);
