@@ -27,7 +27,7 @@ void RefreshClassification(benchmark::State& run, Subject subject, bool followin
         if (following) {
             run.PauseTiming();
             elsewhere.execute(
-                "UPDATE gim SET Aro = CASE Aro WHEN '15.000' THEN '15.100' ELSE '15.000' END WHERE Dorsal = 1");
+                "UPDATE gim SET Aro = CASE Aro WHEN '29.000' THEN '29.100' ELSE '29.000' END WHERE Dorsal = 1");
             run.ResumeTiming();
         }
         QTimerEvent tick(timer->timerId());

@@ -13,14 +13,21 @@ const Entry* representative(const Team& team) {
 }
 
 void setPlacing(const Team& team, const Placing& placing, QChar decimalSeparator) {
-    for (Entry* member : team.members)
-        member->clear(u"RanEquip");
+    for (Entry* member : team.members) {
+        if (!takesClubValues(*member, true))
+            member->clear(u"RanEquip");
+    }
     for (Entry* entry : team.entries) {
         if (takesClubValues(*entry, true))
             entry->setRank(u"RanEquip", placing.place);
         if (placing.Desempat && takesClubValues(*entry, false))
             entry->set(u"Desempat", placing.Desempat->teamText(decimalSeparator));
     }
+}
+
+void setMark(const Team& team, FinalsMark mark) {
+    for (Entry* member : team.members)
+        member->set(u"QEquip", mark);
 }
 
 } // namespace
@@ -48,11 +55,11 @@ void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quot
     using RankedTeam = std::pair<int, const Team*>;
     std::vector<RankedTeam> ranked;
     for (const Team& team : teams) {
-        for (Entry* member : team.members)
-            member->set(u"QEquip", FinalsMark::None);
         const Entry* member = representative(team);
         if (teamScore(team) && !(*member)[u"Club"].isEmpty() && !(*member)[u"RanEquip"].isEmpty())
             ranked.emplace_back((*member)[u"RanEquip"].toInt(), &team);
+        else
+            setMark(team, FinalsMark::None);
     }
     std::ranges::sort(ranked, {}, &RankedTeam::first);
 
@@ -60,10 +67,8 @@ void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quot
     for (const auto& [rank, team] : ranked)
         candidates.push_back({rank, {}});
     const std::vector<FinalsMark> marks = qualify(candidates, quota);
-    for (std::size_t index = 0; index < ranked.size(); ++index) {
-        for (Entry* member : ranked[index].second->members)
-            member->set(u"QEquip", marks[index]);
-    }
+    for (std::size_t index = 0; index < ranked.size(); ++index)
+        setMark(*ranked[index].second, marks[index]);
 }
 
 } // namespace brivol::ranking
