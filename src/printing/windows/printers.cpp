@@ -57,6 +57,13 @@ protected:
             throw failure();
     }
 
+    /// Puts the corner of the printable area exactly at the margins, which Qt's PDF rounds to whole points.
+    void undoMarginRounding() {
+        const QPageLayout layout = device().pageLayout();
+        m_painter.translate(layout.paintRect(QPageLayout::Millimeter).topLeft() * m_dotsPerMillimetre -
+                            layout.paintRectPixels(device().logicalDpiX()).topLeft());
+    }
+
     /// A subclass calls this before its device goes.
     void stopPainting() {
         if (m_painter.isActive())
@@ -181,6 +188,7 @@ private:
         m_file.setFileName(path);
         check(m_file.open(QIODevice::WriteOnly));
         PagedPrinter::beginJob();
+        undoMarginRounding();
     }
 
     void sendJob() override {
