@@ -46,8 +46,7 @@ void addMeasureRow(QGridLayout& grid, QLabel* label, QWidget* box, QLabel* unit)
     const int row = grid.rowCount();
     grid.addWidget(label, row, 0);
     grid.addWidget(box, row, 1);
-    if (unit)
-        grid.addWidget(unit, row, 2);
+    grid.addWidget(unit, row, 2);
 }
 
 QComboBox* makeChoiceList(const QString& name, const QStringList& items) {

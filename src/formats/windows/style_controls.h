@@ -32,7 +32,7 @@ private:
 /// The unit that follows a MeasureBox.
 inline constexpr auto millimetreUnit = "m.m";
 
-/// Adds a row of a label, a box and, if there is one, a unit.
+/// Adds a row of a label, a box and its unit.
 void addMeasureRow(QGridLayout& grid, QLabel* label, QWidget* box, QLabel* unit);
 
 /// A drop-down list that is no wider for having long items.
