@@ -5,10 +5,11 @@
 namespace brivol::formats {
 namespace {
 
-/// What an element covers. A text stores no height, and counts as one line.
+/// What an element covers. A text stores no height, and counts as one line. It may claim more than its width
+/// in `ColumnaFinal`, as it does when a page is centred for printing.
 QSizeF extentOf(const Element& element) {
     constexpr double millimetresPerPoint = 25.4 / 72;
-    return {element.width(),
+    return {std::max(element.width(), element.ColumnaFinal),
             isText(element.kind()) ? element.Temany * millimetresPerPoint : element.LiniaFinal};
 }
 

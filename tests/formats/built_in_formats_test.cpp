@@ -1,6 +1,7 @@
 #include "formats/built_in_formats.h"
 
 #include "formats/field_catalogue.h"
+#include "formats/format_editing.h"
 #include "support/printers.h"
 
 #include <QFontMetricsF>
@@ -174,6 +175,18 @@ TEST(BuiltInFormats, EverythingLiesOnThePageAndTheRowsBetweenHeadAndFoot) {
             EXPECT_TRUE(isOneGrid || frame.bottom() < body.LiniaInicial || frame.top() > bodyEnd)
                 << element.Titol.toStdString();
         }
+    }
+}
+
+TEST(BuiltInFormats, CentringACopyLeavesEqualMarginsLeftAndRight) {
+    for (const BuiltInFormat& builtIn : builtInFormats()) {
+        const Format format = builtIn.in(Language::English);
+        QRectF covered;
+        for (const Element& element : format.page)
+            covered |= frameOf(format, Section::Page, element);
+        const QSizeF page = printableSize(format);
+        EXPECT_NEAR(covered.center().x() + centringShift(format, page).x(), page.width() / 2, 0.3)
+            << format.header.Nom.toStdString();
     }
 }
 

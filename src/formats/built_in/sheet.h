@@ -41,7 +41,8 @@ double lineHeight(double size);
 /// An A4 page being laid out. Everything stays within 197 x 284 mm, which every printer reaches.
 class Sheet {
 public:
-    static constexpr double margin = 9;
+    /// Centres the page as it is on a printer that leaves 4 mm around it, as the PDF does.
+    static constexpr double margin = 8;
     /// Left free on each side of a cell's text.
     static constexpr double padding = 0.6;
 
