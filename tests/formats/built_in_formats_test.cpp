@@ -172,21 +172,24 @@ TEST(BuiltInFormats, EverythingLiesOnThePageAndTheRowsBetweenHeadAndFoot) {
             const QRectF frame = frameOf(format, Section::Page, element);
             EXPECT_TRUE(frame.left() > 0 && frame.right() < page.width() &&
                         frame.bottom() < page.height() - 1);
-            EXPECT_TRUE(isOneGrid || frame.bottom() < body.LiniaInicial || frame.top() > bodyEnd)
+            EXPECT_TRUE(isOneGrid || frame.isNull() || frame.bottom() < body.LiniaInicial ||
+                        frame.top() > bodyEnd)
                 << element.Titol.toStdString();
         }
     }
 }
 
-TEST(BuiltInFormats, CentringACopyLeavesEqualMarginsLeftAndRight) {
+TEST(BuiltInFormats, CentringACopyLeavesEqualSideMarginsAndTheHeadAtTheTop) {
     for (const BuiltInFormat& builtIn : builtInFormats()) {
         const Format format = builtIn.in(Language::English);
         QRectF covered;
         for (const Element& element : format.page)
             covered |= frameOf(format, Section::Page, element);
         const QSizeF page = printableSize(format);
-        EXPECT_NEAR(covered.center().x() + centringShift(format, page).x(), page.width() / 2, 0.3)
-            << format.header.Nom.toStdString();
+        const QPointF shift = centringShift(format, page);
+        SCOPED_TRACE(format.header.Nom.toStdString());
+        EXPECT_NEAR(covered.center().x() + shift.x(), page.width() / 2, 0.3);
+        EXPECT_NEAR(shift.y(), 0, 2);
     }
 }
 

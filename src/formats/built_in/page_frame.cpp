@@ -59,14 +59,17 @@ Line printedWhen(const Sheet& sheet) {
 /// foot.
 void foot(Sheet& sheet, const Phrase& origin, double headWidth) {
     const Font font{7, sheet.palette().quiet};
+    const QPointF end(Sheet::margin, sheet.bottom() + 3.6);
     if (sheet.kind() == DocumentKind::Equips) {
         sheet.pageLine({blank(rest), printedWhen(sheet)}, fourthLine + 0.7, headWidth, font);
+        // Centring ignores the rows. Without this unseen mark it would push the head far down the page.
+        sheet.rule(Layer::Page, end, 0, white);
         return;
     }
     // Centring finds the true end of the page only when its last text is a wide, fixed one with a rule below.
     sheet.pageLine({printedWhen(sheet), blank(rest), fixedText(origin, 80, Alignment::Right)}, sheet.bottom(),
                    sheet.width(), font);
-    sheet.rule(Layer::Page, {Sheet::margin, sheet.bottom() + 3.6}, sheet.width(), sheet.palette().accent);
+    sheet.rule(Layer::Page, end, sheet.width(), sheet.palette().accent);
 }
 
 } // namespace
