@@ -20,7 +20,7 @@ inline QByteArray samplePicture() {
 /// The whole program with its main window shown, on a computer that has been set up before.
 class MainWindowFixture : public WindowTest {
 protected:
-    MainWindowFixture() {
+    explicit MainWindowFixture(const ComputerOptions& options = {}) : WindowTest(options) {
         app::saveOwnClub(pc.station.general(), {{"club", "Girona"}, {"Fotos", samplePicture()}});
         app::wireWindows(mainWindow);
         mainWindow.show();
