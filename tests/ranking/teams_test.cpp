@@ -165,6 +165,21 @@ TEST_F(Teams, AWholeCompetitionGoesByItsOwnOptions) {
     EXPECT_EQ(column("QEquip"), "1 1 1 1 0 0");
 }
 
+TEST_F(Teams, AWholeCompetitionBreaksTiesWithinEachCategoryWhenItsOwnSwitchSays) {
+    add({"Ana", "Junior", "A", {{Aro, "10"}, {Pilota, "10"}}});
+    add({"Bea", "Junior", "B", {{Aro, "12"}, {Pilota, "8"}}});
+    add({"Cris", "Senior", "A", {{Aro, "13"}, {Pilota, "7"}}});
+    add({"Dora", "Senior", "B", {{Aro, "11"}, {Pilota, "9"}}});
+    file().updateOnlyRow("Dades", {{"NumNt", 1}, {"RanquinCat", true}, {"Desempat", true}});
+    pc.state().AmbDesempat = false;
+
+    CalcularResultatsEquips(file(), u'.');
+    CalcularRanquinEquipsCategoria(file(), u'.');
+    EXPECT_EQ(column("ClasMillor"), "020.000 020.000 020.000 020.000");
+    EXPECT_EQ(column("RanEquip"), "2 1 1 2");
+    EXPECT_EQ(column("Desempat"), "010.000 012.000 013.000 011.000");
+}
+
 TEST_F(Teams, AConsultationGetsTotalsAndPointsButNoRanks) {
     pc.newConsultation();
     pc.state().NotesEquip = 1;
