@@ -39,7 +39,7 @@ Rows readListing(const Job& job, const std::optional<QString>& section) {
                           source.condition.params);
 }
 
-/// An entry is known by her licence, or by her name when she has none.
+/// An entry is known by her licence, or by her name when she has none. Licences need not be numbers.
 void keepSelected(Rows& entries, const std::vector<OrganizerList::Entry>& selected) {
     QSet<QString> names;
     QSet<QString> licences;
@@ -48,9 +48,10 @@ void keepSelected(Rows& entries, const std::vector<OrganizerList::Entry>& select
         licences << Licencia;
     }
     std::erase_if(entries, [&](const Row& entry) {
-        const Value& licence = entry["Licencia"];
-        return licence.toInt64() == 0 ? !names.contains(entry["Cognoms"].toText())
-                                      : !licences.contains(licence.toText());
+        const QString licence = entry["Licencia"].toText();
+        const QString trimmed = licence.trimmed();
+        return trimmed.isEmpty() || trimmed == u"0" ? !names.contains(entry["Cognoms"].toText())
+                                                    : !licences.contains(licence);
     });
 }
 

@@ -40,6 +40,16 @@ TEST_F(Listings, GymnastsPrintInTheChosenOrderByClubOrAsSelected) {
     EXPECT_THAT(print(LlistatGim), ElementsAre("3|Àngela|Eva"));
 }
 
+TEST_F(Listings, ASelectedEntryWithALicenceIsKnownByItWhateverItHolds) {
+    add("Ana", "1", "Reus", {{"Licencia", "CAT-12"}});
+    add("Ana", "1", "Vic", {{"Licencia", "CAT-13"}});
+    add("Bea", "1", "Reus", {{"Licencia", " 0 "}});
+    add("Bea", "1", "Vic", {{"Licencia", ""}});
+    format.body = fields({"Cognoms", "Club"});
+    request.entries.selected = {{"Ana", "CAT-12"}, {"Bea", ""}};
+    EXPECT_THAT(print(LlistatGim), ElementsAre("Ana Reus|Bea Reus|Bea Vic"));
+}
+
 TEST_F(Listings, EachListingHasItsOwnRowsAndOrders) {
     add("Ana", "1", "Reus", {{"Fed", "CAT"}});
     add("Bea", "1", "Reus", {{"Fed", "CAT"}});
