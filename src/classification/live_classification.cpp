@@ -126,17 +126,22 @@ void LiveClassification::select(View view) {
 void LiveClassification::selectEntries(View& view) {
     Database& file = m_station.competition();
     const GIM11& state = m_station.state();
-    const auto read = [&] {
-        return readStandings(file, state,
-                             {state.FiltreGimnastes, m_subject.apparatus, view.VeureConjunts, view.ModeOrdre,
-                              state.NumClassificats});
+    const auto read = [&](bool groups) {
+        return readStandings(
+            file, state,
+            {state.FiltreGimnastes, m_subject.apparatus, groups, view.ModeOrdre, state.NumClassificats});
     };
 
-    std::vector<Standing> entries = read();
-    const bool fallsBack = entries.empty() && !state.ModeConsulta;
-    if (fallsBack) {
-        view.VeureConjunts = !view.VeureConjunts;
-        entries = read();
+    std::vector<Standing> entries = read(view.VeureConjunts);
+    bool fallsBack = false;
+    // While neither kind has a result the kind stays, or the window would swap its title at every tick.
+    if (entries.empty() && !state.ModeConsulta) {
+        std::vector<Standing> others = read(!view.VeureConjunts);
+        fallsBack = !others.empty();
+        if (fallsBack) {
+            view.VeureConjunts = !view.VeureConjunts;
+            entries = std::move(others);
+        }
     }
     m_composition = m_subject.apparatus && view.VeureConjunts
                         ? compositionOf(file, state, *m_subject.apparatus, entries)

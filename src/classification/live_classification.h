@@ -26,7 +26,8 @@ public:
     /// Starts afresh in the file's own order, and computes the team totals for a list of teams. The kind of
     /// entry stays, and so does the reference of an apparatus list.
     void present();
-    /// Reads the list again. When a competition has no entry of the kind shown, turns to the other kind.
+    /// Reads the list again. When a competition has no entry of the kind shown but has some of the other
+    /// kind, turns to that one.
     void SeleccionarRecordsetCrearRanquin() { select(m_view); }
     /// Lists nothing, in the columns of the open file.
     void clear();

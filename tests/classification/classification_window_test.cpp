@@ -133,6 +133,14 @@ TEST_F(LiveWindows, TheHeaderOfAGroupListShowsWhatTheGroupsHold) {
     EXPECT_EQ(shown(gridOf(ball), 0, 1), "Cris");
     EXPECT_FALSE(button(ball, 1).isEnabled());
     EXPECT_FALSE(find(ball, "ImApa2").isVisible());
+
+    // With neither kind to show, the kind stays from one presentation to the next.
+    pc.state().FiltreGimnastes.club = "Nowhere";
+    for (int time = 0; time < 2; ++time) {
+        ball.present();
+        EXPECT_EQ(caption(ball, "LbClas"), "Individual Classification");
+        EXPECT_TRUE(button(ball, 1).isEnabled());
+    }
 }
 
 TEST_F(LiveWindows, TheAllAroundPrintsWhatItShowsAndForgetsItWhenPresented) {
