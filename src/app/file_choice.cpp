@@ -128,8 +128,14 @@ QString chooseNewPath(Workstation& station, const QString& name) {
     // With its extension, or a name such as "Trophy 14.03" would pass for having one.
     request.name = name + u'.' + request.extension;
     request.confirmsReplacing = false;
-    const QString path = station.prompts().fileToSave(request);
-    return !path.isEmpty() && acceptNewPath(station, path) ? path : QString();
+    QString path = station.prompts().fileToSave(request);
+    if (path.isEmpty())
+        return {};
+    // The dialog takes what follows the last point of a name such as "Trophy 14.03" for its extension, and
+    // the open dialog would then never show the new file.
+    if (QFileInfo(path).suffix().compare(request.extension, Qt::CaseInsensitive) != 0)
+        path += (path.endsWith(u'.') ? "" : ".") + request.extension;
+    return acceptNewPath(station, path) ? path : QString();
 }
 
 bool acceptNewPath(Workstation& station, const QString& path) {

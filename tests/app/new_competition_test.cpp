@@ -229,6 +229,10 @@ TEST_F(WizardTest, LeadsThroughItsFivePagesAndOpensTheOrganizer) {
         EXPECT_THAT(pc.prompts.takeText().toStdString(), HasSubstr("GENERAL.MDB : SYSTEM"));
         EXPECT_EQ(pc.prompts.lastFileRequest.name, "Cup 1.2.mdb");
         EXPECT_FALSE(find(wizard, "BtAceptar").isEnabled());
+        for (const auto& [typed, made] : {std::pair{"Cup 1.2", "Cup 1.2.mdb"}, {"Cup.", "Cup.mdb"}}) {
+            choose(wizard, "BtUbicacio", typed);
+            EXPECT_EQ(find<QLineEdit>(wizard, "TxUbicacio").text(), pc.path(made));
+        }
         choose(wizard, "BtUbicacio", "Cup.mdb");
         type(wizard, "\n");
 
