@@ -62,6 +62,90 @@ TEST(Texts, AgreeAcrossLanguagesOnAccessKeys) {
     }
 }
 
+// Captions, headings and tests that take part of a wording by position: each part must still read well.
+TEST(Texts, PartsTakenByPositionReadWellInEveryLanguage) {
+    using Part = std::function<QString(const QString& wording, Language language)>;
+    const Part afterAccessKey = [](const QString& wording, Language) { return wording.sliced(1); };
+    const Part firstWord = [](const QString& wording, Language) { return wording.section(u' ', 0, 0); };
+    const Part firstLetter = [](const QString& wording, Language) { return wording.first(1); };
+    const auto first = [](int count) {
+        return Part([count](const QString& wording, Language) { return wording.first(count); });
+    };
+    const struct {
+        Text id;
+        Part part;
+        std::array<const char*, 4> expected; ///< Catalan, Spanish, English, Portuguese.
+    } cases[] = {
+        {Text::FileMenu, afterAccessKey, {"Fitxer", "Archivo", "File", "Arquivo"}},
+        {Text::AddButton, afterAccessKey, {"Afegir", "Añadir", "Add", "Adicionar"}},
+        {Text::ClassificationMenu,
+         afterAccessKey,
+         {"Classificació", "Clasificación", "Classification", "Classificação"}},
+        {Text::ValidateButton, afterAccessKey, {"Validar", "Validar", "Validate", "Validar"}},
+        {Text::OrganizerCommand,
+         [](const QString& wording, Language) { return wording.sliced(1).section(u' ', 0, 0); },
+         {"Organitzador", "Organizador", "Organizer", "Organizador"}},
+        {Text::KeyboardFunctions, firstWord, {"Funció", "Función", "Function", "Função"}},
+        {Text::OrderOfPassage,
+         [](const QString& wording, Language language) {
+             return language == Language::English ? wording.section(u' ', 1) : wording.section(u' ', 0, 0);
+         },
+         {"Ordre", "Orden", "Order", "Ordem"}},
+        {Text::FreeHands, first(5), {"Mans ", "Manos", "Hands", "Mãos "}},
+        {Text::Penalty, first(5), {"Penal", "Penal", "Penal", "Penal"}},
+        {Text::Federation, first(3), {"Fed", "Fed", "Fed", "Fed"}},
+        {Text::BirthDate,
+         [](const QString& wording, Language language) {
+             return language == Language::English ? wording : wording.first(10) + u'.';
+         },
+         {"Data naixe.", "Fecha naci.", "Date of birth", "Data nasci."}},
+        {Text::GymnastCountPrefix,
+         [](const QString& wording, Language) { return wording.toUpper().chopped(3); },
+         {"Nº GIMNASTES", "Nº GIMNASTAS", "Nº GYMNASTS", "Nº GINASTAS"}},
+        {Text::RotationSuffix,
+         [](const QString& wording, Language) { return wording.sliced(2); },
+         {"ROTACIÓ", "ROTACIÓN", "ROTATION", "ROTAÇÃO"}},
+        {Text::ScoreAboveTen,
+         [](const QString& wording, Language) { return wording.right(2) + "0."; },
+         {"100.", "100.", "100.", "100."}},
+        {Text::ExpertJudgesUnassigned,
+         [](const QString& wording, Language) { return QString::number(wording.count(u']')); },
+         {"0", "0", "1", "0"}},
+        {Text::AccordingToClassification, firstLetter, {"(", "(", "(", "("}},
+        {Text::Vertical, firstLetter, {"V", "V", "V", "V"}},
+        {Text::Horizontal, firstLetter, {"H", "H", "H", "H"}},
+        {Text::Difficulty, firstLetter, {"D", "D", "D", "D"}},
+        {Text::Artistry, firstLetter, {"A", "A", "A", "A"}},
+        {Text::Execution, firstLetter, {"E", "E", "E", "E"}},
+    };
+    for (const auto& [id, part, expected] : cases) {
+        for (const Language language : allLanguages) {
+            EXPECT_EQ(part(text(language, id), language), QString::fromUtf8(expected.at(int(language) - 1)))
+                << int(id) << " in language " << int(language);
+        }
+    }
+    for (const Text suffix :
+         {Text::LastSubdivisionSuffix, Text::CompletedSubdivisionSuffix, Text::SubdivisionSuffix}) {
+        for (const Language language : allLanguages)
+            EXPECT_TRUE(text(language, suffix).startsWith(u"ª ")) << int(suffix);
+    }
+    // The first start tells the language of the built-in formats by this wording alone.
+    QStringList dates;
+    for (const Language language : allLanguages)
+        dates << text(language, Text::CompetitionDate);
+    dates.removeDuplicates();
+    EXPECT_EQ(dates.size(), qsizetype(allLanguages.size()));
+}
+
+TEST(Languages, TheSystemsOwnIsTakenWhenItIsOneOfOurs) {
+    EXPECT_EQ(languageOf(QLocale("ca_ES")), Language::Catalan);
+    EXPECT_EQ(languageOf(QLocale("es_AR")), Language::Spanish);
+    EXPECT_EQ(languageOf(QLocale("pt_PT")), Language::Portuguese);
+    EXPECT_EQ(languageOf(QLocale("de_DE")), Language::English);
+    EXPECT_EQ(languageFromNumber(0), std::nullopt);
+    EXPECT_EQ(languageFromNumber(4), Language::Portuguese);
+}
+
 TEST(Dates, FollowTheOrderOfTheLocale) {
     const QLocale spain("es_ES");
     const QLocale unitedStates("en_US");
