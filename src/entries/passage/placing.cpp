@@ -30,11 +30,14 @@ PerApparatus<RowKey> takeOutFormerRows(Database& competition, StoredOrder& order
 /// For each of her rotations, the index of the row of `order` before which it goes.
 std::vector<std::size_t> insertionPoints(const StoredOrder& order, const Placement& placement) {
     std::vector<std::size_t> points;
-    std::size_t endOfSubdivision = order.size();
+    // `order` runs by subdivision, so an empty one stands before the first row of a later one.
+    std::size_t endOfSubdivision = 0;
     for (std::size_t index = 0; index < order.size(); ++index) {
+        if (order[index].Subdivisio > placement.start.Subdivisio)
+            break;
+        endOfSubdivision = index + 1;
         if (order[index].Subdivisio != placement.start.Subdivisio)
             continue;
-        endOfSubdivision = index + 1;
         if (placement.neighbour && isOfEntry(order[index].performance, placement.neighbour->Num))
             points.push_back(placement.neighbour->placeAfter ? index + 1 : index);
     }

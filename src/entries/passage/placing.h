@@ -53,8 +53,8 @@ struct Placement {
 /// whole order from 1, in one transaction. Does nothing when she does not perform the starting apparatus.
 ///
 /// Each row goes next to the neighbour's row of the same rotation; without one, to the end of the
-/// subdivision, or of the whole order when the subdivision is empty. A row of hers that has results is moved
-/// with them, and never deleted.
+/// subdivision, which for an empty one is where it stands among the others, so that the positions still run
+/// through the subdivisions in turn. A row of hers that has results is moved with them, and never deleted.
 void RecalcularOrdredePas(Database& competition, const Placement& placement);
 
 } // namespace brivol::entries

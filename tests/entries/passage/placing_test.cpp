@@ -31,6 +31,7 @@ TEST_F(Placing, PutsEachRotationNextToTheNeighbour) {
     } cases[]{
         {"", 0, -1, "D3 D5 D1"},
         {"[1] A1 A2", 2, -1, "[1] A1 A2 [2] D3 D5 D1"},
+        {"A1 [2] B1 [3] C1", 1, -1, "A1 [1] D3 D5 D1 [2] B1 [3] C1"},
         {"[1] A1 B1 A2 B2 A3 B3 [2] C1", 1, 0, "[1] D3 A1 B1 D5 A2 B2 D1 A3 B3 [2] C1"},
         {"[1] A1 B1 A2 B2 A3 B3 [2] C1", 1, 2, "[1] A1 B1 D3 A2 B2 D5 A3 B3 D1 [2] C1"},
         {"[1] A1 A2 A3", 1, 1, "[1] A1 D3 A2 D5 A3 D1"},
