@@ -9,6 +9,11 @@ DeleteQuestion DeleteQuestion::ofGymnasts(const Workstation& station) {
             Text::DeleteCheckTitle};
 }
 
+DeleteQuestion DeleteQuestion::ofCoaches(const Workstation& station) {
+    return {station.text(Text::DeleteCoachQuestion), station.text(Text::Coaches), Text::DeleteQuestion,
+            Text::DeleteCheckTitle};
+}
+
 DeleteQuestion DeleteQuestion::ofWithdrawal(const Workstation& station) {
     return {station.text(Text::WithdrawNamedGymnastQuestion), station.text(Text::Gymnasts),
             Text::WithdrawSeveralQuestion, Text::Control};

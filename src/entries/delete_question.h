@@ -12,6 +12,7 @@ struct DeleteQuestion {
     Text title;
 
     static DeleteQuestion ofGymnasts(const Workstation& station);
+    static DeleteQuestion ofCoaches(const Workstation& station);
     static DeleteQuestion ofWithdrawal(const Workstation& station);
     /// "Are you sure you want to delete" and `one`.
     static DeleteQuestion of(const Workstation& station, Text one, Text plural);

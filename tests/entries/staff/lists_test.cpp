@@ -85,6 +85,17 @@ TEST_F(Lists, CoachesAreFilledFromTheirCodeOrTyped) {
         press(window, Qt::Key_Home);
         press(window, Qt::Key_Delete);
         type(window, "\n");
+
+        for (const auto& [rows, question] :
+             {std::pair{std::vector{0}, "the trainer ROSA"}, {{0, 1}, "2 trainers"}}) {
+            gridOf(window).setSelectedRows(rows);
+            pc.prompts.answer(Answer::No);
+            trigger(window, "TbEntrena(2)");
+            const std::vector<Message> asked = pc.prompts.take();
+            ASSERT_EQ(asked.size(), 1U);
+            EXPECT_EQ(asked[0].title, "Control Delete");
+            EXPECT_EQ(asked[0].text, QString("Are you sure you want to delete ") + question + " ?.");
+        }
         trigger(window, "TbEntrena(4)");
     });
     EXPECT_EQ(shown(coaches), "Rosa|Olot|-|-|5 Eva|Vic|Andorra|AND|-");

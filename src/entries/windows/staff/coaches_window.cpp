@@ -17,8 +17,7 @@ Entrena::Entrena(ui::Desktop& desktop)
                            .toolBarName = "TbEntrena",
                            .gridName = "SgPen",
                            .table = "Entrenador",
-                           .question = {desktop.station().text(Text::DeleteCoachQuestion),
-                                        desktop.station().text(Text::Coaches)}}) {
+                           .question = DeleteQuestion::ofCoaches(desktop.station())}) {
     setColumns(
         {{.field = "Entrenador", .caption = text(Text::Coach), .width = 220, .filter = ui::withoutApostrophe},
          {.field = "Equip",
