@@ -64,6 +64,14 @@ TEST_F(DeskTest, AutomaticSteppingRunsThroughTheOrderAndIgnoresTheOtherKeys) {
     open({{"PasarOrdrePas", 1}});
     keys("\n-*/");
     EXPECT_EQ(onDesk(), "1 Aro");
+    // The buttons that do not step to a neighbour in the order of passage still work.
+    trigger(*window, "TbAceptar(13)");
+    EXPECT_EQ(onDesk(), "3 Aro");
+    trigger(*window, "TbAceptar(1)");
+    trigger(*window, "TbAceptar(9)");
+    EXPECT_EQ(onDesk(), "1 Pilota");
+    trigger(*window, "TbAceptar(5)");
+    EXPECT_EQ(onDesk(), "1 Aro");
     keys("1+2+3+4");
     trigger(*window, "MnuOpcionsNum");
     EXPECT_EQ(onDesk(), "1 Pilota");
@@ -71,7 +79,7 @@ TEST_F(DeskTest, AutomaticSteppingRunsThroughTheOrderAndIgnoresTheOtherKeys) {
 
     EXPECT_EQ(stored("SELECT TOTAL FROM Rot"), "01.000 02.000 03.000 04.000 05.000 06.000");
     EXPECT_EQ(shown("LbSub"), "CONCLUDED COMPETITION");
-    EXPECT_EQ(pc.prompts.beeps, 1);
+    EXPECT_EQ(pc.prompts.beeps, 3);
 }
 
 TEST_F(DeskTest, TheApparatusAndEndButtonsMoveOnlyAnUnchangedSheet) {

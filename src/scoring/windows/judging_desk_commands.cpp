@@ -13,7 +13,11 @@ void JudgingDesk::onKey(DeskKey key) {
     case DeskKey::Accept: return acceptAndGoOn();
     case DeskKey::PreviousGymnast: return press(DeskButton::PreviousGymnast);
     case DeskKey::NextGymnast: return press(DeskButton::NextGymnast);
-    case DeskKey::NextApparatus: return press(DeskButton::NextApparatus);
+    case DeskKey::NextApparatus:
+        // The key is one of the stepping keys, which a desk that steps by itself leaves alone.
+        if (!m_options.PasarOrdrePas)
+            press(DeskButton::NextApparatus);
+        return;
     }
 }
 

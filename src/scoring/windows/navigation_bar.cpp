@@ -54,11 +54,10 @@ NavigationBar::NavigationBar(const Workstation& station)
 
 void NavigationBar::enableButtons(bool hasSheet, bool stepsAutomatically) {
     using enum DeskButton;
-    for (const DeskButton button : {FirstGymnast, PreviousGymnast, NextGymnast, LastGymnast})
+    for (const DeskButton button : {PreviousGymnast, NextGymnast})
         m_TbAceptar->button(int(button))->setEnabled(!stepsAutomatically);
-    for (const DeskButton button : {PreviousApparatus, NextApparatus})
-        m_TbAceptar->button(int(button))->setEnabled(hasSheet && !stepsAutomatically);
-    m_TbAceptar->button(int(Accept))->setEnabled(hasSheet);
+    for (const DeskButton button : {PreviousApparatus, Accept, NextApparatus})
+        m_TbAceptar->button(int(button))->setEnabled(hasSheet);
 }
 
 bool NavigationBar::offers(DeskButton button) const {

@@ -27,7 +27,7 @@ class NavigationBar : public DeskStrip {
 public:
     explicit NavigationBar(const Workstation& station);
 
-    /// A desk that steps by itself has only the accept button.
+    /// A desk that steps by itself to the next gymnast offers no step to the previous or the next one.
     void enableButtons(bool hasSheet, bool stepsAutomatically);
     bool offers(DeskButton button) const;
 
