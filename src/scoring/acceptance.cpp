@@ -39,12 +39,14 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
         numberSheet(competition, sheet.key);
 
     // A sheet that nobody has filled in says nothing of a score that was typed into the entry list.
+    bool scoreChanged = false;
     if (acceptance.typed || sheet.validated || wasValidated)
-        competition.update("gim", entry->key(),
-                           {{namesOf(sheet.apparatus()).scoreField, Value(sheet.marks.TOTAL).orNull()}});
+        scoreChanged =
+            competition.update("gim", entry->key(),
+                               {{namesOf(sheet.apparatus()).scoreField, Value(sheet.marks.TOTAL).orNull()}});
     const bool totalChanged = entries::SumarTotalGimnasta(competition, entry->key());
 
-    AcceptedScore accepted{sheet, entries::readEntry(competition, entry->key()), totalChanged,
+    AcceptedScore accepted{sheet, entries::readEntry(competition, entry->key()), scoreChanged, totalChanged,
                            wasValidated && !sheet.validated};
     write.commit();
     return accepted;

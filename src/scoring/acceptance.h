@@ -34,7 +34,8 @@ struct SheetOvertaken : std::exception {
 /// What the file holds after an acceptance.
 struct AcceptedScore {
     ScoreSheet sheet;
-    Row entry; ///< With the fields of entries::entryFields().
+    Row entry;                 ///< With the fields of entries::entryFields().
+    bool scoreChanged = false; ///< Her score on that apparatus.
     bool totalChanged = false;
     bool reopened = false; ///< The sheet was validated, and has lost its score.
 };

@@ -168,6 +168,19 @@ TEST_F(DeskTest, AValidatedSheetIsLockedAtOnceWhereScoresMayNotBeChanged) {
     EXPECT_EQ(stored("SELECT Aro FROM gim"), "07.000 08.000 -");
 }
 
+TEST_F(DeskTest, AZeroScoreGivenOrTakenAwayIsRankedAtOnce) {
+    file.execute("UPDATE gim SET Pilota = '05.000', Total = ' 05.000' WHERE Dorsal = 1");
+    open({{"Actualitzar", 1}, {"Terminal", 2}});
+    keys("\n0+");
+    EXPECT_EQ(stored("SELECT Aro||'/'||RanAro||'/'||Total FROM gim WHERE Dorsal = 1"), "0/1/ 05.000");
+
+    focus(*window, "TxD(0)");
+    press(*window, Qt::Key_Delete);
+    keys("+");
+    EXPECT_EQ(stored("SELECT ifnull(Aro, '')||'/'||ifnull(RanAro, '')||'/'||Total FROM gim WHERE Dorsal = 1"),
+              "// 05.000");
+}
+
 TEST_F(DeskTest, AnUnknownOrUnservedGymnastLeavesTheDeskAsItWas) {
     file.execute("DELETE FROM Rot WHERE Num = 1 AND Aparell = 3");
     open({{"OcultarAro", 0}});

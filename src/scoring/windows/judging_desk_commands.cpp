@@ -140,10 +140,9 @@ bool JudgingDesk::store(bool forced) {
         return false;
 
     m_station.state().HiHaCanviResultats = true;
-    // A terminal has stored the total already, so a take-over would otherwise never rank.
-    // A first score of zero leaves the total as it was too.
-    const bool wasAwaited = m_options.Terminal == TerminalRole::Control && !m_sheet->validated;
-    if (m_options.Actualitzar() && (score->totalChanged || forced || wasAwaited))
+    // A terminal has stored the score already, so a take-over would otherwise never rank. A score of zero
+    // given or taken away leaves the total as it was, but not the ranks of that apparatus.
+    if (m_options.Actualitzar() && (score->scoreChanged || score->totalChanged || forced))
         rankLive(m_station, score->entry.key());
 
     Entrant entrant = *m_entrant;
