@@ -95,6 +95,10 @@ Withdrawal DonardeBaixaCompeticio(Database& competition, const std::vector<RowKe
     Transaction write(competition);
     Withdrawal done;
     for (const RowKey key : keys) {
+        if (!isTaken(competition, rowKeyField, key)) {
+            done.gone.push_back(key);
+            continue;
+        }
         const Row entry = readEntry(competition, key);
         if (entry["Total"].toScore())
             continue;

@@ -24,6 +24,8 @@ bool deleteEntries(Database& competition, const std::vector<RowKey>& keys);
 
 struct Withdrawal {
     std::vector<RowKey> withdrawn;
+    /// Another computer has deleted them meanwhile.
+    std::vector<RowKey> gone;
     bool sheetsDeleted = false;
 };
 

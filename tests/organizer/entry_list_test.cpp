@@ -225,5 +225,17 @@ TEST_F(EntryListTest, OnlyEntriesWithoutResultsAreWithdrawn) {
     EXPECT_EQ(stored("SELECT Cognoms FROM Baixes ORDER BY RowKey"), "Bea,Cris");
 }
 
+TEST_F(EntryListTest, AnEntryDeletedElsewhereDoesNotHoldUpTheOthersWithdrawal) {
+    for (const char* name : {"Ana", "Bea", "Cris"})
+        addEntry(file, {name});
+    open();
+    list().setSelectedRows({0, 1});
+    pc.prompts.answer(Answer::Yes, [&] { file.remove("gim", 1); });
+    press(Qt::Key_F8);
+    EXPECT_THAT(pc.prompts.take().back().text.toStdString(), HasSubstr("deleted"));
+    EXPECT_EQ(listed(), "Cris");
+    EXPECT_EQ(stored("SELECT Cognoms FROM Baixes"), "Bea");
+}
+
 } // namespace
 } // namespace brivol::organizer

@@ -95,17 +95,21 @@ void EntryList::withdrawEntries() {
                            });
     setSelectedRows({});
     // Another computer has given one of them a score since the list was read.
-    if (succeeded && done.withdrawn.size() < rows.size())
+    if (succeeded && done.withdrawn.size() + done.gone.size() < rows.size())
         refuseWithdrawal();
+    if (!done.gone.empty())
+        m_station.prompts().show({.title = m_station.text(Text::Control),
+                                  .text = m_station.text(Text::FailureRowGone),
+                                  .severity = Severity::Warning});
 
-    std::vector<int> gone;
-    for (const RowKey key : done.withdrawn)
-        gone.push_back(rowOf(key));
-    removeRecords(gone);
+    std::vector<int> left;
+    for (const std::vector<RowKey>* keys : {&done.withdrawn, &done.gone})
+        std::ranges::transform(*keys, std::back_inserter(left), [this](RowKey key) { return rowOf(key); });
+    removeRecords(left);
     place(std::min(currentRow(), recordCount() - 1), NameColumn);
     if (done.sheetsDeleted)
         emit sheetsDeleted();
-    if (!gone.empty())
+    if (!left.empty())
         afterDeletion();
 }
 
