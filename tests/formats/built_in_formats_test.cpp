@@ -136,8 +136,11 @@ TEST(BuiltInFormats, NoTextOrPictureCoversAnother) {
                 if (!isText(element.kind()) && !isPicture(element.kind()))
                     continue;
                 const QRectF frame = frameOf(format, section, element);
+                // Pictures side by side keep apart, or they read as one.
+                const QRectF room = isPicture(element.kind()) ? frame.adjusted(-0.5, 0, 0.5, 0) : frame;
                 for (const auto& [other, taken] : placed)
-                    EXPECT_FALSE(other.EsAgrupat == element.EsAgrupat && frame.intersects(taken))
+                    EXPECT_FALSE(other.EsAgrupat == element.EsAgrupat &&
+                                 (isPicture(other.kind()) ? room : frame).intersects(taken))
                         << (format.header.Nom + ": " + element.Titol + " / " + other.Titol).toStdString();
                 placed.emplace_back(element, frame);
             }

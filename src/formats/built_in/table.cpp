@@ -38,10 +38,11 @@ void layOutHeading(Sheet& sheet, const Cell& cell, double baseline) {
     const double width = spans ? column.headingWidth : cell.width;
     const Alignment alignment = spans ? Alignment::Centre : column.alignment;
     if (!column.headingPicture.isEmpty()) {
-        const double spare = width - headingPictureSize;
+        // Pictures over narrow columns shrink, so that those side by side do not touch.
+        const double size = std::min(headingPictureSize, width - 1.5);
+        const double spare = width - size;
         const double left = cell.left + (alignment == Alignment::Right ? spare - 1.5 : spare / 2);
-        sheet.picture(Layer::Page, column.headingPicture,
-                      {left, baseline - headingPictureSize - 0.3, headingPictureSize, headingPictureSize});
+        sheet.picture(Layer::Page, column.headingPicture, {left, baseline - size - 0.3, size, size});
     } else if (!column.heading.isEmpty()) {
         sheet.text(Layer::Page, {fixedText(column.heading, width, alignment).bold(), cell.left, width},
                    baseline - lineHeight(headingSize), {headingSize, sheet.palette().accent});
