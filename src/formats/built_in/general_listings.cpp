@@ -92,7 +92,9 @@ std::vector<RecordList> recordLists() {
          {club, words("LicenciaFed", 21, Text::Licence), words("Nif", 40, Text::TaxNumber),
           words("Federacio", 56, Text::Federation), words("Territorial", rest, Text::Territorial), fax},
          telephones,
-         {club, words("Ciutat", 36, Text::Town), federation, firstTelephone}},
+         // A club's name is shorter than a person's, and leaves room for the town and the federation.
+         {code, words("Club", 56, headings().teamName).bold(), words("Ciutat", 40, Text::Town), federation,
+          words("Telefon1", 24, headings().firstTelephone)}},
     };
 }
 
