@@ -20,19 +20,28 @@ Dictionary dictionaryOf(const std::vector<FilaTraduccio>& table, Language from, 
     return dictionary;
 }
 
-/// Each stored text is looked up once, so what one row of the table writes no other can match.
+/// Each stored text is looked up once, so what one row of the table writes no other can match. A table or a
+/// column that the store has lost reads as empty: there is nothing in it to translate, and the rest still is.
 void TraduirTextosFormat(Database& store, const QString& name, const std::vector<FilaTraduccio>& table,
                          Language from, Language to) {
+    if (table.empty())
+        return;
+    QStringList read{formatKeyField, "Id"};
+    for (const char* column : columns)
+        read << column;
+    const QStringList stored = store.fieldsOf(name);
+    read.removeIf([&](const QString& field) { return !stored.contains(field, Qt::CaseInsensitive); });
+    if (!read.contains(formatKeyField))
+        return;
+
     const Dictionary ofBuiltIn = dictionaryOf(table, from, to, true);
     const Dictionary ofUser = dictionaryOf(table, from, to, false);
-    for (const Row& row :
-         store.query("SELECT IdAuto, Id, Nom, PosicioPaper, Titol, Tipus FROM " + quoted(name))) {
-        const Dictionary& dictionary = row["Id"].toInt() < firstUserFormat ? ofBuiltIn : ofUser;
+    for (const Row& row : store.query("SELECT " + read.join(", ") + " FROM " + quoted(name))) {
+        const Dictionary& dictionary = row.valueOrNull("Id").toInt() < firstUserFormat ? ofBuiltIn : ofUser;
         Fields changes;
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const QString stored = row[columns[i]].toText();
-            if (const QString translated = dictionary[i].value(stored.toCaseFolded(), stored);
-                translated != stored)
+            const QString text = row.valueOrNull(columns[i]).toText();
+            if (const QString translated = dictionary[i].value(text.toCaseFolded(), text); translated != text)
                 changes.push_back({columns[i], translated});
         }
         if (!changes.empty())
@@ -47,11 +56,9 @@ void translateFormatStore(Database& store, Language from, Language to) {
         return;
     Transaction write(store);
     for (const DocumentTables& tables : allDocumentTables()) {
-        for (const formats::Section section : {formats::Section::Page, formats::Section::Body}) {
-            // A store that has lost a table must not keep the user from changing the language.
-            if (const QString& name = formats::tableOf(tables.kind, section); store.hasTable(name))
-                TraduirTextosFormat(store, name, translationTable(tables.kind, section), from, to);
-        }
+        for (const formats::Section section : {formats::Section::Page, formats::Section::Body})
+            TraduirTextosFormat(store, formats::tableOf(tables.kind, section),
+                                translationTable(tables.kind, section), from, to);
     }
     write.commit();
 }

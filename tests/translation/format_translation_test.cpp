@@ -92,6 +92,7 @@ TEST_F(FormatTranslation, RewritesOnlyWholeTextsThatItsTableKnows) {
         {"CosLlistatJut", 12, "Tipus", "[CORDA] :  D-1-1 Nom ", "[ROPE] :  D-1-1 Name "},
         {"CosLlistatEntrena", 12, "Tipus", "Equip  ", "Team  "},
         {"CosLlistatEntrena", 12, "Tipus", "Equip", "Team"},
+        {"CosLlistatPenal", 12, "Titol", "Equip Penalitzat", "Penalized Team"},
         {"CosGeneralJutges", 12, "Tipus", "Sigles Territorial", "Initials Territorial"},
         {"FormatTiming", 1, "PosicioPaper", "Horitzontal", "Horitzontal"},
     };
@@ -100,6 +101,9 @@ TEST_F(FormatTranslation, RewritesOnlyWholeTextsThatItsTableKnows) {
     for (const Case& each : cases)
         keys.push_back(store.insert(each.table, {{"Id", each.Id}, {each.field, each.before}}));
     store.execute("DROP TABLE CosLlistatGrup");
+    // A table that has lost its labels' column.
+    store.execute("ALTER TABLE CosLlistatPenal RENAME TO Kept");
+    store.execute("CREATE TABLE CosLlistatPenal AS SELECT IdAuto, Id, Titol FROM Kept");
 
     translateFormatStore(store, Catalan, English);
     for (std::size_t i = 0; i < cases.size(); ++i) {
