@@ -28,6 +28,10 @@ enum class Text : int;
 /// The wording of a text, with its blanks and its access-key mark.
 QString text(Language language, Text id);
 
+/// "of" before a word that begins with a vowel, with the blank that follows it: Catalan's elided "d'" takes
+/// none.
+QString ofBeforeVowel(Language language);
+
 /// `caption` without the "&" that marks its access key.
 QString withoutAccessKey(QString caption);
 

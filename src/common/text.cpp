@@ -33,6 +33,10 @@ QString text(Language language, Text id) {
     return QString::fromUtf8(wordingsOf(id).at(int(language) - 1));
 }
 
+QString ofBeforeVowel(Language language) {
+    return text(language, Text::OfBeforeVowel) + (language == Language::Catalan ? "" : " ");
+}
+
 std::span<const Text> allTexts() {
     return texts;
 }

@@ -25,8 +25,7 @@ std::vector<NamedKind> copySources(Language language) {
     };
     const auto listing = [&](const Phrase& subject) { return spaced({Text::Listing, subject}).in(language); };
     const auto of = [](Text subject) { return spaced({Text::Of, lower(subject)}); };
-    const Phrase ofCoaches =
-        joined({Text::OfBeforeVowel, language == Language::Catalan ? "" : " ", lower(Text::Coaches)});
+    const Phrase ofCoaches = ofBeforeVowel() + lower(Text::Coaches);
     const Phrase ofCategories = of(Text::Categories) + " ";
 
     std::vector<NamedKind> kinds;

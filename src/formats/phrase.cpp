@@ -1,5 +1,7 @@
 #include "formats/phrase.h"
 
+#include "common/text.h"
+
 namespace brivol::formats {
 
 Phrase::Phrase(Text id) {
@@ -53,6 +55,12 @@ Phrase bracketed(const Phrase& piece) {
 
 Phrase upper(const Phrase& phrase) {
     return phrase.changed([](const QString& wording, Language) { return wording.toUpper(); });
+}
+
+Phrase ofBeforeVowel() {
+    return Phrase(Text::OfBeforeVowel).changed([](const QString&, Language language) {
+        return brivol::ofBeforeVowel(language);
+    });
 }
 
 Phrase lower(const Phrase& phrase) {

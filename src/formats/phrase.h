@@ -35,6 +35,8 @@ Phrase operator+(Phrase first, const Phrase& second);
 Phrase joined(std::initializer_list<Phrase> pieces);
 /// The pieces with one blank between them.
 Phrase spaced(std::initializer_list<Phrase> pieces);
+/// "of" before a word that begins with a vowel, with its blank where the language puts one.
+Phrase ofBeforeVowel();
 /// "(piece)"
 Phrase bracketed(const Phrase& piece);
 

@@ -14,8 +14,9 @@ QString phrase(Language language, std::initializer_list<Text> words) {
 }
 
 QString listingOf(Language language, std::initializer_list<Text> subject, Text of = Text::Of) {
-    const bool elided = of == Text::OfBeforeVowel && language == Language::Catalan;
-    return phrase(language, {Text::Listing, of}) + (elided ? "" : " ") + phrase(language, subject).toLower();
+    const QString ofAndBlank =
+        of == Text::OfBeforeVowel ? ofBeforeVowel(language) : text(language, of) + u' ';
+    return text(language, Text::Listing) + u' ' + ofAndBlank + phrase(language, subject).toLower();
 }
 
 bool ranksByPoints(const GIM11& state) {

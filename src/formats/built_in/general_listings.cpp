@@ -34,12 +34,8 @@ Phrase listingOf(const Phrase& what) {
     return spaced({Text::Listing, Text::Of, what});
 }
 
-/// Catalan joins its elided "d'" to the word.
 Phrase ofCoaches() {
-    const Phrase of = Phrase(Text::OfBeforeVowel).changed([](const QString& wording, Language language) {
-        return language == Language::Catalan ? wording : wording + ' ';
-    });
-    return of + lower(Text::Coaches);
+    return ofBeforeVowel() + lower(Text::Coaches);
 }
 
 Line recordCount() {

@@ -61,9 +61,9 @@ Form28::Form28(ui::Desktop& desktop, Grouping grouping, const QStringList& value
     m_LsImLlistat->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
     const GroupingNames& names = groupingNames(grouping);
-    const QString available = u'&' + text(Text::Listing) + u' ' +
-                              text(grouping == Grouping::Club ? Text::OfBeforeVowel : Text::Of) + u' ' +
-                              text(names.plural).toLower();
+    const QString of =
+        grouping == Grouping::Club ? ofBeforeVowel(station().state().Idioma) : text(Text::Of) + u' ';
+    const QString available = u'&' + text(Text::Listing) + u' ' + of + text(names.plural).toLower();
     const QString selected =
         text(names.plural) + " &" +
         text(names.feminine ? Text::SelectedFeminineSuffix : Text::SelectedMasculineSuffix);
