@@ -1,9 +1,16 @@
 #include "print_fixture.h"
 
+#include "common/text.h"
 #include "data/stores.h"
+#include "formats/built_in_formats.h"
+#include "formats/format_editing.h"
 #include "printing/windows/document_tab.h"
 #include "printing/windows/print_dialog.h"
+#include "printing/windows/printers.h"
 #include "support/windows/window_test.h"
+
+#include <QListWidget>
+#include <QTabWidget>
 
 namespace brivol::printing {
 namespace {
@@ -215,6 +222,118 @@ TEST_F(PrintDialog, AFormatMadeInTheDesignerCanBecomeTheDefault) {
     click(dialog, "BtFormat");
     EXPECT_EQ(requestOf(dialog).formatId, 10);
     EXPECT_EQ(defaultFormat(Individual), 10);
+}
+
+TEST_F(PrintDialog, AUsersCopyOfABuiltInFormatPrintsEachElementWhereItIsStored) {
+    const auto& individual = *std::ranges::find_if(formats::builtInFormats(), [](const auto& format) {
+        return format.kind == Individual && format.Id == 1;
+    });
+    formats::removeFormat(*store, Individual, 1);
+    formats::addFormat(*store, Individual, individual.in(Language::English));
+    const QString builtInName = formats::requireFormat(*store, Individual, 1).header.Nom;
+    QImage logo(8, 4, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    ASSERT_TRUE(logo.save(pc.station.folder().dir().filePath("club.bmp")));
+    for (const auto& [name, licence] : {std::pair("Ana", "L-1"), {"Bea", "L-2"}})
+        pc.station.competition().execute("UPDATE gim SET Licencia = ? WHERE Cognoms = ?", {licence, name});
+    const std::unique_ptr<Printer> pdf = openPrinter(pc.station, "PDF", {});
+
+    Form19 dialog(desktop);
+    dialog.show();
+    modals.expect("FormatLlistat", [&](QWidget& list) {
+        modals.expect("FormatAlta", [&](QWidget& header) {
+            fill(header, "TxNom", "Club's own");
+            choose(header, "SdFormat", "1   " + builtInName);
+            click(header, "BtAcord");
+        });
+        type(list, "a");
+        modals.expect("FormatAcces", [&](QWidget& elements) {
+            const auto add = [&](const ModalScript::Script& script) {
+                modals.expect("FormatPartida", [&](QWidget& editor) {
+                    script(editor);
+                    click(editor, "BtAcord");
+                });
+                type(elements, "a");
+            };
+            const auto place = [](QWidget& editor, const QStringList& measures) {
+                for (int box = 0; box < measures.size(); ++box)
+                    fill(editor, QStringList{"TxLinI", "TxColI", "TxLinF", "TxColF"}[box], measures[box]);
+            };
+            add([&](QWidget& editor) {
+                type(editor, "Final results");
+                place(editor, {"12.5", "30", "60"});
+            });
+            add([&](QWidget& editor) {
+                choose(editor, "CbTipus", pc.station.text(Text::Picture).toUpper());
+                modals.expect("Form23", [](QWidget& picker) {
+                    auto& files = find<QListWidget>(picker, "File1");
+                    files.setCurrentItem(files.findItems("club.bmp", Qt::MatchExactly).value(0));
+                    click(picker, "BtAcord");
+                });
+                click(editor, "BtImatge");
+                place(editor, {"40", "150,5", "10", "20"});
+            });
+            find<QTabWidget>(elements, "TbFormat").setCurrentIndex(1);
+            add([&](QWidget& editor) {
+                choose(editor, "CbTipus", "Code");
+                place(editor, {"0", "160", "25"});
+            });
+            find<QTabWidget>(elements, "TbFormat").setCurrentIndex(0);
+
+            const formats::Format uncentred = formats::requireFormat(*store, Individual, 10);
+            pdf->setOrientation(uncentred.header.orientation());
+            const QPointF shift = formats::centringShift(uncentred, pdf->printableSize());
+            ASSERT_NE(shift, QPointF());
+            for (const double amount : {shift.x(), shift.y()}) {
+                if (amount != 0)
+                    pc.prompts.answer(Answer::Ok);
+            }
+            modals.expect("FormatAliniar", [](QWidget& align) {
+                click(align, "BtCentrar");
+                click(align, "BtAnular");
+            });
+            type(elements, "ls");
+            pc.prompts.take();
+        });
+        type(list, "p");
+        pc.prompts.answer(Answer::Yes);
+        type(list, "s");
+    });
+    click(dialog, "BtFormat");
+    EXPECT_EQ(defaultFormat(Individual), 10);
+
+    // As the print button would, on the printer that the dialog is set to.
+    find<QTabWidget>(dialog, "TbImprimir").setCurrentIndex(1);
+    click(dialog, "ChCentrar");
+    PrintRequest request = requestOf(dialog);
+    request.centred = find<QCheckBox>(dialog, "ChCentrar").isChecked();
+    ASSERT_EQ(std::pair(request.formatId, request.centred), std::pair(10, false));
+    RecordingPrinter printer;
+    printDocument(pc.station, *store, request, printer);
+
+    const formats::Format format = formats::requireFormat(*store, Individual, 10);
+    const auto storedElement = [](const std::vector<formats::Element>& elements, const QString& Titol) {
+        return *std::ranges::find(elements, Titol, &formats::Element::Titol);
+    };
+    const auto topLeft = [](const formats::Element& element) {
+        return QPointF(element.ColumnaInicial, element.LiniaInicial);
+    };
+    const formats::Element text = storedElement(format.page, "Final results");
+    const formats::Element picture = storedElement(format.page, "club.bmp");
+    const formats::Element column = storedElement(format.body, "Code");
+    EXPECT_NE(topLeft(text), QPointF(30, 12.5)) << "centred";
+    EXPECT_EQ(topLeft(text) - QPointF(30, 12.5), topLeft(picture) - QPointF(150.5, 40));
+    EXPECT_EQ(topLeft(column), QPointF(160, 0));
+
+    EXPECT_EQ(printer.markOf("Final results").area.topLeft(), topLeft(text));
+    const auto& page = printer.pages.at(0);
+    EXPECT_TRUE(std::ranges::any_of(page, [&](const RecordingPrinter::Mark& mark) {
+        return !mark.picture.isNull() && mark.area == QRectF(topLeft(picture), QSizeF(20, 10));
+    }));
+    const QPointF body(format.descriptor->ColumnaInicial, format.descriptor->LiniaInicial);
+    EXPECT_EQ(std::min(printer.markOf("L-1").area.top(), printer.markOf("L-2").area.top()),
+              body.y() + column.LiniaInicial);
+    EXPECT_EQ(printer.markOf("L-1").area.left(), body.x() + column.ColumnaInicial);
 }
 
 } // namespace
