@@ -8,6 +8,7 @@
 #include "formats/windows/command_list.h"
 #include "formats/windows/copy_dialog.h"
 #include "formats/windows/element_editor.h"
+#include "ui/cursors.h"
 #include "ui/icons.h"
 
 #include <QTabBar>
@@ -23,6 +24,7 @@ constexpr int copyButton = 6;
 FormatAcces::FormatAcces(const DesignContext& context, int Id)
     : DesignerWindow(context, "FormatAcces"), m_id(Id), m_commands(new CommandBar), TbFormat(new QTabWidget),
       m_body(new BodyPanel(station())) {
+    const ui::BusyCursor busy;
     addCommands();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_commands);

@@ -5,6 +5,7 @@
 #include "formats/windows/command_list.h"
 #include "formats/windows/elements_window.h"
 #include "formats/windows/header_dialog.h"
+#include "ui/cursors.h"
 
 namespace brivol::formats {
 namespace {
@@ -17,6 +18,7 @@ QString numberAndName(const FormatHeader& format) {
 
 FormatLlistat::FormatLlistat(const DesignContext& context, int shown)
     : DesignerWindow(context, "FormatLlistat"), m_toPrint(shown) {
+    const ui::BusyCursor busy;
     setWindowTitle(text(Text::PrintFormats) + " : " + kindName(true));
     const auto ofFormat = [this](Text word) { return text(word) + u' ' + text(Text::Format); };
     auto* commands = new CommandBar;
