@@ -30,6 +30,17 @@ TEST_F(EntryListTest, ACompetitionIsTypedFromTheKeyboardAndRankedOnClosing) {
     EXPECT_FALSE(pc.state().HiHaCanviResultats);
 }
 
+TEST_F(EntryListTest, AZeroScoreTypedInTheListIsRankedAtOnce) {
+    pc.settings.set("LlistatCompe/Actualitzar", 1);
+    addEntry(file, {"Ana"});
+    file.execute("UPDATE gim SET Pilota = '05.000', Total = ' 05.000'");
+    open();
+    list().moveToColumn(FirstScoreColumn + 1);
+    type("0\n");
+    list().commitRow();
+    EXPECT_EQ(stored("SELECT Aro||'/'||RanAro||'/'||Total FROM gim"), "0/1/ 05.000");
+}
+
 TEST_F(EntryListTest, EachColumnTakesOnlyItsCharactersTypedOrPasted) {
     pc.settings.set("LlistatCompe/ColDat", 1);
     addEntry(file, {"Ana"});

@@ -239,7 +239,10 @@ bool EntryList::checkCell(int column, const Value& old) {
 bool EntryList::storeRow(ui::RowChange& change) {
     const std::optional<RowKey> stored = m_editor.store(change.isNew ? 0 : change.key, change.fields);
     change.key = stored.value_or(change.key);
-    m_totalChanged = change.after[TotalColumn] != change.before[TotalColumn];
+    // A first 0 among other scores, or a 0 taken away, leaves the total as it was but not her apparatus rank.
+    m_scoresChanged = false;
+    for (int column = FirstScoreColumn; column <= TotalColumn; ++column)
+        m_scoresChanged = m_scoresChanged || change.after[column] != change.before[column];
     return stored || (!change.isNew && dropIfDeleted(change.key));
 }
 
@@ -259,7 +262,7 @@ bool EntryList::dropIfDeleted(RowKey key) {
 void EntryList::rowStored() {
     const RowKey stored = currentKey();
     Workstation::attemptQuietly([&] { refreshEntry(stored); });
-    if (m_totalChanged && m_options.Actualitzar())
+    if (m_scoresChanged && m_options.Actualitzar())
         scoring::rankLive(m_station, stored);
     emit entriesChanged();
 }

@@ -103,7 +103,7 @@ private:
     /// Those that meet a criterion on a field which has no column.
     std::set<RowKey> m_matchingKeys;
     bool m_scoreLayout = false;
-    bool m_totalChanged = false;
+    bool m_scoresChanged = false;
     bool m_movingLeft = false;
     /// The cursor or the focus is being moved by the program, not by the user.
     bool m_placing = false;
