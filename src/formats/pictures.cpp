@@ -13,6 +13,12 @@ QString fileNameOf(Apparatus apparatus) {
     return namesOf(apparatus).scoreField + ".bmp";
 }
 
+QImage read(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
 QImage ownPicture(Apparatus apparatus) {
     constexpr int pixels = 384; // Over 300 to the inch, up to a width of 3 cm.
     QImage picture(pixels, pixels, QImage::Format_ARGB32);
@@ -49,14 +55,15 @@ QImage Pictures::BUSCARBANDERES(const QString& Fed) {
 }
 
 QImage Pictures::load(const QString& path) const {
-    if (const QFileInfo found(m_folder, path); found.isFile()) {
-        QImageReader reader(found.absoluteFilePath());
-        reader.setDecideFormatFromContent(true);
-        return reader.read();
-    }
+    if (const QFileInfo found(m_folder, path); found.isFile())
+        return read(found.absoluteFilePath());
     for (const Apparatus apparatus : allApparatus) {
-        if (path.compare(fileNameOf(apparatus), Qt::CaseInsensitive) == 0)
-            return ownPicture(apparatus);
+        if (path.compare(fileNameOf(apparatus), Qt::CaseInsensitive) != 0)
+            continue;
+        // The user's own picture of an apparatus may be named in other capitals: its name filter ignores
+        // case.
+        const QStringList own = m_folder.entryList({fileNameOf(apparatus)}, QDir::Files);
+        return own.isEmpty() ? ownPicture(apparatus) : read(m_folder.filePath(own.first()));
     }
     return {};
 }

@@ -216,6 +216,13 @@ TEST_F(Engine, TheHeaderCountsTheApparatusOfGroups) {
     EXPECT_EQ(ribbon.picture, formats::Pictures(pc.station.folder()).apparatus(Apparatus::Cinta));
 }
 
+TEST_F(Engine, AnApparatusPictureOfTheProgramFolderIsFoundInAnyCapitals) {
+    QImage own(4, 4, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(pc.station.folder().dir().filePath("CINTA.BMP"), "BMP"));
+    EXPECT_EQ(formats::Pictures(pc.station.folder()).file("Cinta.bmp").pixelColor(0, 0), QColor(Qt::red));
+}
+
 TEST_F(Engine, EachCopyIsAJobAndEachCategoryBeginsAPage) {
     add("Ana", "10");
     add("Eva", "11", "Lleida", {{"Categoria", " Senior"}});
