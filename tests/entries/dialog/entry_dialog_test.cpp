@@ -152,6 +152,18 @@ TEST_F(EntryDialog, AnEntryWithoutANumberGetsOneWhenSheIsPlaced) {
     EXPECT_EQ(order(), "10|0|1");
 }
 
+TEST_F(EntryDialog, SwitchingToAGroupKeepsTheWindowAsItWas) {
+    add([&](QWidget& dialog) {
+        const QSize opened = dialog.size();
+        click(dialog, "OpCon(1)");
+        EXPECT_TRUE(find<QWidget>(dialog, "SgConju").isVisible());
+        EXPECT_EQ(dialog.size(), opened);
+        click(dialog, "OpCon(0)");
+        EXPECT_EQ(dialog.size(), opened);
+        click(dialog, "BtCancelar");
+    });
+}
+
 TEST_F(EntryDialog, GroupsKeepTheirOwnMembersThroughFailuresAndRenaming) {
     const QString members = "SELECT Conjunt, Licencia, Nom, ApaCor FROM Conjunts ORDER BY RowKey";
     add([&](QWidget& dialog) {

@@ -37,7 +37,7 @@ Dades::Dades(ui::Desktop& desktop, EntryEditor& editor, Row entry)
     layout->addLayout(makeHeader());
     layout->addWidget(m_TbOpcions);
     layout->addLayout(makeButtons());
-    resize(windowSize);
+    resize(m_adding ? roomForEitherKind() : windowSize);
 
     connect(m_page, &EntryPage::categoryTyped, this, &Dades::showState);
     connect(m_page, &EntryPage::categoryChanged, this, &Dades::onCategoryChanged);
@@ -88,6 +88,16 @@ QLayout* Dades::makeButtons() {
     m_BtCancelar = ui::makeButton("BtCancelar", text(m_adding ? Text::ExitCommand : Text::CancelButton));
     connect(m_BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
     return ui::makeButtonRow({m_BtAfegir, m_BtSortir, m_BtCancelar});
+}
+
+/// Room for the members list as well, so that the window keeps its size when the user switches to a group.
+QSize Dades::roomForEitherKind() {
+    QSize room = windowSize;
+    for (const bool group : {true, false}) {
+        m_page->setGroup(group);
+        room = room.expandedTo(minimumSizeHint());
+    }
+    return room;
 }
 
 bool Dades::opensOnGroup() const {

@@ -31,6 +31,7 @@ protected:
 private:
     QLayout* makeHeader();
     QLayout* makeButtons();
+    QSize roomForEitherKind();
     bool opensOnGroup() const;
     bool isGroup() const { return m_OpConGroup->isChecked(); }
     void load(Row entry);
