@@ -33,8 +33,8 @@ void countBest(const EntryList& candidates, int count, const QString& resultFiel
     std::vector<Result> results = resultsOf(candidates, resultField);
     std::ranges::stable_sort(results, std::greater{}, &Result::first);
 
-    for (const auto& [result, entry] : results) {
-        if (count-- > 0)
+    for (int place = 0; const auto& [result, entry] : results) {
+        if (place++ < count)
             entry->set(countedField, result ? (*entry)[resultField] : Value());
         else
             entry->clear(countedField, empty);

@@ -42,6 +42,14 @@ TEST_F(Teams, TheBestScoresOfAClubCount) {
     EXPECT_EQ(column("RanEquip"), "1 1 1 1 - 1 -"); // The rank also reaches the club's groups.
 }
 
+TEST_F(Teams, ADamagedNumberOfScoresCountedBelowZeroCountsNone) {
+    pc.state().NotesEquip = std::numeric_limits<int>::min();
+    for (const char* score : {"9", "8", "7"})
+        addHoop("Girona", score);
+    total();
+    EXPECT_EQ(column("EquipAro"), "- - -");
+}
+
 TEST_F(Teams, ThePenaltyComesFromAnyEntryAndNegativeScoresRankByValue) {
     addHoop("A", "1", {{"PenEquip", "04,000"}});
     addHoop("B", "1", {{"PenEquip", "02.000"}});
