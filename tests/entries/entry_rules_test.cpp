@@ -78,6 +78,14 @@ TEST_F(EntryRules, NewEntriesTakeFreeNumbersAndDuplicatesAreRefused) {
     EXPECT_EQ(shown("SELECT Dorsal FROM gim ORDER BY RowKey"), "11 13 12");
 }
 
+TEST_F(EntryRules, NumberingGoesOnFromTheFirstNumberAfterTheHighestThereCanBe) {
+    samples::addEntry(file, {.Cognoms = "Ana", .more = {{"Dorsal", std::numeric_limits<int>::max()}}});
+    samples::addEntry(file, {.Cognoms = "Bea", .more = {{"Dorsal", firstNumber}}});
+    editor.resumeNumbering();
+    EXPECT_TRUE(type(0, "Cognoms", "Cris"));
+    EXPECT_EQ(shown("SELECT Dorsal FROM gim WHERE Cognoms = 'Cris'"), QString::number(firstNumber + 1));
+}
+
 TEST_F(EntryRules, ChangesReachHerOwnSheetsAndNotANamesakes) {
     for (int count = 0; count < 2; ++count)
         samples::addSheet(file, samples::addEntry(file, {"Ana", "Junior", "Girona"}), Aro);
