@@ -16,6 +16,12 @@ int highestNumber(Database& competition) {
     return competition.queryValue("SELECT max(NumCon) FROM Rot").toInt();
 }
 
+/// The number after `number`. Only a damaged file has a highest number that none can follow, and then the
+/// sheets that come after it share it.
+int following(int number) {
+    return number < std::numeric_limits<int>::max() ? number + 1 : number;
+}
+
 Rows unnumberedSheets(Database& competition) {
     return competition.query(QString("SELECT RowKey") + fromValidated +
                              " AND NumCon IS NULL ORDER BY +OrdrePas, RowKey");
@@ -30,14 +36,14 @@ void numberValidatedSheets(Database& competition) {
     Transaction write(competition);
     int number = highestNumber(competition);
     for (const Row& sheet : unnumberedSheets(competition))
-        competition.update("Rot", sheet.key(), {{"NumCon", ++number}});
+        competition.update("Rot", sheet.key(), {{"NumCon", number = following(number)}});
     write.commit();
 }
 
 void numberSheet(Database& competition, RowKey sheet) {
     Transaction write(competition);
     if (competition.queryValue("SELECT NumCon FROM Rot WHERE RowKey = ?", {sheet}).isNull())
-        competition.update("Rot", sheet, {{"NumCon", highestNumber(competition) + 1}});
+        competition.update("Rot", sheet, {{"NumCon", following(highestNumber(competition))}});
     write.commit();
 }
 

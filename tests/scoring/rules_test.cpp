@@ -104,6 +104,18 @@ TEST_F(Scoring, RegisterNumbersFollowTheHighestOfAllSheetsAndStay) {
     EXPECT_EQ(readRegister(file).front().key(), last);
 }
 
+TEST_F(Scoring, RegisterNumbersAfterTheHighestThereCanBeShareIt) {
+    constexpr int highest = std::numeric_limits<int>::max();
+    addSheet(file, ana, Corda, {{"NumCon", highest}});
+    addSheet(file, ana, Aro, {{"Control", 1}});
+    const RowKey last = addSheet(file, bea, Aro);
+
+    numberValidatedSheets(file);
+    acceptSheet(file, {last, scoring("01.000"), true});
+    EXPECT_THAT(file.queryTexts("SELECT NumCon FROM Rot ORDER BY RowKey"),
+                testing::Each(QString::number(highest)));
+}
+
 TEST_F(Scoring, AnEntryIsShownOnHerFirstPendingServedSheet) {
     addSheet(file, ana, Corda, {{"Control", 1}});
     addSheet(file, ana, Aro);
