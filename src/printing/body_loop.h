@@ -3,6 +3,9 @@
 #include "printing/geometry.h"
 #include "printing/job.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace brivol::printing {
 
 using Elements = std::vector<formats::Element>;
@@ -42,8 +45,12 @@ public:
     /// The current position, from the top of the body.
     double offset() const { return m_offset; }
     void moveTo(double offset) { m_offset = offset; }
-    /// Changes the number of rows that the page counts as holding.
-    void countRows(int rows) { m_rowsOnPage += rows; }
+    /// Changes the number of rows that the page counts as holding. A damaged team size can ask for more rows
+    /// than a number holds, and then the page is full.
+    void countRows(int rows) {
+        using Limits = std::numeric_limits<int>;
+        m_rowsOnPage = int(std::clamp<qint64>(qint64(m_rowsOnPage) + rows, Limits::min(), Limits::max()));
+    }
 
     const RowMetrics& metrics() const { return m_metrics; }
 

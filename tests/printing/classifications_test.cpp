@@ -142,6 +142,12 @@ TEST_F(Teams, AreNeverSplitUnlessTooTallForAPage) {
     EXPECT_THAT(print(Equips), ElementsAre("Vigo|Eva", "Braga|Fina", "Reus|Ana|Li, Bo", "Cris"));
 }
 
+TEST_F(Teams, OfADamagedSizeTooLargeForAPageEachTakeOneOfTheirOwn) {
+    setBlock({"Club"}, {"Cognoms"}, 5);
+    pc.state().GimnastesEquip = std::numeric_limits<int>::max();
+    EXPECT_THAT(print(Equips), ElementsAre("Vigo|Eva", "Braga|Fina", "Reus|Ana|Li, Bo|Cris|Dora"));
+}
+
 TEST_F(Teams, OfOneSubdivisionCountOnlyItsGymnasts) {
     samples::addSheet(file(), 4, Aro, {{"Subdivisio", 12}});
     request.subdivision = 12;
