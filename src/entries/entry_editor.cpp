@@ -4,6 +4,8 @@
 #include "entries/entry.h"
 #include "entries/entry_changes.h"
 
+#include <limits>
+
 namespace brivol::entries {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "scoring/score_register.h"
 
+#include <limits>
+
 namespace brivol::scoring {
 namespace {
 
