@@ -4,8 +4,6 @@
 #include "entries/entry.h"
 #include "entries/entry_changes.h"
 
-#include <limits>
-
 namespace brivol::entries {
 namespace {
 
@@ -27,11 +25,6 @@ Value valueIn(const Fields& fields, const char* name) {
     return field == fields.end() ? Value() : field->value;
 }
 
-/// The number after `number`; the first one when no number can follow it, which only a damaged file has.
-int following(int number) {
-    return number < std::numeric_limits<int>::max() ? number + 1 : firstNumber;
-}
-
 } // namespace
 
 std::optional<Row> gymnastWithCode(Database& general, int code) {
@@ -42,7 +35,7 @@ std::optional<Row> gymnastWithCode(Database& general, int code) {
 
 void EntryEditor::resumeNumbering() {
     const std::optional<int> highest = highestNumber(m_station.competition());
-    m_SeguentDorsal = highest ? following(*highest) : firstNumber;
+    m_SeguentDorsal = highest ? numberAfter(*highest) : firstNumber;
 }
 
 bool EntryEditor::change(Row& entry, const QString& field, const Value& typed) {
@@ -151,8 +144,8 @@ void EntryEditor::AssignarDorsalLliure(Row& entry) {
     if (entry["Dorsal"].toInt() != 0)
         return;
     while (isTaken(m_station.competition(), "Dorsal", m_SeguentDorsal))
-        m_SeguentDorsal = following(m_SeguentDorsal);
-    entry.set("Dorsal", std::exchange(m_SeguentDorsal, following(m_SeguentDorsal)));
+        m_SeguentDorsal = numberAfter(m_SeguentDorsal);
+    entry.set("Dorsal", std::exchange(m_SeguentDorsal, numberAfter(m_SeguentDorsal)));
 }
 
 bool EntryEditor::fillFromCode(Row& entry, int code) {

@@ -5,10 +5,17 @@
 
 #include "data/gim11.h"
 
+#include <limits>
+
 namespace brivol::entries {
 
 /// The number of a competition's first entry.
 inline constexpr int firstNumber = 10;
+
+/// The number after `number`; the first one when no number can follow it, which only a damaged file has.
+constexpr int numberAfter(int number) {
+    return number < std::numeric_limits<int>::max() ? number + 1 : firstNumber;
+}
 
 /// Gives every entry, and her score sheets, a new number in `order`; by name when that is the order by
 /// number. Equal totals keep their stored order. By category, club or group, each one begins a new ten.

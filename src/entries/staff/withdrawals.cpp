@@ -3,14 +3,20 @@
 #include "data/competition_state.h"
 #include "entries/entry.h"
 #include "entries/entry_changes.h"
+#include "entries/renumbering.h"
 
 namespace brivol::entries {
 namespace {
 
 Fields asEntry(Database& competition, Row withdrawal) {
-    const int number = withdrawal["Dorsal"].toInt();
-    const bool keepsNumber = number != 0 && !isTaken(competition, "Dorsal", number);
-    withdrawal.set("Dorsal", keepsNumber ? number : highestNumber(competition).value_or(0) + 1);
+    int number = withdrawal["Dorsal"].toInt();
+    if (number == 0 || isTaken(competition, "Dorsal", number)) {
+        const std::optional<int> highest = highestNumber(competition);
+        number = highest ? numberAfter(*highest) : 1;
+        while (isTaken(competition, "Dorsal", number))
+            number = numberAfter(number);
+    }
+    withdrawal.set("Dorsal", number);
     withdrawal.set("Licencia", withdrawal["Licencia"].toOptionalInt());
 
     Fields fields;

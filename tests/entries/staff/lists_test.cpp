@@ -1,4 +1,5 @@
 #include "../competition_window_test.h"
+#include "entries/renumbering.h"
 #include "entries/staff/penalty_list.h"
 #include "entries/windows/staff/coaches_window.h"
 #include "entries/windows/staff/groups_window.h"
@@ -159,6 +160,18 @@ TEST_F(Lists, WithdrawalsGoBackOnceAndAreNotLostWhenThatFails) {
     });
     EXPECT_EQ(shown("SELECT Cognoms, Dorsal, Licencia FROM gim ORDER BY RowKey"),
               "Ana|1|77 D'Or|12|78 Cloe|13|- Ana|14|-");
+}
+
+TEST_F(Lists, AWithdrawalPutBackAfterTheHighestPossibleNumberTakesAFreeOne) {
+    samples::addEntry(file, {.Cognoms = "Ana", .more = {{"Dorsal", std::numeric_limits<int>::max()}}});
+    samples::addEntry(file, {.Cognoms = "Bea", .more = {{"Dorsal", firstNumber}}});
+    withdrawal("Eva", {});
+    play(Baixes(desktop), [&](QWidget& window) {
+        gridOf(window).setSelectedRows({0});
+        trigger(window, "TbEntrena(1)");
+        trigger(window, "TbEntrena(4)");
+    });
+    EXPECT_EQ(shown("SELECT Dorsal FROM gim WHERE Cognoms = 'Eva'"), QString::number(firstNumber + 1));
 }
 
 } // namespace
