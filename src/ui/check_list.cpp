@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "ui/controls.h"
+#include "ui/keys.h"
 
 #include <QKeyEvent>
 
@@ -57,7 +58,7 @@ QPushButton* CheckList::makeSelectionButton(const QString& name, Language langua
 }
 
 void CheckList::keyPressEvent(QKeyEvent* event) {
-    if (currentItem() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    if (currentItem() && isEnter(*event))
         setTicked(currentRow(), !isTicked(currentRow()));
     else
         QListWidget::keyPressEvent(event);

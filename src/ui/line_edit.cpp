@@ -1,5 +1,7 @@
 #include "ui/line_edit.h"
 
+#include "ui/keys.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -81,7 +83,7 @@ bool LineEdit::validatePending() {
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {
-    if (m_enterMovesOn && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (m_enterMovesOn && isEnter(*event)) {
         focusNextChild();
         return;
     }

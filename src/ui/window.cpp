@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "ui/controls.h"
 #include "ui/cursors.h"
+#include "ui/keys.h"
 #include "ui/pending_input.h"
 
 #include <QBoxLayout>
@@ -170,7 +171,7 @@ QAbstractButton* Window::buttonFor(const QKeyEvent& key) const {
         return nullptr;
     if (key.key() == Qt::Key_Escape)
         return m_escapeButton;
-    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+    if (!isEnter(key))
         return nullptr;
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     return focused ? focused : m_enterButton.get();

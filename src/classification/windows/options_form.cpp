@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "ui/controls.h"
 #include "ui/cursors.h"
+#include "ui/keys.h"
 #include "ui/tabs.h"
 
 #include <QKeyEvent>
@@ -126,7 +127,7 @@ bool OptionsForm::mayClose() {
 }
 
 void OptionsForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    if (!ui::isEnter(*event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "formats/windows/designer_window.h"
 #include "ui/icons.h"
+#include "ui/keys.h"
 
 #include <QHeaderView>
 
@@ -29,7 +30,7 @@ CommandList::CommandList(Workstation& station, const QString& name, std::vector<
     hooks.moved = hooks.clicked = [this](int, int) { highlight(); };
     hooks.doubleClicked = [open](int, int) { open(); };
     hooks.keyPressed = [&commands, open](const QKeyEvent& key) {
-        if (!isEnter(key))
+        if (!ui::isEnter(key))
             return commands.runTyped(key);
         open();
         return true;

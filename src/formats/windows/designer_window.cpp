@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "formats/kind_names.h"
 #include "ui/controls.h"
+#include "ui/keys.h"
 
 namespace brivol::formats {
 
@@ -38,14 +39,10 @@ QPushButton* DesignerWindow::makeCloseButton() {
 }
 
 void DesignerWindow::keyPressEvent(QKeyEvent* event) {
-    if (isEnter(*event) && !qobject_cast<QPushButton*>(focusWidget()))
+    if (ui::isEnter(*event) && !qobject_cast<QPushButton*>(focusWidget()))
         focusNextChild();
     else
         Window::keyPressEvent(event);
-}
-
-bool isEnter(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 QString withAccessKey(QString caption, qsizetype position) {

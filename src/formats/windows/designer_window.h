@@ -43,8 +43,6 @@ protected:
     const DesignContext& m_context;
 };
 
-bool isEnter(const QKeyEvent& key);
-
 /// `caption` with its character at `position` as the access key.
 QString withAccessKey(QString caption, qsizetype position);
 

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "ui/controls.h"
+#include "ui/keys.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -43,7 +44,7 @@ bool NoEquip::mayClose() {
 }
 
 void NoEquip::keyPressEvent(QKeyEvent* event) {
-    if (focusWidget() == m_list && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    if (focusWidget() == m_list && ui::isEnter(*event))
         focusNextChild();
     else
         Window::keyPressEvent(event);

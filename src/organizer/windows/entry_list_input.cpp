@@ -2,6 +2,7 @@
 
 #include "organizer/windows/entry_list.h"
 #include "scoring/acceptance.h"
+#include "ui/keys.h"
 
 #include <QKeyEvent>
 
@@ -41,7 +42,7 @@ bool EntryList::canEdit(int row, int column) const {
 
 bool EntryList::keyPressed(const QKeyEvent& key) {
     m_movingLeft = key.key() == Qt::Key_Left;
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    if (ui::isEnter(key)) {
         enterPressed(key.modifiers().testFlag(Qt::ShiftModifier));
         return true;
     }
