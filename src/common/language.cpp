@@ -30,4 +30,8 @@ QString withoutAccessKey(QString caption) {
     return caption.remove(u'&');
 }
 
+QString withAccessKey(QString caption, qsizetype position) {
+    return caption.insert(position, u'&');
+}
+
 } // namespace brivol

@@ -34,5 +34,7 @@ QString ofBeforeVowel(Language language);
 
 /// `caption` without the "&" that marks its access key.
 QString withoutAccessKey(QString caption);
+/// `caption` with its character at `position` as the access key.
+QString withAccessKey(QString caption, qsizetype position);
 
 } // namespace brivol

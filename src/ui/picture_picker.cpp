@@ -59,7 +59,7 @@ QString Form23::fileLabel() const {
     QString label = text(Text::FileMenu);
     const Language language = station().state().Idioma;
     if (language == Language::Spanish || language == Language::Portuguese)
-        label = withoutAccessKey(label).insert(1, u'&');
+        label = withAccessKey(withoutAccessKey(label), 1);
     return label + " :";
 }
 

@@ -47,7 +47,7 @@ void OptionsForm::addTabs() {
         {m_contest, m_task ? text(Text::SelectContestLabel) : '&' + text(Text::Contest)},
         {m_teams, m_task ? text(Text::TeamOptionsLabel) : '&' + text(Text::Team)},
         {m_apparatus, text(Text::Apparatuses)},
-        {m_rules, text(Text::Classification).insert(1, '&')},
+        {m_rules, withAccessKey(text(Text::Classification), 1)},
     };
     m_tabs->setObjectName("TbOpcions");
     m_tabs->setUsesScrollButtons(false);

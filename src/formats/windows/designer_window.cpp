@@ -45,8 +45,4 @@ void DesignerWindow::keyPressEvent(QKeyEvent* event) {
         Window::keyPressEvent(event);
 }
 
-QString withAccessKey(QString caption, qsizetype position) {
-    return caption.insert(position, u'&');
-}
-
 } // namespace brivol::formats

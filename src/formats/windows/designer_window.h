@@ -43,7 +43,4 @@ protected:
     const DesignContext& m_context;
 };
 
-/// `caption` with its character at `position` as the access key.
-QString withAccessKey(QString caption, qsizetype position);
-
 } // namespace brivol::formats

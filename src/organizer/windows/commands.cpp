@@ -37,7 +37,7 @@ std::vector<Menu> menus(const Workstation& station) {
            {Penalties, "MnuFitxerPenal", text(Text::PenalizeTeamsCommand)}},
           {{Verify, "MnuFitxerVeri", '&' + text(Text::VerifyResults), "Ctrl+V"}},
           {{Print, "MnuFitxerImprimir", text(Text::PrintCommand)}},
-          {{Import, "MnuFitxerImportar", text(Text::Import).insert(1, '&') + ' ' + text(Text::Gymnasts)}},
+          {{Import, "MnuFitxerImportar", withAccessKey(text(Text::Import), 1) + ' ' + text(Text::Gymnasts)}},
           {{Exit, "MnuFitxerSortir", text(Text::ExitCommand), "Ctrl+S"}}}},
         {"MnuEditar",
          Text::EditMenu,

@@ -63,7 +63,7 @@ Form9::Form9(ui::Desktop& desktop, std::vector<CriterionField> fields)
 void Form9::addControls() {
     m_valueLabel = ui::makeLabel("LbValor", '&' + text(Text::CriterionValue), m_typedValue);
     auto* criterion = new QGridLayout;
-    criterion->addWidget(ui::makeLabel("LbCamp", text(Text::Column).insert(4, '&'), m_field), 0, 0);
+    criterion->addWidget(ui::makeLabel("LbCamp", withAccessKey(text(Text::Column), 4), m_field), 0, 0);
     criterion->addWidget(ui::makeLabel("LbOpera", '&' + text(Text::Operator), m_operator), 0, 1);
     criterion->addWidget(m_valueLabel, 0, 2);
     criterion->addWidget(m_field, 1, 0);
