@@ -3,8 +3,10 @@
 #include "app/preferences.h"
 #include "common/text.h"
 #include "data/category_apparatus.h"
+#include "data/organizer_options.h"
 #include "data/stores.h"
 #include "formats/built_in_formats.h"
+#include "scoring/follow_up.h"
 
 namespace brivol::app {
 namespace {
@@ -54,18 +56,12 @@ bool prepareInstallation(Workstation& station) {
 }
 
 void confirmAutomaticRefresh(Workstation& station) {
-    constexpr auto followSetting = "LlistatCompe/Actualitzar";
-    Settings& settings = station.settings();
-    if (settings.number(followSetting) != 1)
+    OrganizerOptions options = OrganizerOptions::read(station.settings());
+    if (!options.Actualitzar() || scoring::confirmFollowing(station))
         return;
-    const QString question =
-        station.text(Text::AutomaticRefreshAdvice) + "\t\n\n" + station.text(Text::AcceptToActivate);
-    if (station.prompts().show(
-            {controlTitle, question, Severity::Information, Buttons::OkCancel, Answer::Cancel}) == Answer::Ok)
-        return;
-    settings.set(followSetting, 0);
-    settings.set("LlistatCompe/PasarOrdrePas", 0);
-    settings.set("LlistatCompe/Terminal", 1);
+    options.Terminal = TerminalRole::StandAlone;
+    options.PasarOrdrePas = false;
+    options.write(station.settings());
 }
 
 void addDefaultCategories(Database& general, Language language) {

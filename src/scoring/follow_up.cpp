@@ -1,5 +1,7 @@
 #include "scoring/follow_up.h"
 
+#include "common/text.h"
+
 #include <algorithm>
 
 namespace brivol::scoring {
@@ -24,6 +26,13 @@ bool isValidated(Database& competition, Exercise exercise) {
 }
 
 } // namespace
+
+bool confirmFollowing(const Workstation& station) {
+    const QString question =
+        station.text(Text::AutomaticRefreshAdvice) + "\t\n\n" + station.text(Text::AcceptToActivate);
+    return station.prompts().show({controlTitle, question, Severity::Information, Buttons::OkCancel,
+                                   Answer::Cancel}) == Answer::Ok;
+}
 
 void FollowUp::CREARMATRIUACTUALITZAR(Database& competition) {
     FileWatch watch = m_watch;

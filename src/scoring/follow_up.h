@@ -2,9 +2,13 @@
 
 #include "common/apparatus.h"
 #include "data/database.h"
+#include "data/workstation.h"
 #include "scoring/file_watch.h"
 
 namespace brivol::scoring {
+
+/// Asks whether this computer is to follow the shared file, which the user accepts with OK.
+bool confirmFollowing(const Workstation& station);
 
 /// One entry on one apparatus.
 struct Exercise {

@@ -103,13 +103,12 @@ void Follower::switchOver() {
     if (!m_options.allows(Permission::ListOptions) || m_options.Terminal == TerminalRole::Apparatus)
         return;
     const bool on = !m_options.Actualitzar();
-    const QString question =
-        on ? m_station.text(Text::AutomaticRefreshAdvice) + "\t\n\n" + m_station.text(Text::AcceptToActivate)
-           : m_station.text(Text::DisableNetworkQuestion);
     // The list may become read-only, which would drop a row that is being typed.
-    if (!m_entryList.commitRow() ||
-        m_station.prompts().show({controlTitle, question, on ? Severity::Information : Severity::Warning,
-                                  Buttons::OkCancel, Answer::Cancel}) != Answer::Ok)
+    if (!m_entryList.commitRow())
+        return;
+    if (on ? !confirmFollowing(m_station)
+           : m_station.prompts().show({controlTitle, m_station.text(Text::DisableNetworkQuestion),
+                                       Severity::Warning, Buttons::OkCancel, Answer::Cancel}) != Answer::Ok)
         return;
     m_station.settings().set("LlistatCompe/Actualitzar", int(on));
     m_options.Terminal = on ? TerminalRole::Control : TerminalRole::StandAlone;
