@@ -3,11 +3,6 @@
 namespace brivol::app {
 namespace {
 
-int countEntries(Database& file, const EntryFilter& filter) {
-    const Condition selected = filter.condition();
-    return file.queryValue("SELECT count(*) FROM gim WHERE " + selected.sql, selected.params).toInt();
-}
-
 bool hasEntry(Database& file, const Condition& condition) {
     return file.queryRow("SELECT 1 FROM gim WHERE " + condition.sql, condition.params).has_value();
 }

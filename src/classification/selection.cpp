@@ -38,9 +38,4 @@ QStringList categoriesCalled(Database& general, const QString& name) {
     return members.isEmpty() ? QStringList(name) : members;
 }
 
-int countEntries(Database& file, const EntryFilter& filter) {
-    const Condition selected = filter.condition();
-    return file.queryValue("SELECT count(*) FROM gim WHERE " + selected.sql, selected.params).toInt();
-}
-
 } // namespace brivol::classification

@@ -24,6 +24,4 @@ QStringList groupsHolding(Database& general, const QStringList& categories);
 /// The categories of the group called `name`, even when a category has that name too; else just that one.
 QStringList categoriesCalled(Database& general, const QString& name);
 
-int countEntries(Database& file, const EntryFilter& filter);
-
 } // namespace brivol::classification

@@ -21,4 +21,9 @@ Condition EntryFilter::condition() const {
     return *all;
 }
 
+int countEntries(Database& file, const EntryFilter& filter) {
+    const Condition selected = filter.condition();
+    return file.queryValue("SELECT count(*) FROM gim WHERE " + selected.sql, selected.params).toInt();
+}
+
 } // namespace brivol

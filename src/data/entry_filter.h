@@ -29,4 +29,7 @@ struct EntryFilter {
     bool operator==(const EntryFilter&) const = default;
 };
 
+/// How many entries of `file` the filter takes.
+int countEntries(Database& file, const EntryFilter& filter);
+
 } // namespace brivol

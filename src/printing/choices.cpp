@@ -36,9 +36,7 @@ QStringList referenceNames(Database& file, const GIM11& state, DocumentKind kind
 void refillPlaceLimit(Database& file, GIM11& state) {
     if (state.NumClassificats != 0)
         return;
-    const Condition selected = state.FiltreGimnastes.condition();
-    state.NumClassificats =
-        file.queryValue("SELECT count(*) FROM gim WHERE " + selected.sql, selected.params).toInt();
+    state.NumClassificats = countEntries(file, state.FiltreGimnastes);
 }
 
 } // namespace brivol::printing
