@@ -1,6 +1,7 @@
 #include "classification/selection.h"
 
 #include "common/names.h"
+#include "common/text.h"
 
 #include <set>
 
@@ -12,6 +13,15 @@ QStringList namesIn(Database& file, const QString& field) {
 }
 
 } // namespace
+
+QStringList selectionCaptions(const Selection& selection, int gymnasts, Language language) {
+    const auto chosen = [&](Text what, const std::optional<QString>& name, Text all) {
+        return name ? text(language, what) + " : " + name->trimmed() : text(language, all);
+    };
+    return {chosen(Text::CategoryCaption, selection.category, Text::AllCategoriesCaption),
+            chosen(Text::Team, selection.club, Text::AllTeamsCaption),
+            text(language, Text::GymnastTotalPrefix) + QString::number(gymnasts)};
+}
 
 QStringList clubsOf(Database& file) {
     return namesIn(file, "Club");

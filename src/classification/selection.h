@@ -14,6 +14,10 @@ struct Selection {
     bool operator==(const Selection&) const = default;
 };
 
+/// The selection in words, as a live window and a page header show it: the category, the club, and the number
+/// of gymnasts. Reads no file.
+QStringList selectionCaptions(const Selection& selection, int gymnasts, Language language);
+
 /// The clubs and the categories that have entries, in alphabetical order.
 QStringList clubsOf(Database& file);
 QStringList categoriesOf(Database& file);

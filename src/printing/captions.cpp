@@ -1,5 +1,6 @@
 #include "printing/captions.h"
 
+#include "classification/selection.h"
 #include "common/text.h"
 #include "printing/listings.h"
 
@@ -91,19 +92,16 @@ QString subdivisionCaption(std::optional<int> subdivision, Language language) {
 
 QStringList optionSummary(const GIM11& state, int gymnasts, const std::optional<QString>& category) {
     const auto say = [&](Text id) { return text(state.Idioma, id); };
-    const auto chosen = [&](Text what, const std::optional<QString>& name, Text all) {
-        return name ? say(what) + " : " + name->trimmed() : say(all);
-    };
     const auto counted = [&](Text before, int number) {
         return say(before) + u' ' + QString::number(number);
     };
-    return {chosen(Text::CategoryCaption, category ? category : state.CategoriaSeleccio,
-                   Text::AllCategoriesCaption),
-            chosen(Text::Team, state.ClubSeleccio, Text::AllTeamsCaption),
-            say(Text::GymnastTotalPrefix) + QString::number(gymnasts),
-            counted(Text::TeamSizePrefix, state.GimnastesEquip) + u' ' + say(Text::Gymnasts).toLower(),
-            counted(Text::CompetingPrefix, state.ParticipantsEquip),
-            counted(Text::BestScoresPrefix, state.NotesEquip) + u' ' + say(Text::BestScoresSuffix)};
+    const classification::Selection selection{category ? category : state.CategoriaSeleccio,
+                                              state.ClubSeleccio};
+    return classification::selectionCaptions(selection, gymnasts, state.Idioma) +
+           QStringList{
+               counted(Text::TeamSizePrefix, state.GimnastesEquip) + u' ' + say(Text::Gymnasts).toLower(),
+               counted(Text::CompetingPrefix, state.ParticipantsEquip),
+               counted(Text::BestScoresPrefix, state.NotesEquip) + u' ' + say(Text::BestScoresSuffix)};
 }
 
 } // namespace brivol::printing

@@ -1,5 +1,6 @@
 #include "classification/windows/header_bar.h"
 
+#include "classification/selection.h"
 #include "classification/windows/table_grid.h"
 #include "common/text.h"
 #include "data/category_apparatus.h"
@@ -119,13 +120,9 @@ QLabel& HeaderBar::label(const QString& name) const {
 
 void HeaderBar::display(const LiveClassification& list) {
     const GIM11& state = m_station.state();
-    const auto choice = [this](const std::optional<QString>& chosen, Text one, Text all) {
-        return chosen ? m_station.text(one) + " : " + *chosen : m_station.text(all);
-    };
-    label("LbCate").setText(
-        choice(state.CategoriaSeleccio, Text::CategoryCaption, Text::AllCategoriesCaption));
-    label("LbClub").setText(choice(state.ClubSeleccio, Text::Team, Text::AllTeamsCaption));
-    label("LbNum").setText(m_station.text(Text::GymnastTotalPrefix) + QString::number(state.NumClassificats));
+    const QStringList lines = selectionCaptions(Selection::of(state), state.NumClassificats, state.Idioma);
+    for (int line = 0; const char* name : {"LbCate", "LbClub", "LbNum"})
+        label(name).setText(lines.at(line++));
     if (list.subject().apparatus)
         showApparatus(*list.subject().apparatus, list.composition());
     if (m_teamSizes)
