@@ -83,10 +83,6 @@ QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption) {
     return named(bar->addMenu(caption), name);
 }
 
-QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption) {
-    return named(parent->addMenu(caption), name);
-}
-
 QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, Handler onTrigger,
                     const QKeySequence& shortcut) {
     QAction* action = named(menu->addAction(caption), name);

@@ -40,7 +40,6 @@ QGroupBox* makeGroup(const QString& name, const QString& caption, QLayout* conte
 QHBoxLayout* makeButtonRow(std::initializer_list<QWidget*> buttons);
 
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption);
-QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);
 /// Call it as `ui::addCommand(menu, "MnuFitxerObrir", text(Text::Open), [this] { open(); }, Qt::Key_F3)`.
 QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, Handler onTrigger = {},
                     const QKeySequence& shortcut = {});
