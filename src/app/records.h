@@ -6,10 +6,6 @@
 
 namespace brivol::app {
 
-/// Those of `edited` that differ from `loaded`, emptied ones as Null. Saving only these keeps what another
-/// computer has changed meanwhile.
-Fields changedFields(const std::optional<Row>& loaded, const Fields& edited);
-
 /// The `Dades` row of the open file.
 Row readCompetitionData(Workstation& station);
 /// Writes `fields` into it, and makes `title` the title that the windows show.

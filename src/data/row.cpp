@@ -84,4 +84,14 @@ int Row::positionOf(QAnyStringView name) const {
     return index;
 }
 
+Fields changedFields(const std::optional<Row>& loaded, const Fields& edited) {
+    Fields changed;
+    for (const Field& field : edited) {
+        const Value before = loaded ? loaded->valueOrNull(field.name).orNull() : Value();
+        if (field.value.orNull() != before)
+            changed.push_back({field.name, field.value.orNull()});
+    }
+    return changed;
+}
+
 } // namespace brivol

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brivol {
@@ -69,5 +70,9 @@ private:
 };
 
 using Rows = std::vector<Row>;
+
+/// Those of `edited` that differ from `loaded`, where a field it lacks is Null, and an emptied one becomes
+/// Null. Writing only these keeps what another computer has changed meanwhile.
+Fields changedFields(const std::optional<Row>& loaded, const Fields& edited);
 
 } // namespace brivol

@@ -99,12 +99,10 @@ Value allAroundTotal(const Row& entry) {
 }
 
 Fields changedFields(const Row& before, const Row& after) {
-    Fields changes;
-    for (const QString& field : entryFields()) {
-        if (after[field].orNull() != before[field].orNull())
-            changes.push_back({field, after[field].orNull()});
-    }
-    return changes;
+    Fields edited;
+    for (const QString& field : entryFields())
+        edited.push_back({field, after[field]});
+    return brivol::changedFields(before, edited);
 }
 
 } // namespace brivol::entries

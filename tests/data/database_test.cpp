@@ -74,6 +74,18 @@ TEST_F(DatabaseTest, UpdateWritesOnlyWhatDiffersExactly) {
     EXPECT_EQ(failureOf([&] { file.update("gim", key, {{"Dorsal", 11}}); }), RowGone);
 }
 
+TEST_F(DatabaseTest, OnlyTheEditedFieldsThatDifferAreWrittenBack) {
+    file.insert("gim", {{"Cognoms", "Ana"}, {"Club", "Girona"}, {"Grup", "A"}});
+    const Row loaded = file.onlyRow("gim");
+    const Fields edited{{"Cognoms", "Ana"}, {"Club", QString()}, {"Grup", "a"}, {"Categoria", QString()}};
+    std::vector<std::pair<QString, Value>> changes;
+    for (const Field& field : changedFields(loaded, edited))
+        changes.emplace_back(field.name, field.value);
+    EXPECT_EQ(changes, (std::vector<std::pair<QString, Value>>{{"Club", {}}, {"Grup", "a"}}));
+    EXPECT_EQ(changedFields(std::nullopt, edited).size(), 2u)
+        << "Nothing loaded: the fields that hold a value.";
+}
+
 TEST_F(DatabaseTest, FailuresCanBeToldApart) {
     file.insert("gim", {{"Licencia", 7}});
     file.insert("gim", {{"Cognoms", QString(entryNameSize, u'à')}});
