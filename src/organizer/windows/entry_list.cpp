@@ -11,6 +11,9 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <ranges>
+
 namespace brivol::organizer {
 namespace {
 
@@ -240,9 +243,9 @@ bool EntryList::storeRow(ui::RowChange& change) {
     const std::optional<RowKey> stored = m_editor.store(change.isNew ? 0 : change.key, change.fields);
     change.key = stored.value_or(change.key);
     // A first 0 among other scores, or a 0 taken away, leaves the total as it was but not her apparatus rank.
-    m_scoresChanged = false;
-    for (int column = FirstScoreColumn; column <= TotalColumn; ++column)
-        m_scoresChanged = m_scoresChanged || change.after[column] != change.before[column];
+    m_scoresChanged =
+        std::ranges::any_of(std::views::iota(int(FirstScoreColumn), TotalColumn + 1),
+                            [&](int column) { return change.after[column] != change.before[column]; });
     return stored || (!change.isNew && dropIfDeleted(change.key));
 }
 
