@@ -50,4 +50,9 @@ void largeOnly(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(int(samples::Size::Large))->UseRealTime();
 }
 
+void upToHuge(benchmark::internal::Benchmark* benchmark) {
+    usualAndLarge(benchmark);
+    benchmark->Arg(int(samples::Size::Huge));
+}
+
 } // namespace brivol::bench

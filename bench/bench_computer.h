@@ -37,5 +37,7 @@ public:
 /// `BENCHMARK(Name)->Apply(usualAndLarge)` runs on both competitions, and measures the time that passes.
 void usualAndLarge(benchmark::internal::Benchmark* benchmark);
 void largeOnly(benchmark::internal::Benchmark* benchmark);
+/// `->Apply(upToHuge)` adds the competition of 50,000 entries, to show how a cost grows per tenfold.
+void upToHuge(benchmark::internal::Benchmark* benchmark);
 
 } // namespace brivol::bench

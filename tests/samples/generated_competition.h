@@ -5,7 +5,7 @@
 namespace brivol::samples {
 
 /// The value is the number of entries.
-enum class Size { Usual = 500, Large = 5000 };
+enum class Size { Usual = 500, Large = 5000, Huge = 50000 };
 
 /// Fills an empty competition, the same at every call: categories of 50 individuals in clubs of five, on four
 /// apparatus each; twelve judges; an order of passage in subdivisions. Every exercise is judged and accepted,
