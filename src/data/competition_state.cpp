@@ -12,9 +12,11 @@ void ComptarJutges(Database& competition, GIM11& state) {
     PerJury<int> shared;
     for (const Row& judge : seated) {
         const QString seat = judge["NumJut"].toText();
-        const std::optional<Jury> jury = seat.isEmpty() ? std::nullopt : juryFromLetter(seat.front());
         const std::optional<int> number = judge["NumAparell"].toOptionalInt();
-        if (!jury || !number)
+        if (seat.isEmpty() || !number)
+            continue;
+        const std::optional<Jury> jury = juryFromLetter(seat.front());
+        if (!jury)
             continue;
         if (const std::optional<Apparatus> apparatus = apparatusFromNumber(*number))
             ++own[*apparatus][*jury];
