@@ -218,6 +218,14 @@ void Connection::followPath() {
     attach(Content::Existing);
 }
 
+/// A handle that could only read is opened again before a write, since the file may be writable by now.
+void Connection::openForWriting() {
+    if (inTransaction() || !isReadOnly())
+        return;
+    detach();
+    attach(Content::Existing);
+}
+
 void Connection::forgetStatements() {
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
@@ -255,6 +263,10 @@ Rows Connection::run(const QString& sql, const Params& params, std::size_t limit
         throw DatabaseError(Kind::CannotWrite, "the transaction was rolled back", m_path);
 
     sqlite3_stmt* statement = prepared(sql);
+    if (isReadOnly() && !sqlite3_stmt_readonly(statement)) {
+        openForWriting();
+        statement = prepared(sql);
+    }
     const auto release = qScopeGuard([statement] {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
@@ -274,6 +286,10 @@ Rows Connection::run(const QString& sql, const Params& params, std::size_t limit
         rows.emplace_back(columns, readValues(statement, int(columns->names().size())));
     }
     return rows;
+}
+
+bool Connection::isReadOnly() const {
+    return m_handle && sqlite3_db_readonly(m_handle.get(), "main") == 1;
 }
 
 int Connection::changedRows() const {
@@ -300,6 +316,8 @@ void Connection::copyFrom(Connection& source) {
 }
 
 void Connection::begin(const QString& sql) {
+    if (sql != "BEGIN")
+        openForWriting();
     run(sql);
     ++m_depth;
 }

@@ -22,6 +22,8 @@ public:
 
     const QString& path() const { return m_path; }
     const DatabaseAccess& access() const { return m_access; }
+    /// The engine opens a file that cannot be written for reading only, and keeps it so.
+    bool isReadOnly() const;
 
     /// Runs one statement and returns at most `limit` of its rows.
     Rows run(const QString& sql, const Params& params = {}, std::size_t limit = SIZE_MAX);
@@ -43,6 +45,7 @@ private:
     void attach(Content content);
     void detach();
     void followPath();
+    void openForWriting();
     void forgetStatements();
     sqlite3_stmt* prepared(const QString& sql);
     void bind(sqlite3_stmt* statement, const Params& params);

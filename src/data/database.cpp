@@ -90,6 +90,10 @@ const QString& Database::path() const {
     return m_connection->path();
 }
 
+bool Database::isReadOnly() const {
+    return m_connection->isReadOnly();
+}
+
 Rows Database::query(const QString& sql, const Params& params) {
     return m_connection->run(sql, params);
 }

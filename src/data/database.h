@@ -45,6 +45,9 @@ public:
     ~Database();
 
     const QString& path() const;
+    /// Whether the file could only be opened for reading, as when it cannot be written. Each write then opens
+    /// it again first, so that it succeeds once the file can be written, and otherwise fails (CannotWrite).
+    bool isReadOnly() const;
 
     Rows query(const QString& sql, const Params& params = {});
     /// The first row of the result, if it has one.

@@ -1,4 +1,5 @@
 #include "data/schema.h"
+#include "support/restricted_file.h"
 #include "support/test_computer.h"
 
 #include <QRandomGenerator>
@@ -205,6 +206,27 @@ TEST_F(DatabaseTest, AReadOnlyFolderCanBeReadButNotWritten) {
     ASSERT_EQ(seteuid(user), 0);
     QFile::setPermissions(pc.path(""), writable);
     EXPECT_EQ(contentsOf(file.path()), before);
+}
+
+TEST_F(DatabaseTest, AFileOpenedReadOnlyIsWrittenOnceItCanBe) {
+    samples::addEntry(file, {"Ana"});
+    RestrictedFile restricted(file.path(), readOnly);
+    Database reader = pc.station.open(file.path());
+    EXPECT_TRUE(reader.isReadOnly());
+    EXPECT_FALSE(file.isReadOnly());
+    const auto rename = [&](const QString& name) {
+        Transaction write(reader);
+        reader.execute("UPDATE gim SET Cognoms = ?", {name});
+        write.commit();
+    };
+    EXPECT_EQ(failureOf([&] { rename("Bea"); }), CannotWrite);
+    EXPECT_EQ(failureOf([&] { reader.insert("gim", {}); }), CannotWrite);
+    EXPECT_EQ(reader.queryTexts("SELECT Cognoms FROM gim").join(u' '), "Ana");
+
+    restricted.release();
+    rename("Bea");
+    EXPECT_FALSE(reader.isReadOnly());
+    EXPECT_EQ(file.queryTexts("SELECT Cognoms FROM gim").join(u' '), "Bea");
 }
 
 TEST_F(DatabaseTest, AVanishedFileFailsUntilItIsBack) {
