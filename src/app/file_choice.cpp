@@ -51,7 +51,18 @@ QString reasonOf(const Workstation& station, const DatabaseError& error) {
         return station.text(Text::FileDoesNotExist).toUpper();
     if (error.kind() == Kind::NoSuchField)
         return station.text(Text::NotBrivolFile).toUpper();
-    return error.explanation(station.state().Idioma);
+    return station.explanation(error);
+}
+
+/// Makes `file` the open one, and says so when it cannot be written: the user would otherwise learn it
+/// from the first score that is not stored.
+void openFile(Workstation& station, Database file, OpenedBy way) {
+    const bool readOnly = file.isReadOnly();
+    const QString path = QDir::toNativeSeparators(file.path());
+    loadFile(station, std::move(file), way);
+    if (readOnly)
+        station.prompts().show({station.text(Text::OpenFileCheckTitle),
+                                station.text(Text::ReadOnlyFileOpened).arg(path), Severity::Warning});
 }
 
 /// Shows the open dialog and hands a suitable file to `use`. True when that has run and not failed.
@@ -61,7 +72,8 @@ bool useChosenFile(Workstation& station, Purpose purpose,
         station, purpose == Purpose::Copy ? Text::CopyCompetitionTitle : Text::OpenCompetitionOrQueryTitle));
     if (refuseReservedName(station, path, Text::OpenFileCheckTitle))
         return false;
-    if (purpose == Purpose::Open && path == station.state().NomBaseDades)
+    // Choosing the open file opens it again: it may have become writable meanwhile.
+    if (purpose == Purpose::Open && path.isEmpty())
         return false;
     if (path.isEmpty()) {
         if (!station.hasOpenFile())
@@ -88,7 +100,7 @@ bool useChosenFile(Workstation& station, Purpose purpose,
 
 bool OBRIRCOMPETICIO(Workstation& station, RecentFiles& recent) {
     return useChosenFile(station, Purpose::Open, [&](Database& file, const Row&) {
-        loadFile(station, std::move(file), OpenedBy::Dialog);
+        openFile(station, std::move(file), OpenedBy::Dialog);
         recent.AfegirFitxerRecent(station.state().NomBaseDades);
     });
 }
@@ -98,7 +110,7 @@ bool openRecentFile(Workstation& station, RecentFiles& recent, int position) {
     if (path == station.state().NomBaseDades)
         return false;
     try {
-        loadFile(station, station.open(path), OpenedBy::RecentList);
+        openFile(station, station.open(path), OpenedBy::RecentList);
         recent.AfegirFitxerRecent(path);
         return true;
     } catch (const DatabaseError& error) {

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "data/schema.h"
+#include "support/restricted_file.h"
 
 namespace brivol::app {
 namespace {
@@ -94,16 +95,38 @@ TEST_F(MainWindowTest, ASwitchIsReleasedWhenItsResultsGoButNotWhenTheFileIsBusy)
     EXPECT_THAT(ran, ElementsAre(Command::RopeClassification, Command::RopeClassification));
 }
 
-TEST_F(MainWindowTest, OpeningRefreshesTheListsOnceAndReopeningNotAtAll) {
+TEST_F(MainWindowTest, OpeningRefreshesTheListsOnceAndTheRecentEntryOfTheOpenFileNotAtAll) {
     int refreshes = 0;
     QObject::connect(&mainWindow, &MDIForm1::listsOutdated, [&] { ++refreshes; });
     openNew("Trophy.mdb");
     EXPECT_EQ(pc.prompts.lastFileRequest.folder, pc.station.folder().path());
-    open(pc.path("Trophy.mdb"));
     open("");
     trigger(mainWindow, "MnuFitxerInsert(0)");
     mainWindow.ControlRegistresBtnMnuInsert();
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeWrittenOpensWithAWarningAndChoosingItAgainReopensIt) {
+    const QString path = pc.path("Trophy.mdb");
+    samples::createCompetition(path, pc.station.access());
+    RestrictedFile restricted(path, readOnly);
+    open(path);
+    const std::vector<Message> shown = pc.prompts.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].severity, Severity::Warning);
+    EXPECT_THAT(shown[0].text.toStdString(),
+                HasSubstr("The file " + path.toStdString() + " cannot be written"));
+    EXPECT_EQ(mainWindow.windowTitle(), "Brivol RG - [Trophy.mdb]");
+    EXPECT_TRUE(pc.station.competition().isReadOnly());
+
+    restricted.release();
+    int refreshes = 0;
+    QObject::connect(&mainWindow, &MDIForm1::listsOutdated, [&] { ++refreshes; });
+    open(path);
+    EXPECT_EQ(pc.prompts.takeText(), "");
+    EXPECT_FALSE(pc.station.competition().isReadOnly());
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(recent(), "&1 Trophy");
 }
 
 TEST_F(MainWindowTest, UnsuitableFilesAreRefusedAndTheOpenOneStays) {
@@ -113,7 +136,7 @@ TEST_F(MainWindowTest, UnsuitableFilesAreRefusedAndTheOpenOneStays) {
     });
     samples::createCompetition(pc.path("Secret.mdb"), {"another password"});
     pc.station.general().copyTo(pc.path("Foreign.mdb"));
-    const std::pair<QString, const char*> cases[] = {
+    const std::pair<QString, std::string> cases[] = {
         {"Temp.MDB", "TEMP.MDB : SYSTEM KEY WORD"},
         {"Gone.mdb", "THIS FILE DOESN'T EXIST."},
         {"Men.mdb", "THIS FILE  IT IS A COMPETITION OF MEN'S ARTISTIC GYMNASTICS."},

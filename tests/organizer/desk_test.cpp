@@ -1,6 +1,7 @@
 // The judging desk, worked from the keyboard in the real organizer.
 
 #include "organizer/desk_fixture.h"
+#include "support/restricted_file.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -250,6 +251,16 @@ TEST_F(DeskTest, ALockedFileKeepsTheMarksUntilRetrySucceeds) {
     pc.prompts.take();
     EXPECT_EQ(stored("SELECT Aro FROM gim"), "07.000 - -");
     EXPECT_EQ(onDesk(), "2 Aro");
+}
+
+TEST_F(DeskTest, AFileOpenedReadOnlyStoresOnRetryOnceItCanBeWritten) {
+    RestrictedFile restricted(file.path(), readOnly);
+    open();
+    keys("\n7");
+    pc.prompts.answer(Answer::Retry, [&] { restricted.release(); });
+    keys("+");
+    EXPECT_TRUE(pc.prompts.takeText().startsWith("ACEPTAR: 3051 "));
+    EXPECT_EQ(stored("SELECT Aro FROM gim"), "07.000 - -");
 }
 
 TEST_F(DeskTest, AVanishedFileCanComeBackAndAbortCloses) {
