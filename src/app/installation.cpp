@@ -37,12 +37,55 @@ QStringList defaultCategories(Language language) {
     return {"Lavel  8", "Lavel  9", "Lavel 10", "Junior", "Senior"};
 }
 
+/// Whether the password that the settings give is the stores' own. One that the settings lack is the public
+/// one, which stores made with the user's own refuse: that file has lost it, and writing the public one into
+/// it would hide that.
+bool passwordIsKnown(const Workstation& station) {
+    if (station.settings().hasPassword())
+        return true;
+    bool refused = false;
+    for (const QString& store : {station.folder().general(), station.folder().formatStore()}) {
+        if (!QFileInfo::exists(store))
+            continue;
+        try {
+            station.open(store);
+            return true;
+        } catch (const DatabaseError& error) {
+            refused = refused || error.kind() == DatabaseError::Kind::NotADatabase;
+        }
+    }
+    return !refused;
+}
+
+/// Tells the user of settings that cannot be taken as they are, and whether the password is known.
+bool checkSettings(Workstation& station) {
+    Settings& settings = station.settings();
+    const QString path = QDir::toNativeSeparators(settings.path());
+    const auto warn = [&](const QString& message) {
+        station.prompts().show({controlTitle, message, Severity::Critical});
+    };
+    if (settings.fault() != SettingsFault::None)
+        warn(station
+                 .text(settings.fault() == SettingsFault::Damaged ? Text::SettingsDamaged
+                                                                  : Text::SettingsUnreadable)
+                 .arg(path));
+    const bool known = passwordIsKnown(station);
+    if (!known && settings.fault() == SettingsFault::None)
+        warn(station.text(Text::SettingsPasswordLost).arg(path, Settings::passwordKey));
+    if (known && !settings.hasPassword())
+        settings.setShippedPassword();
+    return known;
+}
+
 } // namespace
 
-bool prepareInstallation(Workstation& station) {
+Installation prepareInstallation(Workstation& station) {
     const std::optional<Language> saved = languageFromNumber(station.settings().number(languageSetting));
     Language& language = station.state().Idioma;
     language = saved.value_or(languageOf(station.locale()));
+    // With another password than the stores', every store would fail, and a new one would not match them.
+    if (!checkSettings(station))
+        return Installation::PasswordUnknown;
     station.attempt([&] {
         generateMissingFormatStores(station.folder(), station.access(), language,
                                     formats::writeBuiltInFormats);
@@ -52,7 +95,10 @@ bool prepareInstallation(Workstation& station) {
         station.settings().set(languageSetting, int(language));
     }
     station.attempt([&] { generateMissingStores(station.folder(), station.access(), language); });
-    return !saved;
+    // A settings file that could not be read may well hold a language: the user would be asked at every
+    // start.
+    const bool firstStart = !saved && station.settings().fault() == SettingsFault::None;
+    return firstStart ? Installation::FirstStart : Installation::Ready;
 }
 
 void confirmAutomaticRefresh(Workstation& station) {

@@ -4,10 +4,18 @@
 
 namespace brivol::app {
 
+/// What start-up found.
+enum class Installation {
+    Ready,
+    FirstStart,      ///< No language was saved: the user is to choose one.
+    PasswordUnknown, ///< The stores refuse the password that the settings give, so none was made or upgraded.
+};
+
 /// Sets the interface language and generates the stores that are missing, reporting a failure. With no
-/// language in the settings this is a first start, and the result true: new stores are then in the system's
-/// language, and the interface takes that of the print formats, or else English.
-bool prepareInstallation(Workstation& station);
+/// language in the settings this is a first start: new stores are then in the system's language, and the
+/// interface takes that of the print formats, or else English.
+/// A settings file that cannot be read, is damaged or has lost the password is reported, with its path.
+Installation prepareInstallation(Workstation& station);
 
 /// When this computer is set to follow the shared file, asks whether it is to go on doing so.
 void confirmAutomaticRefresh(Workstation& station);

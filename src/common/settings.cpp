@@ -9,7 +9,6 @@
 namespace brivol {
 namespace {
 
-constexpr auto passwordKey = "Seguretat/Contrasenya";
 constexpr auto shippedPassword = "brivol";
 
 /// Done before the password is first written. QSettings keeps the permissions of a file that it rewrites.
@@ -20,25 +19,31 @@ void restrictToOwner(const QString& path) {
         qWarning("The settings file %s cannot be made private.", qPrintable(path));
 }
 
+SettingsFault faultOf(const QSettings& store) {
+    const QFileInfo file(store.fileName());
+    if (store.status() == QSettings::AccessError || (file.exists() && !file.isReadable()))
+        return SettingsFault::Unreadable;
+    return store.status() == QSettings::FormatError ? SettingsFault::Damaged : SettingsFault::None;
+}
+
 } // namespace
 
 Settings::Settings() : Settings(std::make_unique<QSettings>("Brivol", "RG")) {}
 
 Settings::Settings(const QString& path) : Settings(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
 
-Settings::Settings(std::unique_ptr<QSettings> store) : m_store(std::move(store)) {
-    restrictToOwner(m_store->fileName());
-    if (text(passwordKey).isEmpty()) {
-        set(passwordKey, shippedPassword);
-        m_store->sync();
-    }
+Settings::Settings(std::unique_ptr<QSettings> store) : m_store(std::move(store)), m_fault(faultOf(*m_store)) {
+    if (m_fault == SettingsFault::None)
+        restrictToOwner(m_store->fileName());
 }
 
 Settings::~Settings() = default;
 
 QString Settings::text(const QString& key, const QString& fallback) const {
     // A value written by hand with a comma in it is read as a list.
-    const QString value = m_store->value(key).toStringList().join(u',');
+    const auto unsaved = m_unsaved.constFind(key);
+    const QString value =
+        unsaved != m_unsaved.cend() ? *unsaved : m_store->value(key).toStringList().join(u',');
     return value.isEmpty() ? fallback : value;
 }
 
@@ -56,7 +61,10 @@ bool Settings::flag(const QString& key, bool fallback) const {
 }
 
 void Settings::set(const QString& key, const QString& value) {
-    m_store->setValue(key, value);
+    if (m_fault == SettingsFault::None)
+        m_store->setValue(key, value);
+    else
+        m_unsaved.insert(key, value);
 }
 
 void Settings::set(const QString& key, int value) {
@@ -69,6 +77,19 @@ void Settings::setFlagText(const QString& key, bool value) {
 
 QString Settings::databasePassword() const {
     return text(passwordKey, shippedPassword);
+}
+
+bool Settings::hasPassword() const {
+    return !text(passwordKey).isEmpty();
+}
+
+void Settings::setShippedPassword() {
+    set(passwordKey, shippedPassword);
+    m_store->sync();
+}
+
+QString Settings::path() const {
+    return m_store->fileName();
 }
 
 } // namespace brivol

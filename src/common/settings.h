@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -7,6 +8,13 @@
 class QSettings;
 
 namespace brivol {
+
+/// Why the settings file could not be taken as it stands.
+enum class SettingsFault {
+    None,
+    Unreadable,
+    Damaged, ///< Part of it could not be read.
+};
 
 /// This computer's settings: texts under keys of the form "Section/Key", in a file only its owner can read.
 class Settings {
@@ -29,13 +37,26 @@ public:
     /// Stores "True" or "False". Switches that are kept as "1" or "0" go through set().
     void setFlagText(const QString& key, bool value);
 
-    /// The password of every database file. Never log it or show it.
+    /// The password of every database file, or the shipped one when none is set. Never log it or show it.
     QString databasePassword() const;
+    static constexpr auto passwordKey = "Seguretat/Contrasenya";
+    /// Whether the file sets the password.
+    bool hasPassword() const;
+    /// Writes the shipped password into the file, where the user will look for the setting.
+    void setShippedPassword();
+
+    /// The file that holds them.
+    QString path() const;
+    /// A file that cannot be read, or is damaged, is left as it is: what is set meanwhile is kept in memory
+    /// only, so that nothing of the file is lost.
+    SettingsFault fault() const { return m_fault; }
 
 private:
     explicit Settings(std::unique_ptr<QSettings> store);
 
     std::unique_ptr<QSettings> m_store;
+    SettingsFault m_fault = SettingsFault::None;
+    QHash<QString, QString> m_unsaved;
 };
 
 } // namespace brivol

@@ -1,5 +1,9 @@
 #include "data/workstation.h"
 
+#include "common/text.h"
+
+#include <QDir>
+
 namespace brivol {
 
 Workstation::Workstation(Environment environment, Settings& settings, Prompts& prompts)
@@ -28,8 +32,16 @@ void Workstation::adopt(Database file, GIM11 state) {
     m_competition = std::move(file);
 }
 
+QString Workstation::explanation(const DatabaseError& error) const {
+    QString explained = error.explanation(m_state.Idioma);
+    if (error.kind() == DatabaseError::Kind::NotADatabase)
+        explained += "\n\n" + text(Text::PasswordSetting)
+                                  .arg(Settings::passwordKey, QDir::toNativeSeparators(m_settings.path()));
+    return explained;
+}
+
 void Workstation::report(const DatabaseError& error) const {
-    m_prompts.show({controlTitle, error.explanation(m_state.Idioma), Severity::Critical});
+    m_prompts.show({controlTitle, explanation(error), Severity::Critical});
 }
 
 bool Workstation::attempt(const std::function<void()>& action) const {

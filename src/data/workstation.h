@@ -56,6 +56,8 @@ public:
     /// Makes `file` the open file and `state` the shared state, both at once.
     void adopt(Database file, GIM11 state);
 
+    /// A failure as the user reads it. A file refused for its password names the setting that gives it.
+    QString explanation(const DatabaseError& error) const;
     /// Tells the user of a failure.
     void report(const DatabaseError& error) const;
     /// Runs one action of the user and tells whether it succeeded. A DatabaseError is reported once the

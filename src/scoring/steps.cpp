@@ -12,8 +12,7 @@ Answer logAndAsk(const Workstation& station, const Step& step, const QString& Tx
                   "Gimnasta : " + TxNum + step.logText + " Núm.error i descripció : " + number +
                       error.description());
     // The operator's next key is often Enter, which must not close the organizer.
-    return station.prompts().show({controlTitle,
-                                   step.promptText + number + error.explanation(station.state().Idioma),
+    return station.prompts().show({controlTitle, step.promptText + number + station.explanation(error),
                                    Severity::Critical, Buttons::AbortRetryIgnore, Answer::Retry});
 }
 

@@ -136,12 +136,15 @@ TEST_F(MainWindowTest, UnsuitableFilesAreRefusedAndTheOpenOneStays) {
     });
     samples::createCompetition(pc.path("Secret.mdb"), {"another password"});
     pc.station.general().copyTo(pc.path("Foreign.mdb"));
+    const std::string passwordSetting =
+        "password of the setting Seguretat/Contrasenya in " + pc.path("settings.conf").toStdString() + '.';
     const std::pair<QString, std::string> cases[] = {
         {"Temp.MDB", "TEMP.MDB : SYSTEM KEY WORD"},
         {"Gone.mdb", "THIS FILE DOESN'T EXIST."},
         {"Men.mdb", "THIS FILE  IT IS A COMPETITION OF MEN'S ARTISTIC GYMNASTICS."},
         {"Foreign.mdb", "THIS FILE IS NOT BRIVOL OR IS FAULTY."},
         {"Secret.mdb", "another password"},
+        {"Secret.mdb", passwordSetting},
         {"settings.conf", "not a Brivol file"},
     };
     for (const auto& [name, reason] : cases) {

@@ -1,7 +1,9 @@
 #include "app/windows/start_up.h"
 
 #include "app/preferences.h"
+#include "data/stores.h"
 #include "main_window_fixture.h"
+#include "support/restricted_file.h"
 #include "ui/application.h"
 
 #include <QProcess>
@@ -75,6 +77,77 @@ TEST_F(FirstStartTest, ADamagedStoreIsReportedAndLeftAsItIs) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_THAT(shown[0].text.toStdString(), HasSubstr("General.mdb"));
     EXPECT_EQ(contentsOf(pc.station.folder().general()), damaged);
+}
+
+/// Later starts of the program on this computer, each with settings of its own.
+class SettingsAtStartTest : public WindowTest {
+protected:
+    /// Starts the program with `settings`, and returns what it said.
+    std::vector<Message> startWith(Settings& settings) {
+        Workstation station({.folder = pc.station.folder(),
+                             .locale = pc.station.locale(),
+                             .clock = [this] { return pc.now; }},
+                            settings, pc.prompts);
+        ui::Desktop secondDesktop(station);
+        startUp(secondDesktop);
+        return pc.prompts.take();
+    }
+
+    void writeSettings(const QByteArray& contents) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(contents);
+    }
+
+    const QString path = pc.path("RG.conf");
+};
+
+TEST_F(SettingsAtStartTest, AFileThatCannotBeReadOrIsDamagedIsReportedWithItsPathAndLeftAsItIs) {
+    struct Case {
+        QByteArray contents;
+        QFile::Permissions permissions;
+        const char* said;
+    };
+    const QFile::Permissions usual = QFile::ReadOwner | QFile::WriteOwner;
+    for (const auto& [contents, permissions, said] :
+         {Case{"[Seguretat]\nContrasenya=mine\n", {}, "cannot be read"},
+          Case{"[Preferencies]\nIdioma=3\n[Seguretat\n", usual, "is damaged"},
+          Case{"[Seguretat]\nContrasenya=brivol\n[Preferencies\nIdioma=3\n", usual, "is damaged"}}) {
+        writeSettings(contents);
+        {
+            RestrictedFile restricted(path, permissions);
+            Settings settings(path);
+            const std::vector<Message> shown = startWith(settings);
+            ASSERT_EQ(shown.size(), 1) << said;
+            EXPECT_THAT(shown[0].text.toStdString(),
+                        HasSubstr("The settings file " + path.toStdString() + ' ' + said));
+            settings.set("Preferencies/Idioma", "2");
+            EXPECT_EQ(settings.number("Preferencies/Idioma"), 2);
+        }
+        EXPECT_EQ(contentsOf(path), contents) << said;
+    }
+}
+
+TEST_F(SettingsAtStartTest, ALostPasswordIsReportedAndThePublicOneIsNeverWrittenInItsPlace) {
+    const ProgramFolder& folder = pc.station.folder();
+    for (const QString storesPassword : {"mine", "brivol"}) {
+        QFile::remove(folder.general());
+        generateMissingStores(folder, {storesPassword}, Language::English);
+        writeSettings("[Preferencies]\nIdioma=3\n");
+        {
+            Settings settings(path);
+            const std::vector<Message> shown = startWith(settings);
+            if (storesPassword == "brivol") {
+                EXPECT_TRUE(shown.empty());
+            } else {
+                ASSERT_EQ(shown.size(), 1);
+                EXPECT_THAT(shown[0].text.toStdString(),
+                            HasSubstr("The settings file " + path.toStdString() +
+                                      " has no password (Seguretat/Contrasenya)"));
+            }
+        }
+        EXPECT_EQ(Settings(path).hasPassword(), storesPassword == "brivol") << storesPassword.toStdString();
+    }
 }
 
 using FirstActivationTest = WindowTest;

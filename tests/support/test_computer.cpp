@@ -24,6 +24,8 @@ TestComputer::TestComputer(const ComputerOptions& options)
                                                 .randomSeed = 1,
                                                 .lockWait = shortLockWait},
                                                settings, prompts) {
+    // As the program's own start leaves it.
+    settings.setShippedPassword();
     if (!options.installed)
         return;
     state().Idioma = options.language;

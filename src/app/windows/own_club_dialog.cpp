@@ -100,7 +100,7 @@ bool MeuEquip::mayClose() {
         return true;
     } catch (const DatabaseError& error) {
         // Closing is the only way out of this window, so the user must be able to give up.
-        const Message failure{controlTitle, error.explanation(station().state().Idioma), Severity::Critical,
+        const Message failure{controlTitle, station().explanation(error), Severity::Critical,
                               Buttons::RetryCancel};
         return station().prompts().show(failure) != Answer::Retry || mayClose();
     }

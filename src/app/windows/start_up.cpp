@@ -9,11 +9,12 @@ namespace brivol::app {
 
 void startUp(ui::Desktop& desktop) {
     Workstation& station = desktop.station();
-    const bool firstStart = prepareInstallation(station);
+    const Installation installation = prepareInstallation(station);
     ui::setToolkitLanguage(station.state().Idioma);
-    if (firstStart)
+    if (installation == Installation::FirstStart)
         Preferencies(desktop, Preferencies::Mode::FirstStart).exec();
-    ActualitzarVersioBasesDades(station);
+    if (installation != Installation::PasswordUnknown)
+        ActualitzarVersioBasesDades(station);
 }
 
 } // namespace brivol::app
