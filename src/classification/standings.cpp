@@ -252,13 +252,14 @@ std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, 
 }
 
 std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const ranking::TeamRun& run,
-                                     const TeamList& list) {
+                                     const TeamList& list, bool keep) {
     Transaction write(file);
     ranking::CreraMillorEquipResultats(file, run);
     if (state.ModeConsulta && state.ConsultaPerPunts)
         ranking::CreraMillorEquipPunts(file, run);
     std::vector<TeamStanding> teams = readTeamStandings(file, state, list);
-    write.commit();
+    if (keep)
+        write.commit();
     return teams;
 }
 

@@ -83,10 +83,10 @@ struct TeamStanding {
 /// groups and the gymnasts excluded from them.
 std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list);
 
-/// Computes the team totals of `run`, which stay in the file, and reads the teams in the same transaction: a
-/// printout or another computer may store those of another selection at any time.
+/// Computes the team totals of `run` and reads the teams in the same transaction: another computer may store
+/// those of another selection at any time. Unless `keep` is false, the totals stay in the file.
 std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const ranking::TeamRun& run,
-                                     const TeamList& list);
+                                     const TeamList& list, bool keep = true);
 
 /// What a member adds to her team, in the measure of `order`; nothing when she has no result.
 std::optional<Score> memberValue(const Row& member, Order order);

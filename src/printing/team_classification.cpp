@@ -11,15 +11,17 @@ namespace {
 
 using namespace classification;
 
-/// A format without a body prints no totals, and so changes none.
+/// A format without a body prints no totals, and so changes none. Totals of another selection than the team
+/// window's, or of one subdivision, are printed but not stored: the window would only store its own again.
 std::vector<TeamStanding> CALCULARCLASSIFICACIOEQUIPS(const Job& job, const EntryFilter& filter) {
     const TeamList list{filter, rankedBy(job), Medium::Paper};
     if (job.format.body.empty())
         return readTeamStandings(job.file, job.state, list);
-    const std::optional<int> subdivision = job.request.subdivision;
-    return totalTeams(job.file, job.state,
-                      ranking::printRun(job.station, filter, subdivision == 0 ? std::nullopt : subdivision),
-                      list);
+    const std::optional<int> subdivision =
+        job.request.subdivision == 0 ? std::nullopt : job.request.subdivision;
+    const bool windowsOwn = !subdivision && filter == job.state.FiltreGimnastes;
+    return totalTeams(job.file, job.state, ranking::printRun(job.station, filter, subdivision), list,
+                      windowsOwn);
 }
 
 /// "@EquipCor@PuntEquipCor" and "[1Apa" name the apparatus on which a team's gymnasts are added up.

@@ -116,14 +116,17 @@ void totalScores(const Team& team, const TeamRun& run, const Penalties& penaltie
                  const std::optional<Exercises>& only) {
     const EntryList members = byTotal(team.members);
     EntryList candidates;
+    bool scored = false;
     for (const Apparatus apparatus : allApparatus) {
         const ApparatusNames& names = namesOf(apparatus);
         candidates.clear();
         for (Entry* member : members) {
-            if (!only || only->contains({(*member)[u"Dorsal"].toInt(), int(apparatus)}))
+            if (!only || only->contains({(*member)[u"Dorsal"].toInt(), int(apparatus)})) {
                 candidates.push_back(member);
-            else
+                scored = scored || member->score(names.scoreField);
+            } else {
                 member->clear(names.teamField, "");
+            }
         }
         countBest(candidates, run.NotesEquip, names.scoreField, names.teamField, "");
     }
@@ -134,13 +137,17 @@ void totalScores(const Team& team, const TeamRun& run, const Penalties& penaltie
             total = total.value_or(Score()) + *share;
     }
 
+    // A team none of whose members has a score that counts here has no team score, and so no rank and no
+    // place in a list. Any other pays its penalty, also below zero.
     const QChar separator = run.options.decimalSeparator;
-    const Score sum = total.value_or(Score());
-    QString EquipTotal = total ? sum.teamText(separator) : "";
-    const auto penalty = penalties.find((*members.front())[u"Club"].toText());
-    QString ClasMillor = (penalty == penalties.end() ? sum : sum - penalty->second).teamText(separator);
-    if (run.plainZero && sum.isZero())
-        EquipTotal = ClasMillor = total ? "0" : "";
+    QString EquipTotal;
+    QString ClasMillor;
+    if (scored) {
+        const Score sum = total.value_or(Score());
+        const auto penalty = penalties.find((*members.front())[u"Club"].toText());
+        EquipTotal = sum.teamText(separator);
+        ClasMillor = (penalty == penalties.end() ? sum : sum - penalty->second).teamText(separator);
+    }
     setClubValue(team, run, u"EquipTotal", EquipTotal);
     setClubValue(team, run, u"ClasMillor", ClasMillor);
 }

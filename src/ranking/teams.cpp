@@ -119,7 +119,6 @@ TeamRun printRun(const Workstation& station, const EntryFilter& filter, std::opt
     TeamRun run = teamWindowRun(station);
     run.selection = filter.condition();
     run.subdivision = subdivision;
-    run.plainZero = true;
     return run;
 }
 

@@ -23,8 +23,6 @@ struct TeamRun {
     bool withGroups = false;      ///< Group entries add to their club's total.
     /// Only the exercises performed in this subdivision count.
     std::optional<int> subdivision;
-    /// A club without scores gets no team score, and one whose total is zero gets "0" whatever its penalty.
-    bool plainZero = false;
     bool shortShares = false; ///< `EquipTot` is written "00.000" rather than "000.000".
 };
 

@@ -148,11 +148,22 @@ TEST_F(Teams, OfADamagedSizeTooLargeForAPageEachTakeOneOfTheirOwn) {
     EXPECT_THAT(print(Equips), ElementsAre("Vigo|Eva", "Braga|Fina", "Reus|Ana|Li, Bo|Cris|Dora"));
 }
 
-TEST_F(Teams, OfOneSubdivisionCountOnlyItsGymnasts) {
+TEST_F(Teams, OfOneSubdivisionOrCategoryArePrintedWithoutOverwritingTheTeamWindowsTotals) {
     samples::addSheet(file(), 4, Aro, {{"Subdivisio", 12}});
-    request.subdivision = 12;
     setBlock({"Club", "Clasmillor"}, {}, 0);
-    EXPECT_TRUE(print(Equips).at(0).startsWith("Reus 8.000"));
+    print(Equips);
+    const QByteArray windowsOwn = test::contentsOf(file().path());
+
+    request.subdivision = 12;
+    EXPECT_THAT(print(Equips), ElementsAre("Reus 8.000"));
+    EXPECT_EQ(test::contentsOf(file().path()), windowsOwn);
+    request.subdivision.reset();
+    set("Eva", "Categoria", "Senior");
+    const QByteArray withEva = test::contentsOf(file().path());
+    EXPECT_NE(withEva, windowsOwn);
+    request.sections = {"Senior"};
+    EXPECT_THAT(print(Equips), ElementsAre("Vigo 21.750"));
+    EXPECT_EQ(test::contentsOf(file().path()), withEva);
 }
 
 TEST_F(Teams, AreNotPrintedFromStaleTotals) {

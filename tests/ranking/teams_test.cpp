@@ -130,18 +130,36 @@ TEST_F(Teams, TiesGoToScoresThenExecutionThenDifficultyThenTheBestShare) {
               "011.000 012.000 007.000 002.000 020.000 020.000 010.000 010.000 010.000 - -");
 }
 
-TEST_F(Teams, APrintoutTotalsOneSubdivisionAndLeavesZerosPlain) {
+TEST_F(Teams, ThePenaltyIsAlwaysSubtractedAndATeamWithoutScoresIsNeitherRankedNorQualified) {
+    const Fields penalty{{"PenEquip", "01.500"}};
+    for (const auto& [club, score] :
+         {std::pair{"Club B", "10"}, {"Club B", "9"}, {"Zero Z", "0"}, {"Zero Z", "0"}})
+        addHoop(club, score, penalty);
+    for (int unscored = 0; unscored < 2; ++unscored)
+        add({"Ana", "Junior", "None N", {}, false, penalty});
+    pc.state().AmbQualificacio = true;
+
+    for (const TeamRun& run : {teamWindowRun(pc.station), printRun(pc.station, {})}) {
+        total(run);
+        EXPECT_EQ(column("EquipTotal"), "019.000 019.000 000.000 000.000 - -");
+        EXPECT_EQ(column("ClasMillor"), "017.500 017.500 -001.500 -001.500 - -");
+        EXPECT_EQ(column("RanEquip"), "1 1 2 2 - -");
+        EXPECT_EQ(column("QEquip"), "1 1 1 1 0 0");
+    }
+}
+
+TEST_F(Teams, APrintoutTotalsOneSubdivisionWhereATeamWithoutExercisesHasNoScore) {
     for (const auto& [score, subdivision] : {std::pair{"15", 1}, {"14", 1}, {"10", 12}})
         samples::addSheet(file(), addHoop("A", score), Aro, {{"Subdivisio", subdivision}});
     addHoop("Elsewhere", "9", {{"PenEquip", "01.000"}});
     add({"Ana", "Junior", "Unscored"});
     total();
-    EXPECT_EQ(column("ClasMillor"), "029.000 029.000 029.000 008.000 000.000");
+    EXPECT_EQ(column("ClasMillor"), "029.000 029.000 029.000 008.000 -");
 
     total(printRun(pc.station, {}, 12));
     EXPECT_EQ(column("EquipAro"), "_ _ 10.000 _ -");
-    EXPECT_EQ(column("ClasMillor"), "010.000 010.000 010.000 0 _");
-    EXPECT_EQ(column("RanEquip"), "1 1 1 2 -");
+    EXPECT_EQ(column("ClasMillor"), "010.000 010.000 010.000 _ -");
+    EXPECT_EQ(column("RanEquip"), "1 1 1 - -");
 }
 
 TEST_F(Teams, AnExportAddsTheGroupsAndCanKeepCategoriesApart) {
