@@ -143,9 +143,11 @@ Value EntryEditor::storedScore(const Value& typed) {
 void EntryEditor::AssignarDorsalLliure(Row& entry) {
     if (entry["Dorsal"].toInt() != 0)
         return;
+    // The search passes a number only once an entry holds it: a save that fails, or a new entry that is
+    // abandoned, leaves it free for the next one.
     while (isTaken(m_station.competition(), "Dorsal", m_SeguentDorsal))
         m_SeguentDorsal = numberAfter(m_SeguentDorsal);
-    entry.set("Dorsal", std::exchange(m_SeguentDorsal, numberAfter(m_SeguentDorsal)));
+    entry.set("Dorsal", m_SeguentDorsal);
 }
 
 bool EntryEditor::fillFromCode(Row& entry, int code) {

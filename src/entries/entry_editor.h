@@ -25,7 +25,7 @@ public:
     /// general database. False, with `entry` as it was, when the value is refused or the user cancels.
     bool change(Row& entry, const QString& field, const Value& typed);
 
-    /// Gives `entry` the next free number, unless she has one. Throws DatabaseError.
+    /// Gives `entry` the first free number from the last one given, unless she has one. Throws DatabaseError.
     void AssignarDorsalLliure(Row& entry);
 
     /// Fills `entry` from the gymnast whom the general database has under `code`. False, after saying why,

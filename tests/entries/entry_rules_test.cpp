@@ -78,6 +78,16 @@ TEST_F(EntryRules, NewEntriesTakeFreeNumbersAndDuplicatesAreRefused) {
     EXPECT_EQ(shown("SELECT Dorsal FROM gim ORDER BY RowKey"), "11 13 12");
 }
 
+TEST_F(EntryRules, ASaveThatFailedTakesNoNumber) {
+    EXPECT_TRUE(type(0, "Cognoms", "Ana"));
+    test::failWrites(file, "gim");
+    EXPECT_FALSE(type(0, "Cognoms", "Bea"));
+    EXPECT_EQ(pc.prompts.take().size(), 1);
+    test::allowWrites(file, "gim");
+    EXPECT_TRUE(type(0, "Cognoms", "Bea"));
+    EXPECT_EQ(shown("SELECT Dorsal - (SELECT min(Dorsal) FROM gim) FROM gim ORDER BY RowKey"), "0 1");
+}
+
 TEST_F(EntryRules, NumberingGoesOnFromTheFirstNumberAfterTheHighestThereCanBe) {
     samples::addEntry(file, {.Cognoms = "Ana", .more = {{"Dorsal", std::numeric_limits<int>::max()}}});
     samples::addEntry(file, {.Cognoms = "Bea", .more = {{"Dorsal", firstNumber}}});
