@@ -2,11 +2,18 @@
 
 #include "common/names.h"
 
+#include <cstdlib>
+
 #include <QHash>
 
 #include <map>
 
 namespace brivol::ranking {
+
+std::optional<Score> readableScore(std::optional<Score> stored) {
+    constexpr std::int64_t limit = 1'000'000;
+    return stored && std::abs(stored->thousandths()) < limit ? stored : std::nullopt;
+}
 
 Entry::Entry(Row stored)
     : m_current(std::move(stored)), m_isGroup(m_current.valueOrNull(u"Conjunt").toBool()),

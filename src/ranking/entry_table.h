@@ -7,13 +7,19 @@
 
 namespace brivol::ranking {
 
+/// A stored score, or nothing when there is none or when it is beyond every stored form of ours (three whole
+/// digits at most): a damaged file must not give tie-break values and totals that no field can hold.
+std::optional<Score> readableScore(std::optional<Score> stored);
+
 /// A row of `gim` that is changed in memory, any number of times, and then stored once.
 class Entry {
 public:
     explicit Entry(Row stored);
 
     const Value& operator[](QAnyStringView field) const { return m_current[field]; }
-    std::optional<Score> score(QAnyStringView field) const { return m_current[field].toScore(); }
+    std::optional<Score> score(QAnyStringView field) const {
+        return readableScore(m_current[field].toScore());
+    }
     bool isGroup() const { return m_isGroup; }
     bool countsForTeam() const { return m_countsForTeam; }
 

@@ -1,5 +1,6 @@
 #include "ranking/ranks.h"
 
+#include "common/text.h"
 #include "ranking/finals.h"
 #include "ranking/tie_breaks.h"
 
@@ -127,16 +128,36 @@ void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector
     write.commit();
 }
 
+QStringList unreadableScores(Database& file) {
+    const QString beyond = "abs(score(%1)) >= 1000000";
+    QStringList conditions;
+    const QStringList fields = apparatusFields(&ApparatusNames::scoreField) << "Total";
+    for (const QString& field : fields)
+        conditions << beyond.arg(field);
+    if (!isConsultation(file))
+        conditions << "Dorsal IN (SELECT Num FROM Rot WHERE " + beyond.arg("TOTALE") + " OR " +
+                          beyond.arg("TOTALD") + ")";
+    return file.queryTexts("SELECT Cognoms FROM gim WHERE " + conditions.join(" OR ") + " ORDER BY RowKey");
+}
+
 bool rankOpenFile(Workstation& station, const Progress& progress) {
-    return station.attempt([&] {
+    QStringList unreadable;
+    const bool ranked = station.attempt([&] {
         Database& file = station.competition();
         Transaction write(file);
         CalcularRanquins(file, sharedOptions(station), progress);
         if (station.state().AmbQualificacio)
             MarcarClassificatsFinals(file);
+        unreadable = unreadableScores(file);
         write.commit();
         station.state().HiHaCanviResultats = false;
     });
+    if (!unreadable.isEmpty())
+        station.prompts().show(
+            {.title = station.text(Text::DataCheckTitle),
+             .text = station.text(Text::UnreadableScores) + ": " + unreadable.join(", ") + '.',
+             .severity = Severity::Warning});
+    return ranked;
 }
 
 } // namespace brivol::ranking

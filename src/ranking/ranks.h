@@ -32,9 +32,13 @@ void CalcularRanquins(Database& file, const RankingOptions& options, const Progr
 void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector<Apparatus>& served,
                           const RankingOptions& options);
 
+/// The names of the entries whose stored scores, or the results of whose sheets, are beyond every stored
+/// form of ours, in stored order. The ranking counts such a value as no score. Throws DatabaseError.
+QStringList unreadableScores(Database& file);
+
 /// Ranks the open file by the shared switches and, when qualification is on, marks the finalists, all or
-/// nothing. On success clears `HiHaCanviResultats`; a failure is reported to the user and gives false.
-/// Not to be called inside a transaction.
+/// nothing. On success clears `HiHaCanviResultats`, and names in one message the entries whose scores cannot
+/// be read; a failure is reported to the user and gives false. Not to be called inside a transaction.
 bool rankOpenFile(Workstation& station, const Progress& progress = {});
 
 } // namespace brivol::ranking

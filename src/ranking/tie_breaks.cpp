@@ -70,8 +70,11 @@ ScoreSheets::ScoreSheets(Database& competition, const Condition& entries) {
         if (!apparatus)
             continue;
         std::optional<Totals>& totals = m_byKindAndNumber[sheet[0].toBool()][sheet[1].toInt()][*apparatus];
+        const auto readable = [](const Value& total) {
+            return readableScore(Score::fromThousandths(total.toInt64())).value_or(Score());
+        };
         if (!totals)
-            totals = {Score::fromThousandths(sheet[3].toInt64()), Score::fromThousandths(sheet[4].toInt64())};
+            totals = {readable(sheet[3]), readable(sheet[4])};
     }
 }
 

@@ -74,6 +74,23 @@ TEST_F(Ranks, AnApparatusTieGoesToExecutionThenDifficulty) {
     EXPECT_EQ(column("Desempat"), "- 006,000 008,000 006,500 006,000 000,000 -");
 }
 
+TEST_F(Ranks, AStoredScoreOfNoFormOfOursIsRankedAsNoneAndItsEntriesAreNamedOnce) {
+    const QString huge = "99999999999999999999.999";
+    add({"Ana", "Junior", "Girona", {}, false, {{"Corda", huge}}});
+    for (const char* name : {"Bea", "Cris", "Dana"})
+        addSheet(add({name, "Junior", "Girona", {{Corda, "9"}}}), Corda, "8.000");
+    file().execute("UPDATE Rot SET TOTALD = '999999999999.5' WHERE Num = (SELECT Dorsal FROM gim "
+                   "WHERE Cognoms = 'Cris')");
+    pc.state().AmbDesempat = true;
+
+    EXPECT_TRUE(rankOpenFile(pc.station));
+    EXPECT_EQ(column("RanCor"), "- 1 1 1");
+    EXPECT_EQ(column("RanTot"), "- 1 1 1");
+    EXPECT_EQ(pc.prompts.takeText(), "The stored scores of these entries cannot be read, and count as none: "
+                                     "Ana, Cris.");
+    EXPECT_TRUE(pc.prompts.take().empty());
+}
+
 TEST_F(Ranks, EachAllAroundStageDecidesInItsTurn) {
     using Figures = std::array<const char*, 4>;
     struct Gymnast {
