@@ -182,6 +182,27 @@ TEST_F(DeskTest, AZeroScoreGivenOrTakenAwayIsRankedAtOnce) {
               "// 05.000");
 }
 
+TEST_F(DeskTest, AnEmptiedBoxDropsOutOfTheResultsThatAreShownAndStored) {
+    file.execute("DELETE FROM Jutges");
+    samples::addJudges(file, 2, 4, 4);
+    file.execute(
+        "UPDATE Rot SET D1 = '04.900', D2 = '04.900', A1 = '08.300', A2 = '08.300', A3 = '08.300', "
+        "A4 = '08.300', E1 = '07.900', E2 = '08.000', E3 = '08.000', E4 = '08.100', TOTALD = '4.900', "
+        "TOTALA = '8.300', TOTALE = '8.000', TOTAL = '21.200' WHERE Num = 1 AND Aparell = 2");
+    file.execute("UPDATE gim SET Aro = '21.200', Total = ' 21.200' WHERE Dorsal = 1");
+    open();
+    keys("1\n\t\t\t\t\t\t");
+    for (int box = 0; box < 4; ++box) {
+        press(*window, Qt::Key_Delete);
+        keys("\t");
+    }
+    EXPECT_EQ(shown("LbNE(2)"), "");
+    EXPECT_EQ(shown("TxNota"), "13.200");
+    keys("+");
+    EXPECT_EQ(stored("SELECT ifnull(TOTALE, '-')||' '||TOTAL FROM Rot WHERE Num = 1 AND Aparell = 2"),
+              "- 13.200");
+}
+
 TEST_F(DeskTest, AnUnknownOrUnservedGymnastLeavesTheDeskAsItWas) {
     file.execute("DELETE FROM Rot WHERE Num = 1 AND Aparell = 3");
     open({{"OcultarAro", 0}});
