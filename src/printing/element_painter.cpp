@@ -79,7 +79,21 @@ void ElementPainter::drawValue(const Element& element, QPointF at, const TextSty
         font.underline = value.emphasis == Emphasis::BoldUnderlined;
     }
     DIBUIXATEXTICAMPS(element, at, value.text, font, style.colour);
-    DIBUIXATEXTICAMPS(element, at - QPointF(value.markShift, 0), value.mark, font, style.colour);
+    DIBUIXATEXTICAMPS(element, at - QPointF(markShiftOf(element, value, font), 0), value.mark, font,
+                      style.colour);
+}
+
+/// The mark stays where the format puts it, unless that is closer to the text than a blank, as a centred or
+/// right-aligned place of three digits would be: it then moves left until it is a blank away.
+double ElementPainter::markShiftOf(const Element& element, const FieldValue& value, const Font& font) {
+    if (value.mark.isEmpty() || value.text.isEmpty())
+        return value.markShift;
+    const double width = element.width();
+    const QString line = value.text.left(fittingLength(value.text, font, width));
+    const double textLeft = indentOf(element.Aliniacio, width - m_printer.textWidth(line, font));
+    const double markWidth = m_printer.textWidth(value.mark, font);
+    const double markRight = indentOf(element.Aliniacio, width - markWidth) + markWidth - value.markShift;
+    return value.markShift + std::max(0.0, markRight + m_printer.textWidth(" ", font) - textLeft);
 }
 
 void ElementPainter::DIBUIXATEXTICAMPS(const Element& element, QPointF at, QString text, const Font& font,

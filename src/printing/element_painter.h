@@ -18,7 +18,7 @@ struct FieldValue {
     QImage picture;
     std::optional<Emphasis> emphasis;
     QString mark;         ///< Printed like the text, but further to the left,
-    double markShift = 0; ///< by this many millimetres.
+    double markShift = 0; ///< by this many millimetres, and at least a blank away from the text.
 };
 
 /// The values of one row, or of a page's header, by field code.
@@ -51,6 +51,7 @@ public:
 private:
     void drawValue(const formats::Element& element, QPointF at, const TextStyle& style,
                    const FieldValue& value);
+    double markShiftOf(const formats::Element& element, const FieldValue& value, const Font& font);
     void DIBUIXATEXTICAMPS(const formats::Element& element, QPointF at, QString text, const Font& font,
                            formats::Colour colour);
     void DIBUIXALINIA(const formats::Element& line, QPointF at);

@@ -3,6 +3,7 @@
 
 #include "classification/standings.h"
 #include "formats/built_in_formats.h"
+#include "printing/choices.h"
 #include "printing/passage.h"
 #include "printing/windows/printers.h"
 
@@ -146,10 +147,15 @@ protected:
         expectAsOnScreen(paper, screen(filter), !ofDifficulty);
     }
 
-    void checkAll() {
+    /// Every format, or those that print a place.
+    void checkAll(bool placesOnly = false) {
         for (const formats::BuiltInFormat& builtIn : formats::builtInFormats()) {
+            const bool printsPlace =
+                std::ranges::count(builtIn.in(GetParam()).body, QString("$Classificacio"),
+                                   &formats::Element::NomCamp) > 0;
             if (tablesOf(builtIn.kind).family != DocumentFamily::GeneralListing &&
-                (builtIn.audience == formats::Audience::Consultation) == pc.state().ModeConsulta)
+                (builtIn.audience == formats::Audience::Consultation) == pc.state().ModeConsulta &&
+                (printsPlace || !placesOnly))
                 check(builtIn);
         }
     }
@@ -164,6 +170,22 @@ TEST_P(BuiltInFormats, PrintEveryRowOnceWithNothingCutOrOverlapping) {
     pc.newConsultation();
     fillShowcaseConsultation(pc.station);
     checkAll();
+}
+
+TEST_P(BuiltInFormats, GiveTheFinalsMarkItsRoomBesideAPlaceOfThreeDigits) {
+    pc.state().Idioma = GetParam();
+    fillShowcaseCompetition(pc.station);
+    Database& file = pc.station.competition();
+    for (int entry = 0; entry < 110; ++entry)
+        samples::addEntry(file, {QString("Gimnasta %1").arg(entry),
+                                 "Benjamí 1",
+                                 QString("Club %1").arg(entry),
+                                 {{Apparatus::Pilota, QString::number(5 + entry * 0.031, 'f', 3)}}});
+    file.updateOnlyRow("Dades", {{"QInd", 150}, {"QApa", 150}, {"QEquip", 150}});
+    ranking::rankOpenFile(pc.station);
+    pc.state().NumClassificats = 0;
+    refillPlaceLimit(file, pc.state());
+    checkAll(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BuiltInFormats, testing::ValuesIn(allLanguages));
