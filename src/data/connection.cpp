@@ -1,6 +1,7 @@
 #include "data/connection.h"
 
 #include "common/names.h"
+#include "data/locked_files.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -175,10 +176,12 @@ void Connection::attach(Content content) {
     auto giveUp = qScopeGuard([this] { detach(); });
     sqlite3* handle = nullptr;
     const int opened = sqlite3_open_v2(file.absoluteFilePath().toUtf8().constData(), &handle,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                       m_access.plainFiles ? nullptr : lockedFilesVfs(m_access.filesBelow));
     m_handle.reset(handle);
     if (opened != SQLITE_OK)
         fail(opened);
+    setLockSite(handle, m_access.lockSite);
 
     const auto require = [this](int code) {
         if (code != SQLITE_OK)
@@ -197,6 +200,10 @@ void Connection::attach(Content content) {
                          "SELECT count(*) FROM sqlite_master;"
                          "PRAGMA cache_size = -16000; PRAGMA temp_store = MEMORY",
                          nullptr, nullptr, nullptr));
+    // A commit is synced, the folder too once the journal is gone, so that a power cut cannot bring the
+    // journal back and undo it.
+    if (!m_access.plainFiles)
+        require(sqlite3_exec(handle, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr));
     giveUp.dismiss();
 }
 
@@ -351,7 +358,9 @@ int Connection::waitForLock(void* connection, int attempts) {
 
 void Connection::fail(int code) const {
     const bool described = m_handle && sqlite3_extended_errcode(m_handle.get()) == code;
-    const QString message = described ? sqlite3_errmsg(m_handle.get()) : sqlite3_errstr(code);
+    QString message = described ? sqlite3_errmsg(m_handle.get()) : sqlite3_errstr(code);
+    if (const QString problem = m_handle ? lockProblem(m_handle.get()) : QString(); !problem.isEmpty())
+        message += ": " + problem;
     throw DatabaseError(kindOf(code, message), message, m_path);
 }
 

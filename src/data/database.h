@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database_error.h"
+#include "data/lock_file.h"
 #include "data/row.h"
 
 #include <chrono>
@@ -20,6 +21,12 @@ struct DatabaseAccess {
     QString password;
     /// How long a statement waits for another computer's transaction before it fails as Locked.
     std::chrono::milliseconds lockWait{3000};
+    /// Who takes the lock file beside the file, and by which clock: a test gives each computer its own.
+    std::shared_ptr<const LockSite> lockSite = LockSite::system();
+    /// The engine's VFS under the lock files, by its registered name; empty for the system's.
+    QByteArray filesBelow;
+    /// No lock file and the engine's own syncing: only for measuring what the two cost.
+    bool plainFiles = false;
 };
 
 /// An open `.mdb` file. Every function throws DatabaseError when it fails.

@@ -1,5 +1,7 @@
 #include "data/program_folder.h"
 
+#include "data/lock_file.h"
+
 #include <QStandardPaths>
 
 namespace brivol {
@@ -15,7 +17,9 @@ QString ProgramFolder::formatTemplate(Language language) const {
 
 bool ProgramFolder::isReservedName(const QString& path) {
     const QStringList reserved{"consulta.mdb", "format.mdb", "general.mdb", "Gim~¬.mdb", "temp.mdb"};
-    return reserved.contains(QFileInfo(path).fileName(), Qt::CaseInsensitive);
+    const QString name = QFileInfo(path).fileName();
+    // A lock file is never taken for a competition.
+    return reserved.contains(name, Qt::CaseInsensitive) || name.endsWith(lockFileSuffix, Qt::CaseInsensitive);
 }
 
 } // namespace brivol

@@ -25,7 +25,8 @@ public:
     /// The folder of the federations' flags, beside the program folder.
     QString flags() const { return QDir::cleanPath(file("../Flags")); }
 
-    /// Whether the file at `path` has, in any case, a name that the program keeps for its own files.
+    /// Whether the file at `path` has, in any case, a name that the program keeps for its own files, lock
+    /// files included.
     static bool isReservedName(const QString& path);
 
 private:

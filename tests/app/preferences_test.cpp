@@ -67,14 +67,16 @@ TEST_F(PreferencesTest, AFailedSwitchChangesNothing) {
     const QString english = storedTexts();
     edit(1, [&](QWidget& dialog) {
         click(dialog, "OpIdioma(0)");
-        // A reader would let the rewriting pass, and stop only the commit of its own file.
+        // Another computer that reads any of the files stops the whole switch.
         for (const QString& path :
              {folder.formatStore(), folder.general(), folder.competitionTemplate(), competition.path()}) {
             SCOPED_TRACE(path.toStdString());
-            Database reader = pc.station.open(path);
-            const Transaction reading(reader, Transaction::Mode::Read);
-            reader.tables();
-            click(dialog, "BtAcord");
+            {
+                Database reader = pc.station.open(path);
+                const Transaction reading(reader, Transaction::Mode::Read);
+                reader.tables();
+                click(dialog, "BtAcord");
+            }
             EXPECT_EQ(pc.prompts.take().size(), 1);
             EXPECT_EQ(storedTexts(), english);
             EXPECT_EQ(pc.state().Idioma, Language::English);

@@ -190,7 +190,7 @@ TEST_F(DatabaseTest, AFullDiskStoresNothingOfTheTransaction) {
     EXPECT_EQ(entries(), 0);
 }
 
-TEST_F(DatabaseTest, AReadOnlyFolderCanBeReadButNotWritten) {
+TEST_F(DatabaseTest, AFolderThatTakesNoLockFileIsNeitherReadNorWritten) {
     const QByteArray before = contentsOf(file.path());
     const QFile::Permissions writable = QFile::permissions(pc.path(""));
     QFile::setPermissions(pc.path(""),
@@ -201,7 +201,13 @@ TEST_F(DatabaseTest, AReadOnlyFolderCanBeReadButNotWritten) {
 
     EXPECT_EQ(failureOf([&] { file.insert("gim", {}); }), CannotWrite);
     EXPECT_EQ(failureOf([&] { file.copyTo(pc.path("Copy.mdb")); }), CannotWrite);
-    EXPECT_EQ(failureOf([&] { entries(); }), std::nullopt);
+    try {
+        entries();
+        ADD_FAILURE() << "read without a lock file";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.kind(), CannotWrite);
+        EXPECT_THAT(error.description().toStdString(), testing::HasSubstr("cannot make the lock file"));
+    }
 
     ASSERT_EQ(seteuid(user), 0);
     QFile::setPermissions(pc.path(""), writable);

@@ -5,6 +5,8 @@
 #include "data/stores.h"
 #include "data/upgrade.h"
 
+#include <sqlite3.h>
+
 namespace brivol::test {
 namespace {
 
@@ -55,9 +57,23 @@ void TestComputer::reload() {
     open(QString(state().NomBaseDades));
 }
 
-FileLock::FileLock(const Database& file, Blocks blocks)
-    : m_holder(Database::open(file.path(), {"brivol", shortLockWait})) {
-    m_holder.execute(blocks == Blocks::Everyone ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+FileLock::FileLock(const Database& file, Blocks blocks) {
+    if (blocks == Blocks::Everyone) {
+        m_holder = Database::open(file.path(), {"brivol", shortLockWait});
+        m_holder->execute("BEGIN EXCLUSIVE");
+        return;
+    }
+    const bool locked = sqlite3_open_v2(file.path().toUtf8().constData(), &m_engine, SQLITE_OPEN_READWRITE,
+                                        nullptr) == SQLITE_OK &&
+                        sqlite3_key(m_engine, "brivol", 6) == SQLITE_OK &&
+                        sqlite3_exec(m_engine, "PRAGMA cipher_compatibility = 3; BEGIN IMMEDIATE", nullptr,
+                                     nullptr, nullptr) == SQLITE_OK;
+    if (!locked)
+        throw DatabaseError(DatabaseError::Kind::Locked, sqlite3_errmsg(m_engine), file.path());
+}
+
+FileLock::~FileLock() {
+    sqlite3_close_v2(m_engine);
 }
 
 void failWrites(Database& file, const QString& table) {

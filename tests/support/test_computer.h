@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+struct sqlite3;
+
 namespace brivol::test {
 
 struct ComputerOptions {
@@ -52,14 +54,21 @@ public:
 };
 
 /// Another computer that holds the lock on a file for as long as this lives.
+///
+/// Blocks::Writers holds the engine's write lock alone, with no lock file: a computer whose program takes
+/// none, as an earlier version; others can still read. Blocks::Everyone holds the lock file as well.
 class FileLock {
 public:
     enum class Blocks { Writers, Everyone };
 
     explicit FileLock(const Database& file, Blocks blocks = Blocks::Writers);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
 private:
-    Database m_holder;
+    std::optional<Database> m_holder;
+    sqlite3* m_engine = nullptr;
 };
 
 /// Makes every write into `table` fail, on this connection, until allowWrites(): a fault half-way through.

@@ -1,0 +1,274 @@
+#include "data/lock_file.h"
+
+#include <QFile>
+#include <QSysInfo>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace brivol {
+namespace {
+
+constexpr char heading[] = "Brivol RG lock file";
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+/// The whole file; none when there is no file at the path. Throws nothing: errors are in errno.
+std::optional<QByteArray> readFile(const QByteArray& path, bool& failed) {
+    failed = false;
+    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        failed = errno != ENOENT;
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char buffer[512];
+    ssize_t size = 0;
+    // A lock file is a few lines: a large one is nonsense, and need not be read whole.
+    while (bytes.size() < 4096 && (size = ::read(file, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, size);
+    failed = size < 0;
+    ::close(file);
+    return bytes;
+}
+
+std::optional<LockHolder> holderIn(const QByteArray& content) {
+    const QList<QByteArray> lines = content.split('\n');
+    if (lines.size() < 4 || lines[0] != heading)
+        return std::nullopt;
+    LockHolder holder;
+    for (const QByteArray& line : lines.sliced(1)) {
+        const qsizetype equals = line.indexOf('=');
+        const QByteArray name = line.left(equals);
+        const QString value = QString::fromUtf8(line.sliced(equals + 1));
+        if (equals > 0 && name == "host")
+            holder.host = value;
+        else if (equals > 0 && name == "process")
+            holder.process = value.toLongLong();
+        else if (equals > 0 && name == "start")
+            holder.start = value;
+    }
+    if (holder.host.isEmpty() || holder.process <= 0 || holder.start.isEmpty())
+        return std::nullopt;
+    return holder;
+}
+
+struct ProcessStart {
+    QString start; ///< The boot and the clock tick at which it began: another process of its number differs.
+    bool ended = false; ///< It has ended, and waits for its parent to hear of it.
+};
+
+/// Nothing when /proc cannot tell.
+std::optional<ProcessStart> startOf(qint64 process) {
+    QFile boot("/proc/sys/kernel/random/boot_id");
+    QFile stat(QString("/proc/%1/stat").arg(process));
+    if (!boot.open(QFile::ReadOnly) || !stat.open(QFile::ReadOnly))
+        return std::nullopt;
+    // The name of the command, in brackets, may hold spaces: the fields are counted after it.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.sliced(line.lastIndexOf(')') + 2).split(' ');
+    constexpr int stateField = 3 - 3, startField = 22 - 3;
+    if (fields.size() <= startField)
+        return std::nullopt;
+    return ProcessStart{QString::fromLatin1(boot.readAll().trimmed() + '/' + fields[startField]),
+                        fields[stateField] == "Z" || fields[stateField] == "X"};
+}
+
+class SystemSite : public LockSite {
+public:
+    SystemSite()
+        : m_self{QSysInfo::machineHostName(), qint64(::getpid()),
+                 startOf(::getpid()).value_or(ProcessStart{"unknown"}).start} {}
+
+    LockHolder self() const override { return m_self; }
+
+    bool isRunning(const LockHolder& holder) const override {
+        if (::kill(pid_t(holder.process), 0) != 0 && errno == ESRCH)
+            return false;
+        // When /proc cannot tell, the process of that number is taken for the holder.
+        const std::optional<ProcessStart> process = startOf(holder.process);
+        return !process || (!process->ended && process->start == holder.start);
+    }
+
+    std::chrono::steady_clock::time_point now() const override { return std::chrono::steady_clock::now(); }
+
+private:
+    LockHolder m_self;
+};
+
+} // namespace
+
+std::chrono::steady_clock::duration LockSite::unchangedFor(const QString& path,
+                                                           const QByteArray& content) const {
+    const auto now = this->now();
+    const std::scoped_lock lock(m_guard);
+    const auto [seen, first] = m_sightings.try_emplace(path, Sighting{content, now});
+    if (!first && seen->second.content != content)
+        seen->second = {content, now};
+    return now - seen->second.since;
+}
+
+void LockSite::forget(const QString& path) const {
+    const std::scoped_lock lock(m_guard);
+    m_sightings.erase(path);
+}
+
+std::shared_ptr<const LockSite> LockSite::system() {
+    static const auto site = std::make_shared<const SystemSite>();
+    return site;
+}
+
+LockFile::LockFile(const QString& filePath, std::shared_ptr<const LockSite> site)
+    : m_path(filePath + lockFileSuffix.toString()), m_localPath(QFile::encodeName(m_path)),
+      m_site(std::move(site)), m_token(QUuid::createUuid().toByteArray(QUuid::Id128)) {}
+
+LockFile::~LockFile() {
+    release();
+}
+
+QByteArray LockFile::content() const {
+    const LockHolder self = m_site->self();
+    // The count keeps its width, so that a refresh rewrites the file in place without changing its size.
+    return QString("%1\nhost=%2\nprocess=%3\nstart=%4\nholder=%5\nrefreshed=%6\n")
+        .arg(heading, self.host)
+        .arg(self.process)
+        .arg(self.start, QString::fromLatin1(m_token))
+        .arg(m_refreshes, 12, 10, QChar(u'0'))
+        .toUtf8();
+}
+
+LockFile::Outcome LockFile::fail(const QString& problem) {
+    m_problem = problem;
+    return Outcome::Failed;
+}
+
+LockFile::Outcome LockFile::take() {
+    m_problem.clear();
+    m_lost = false;
+    if (held())
+        return confirm();
+    // A lock file released or broken by another between two of these steps is simply tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int file = ::open(m_localPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file < 0 && errno != EEXIST)
+            return fail("cannot make the lock file " + m_path + ": " + systemError());
+        if (file >= 0) {
+            m_refreshes = 0;
+            const QByteArray mine = content();
+            if (::write(file, mine.constData(), mine.size()) != mine.size()) {
+                const QString error = systemError();
+                ::unlink(m_localPath.constData());
+                ::close(file);
+                return fail("cannot write the lock file " + m_path + ": " + error);
+            }
+            m_file = file;
+            return confirm();
+        }
+        bool failed = false;
+        const std::optional<QByteArray> found = readFile(m_localPath, failed);
+        if (failed)
+            return fail("cannot read the lock file " + m_path + ": " + systemError());
+        if (!found)
+            continue;
+        if (const Outcome outcome = judge(*found); outcome != Outcome::Busy || !m_problem.isEmpty())
+            return outcome;
+    }
+    m_problem = "the lock file " + m_path + " changes hands too quickly";
+    return Outcome::Busy;
+}
+
+/// A lock file is held once it is read back. While it is missing, a breaker may have moved it for a moment,
+/// or the share does not keep it: the holder waits, bounded by the caller, and keeps it for the next try.
+LockFile::Outcome LockFile::confirm() {
+    bool failed = false;
+    const std::optional<QByteArray> kept = readFile(m_localPath, failed);
+    if (kept == content()) {
+        m_refreshed = m_site->now();
+        m_site->forget(m_path);
+        return Outcome::Taken;
+    }
+    if (!kept) {
+        m_problem = "the folder does not keep the lock file " + m_path;
+        return Outcome::Busy;
+    }
+    // Broken by another as stale, and made anew by a third: it is gone for good.
+    ::close(m_file);
+    m_file = -1;
+    return take();
+}
+
+/// Busy with a problem when the holder is to be waited for; Busy without one when the stale file is gone.
+LockFile::Outcome LockFile::judge(const QByteArray& found) {
+    const std::optional<LockHolder> holder = holderIn(found);
+    // A process of this host answers for itself; one of another host only by refreshing its file.
+    const bool here = holder && holder->host == m_site->self().host;
+    // Aged by this computer's clock alone, since two computers' clocks need not agree.
+    const bool stale = here ? !m_site->isRunning(*holder) : m_site->unchangedFor(m_path, found) >= staleAfter;
+    if (stale)
+        return breakStale(found);
+    m_problem = holder ? QString("the file is used by process %1 of computer %2 (lock file %3)")
+                             .arg(holder->process)
+                             .arg(holder->host, m_path)
+                       : "the lock file " + m_path +
+                             " names no holder; it is broken once it has not changed for " +
+                             QString::number(staleAfter.count()) + " s";
+    return Outcome::Busy;
+}
+
+LockFile::Outcome LockFile::breakStale(const QByteArray& stale) {
+    m_problem.clear();
+    // Only one of several breakers can rename the file; what it got must be the file it judged. Reading it
+    // again first narrows the moment in which a new holder's file can be moved by mistake.
+    const QByteArray broken = m_localPath + '.' + m_token + "-broken";
+    bool failed = false;
+    if (readFile(m_localPath, failed) != stale)
+        return Outcome::Busy;
+    if (::rename(m_localPath.constData(), broken.constData()) != 0)
+        return errno == ENOENT ? Outcome::Busy
+                               : fail("cannot break the lock file " + m_path + ": " + systemError());
+    const std::optional<QByteArray> got = readFile(broken, failed);
+    // Another breaker has made a new lock file since: it goes back, unless a third has made one too.
+    if (got != stale && ::link(broken.constData(), m_localPath.constData()) != 0 && errno != EEXIST)
+        qWarning("Could not put back the lock file %s: %s", qPrintable(m_path), std::strerror(errno));
+    ::unlink(broken.constData());
+    m_site->forget(m_path);
+    return Outcome::Busy;
+}
+
+bool LockFile::stillOurs() const {
+    bool failed = false;
+    return held() && readFile(m_localPath, failed) == content();
+}
+
+void LockFile::refresh() {
+    if (!held() || m_lost || m_site->now() - m_refreshed < refreshEvery)
+        return;
+    m_refreshed = m_site->now();
+    if (!stillOurs()) {
+        m_lost = true;
+        return;
+    }
+    ++m_refreshes;
+    const QByteArray mine = content();
+    m_lost = ::pwrite(m_file, mine.constData(), mine.size(), 0) != mine.size();
+}
+
+void LockFile::release() {
+    if (!held())
+        return;
+    // Another's lock file, made after this one was broken, is not this one's to delete.
+    if (stillOurs())
+        ::unlink(m_localPath.constData());
+    ::close(m_file);
+    m_file = -1;
+}
+
+} // namespace brivol

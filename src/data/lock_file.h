@@ -1,0 +1,118 @@
+#pragma once
+
+// The second lock on a shared file: a lock file beside it, which does not rest on the share passing
+// byte-range locks between computers.
+//
+// Contract. While a computer holds `<file>-lock` no other computer reads or writes the file. take() makes
+// the lock file with O_CREAT | O_EXCL, writes its holder into it and reads it back; release() deletes it if
+// it is still the one this took. A holder refreshes it while it works, at most every `refreshEvery`.
+// A lock file whose holder is gone is broken: at once when the holder names this host and its process is
+// not running (or it began in another boot, or is another process of that number); otherwise when it has
+// stayed unchanged, under this computer's own clock, for `staleAfter`, which is far longer than any
+// transaction lasts. A lock file of nonsense is aged the same way. Breaking renames the file to a name of
+// this taker's own, so that of two computers breaking at once only one gets the stale file; one that got
+// another (a lock file made anew meanwhile) puts it back.
+//
+// Failures. take() says Busy while another holds the lock, or while the lock file it made is not there when
+// read back (a breaker may have moved it for a moment; a share may not keep it). It says Failed when no lock
+// file can be made; problem() then says why, naming the lock file. A holder that finds its lock file
+// gone or replaced has lost it (lost()): its caller must write nothing more.
+
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace brivol {
+
+/// Who a lock file names as its holder.
+struct LockHolder {
+    QString host;
+    qint64 process = 0;
+    /// When the process began, in a form that differs for another process of the same number or boot.
+    QString start;
+
+    bool operator==(const LockHolder&) const = default;
+};
+
+/// What the lock files take from the computer. Tests play several computers with one of their own each.
+class LockSite {
+public:
+    virtual ~LockSite() = default;
+
+    virtual LockHolder self() const = 0;
+    /// Whether the process that `holder` names, on this host, is still running.
+    virtual bool isRunning(const LockHolder& holder) const = 0;
+    virtual std::chrono::steady_clock::time_point now() const = 0;
+
+    /// This program on this computer.
+    static std::shared_ptr<const LockSite> system();
+
+    /// How long the lock file at `path` has been seen holding `content`, by now(). A connection may not last
+    /// that long, as one whose opening failed, so the computer remembers.
+    std::chrono::steady_clock::duration unchangedFor(const QString& path, const QByteArray& content) const;
+    void forget(const QString& path) const;
+
+private:
+    struct Sighting {
+        QByteArray content;
+        std::chrono::steady_clock::time_point since;
+    };
+    mutable std::mutex m_guard;
+    mutable std::map<QString, Sighting> m_sightings;
+};
+
+/// Added to a file's path, it gives the path of its lock file.
+inline constexpr QStringView lockFileSuffix = u"-lock";
+
+class LockFile {
+public:
+    static constexpr std::chrono::seconds refreshEvery{1};
+    static constexpr std::chrono::seconds staleAfter{30};
+
+    enum class Outcome { Taken, Busy, Failed };
+
+    LockFile(const QString& filePath, std::shared_ptr<const LockSite> site);
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+    ~LockFile();
+
+    void setSite(std::shared_ptr<const LockSite> site) { m_site = std::move(site); }
+    const QString& path() const { return m_path; }
+
+    /// One attempt; the caller waits and tries again while Busy.
+    Outcome take();
+    /// Made by this, if not yet confirmed: release() deletes it.
+    bool held() const { return m_file >= 0; }
+    /// Rewrites the lock file if it has not been for `refreshEvery`, and checks that it is still this one's.
+    void refresh();
+    /// Whether the lock file at the path is still the one this took.
+    bool stillOurs() const;
+    bool lost() const { return m_lost; }
+    void release();
+
+    /// Why the last take() did not succeed, for the user.
+    const QString& problem() const { return m_problem; }
+
+private:
+    QByteArray content() const;
+    Outcome confirm();
+    Outcome judge(const QByteArray& found);
+    Outcome breakStale(const QByteArray& stale);
+    Outcome fail(const QString& problem);
+
+    QString m_path;
+    QByteArray m_localPath;
+    std::shared_ptr<const LockSite> m_site;
+    /// Tells this holder from every other, in this process too.
+    QByteArray m_token;
+    int m_file = -1;
+    qint64 m_refreshes = 0;
+    std::chrono::steady_clock::time_point m_refreshed;
+    bool m_lost = false;
+    QString m_problem;
+};
+
+} // namespace brivol

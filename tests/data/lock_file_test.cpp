@@ -1,0 +1,135 @@
+#include "data/program_folder.h"
+#include "support/test_computer.h"
+
+namespace brivol::test {
+namespace {
+
+using enum DatabaseError::Kind;
+using namespace std::chrono_literals;
+
+/// One computer as the lock files see it, with a clock that moves only when told.
+class Site : public LockSite {
+public:
+    explicit Site(QString host, qint64 process = 100) : m_self{std::move(host), process, "boot/1"} {}
+
+    LockHolder self() const override { return m_self; }
+    bool isRunning(const LockHolder& holder) const override { return running.contains(holder.process); }
+    std::chrono::steady_clock::time_point now() const override { return time; }
+
+    std::set<qint64> running{100};
+    std::chrono::steady_clock::time_point time{};
+
+private:
+    LockHolder m_self;
+};
+
+class LockFileTest : public testing::Test {
+protected:
+    /// A computer that does not wait: a lock is reported at once.
+    Database computer(const std::shared_ptr<Site>& site) {
+        return Database::open(file.path(), {pc.station.access().password, 0ms, site});
+    }
+    QString lockPath() const { return file.path() + lockFileSuffix.toString(); }
+    void leaveLockFile(const QByteArray& content) const {
+        QFile lock(lockPath());
+        ASSERT_TRUE(lock.open(QFile::WriteOnly | QFile::NewOnly));
+        lock.write(content);
+    }
+    /// What opening the file and reading it throws, with the engine's description.
+    std::pair<std::optional<DatabaseError::Kind>, QString> outcome(const std::shared_ptr<Site>& site) {
+        try {
+            computer(site).queryValue("SELECT count(*) FROM gim");
+            return {};
+        } catch (const DatabaseError& error) {
+            return {error.kind(), error.description()};
+        }
+    }
+
+    TestComputer pc;
+    Database& file = pc.newCompetition();
+    std::shared_ptr<Site> here = std::make_shared<Site>("hall-1");
+    std::shared_ptr<Site> there = std::make_shared<Site>("hall-2");
+};
+
+TEST_F(LockFileTest, WhileOneComputerWorksNoOtherReadsAndTheNextSeesItsWrites) {
+    Database first = computer(here);
+    Database second = computer(there);
+    {
+        Transaction write(first);
+        first.insert("gim", {{"Cognoms", "Ana"}});
+        EXPECT_TRUE(QFile::exists(lockPath()));
+        const auto [kind, description] = outcome(there);
+        EXPECT_EQ(kind, Locked);
+        EXPECT_THAT(description.toStdString(), testing::HasSubstr("process 100 of computer hall-1"));
+        write.commit();
+    }
+    EXPECT_FALSE(QFile::exists(lockPath()));
+    EXPECT_EQ(second.queryValue("SELECT count(*) FROM gim"), 1);
+    EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
+TEST_F(LockFileTest, ALockFileOfAProcessThatIsGoneFromThisHostIsBrokenAtOnce) {
+    leaveLockFile("Brivol RG lock file\nhost=hall-1\nprocess=55\nstart=boot/1\nholder=x\nrefreshed=0\n");
+    EXPECT_EQ(outcome(here).first, std::nullopt);
+    EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
+TEST_F(LockFileTest, AnotherHostsLockFileIsWaitedForUntilItHasStayedUnchangedForLong) {
+    const QByteArray far = "Brivol RG lock file\nhost=far\nprocess=55\nstart=boot/1\nholder=x\nrefreshed=";
+    leaveLockFile(far + "0\n");
+    const auto [kind, description] = outcome(here);
+    EXPECT_EQ(kind, Locked);
+    EXPECT_THAT(description.toStdString(), testing::HasSubstr("process 55 of computer far"));
+
+    // A refresh starts the count again.
+    here->time += LockFile::staleAfter - 1s;
+    QFile lock(lockPath());
+    ASSERT_TRUE(lock.open(QFile::WriteOnly));
+    lock.write(far + "1\n");
+    lock.close();
+    EXPECT_EQ(outcome(here).first, Locked);
+    here->time += LockFile::staleAfter - 1s;
+    EXPECT_EQ(outcome(here).first, Locked);
+    here->time += 1s;
+    EXPECT_EQ(outcome(here).first, std::nullopt);
+    EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
+TEST_F(LockFileTest, ALockFileOfNonsenseIsReportedAndBrokenOnlyOnceItHasLongStayedSo) {
+    for (const QByteArray& nonsense : {QByteArray(), QByteArray("\xff\x00 not a lock", 14),
+                                       QByteArray("Brivol RG lock file\nhost=\nprocess=-3\n")}) {
+        SCOPED_TRACE(nonsense.toStdString());
+        leaveLockFile(nonsense);
+        const auto [kind, description] = outcome(here);
+        EXPECT_EQ(kind, Locked);
+        EXPECT_THAT(description.toStdString(), testing::HasSubstr("names no holder"));
+        here->time += LockFile::staleAfter;
+        EXPECT_EQ(outcome(here).first, std::nullopt);
+    }
+}
+
+TEST_F(LockFileTest, AHolderThatLosesItsLockFileStoresNothingMore) {
+    Database writer = computer(here);
+    const QByteArray before = contentsOf(file.path());
+    EXPECT_EQ(failureOf([&] {
+                  Transaction write(writer);
+                  writer.insert("gim", {{"Cognoms", "Ana"}});
+                  // The share dropped it, and another computer has made its own.
+                  QFile::remove(lockPath());
+                  leaveLockFile("Brivol RG lock file\nhost=hall-2\nprocess=7\nstart=boot/1\nholder=y\n");
+                  here->time += LockFile::refreshEvery;
+                  write.commit();
+              }),
+              CannotWrite);
+    EXPECT_EQ(contentsOf(file.path()), before);
+    EXPECT_TRUE(QFile::exists(lockPath())) << "Another's lock file is not deleted.";
+}
+
+TEST_F(LockFileTest, ALockFileIsNeverTakenForACompetition) {
+    EXPECT_TRUE(ProgramFolder::isReservedName(lockPath()));
+    EXPECT_TRUE(ProgramFolder::isReservedName("/x/Copa.MDB-LOCK"));
+    EXPECT_FALSE(ProgramFolder::isReservedName("/x/Copa-lock.mdb"));
+}
+
+} // namespace
+} // namespace brivol::test
