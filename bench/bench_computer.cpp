@@ -21,9 +21,11 @@ QString generated(samples::Size size, const DatabaseAccess& access) {
 
 } // namespace
 
-BenchComputer::BenchComputer(samples::Size size)
-    : settings(path("settings.conf")), station({ProgramFolder(path("Brivol/RG")), localeOf(Language::English),
-                                                [] { return QDateTime::currentDateTime(); }},
+BenchComputer::BenchComputer(samples::Size size, bool plainFiles)
+    : settings(path("settings.conf")), station({.folder = ProgramFolder(path("Brivol/RG")),
+                                                .locale = localeOf(Language::English),
+                                                .clock = [] { return QDateTime::currentDateTime(); },
+                                                .plainFiles = plainFiles},
                                                settings, *this) {
     settings.set("Preferencies/Idioma", int(Language::English));
     generateMissingStores(station.folder(), station.access(), Language::English);

@@ -13,9 +13,11 @@ namespace brivol::bench {
 /// Every question is answered Yes or OK, and a failure report ends the run.
 class BenchComputer : private Prompts {
 public:
-    explicit BenchComputer(samples::Size size);
+    /// With `plainFiles`, as DatabaseAccess has it.
+    explicit BenchComputer(samples::Size size, bool plainFiles = false);
     /// The size is the benchmark's first argument.
-    explicit BenchComputer(const benchmark::State& run) : BenchComputer(samples::Size(run.range(0))) {}
+    explicit BenchComputer(const benchmark::State& run, bool plainFiles = false)
+        : BenchComputer(samples::Size(run.range(0)), plainFiles) {}
 
     QString path(const QString& name) const { return m_home.filePath(name); }
     Database& competition() { return station.competition(); }

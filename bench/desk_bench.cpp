@@ -16,7 +16,8 @@ constexpr int exercisesLeft = 41;
 /// The control computer near the end of the day, with the register and the classification of one category.
 class ControlComputer : public BenchComputer {
 public:
-    explicit ControlComputer(const benchmark::State& run) : BenchComputer(run) {
+    explicit ControlComputer(const benchmark::State& run, bool plainFiles = false)
+        : BenchComputer(run, plainFiles) {
         const Rows last = competition().query(
             "SELECT RowKey, Num, Aparell FROM Rot ORDER BY OrdrePas DESC LIMIT ?", {exercisesLeft + 1});
         Transaction write(competition());
@@ -77,15 +78,25 @@ void onceOnBoth(benchmark::internal::Benchmark* benchmark) {
 }
 
 /// From "+" to the score stored and ranked, and the next sheet on the screen.
-void DeskAcceptScore(benchmark::State& run) {
-    ControlComputer pc(run);
+void acceptScores(benchmark::State& run, bool plainFiles) {
+    ControlComputer pc(run, plainFiles);
     pc.press(Qt::Key_Enter);
     timeMedian(
         run, [&] { pc.press(Qt::Key_9, "9"); }, [&] { pc.press(Qt::Key_Plus, "+"); });
     if (pc.competition().queryValue("SELECT count(*) FROM Rot WHERE Control = 0").toInt() != 1)
         run.SkipWithError("not every score was stored");
 }
+
+void DeskAcceptScore(benchmark::State& run) {
+    acceptScores(run, false);
+}
 BENCHMARK(DeskAcceptScore)->Apply(onceOnBoth);
+
+/// The same without the lock file and with the engine's own syncing: DeskAcceptScore may take 2 ms more.
+void DeskAcceptScorePlainFiles(benchmark::State& run) {
+    acceptScores(run, true);
+}
+BENCHMARK(DeskAcceptScorePlainFiles)->Apply(onceOnBoth);
 
 /// The yardstick: one commit of a sheet and its entry.
 void DeskBareCommit(benchmark::State& run) {

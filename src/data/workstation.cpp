@@ -11,7 +11,9 @@ Workstation::Workstation(Environment environment, Settings& settings, Prompts& p
       m_random(m_environment.randomSeed) {}
 
 DatabaseAccess Workstation::access() const {
-    return {m_settings.databasePassword(), m_environment.lockWait};
+    return {.password = m_settings.databasePassword(),
+            .lockWait = m_environment.lockWait,
+            .plainFiles = m_environment.plainFiles};
 }
 
 Database& Workstation::general() {

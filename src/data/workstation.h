@@ -20,6 +20,7 @@ struct Environment {
     std::function<QDateTime()> clock;
     std::uint32_t randomSeed = 0;
     std::chrono::milliseconds lockWait = DatabaseAccess().lockWait;
+    bool plainFiles = false; ///< See DatabaseAccess.
 };
 
 /// One running program: its shared state, its settings, its user and its two long-lived connections.
