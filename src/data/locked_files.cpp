@@ -1,9 +1,9 @@
 #include "data/locked_files.h"
 
+#include "data/file_shim.h"
+
 #include <QDir>
 #include <QFile>
-
-#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,39 +53,28 @@ struct State {
     int level = SQLITE_LOCK_NONE;
 };
 
-/// What the engine holds: `base` first, as it reads the methods from there.
-struct LockedFile {
-    sqlite3_file base;
-    State* state;
-    sqlite3_file* real;
-};
-
-constexpr int realOffset = (sizeof(LockedFile) + 15) & ~15;
-
-LockedFile& locked(sqlite3_file* file) {
-    return *reinterpret_cast<LockedFile*>(file);
+State& stateOf(sqlite3_file* file) {
+    return *static_cast<State*>(shim::fileOf(file).state);
 }
 
-sqlite3_file* real(sqlite3_file* file) {
-    return locked(file).real;
-}
+using shim::real;
 
 /// Writes stop once the lock file is lost: another computer may be writing now.
 int guarded(sqlite3_file* file) {
-    LockFile& lock = locked(file).state->lock;
+    LockFile& lock = stateOf(file).lock;
     lock.refresh();
     return lock.lost() ? SQLITE_IOERR_LOCK : SQLITE_OK;
 }
 
 int closeFile(sqlite3_file* file) {
-    State* state = locked(file).state;
+    State* state = &stateOf(file);
     const int code = real(file)->pMethods->xClose(real(file));
     delete state;
     return code;
 }
 
 int readFile(sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset) {
-    locked(file).state->lock.refresh();
+    stateOf(file).lock.refresh();
     return real(file)->pMethods->xRead(real(file), bytes, size, offset);
 }
 
@@ -104,12 +93,8 @@ int syncFile(sqlite3_file* file, int flags) {
     return code != SQLITE_OK ? code : real(file)->pMethods->xSync(real(file), flags);
 }
 
-int fileSize(sqlite3_file* file, sqlite3_int64* size) {
-    return real(file)->pMethods->xFileSize(real(file), size);
-}
-
 int lockFile(sqlite3_file* file, int level) {
-    State& state = *locked(file).state;
+    State& state = stateOf(file);
     if (state.level == SQLITE_LOCK_NONE) {
         switch (state.lock.take()) {
         case LockFile::Outcome::Taken: break;
@@ -133,7 +118,7 @@ int lockFile(sqlite3_file* file, int level) {
 }
 
 int unlockFile(sqlite3_file* file, int level) {
-    State& state = *locked(file).state;
+    State& state = stateOf(file);
     const int code = real(file)->pMethods->xUnlock(real(file), level);
     state.level = level;
     if (level == SQLITE_LOCK_NONE)
@@ -142,7 +127,7 @@ int unlockFile(sqlite3_file* file, int level) {
 }
 
 int checkReservedLock(sqlite3_file* file, int* reserved) {
-    const LockFile& lock = locked(file).state->lock;
+    const LockFile& lock = stateOf(file).lock;
     // Where the byte-range locks are lost, only the lock file tells that another computer is writing.
     const bool another = lock.held() ? !lock.stillOurs() : QFile::exists(lock.path());
     if (another) {
@@ -153,7 +138,7 @@ int checkReservedLock(sqlite3_file* file, int* reserved) {
 }
 
 int controlFile(sqlite3_file* file, int operation, void* argument) {
-    State& state = *locked(file).state;
+    State& state = stateOf(file);
     switch (operation) {
     case setSiteControl:
         state.lock.setSite(*static_cast<std::shared_ptr<const LockSite>*>(argument));
@@ -163,80 +148,30 @@ int controlFile(sqlite3_file* file, int operation, void* argument) {
     return real(file)->pMethods->xFileControl(real(file), operation, argument);
 }
 
-int sectorSize(sqlite3_file* file) {
-    return real(file)->pMethods->xSectorSize(real(file));
-}
-
-int deviceCharacteristics(sqlite3_file* file) {
-    return real(file)->pMethods->xDeviceCharacteristics(real(file));
-}
-
-// Version 1: no shared memory and no memory map.
-const sqlite3_io_methods methods{
-    1,
-    closeFile,
-    readFile,
-    writeFile,
-    truncateFile,
-    syncFile,
-    fileSize,
-    lockFile,
-    unlockFile,
-    checkReservedLock,
-    controlFile,
-    sectorSize,
-    deviceCharacteristics,
-};
+// Of version 1: no shared memory and no memory map.
+const sqlite3_io_methods methods = [] {
+    sqlite3_io_methods methods = shim::forwardingMethods();
+    methods.xClose = closeFile;
+    methods.xRead = readFile;
+    methods.xWrite = writeFile;
+    methods.xTruncate = truncateFile;
+    methods.xSync = syncFile;
+    methods.xLock = lockFile;
+    methods.xUnlock = unlockFile;
+    methods.xCheckReservedLock = checkReservedLock;
+    methods.xFileControl = controlFile;
+    return methods;
+}();
 
 int openFile(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-    auto* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
     // Journals and temporary files need no lock of their own: they are the database's.
     if (!(flags & SQLITE_OPEN_MAIN_DB) || !name)
-        return below->xOpen(below, name, file, flags, outFlags);
-    LockedFile& opened = locked(file);
-    opened.base.pMethods = nullptr;
-    opened.real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + realOffset);
-    const int code = below->xOpen(below, name, opened.real, flags, outFlags);
+        return shim::below(vfs)->xOpen(shim::below(vfs), name, file, flags, outFlags);
+    auto* state = new State(QFile::decodeName(name));
+    const int code = shim::openBelow(vfs, name, file, flags, outFlags, &methods, state);
     if (code != SQLITE_OK)
-        return code;
-    opened.state = new State(QFile::decodeName(name));
-    opened.base.pMethods = &methods;
-    return SQLITE_OK;
-}
-
-int deleteFile(sqlite3_vfs* vfs, const char* name, int syncFolder) {
-    auto* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
-    return below->xDelete(below, name, syncFolder);
-}
-
-int access(sqlite3_vfs* vfs, const char* name, int flags, int* result) {
-    auto* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
-    return below->xAccess(below, name, flags, result);
-}
-
-int fullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out) {
-    auto* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
-    return below->xFullPathname(below, name, size, out);
-}
-
-int randomness(sqlite3_vfs* vfs, int size, char* out) {
-    auto* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
-    return below->xRandomness(below, size, out);
-}
-
-int sleep(sqlite3_vfs* vfs, int microseconds) {
-    auto* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
-    return below->xSleep(below, microseconds);
-}
-
-int currentTime(sqlite3_vfs* vfs, double* now) {
-    auto* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
-    return below->xCurrentTime(below, now);
-}
-
-int lastError(sqlite3_vfs* vfs, int size, char* out) {
-    auto* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
-    return below->xGetLastError(below, size, out);
+        delete state;
+    return code;
 }
 
 sqlite3_file* mainFile(sqlite3* connection) {
@@ -260,25 +195,8 @@ const char* lockedFilesVfs(const QByteArray& below) {
     Q_ASSERT(under);
     auto& [name, vfs] = registered[below];
     name = "brivol-locked" + (below.isEmpty() ? QByteArray() : '-' + below);
-    // No loading of extensions, which the program never does.
-    vfs = sqlite3_vfs{1,
-                      realOffset + under->szOsFile,
-                      under->mxPathname,
-                      nullptr,
-                      name.constData(),
-                      under,
-                      openFile,
-                      deleteFile,
-                      access,
-                      fullPathname,
-                      nullptr,
-                      nullptr,
-                      nullptr,
-                      nullptr,
-                      randomness,
-                      sleep,
-                      currentTime,
-                      lastError};
+    vfs = shim::forwardingVfs(name.constData(), under);
+    vfs.xOpen = openFile;
     sqlite3_vfs_register(&vfs, 0);
     return name.constData();
 }

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include <sqlite3.h>
+#include "data/file_shim.h"
 
 #include <map>
 #include <optional>
@@ -15,19 +15,10 @@ std::map<QString, std::optional<QByteArray>> durable;
 int writesLeft = 0;
 bool cut = false;
 
-struct File {
-    sqlite3_file base;
-    sqlite3_file* real;
-    QString* path;
-};
+using shim::real;
 
-constexpr int realOffset = (sizeof(File) + 15) & ~15;
-
-File& file(sqlite3_file* base) {
-    return *reinterpret_cast<File*>(base);
-}
-sqlite3_file* real(sqlite3_file* base) {
-    return file(base).real;
+const QString& pathOf(sqlite3_file* file) {
+    return *static_cast<QString*>(shim::fileOf(file).state);
 }
 
 /// False once the power is gone.
@@ -44,11 +35,8 @@ QByteArray contentsOf(const QString& path) {
 
 int closeFile(sqlite3_file* base) {
     const int code = real(base)->pMethods->xClose(real(base));
-    delete file(base).path;
+    delete &pathOf(base);
     return code;
-}
-int readFile(sqlite3_file* base, void* bytes, int size, sqlite3_int64 offset) {
-    return real(base)->pMethods->xRead(real(base), bytes, size, offset);
 }
 int writeFile(sqlite3_file* base, const void* bytes, int size, sqlite3_int64 offset) {
     return powered() ? real(base)->pMethods->xWrite(real(base), bytes, size, offset) : SQLITE_IOERR_WRITE;
@@ -62,67 +50,32 @@ int syncFile(sqlite3_file* base, int flags) {
     const int code = real(base)->pMethods->xSync(real(base), flags);
     // The system's VFS syncs the folder at a new file's first sync, so its creation lasts too.
     if (code == SQLITE_OK)
-        durable[*file(base).path] = contentsOf(*file(base).path);
+        durable[pathOf(base)] = contentsOf(pathOf(base));
     return code;
 }
-int fileSize(sqlite3_file* base, sqlite3_int64* size) {
-    return real(base)->pMethods->xFileSize(real(base), size);
-}
-int lockFile(sqlite3_file* base, int level) {
-    return real(base)->pMethods->xLock(real(base), level);
-}
-int unlockFile(sqlite3_file* base, int level) {
-    return real(base)->pMethods->xUnlock(real(base), level);
-}
-int checkReservedLock(sqlite3_file* base, int* reserved) {
-    return real(base)->pMethods->xCheckReservedLock(real(base), reserved);
-}
-int controlFile(sqlite3_file* base, int operation, void* argument) {
-    return real(base)->pMethods->xFileControl(real(base), operation, argument);
-}
-int sectorSize(sqlite3_file* base) {
-    return real(base)->pMethods->xSectorSize(real(base));
-}
-int deviceCharacteristics(sqlite3_file* base) {
-    return real(base)->pMethods->xDeviceCharacteristics(real(base));
-}
-
-const sqlite3_io_methods methods{
-    1,
-    closeFile,
-    readFile,
-    writeFile,
-    truncateFile,
-    syncFile,
-    fileSize,
-    lockFile,
-    unlockFile,
-    checkReservedLock,
-    controlFile,
-    sectorSize,
-    deviceCharacteristics,
-};
+const sqlite3_io_methods methods = [] {
+    sqlite3_io_methods methods = shim::forwardingMethods();
+    methods.xClose = closeFile;
+    methods.xWrite = writeFile;
+    methods.xTruncate = truncateFile;
+    methods.xSync = syncFile;
+    return methods;
+}();
 
 sqlite3_vfs* system() {
     static sqlite3_vfs* found = sqlite3_vfs_find(nullptr);
     return found;
 }
 
-int openFile(sqlite3_vfs*, const char* name, sqlite3_file* base, int flags, int* outFlags) {
-    File& opened = file(base);
-    opened.base.pMethods = nullptr;
-    opened.real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(base) + realOffset);
-    const int code = system()->xOpen(system(), name, opened.real, flags, outFlags);
-    if (code != SQLITE_OK)
-        return code;
-    opened.path = new QString(name ? QFile::decodeName(name) : QString());
+int openFile(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flags, int* outFlags) {
+    auto* path = new QString(name ? QFile::decodeName(name) : QString());
     // A file that was there before the first cut counts as on the disk.
-    if (name && !durable.contains(*opened.path))
-        durable[*opened.path] = QFile::exists(*opened.path) && QFile(*opened.path).size() > 0
-                                    ? std::optional(contentsOf(*opened.path))
-                                    : std::nullopt;
-    opened.base.pMethods = &methods;
-    return SQLITE_OK;
+    if (name && !durable.contains(*path))
+        durable[*path] = QFile(*path).size() > 0 ? std::optional(contentsOf(*path)) : std::nullopt;
+    const int code = shim::openBelow(vfs, name, base, flags, outFlags, &methods, path);
+    if (code != SQLITE_OK)
+        delete path;
+    return code;
 }
 
 int deleteFile(sqlite3_vfs*, const char* name, int syncFolder) {
@@ -135,47 +88,13 @@ int deleteFile(sqlite3_vfs*, const char* name, int syncFolder) {
     return code;
 }
 
-int access(sqlite3_vfs*, const char* name, int flags, int* result) {
-    return system()->xAccess(system(), name, flags, result);
-}
-int fullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
-    return system()->xFullPathname(system(), name, size, out);
-}
-int randomness(sqlite3_vfs*, int size, char* out) {
-    return system()->xRandomness(system(), size, out);
-}
-int sleep(sqlite3_vfs*, int microseconds) {
-    return system()->xSleep(system(), microseconds);
-}
-int currentTime(sqlite3_vfs*, double* now) {
-    return system()->xCurrentTime(system(), now);
-}
-int lastError(sqlite3_vfs*, int size, char* out) {
-    return system()->xGetLastError(system(), size, out);
-}
-
 } // namespace
 
 const QByteArray& PowerCut::vfs() {
     static const QByteArray name = [] {
-        static sqlite3_vfs vfs{1,
-                               int(realOffset + system()->szOsFile),
-                               system()->mxPathname,
-                               nullptr,
-                               "power-cut",
-                               nullptr,
-                               openFile,
-                               deleteFile,
-                               access,
-                               fullPathname,
-                               nullptr,
-                               nullptr,
-                               nullptr,
-                               nullptr,
-                               randomness,
-                               sleep,
-                               currentTime,
-                               lastError};
+        static sqlite3_vfs vfs = shim::forwardingVfs("power-cut", system());
+        vfs.xOpen = openFile;
+        vfs.xDelete = deleteFile;
         sqlite3_vfs_register(&vfs, 0);
         return QByteArray(vfs.zName);
     }();
