@@ -1,5 +1,7 @@
 #include "data/schema.h"
 
+#include <utility>
+
 namespace brivol::schema {
 namespace {
 
@@ -24,6 +26,15 @@ FieldSchema fieldOf(FieldType type, const QString& name) {
 
 QString declarationOf(const FieldSchema& field) {
     return quoted(field.name) + u' ' + field.definition;
+}
+
+QString indexName(const TableSchema& table, const QString& fields) {
+    return table.name + " by " + fields;
+}
+
+void createIndex(Database& file, const TableSchema& table, const QString& fields) {
+    file.execute(QString("CREATE INDEX %1 ON %2 (%3)")
+                     .arg(quoted(indexName(table, fields)), quoted(table.name), fields));
 }
 
 } // namespace
@@ -101,13 +112,34 @@ void createTable(Database& file, const TableSchema& table, int version) {
     file.execute("CREATE TABLE " + quoted(table.name) + " (" + declarations.join(", ") + ")");
 
     for (const QString& fields : table.indexes)
-        file.execute(QString("CREATE INDEX %1 ON %2 (%3)")
-                         .arg(quoted(table.name + " by " + fields), quoted(table.name), fields));
+        createIndex(file, table, fields);
 }
 
 void createTables(Database& file, const FileSchema& tables, int version) {
     for (const TableSchema& table : tables)
         createTable(file, table, version);
+}
+
+void addMissingIndexes(Database& file, const FileSchema& tables) {
+    const auto missing = [&] {
+        const QStringList present = file.queryTexts("SELECT name FROM sqlite_master WHERE type = 'index'");
+        std::vector<std::pair<const TableSchema*, QString>> indexes;
+        for (const TableSchema& table : tables) {
+            for (const QString& fields : table.indexes) {
+                if (!present.contains(indexName(table, fields)) && file.hasTable(table.name))
+                    indexes.emplace_back(&table, fields);
+            }
+        }
+        return indexes;
+    };
+    // Mostly none is missing, and then the other computers need not wait for a lock.
+    if (missing().empty())
+        return;
+    Transaction write(file);
+    // Another computer may have added some since.
+    for (const auto& [table, fields] : missing())
+        createIndex(file, *table, fields);
+    write.commit();
 }
 
 void addFieldsOfVersion(Database& file, const QString& table, const FieldList& fields, int version) {

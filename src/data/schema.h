@@ -60,6 +60,10 @@ using FileSchema = std::vector<TableSchema>;
 void createTable(Database& file, const TableSchema& table, int version);
 void createTables(Database& file, const FileSchema& tables, int version);
 
+/// Adds the indexes of `tables` that `file` lacks, in one transaction, and writes nothing when none is
+/// missing. An index changes no format: a program that does not know it reads and writes the file as before.
+void addMissingIndexes(Database& file, const FileSchema& tables);
+
 /// Adds to a table of `file` those of `fields` that come with `version` and are still missing.
 void addFieldsOfVersion(Database& file, const QString& table, const FieldList& fields, int version);
 

@@ -78,7 +78,9 @@ FileSchema competitionTables() {
           each(Figure, "TOTALD1 TOTALD2 TOTALD TOTALA TOTALE PANALL PANALT PANALO PANAL"), figure("TEMPS", 6),
           figure("TOTAL"), figure("ExeEle", 1),
           each(Figure, "EXPEXE EXPEXE2 TOTALEXE Total2 CTCEXE CTCEXE2 HEscalfament HCompeticio")},
-         {"Num, Aparell", "OrdrePas"}},
+         // The desk's progress, the score register's next number and the sheets that the control computer
+         // waits for are looked up at every acceptance and every tick.
+         {"Num, Aparell", "OrdrePas", "Control, Subdivisio, Num, Aparell", "Subdivisio", "NumCon"}},
         {"Jutges",
          {each(Text, "Nom Club Fed Aparell"), integer("NumAparell"), each(Text, "TipusCom NumJut"),
           boolean("SiNoRes")}},

@@ -88,6 +88,8 @@ void upgradeCompetition(Database& competition) {
                                                 {"QConjun", 8},
                                                 {"QAgrupar", true}});
     });
+    // A file that cannot be written just now is read without them, only more slowly.
+    Workstation::attemptQuietly([&] { schema::addMissingIndexes(competition, schema::competitionTables()); });
 }
 
 void upgradeConsultation(Database& consultation) {

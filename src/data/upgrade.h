@@ -10,6 +10,8 @@ namespace brivol {
 
 class Workstation;
 
+/// Brings a competition to the current version, one transaction to a step, and adds the indexes that it
+/// lacks, which leave its version as it is.
 void upgradeCompetition(Database& competition);
 
 /// A consultation is only given a version when it has none.

@@ -41,11 +41,19 @@ std::optional<Turn> nextTurn(Database& competition, const std::vector<Apparatus>
 }
 
 PassageProgress CONTROLROTACIO(Database& competition, Language language, int Subdivisio) {
-    const Row counts = *competition.queryRow(
-        "SELECT sum(Control = 0) AS allPending, sum(ifnull(Subdivisio, 0) = ?1 AND Control = 0) AS pending, "
-        "sum(ifnull(Subdivisio, 0) = ?1) AS exercises, max(Subdivisio) AS last FROM Rot",
-        {Subdivisio});
-    if (counts["allPending"].toInt() == 0)
+    // Each count walks an index over the sheets of one subdivision at most: rows without a subdivision
+    // belong to the 0th, and are counted apart so that the index serves them too.
+    const auto inSubdivision = [](const QString& rows) {
+        return QString("(SELECT count(*) FROM Rot WHERE %1 Subdivisio = ?1) + "
+                       "(SELECT count(*) FROM Rot WHERE %1 ?1 = 0 AND Subdivisio IS NULL)")
+            .arg(rows);
+    };
+    const Row counts =
+        *competition.queryRow("SELECT EXISTS (SELECT 1 FROM Rot WHERE Control = 0) AS anyPending, " +
+                                  inSubdivision("Control = 0 AND") + " AS pending, " + inSubdivision({}) +
+                                  " AS exercises, (SELECT max(Subdivisio) FROM Rot) AS last",
+                              {Subdivisio});
+    if (!counts["anyPending"].toBool())
         return {text(language, Text::CompetitionConcluded), {}};
 
     const int pending = counts["pending"].toInt();

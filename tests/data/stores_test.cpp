@@ -108,6 +108,19 @@ TEST(Upgrade, ACurrentOrNewerCompetitionNeedsNoLock) {
     }
 }
 
+TEST(Upgrade, AMissingIndexIsAddedAndTheVersionStays) {
+    TestComputer pc;
+    Database file = oldCompetition(pc, schema::competitionVersion);
+    const QString indexes =
+        "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name";
+    const QString all = column(file, indexes);
+    file.execute("DROP INDEX [Rot by NumCon]");
+    upgradeCompetition(file);
+    EXPECT_EQ(column(file, indexes), all);
+    EXPECT_THAT(all.split(u'|'), testing::Contains("Rot by NumCon"));
+    EXPECT_EQ(file.onlyRow("Dades")["Versio"], schema::competitionVersion);
+}
+
 TEST(Upgrade, AFailedStepIsUndoneAndTakenUpAgain) {
     TestComputer pc;
     Database file = oldCompetition(pc, 2);

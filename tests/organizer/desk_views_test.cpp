@@ -174,7 +174,7 @@ TEST_F(DeskViews, AScoreEmptiedOnTheControlComputerIsAwaitedAgain) {
     keys("2\n");
     press(*window, Qt::Key_Delete);
     keys("+3\n");
-    EXPECT_EQ(stored("SELECT Control FROM Rot"), "1 0 1 1 1 1");
+    EXPECT_EQ(stored("SELECT Control FROM Rot ORDER BY RowKey"), "1 0 1 1 1 1");
     judgeElsewhere(2, Apparatus::Aro, "08.000");
     tick();
     EXPECT_EQ(shown("LbPunts"), "8.000");

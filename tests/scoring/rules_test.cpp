@@ -61,7 +61,7 @@ TEST_F(Scoring, WithoutTypedMarksTheSheetCountsAsStored) {
 
     acceptSheet(file, {hoop});
     acceptSheet(file, {ball});
-    EXPECT_THAT(file.queryTexts("SELECT Control FROM Rot"), ElementsAre("1", "0"));
+    EXPECT_THAT(file.queryTexts("SELECT Control FROM Rot ORDER BY RowKey"), ElementsAre("1", "0"));
     EXPECT_THAT(stored("SELECT Aro, Pilota, Total FROM gim"), ElementsAre("07.000", "05.000", " 12.000"));
 }
 
@@ -164,13 +164,15 @@ TEST_F(Scoring, StepsGoThroughTheServedTurnsOfTheOrderAsItIsNow) {
 }
 
 TEST_F(Scoring, TheProgressNamesTheSubdivisionAndWhatIsMissing) {
-    for (const auto& [Subdivisio, Control] : {std::pair{0, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}})
+    // A sheet without a subdivision belongs to the 0th.
+    for (const auto& [Subdivisio, Control] :
+         {std::pair{Value(0), 0}, {Value(), 0}, {Value(1), 1}, {Value(2), 0}, {Value(2), 1}, {Value(3), 0}})
         addSheet(file, ana, Aro, {{"Subdivisio", Subdivisio}, {"Control", Control}});
     const auto lines = [&](int Subdivisio) {
         const PassageProgress progress = CONTROLROTACIO(file, Language::English, Subdivisio);
         return progress.subdivision + u'|' + progress.missing;
     };
-    EXPECT_EQ(lines(0), "There are no subdivisions|Missing 1 exercises of 1");
+    EXPECT_EQ(lines(0), "There are no subdivisions|Missing 2 exercises of 2");
     EXPECT_EQ(lines(1), "1ª COMPLETED SUBDIVISION|");
     EXPECT_EQ(lines(2), "2ª SUBDIVISION|Missing 1 exercises of 2");
     EXPECT_EQ(lines(3), "3ª AND LAST SUBDIVISION|Missing 1 exercises of 1");
