@@ -7,12 +7,23 @@
 namespace brivol::scoring {
 namespace {
 
-std::vector<Exercise> pendingExercises(Database& competition) {
+constexpr auto selectPending = "SELECT Num, Aparell FROM Rot WHERE Control = 0 AND Aparell BETWEEN 1 AND 6";
+
+std::vector<Exercise> exercisesOf(const Rows& sheets) {
     std::vector<Exercise> exercises;
-    for (const Row& sheet :
-         competition.query("SELECT Num, Aparell FROM Rot WHERE Aparell BETWEEN 1 AND 6 AND "
-                           "Control = 0 ORDER BY +OrdrePas, RowKey"))
+    for (const Row& sheet : sheets)
         exercises.push_back({sheet[0].toInt(), Apparatus(sheet[1].toInt())});
+    return exercises;
+}
+
+std::vector<Exercise> pendingExercises(Database& competition) {
+    return exercisesOf(competition.query(selectPending + QString(" ORDER BY +OrdrePas, RowKey")));
+}
+
+/// In the order of exercises; read from an index alone.
+std::vector<Exercise> sortedPendingExercises(Database& competition) {
+    std::vector<Exercise> exercises = exercisesOf(competition.query(selectPending));
+    std::ranges::sort(exercises);
     return exercises;
 }
 
@@ -59,11 +70,14 @@ std::optional<Exercise> FollowUp::nextValidated(Database& competition) {
     std::optional<Exercise> found;
     m_watch.pass([&] {
         const Transaction read(competition, Transaction::Mode::Read);
-        // One scan leaves the few that are worth a query of their own.
-        std::vector<Exercise> pending = pendingExercises(competition);
-        std::ranges::sort(pending);
+        // One scan leaves the few that are worth a query of their own. The passes that follow a change
+        // mostly find the file as it was.
+        const FileVersion version = fileVersion(competition);
+        if (!m_pending || m_pending->version != version)
+            m_pending = {version, sortedPendingExercises(competition)};
         const auto first = std::ranges::find_if(m_GdRed, [&](Exercise awaited) {
-            return !std::ranges::binary_search(pending, awaited) && isValidated(competition, awaited);
+            return !std::ranges::binary_search(m_pending->exercises, awaited) &&
+                   isValidated(competition, awaited);
         });
         if (first != m_GdRed.end())
             found = *first;

@@ -2,6 +2,7 @@
 
 #include "common/apparatus.h"
 #include "data/database.h"
+#include "data/file_version.h"
 #include "data/workstation.h"
 #include "scoring/file_watch.h"
 
@@ -38,8 +39,15 @@ public:
     std::optional<Exercise> nextValidated(Database& competition);
 
 private:
+    /// The exercises that the file has not validated, as of its version.
+    struct Pending {
+        FileVersion version;
+        std::vector<Exercise> exercises; ///< Sorted.
+    };
+
     FileWatch m_watch;
     std::vector<Exercise> m_GdRed; ///< In order of passage.
+    std::optional<Pending> m_pending;
 };
 
 } // namespace brivol::scoring

@@ -61,8 +61,4 @@ void tickSheet(Database& competition, RowKey sheet, bool Veri) {
     competition.update("Rot", sheet, {{"Veri", Veri}});
 }
 
-qint64 othersVersion(Database& competition) {
-    return competition.queryValue("PRAGMA data_version").toInt64();
-}
-
 } // namespace brivol::scoring

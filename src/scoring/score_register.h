@@ -3,7 +3,7 @@
 // The score register: the validated sheets, numbered in the order of their acceptance. Every function throws
 // DatabaseError.
 
-#include "data/database.h"
+#include "data/file_version.h"
 
 namespace brivol::scoring {
 
@@ -20,8 +20,5 @@ std::optional<Row> readRegisterRow(Database& competition, RowKey sheet);
 
 /// Sets or clears the secretariat's control tick.
 void tickSheet(Database& competition, RowKey sheet, bool Veri);
-
-/// A number that changes whenever another computer has written to the file.
-qint64 othersVersion(Database& competition);
 
 } // namespace brivol::scoring

@@ -1,0 +1,14 @@
+#include "data/file_version.h"
+
+namespace brivol {
+
+FileVersion fileVersion(Database& file) {
+    const Transaction read(file, Transaction::Mode::Read);
+    return {othersVersion(file), file.queryValue("SELECT total_changes()").toInt64()};
+}
+
+qint64 othersVersion(Database& file) {
+    return file.queryValue("PRAGMA data_version").toInt64();
+}
+
+} // namespace brivol

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/database.h"
+
+namespace brivol {
+
+/// What rows read from a file are kept under: it changes whenever the file has changed since, by this
+/// handle or by another. Reading it reads no table. Throws DatabaseError.
+struct FileVersion {
+    qint64 others = 0; ///< Changes with each transaction that another handle commits.
+    qint64 own = 0;    ///< Grows with each row that this handle writes.
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+FileVersion fileVersion(Database& file);
+
+/// FileVersion::others alone, for a reader that follows its own writes by itself.
+qint64 othersVersion(Database& file);
+
+} // namespace brivol
