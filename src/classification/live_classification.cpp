@@ -45,6 +45,7 @@ View LiveClassification::freshView() const {
 }
 
 void LiveClassification::clear() {
+    m_readAt.reset();
     m_entries.clear();
     m_teams.clear();
     m_composition.reset();
@@ -110,7 +111,12 @@ bool LiveClassification::lacksPoints() const {
     return m_view.ModeOrdre == Order::Points && !m_teams.empty() && m_teams.front().value.isZero();
 }
 
+bool LiveClassification::isOutdated() {
+    return !m_readAt || *m_readAt != fileVersion(m_station.competition()) || m_state != m_station.state();
+}
+
 void LiveClassification::select(View view) {
+    FileVersion readAt{.others = othersVersion(m_station.competition())};
     if (m_subject.isTeams()) {
         m_teams = totalTeams(m_station.competition(), m_station.state(), ranking::teamWindowRun(m_station),
                              {m_station.state().FiltreGimnastes, view.ModeOrdre});
@@ -121,6 +127,8 @@ void LiveClassification::select(View view) {
     }
     m_view = std::move(view);
     layOut();
+    readAt.own = fileVersion(m_station.competition()).own;
+    m_readAt = readAt;
 }
 
 void LiveClassification::selectEntries(View& view) {

@@ -3,6 +3,7 @@
 #include "classification/standings.h"
 #include "classification/table.h"
 #include "classification/view.h"
+#include "data/file_version.h"
 #include "data/workstation.h"
 
 namespace brivol::classification {
@@ -31,6 +32,8 @@ public:
     void SeleccionarRecordsetCrearRanquin() { select(m_view); }
     /// Lists nothing, in the columns of the open file.
     void clear();
+    /// Whether the file or the shared state has changed since the list was read. Reads no table.
+    bool isOutdated();
 
     void switchKind();
     void switchOrder();
@@ -68,6 +71,8 @@ private:
     void layOut();
 
     Workstation& m_station;
+    /// The file as the list was read from it: others' version before, ours after the team totals.
+    std::optional<FileVersion> m_readAt;
     Subject m_subject;
     View m_view;
     /// As when the rows were read: they may still be drawn after another file has been opened.

@@ -68,6 +68,8 @@ struct GIM11 {
     OrganizerRequest PeticioOrganitzador = OrganizerRequest::Nothing;
     Criterion Criteri;
     bool RefrescarSeleccio = false; ///< The selection is to be drawn again at the next activation.
+
+    bool operator==(const GIM11&) const = default;
 };
 
 } // namespace brivol

@@ -217,6 +217,23 @@ TEST_F(LiveWindows, EachKindFollowsAnotherComputerOnlyWhileItIsActive) {
     EXPECT_FALSE(find<QTimer>(open(Subject::on(Aro)), "Timer").isActive());
 }
 
+TEST_F(LiveWindows, ATickFollowsThisComputersOwnWritesAndSelection) {
+    fillCompetition();
+    pc.settings.set("LlistatCompe/Actualitzar", 1);
+    ClassificationWindow& window = open(Subject::individual());
+    const qsizetype listed = lines(window).size();
+    ASSERT_NE(shown(gridOf(window), 0, 1), "Cris");
+    pc.station.competition().execute(
+        "UPDATE gim SET Aro = '40.000', Total = ' 53.000' WHERE Cognoms = 'Cris'");
+    ranking::rankOpenFile(pc.station);
+    tick(window);
+    EXPECT_EQ(shown(gridOf(window), 0, 1), "Cris");
+
+    pc.state().NumClassificats = 1;
+    tick(window);
+    EXPECT_LT(lines(window).size(), listed);
+}
+
 TEST_F(LiveWindows, ATickWritesNothingWhenNothingChangedAndSurvivesALock) {
     Database& file = fillCompetition();
     pc.settings.set("LlistatCompe/Actualitzar", 1);

@@ -180,11 +180,16 @@ void ClassificationWindow::present() {
         display(TableGrid::Position::Top);
 }
 
-/// The teams are totalled again, and so start afresh, at every tick.
+/// The teams are totalled again, and so start afresh, at every tick that finds the file changed.
 void ClassificationWindow::refresh() {
     const bool teams = subject().isTeams();
-    if (!isActive() || !Workstation::attemptQuietly(
-                           [&] { teams ? m_list.present() : m_list.SeleccionarRecordsetCrearRanquin(); }))
+    bool outdated = false;
+    if (!isActive() || !Workstation::attemptQuietly([&] {
+            outdated = m_list.isOutdated();
+            if (outdated)
+                teams ? m_list.present() : m_list.SeleccionarRecordsetCrearRanquin();
+        }) ||
+        !outdated)
         return;
     if (teams) {
         m_orderLocked = false;
