@@ -116,7 +116,7 @@ bool LiveClassification::isOutdated() {
 }
 
 void LiveClassification::select(View view) {
-    FileVersion readAt{.others = othersVersion(m_station.competition())};
+    FileVersion readAt = fileVersion(m_station.competition());
     if (m_subject.isTeams()) {
         m_teams = totalTeams(m_station.competition(), m_station.state(), ranking::teamWindowRun(m_station),
                              {m_station.state().FiltreGimnastes, view.ModeOrdre});
