@@ -1,5 +1,6 @@
 #include "bench_computer.h"
 
+#include "classification/standings.h"
 #include "classification/windows/classification_window.h"
 #include "ranking/ranks.h"
 
@@ -7,6 +8,10 @@ namespace brivol::bench {
 namespace {
 
 using classification::Subject;
+
+/// What another computer changes before each tick of a following window.
+constexpr auto changeElsewhere =
+    "UPDATE gim SET Aro = CASE Aro WHEN '29.000' THEN '29.100' ELSE '29.000' END WHERE Dorsal = 1";
 
 /// One tick of a window that lists every entry, up to its repainting. When `following`, another computer has
 /// changed a score before each, so that the file is decrypted again and the team totals are stored.
@@ -26,8 +31,7 @@ void RefreshClassification(benchmark::State& run, Subject subject, bool followin
     for (auto _ : run) {
         if (following) {
             run.PauseTiming();
-            elsewhere.execute(
-                "UPDATE gim SET Aro = CASE Aro WHEN '29.000' THEN '29.100' ELSE '29.000' END WHERE Dorsal = 1");
+            elsewhere.execute(changeElsewhere);
             run.ResumeTiming();
         }
         QTimerEvent tick(timer->timerId());
@@ -36,10 +40,47 @@ void RefreshClassification(benchmark::State& run, Subject subject, bool followin
     }
     run.counters["writes"] = writes() - writesBefore;
 }
-BENCHMARK_CAPTURE(RefreshClassification, apparatus, Subject::on(Apparatus::Aro))->Apply(usualAndLarge);
-BENCHMARK_CAPTURE(RefreshClassification, individual, Subject::individual())->Apply(usualAndLarge);
-BENCHMARK_CAPTURE(RefreshClassification, teams, Subject::teams())->Apply(usualAndLarge);
-BENCHMARK_CAPTURE(RefreshClassification, teamsFollowing, Subject::teams(), true)->Apply(usualAndLarge);
+BENCHMARK_CAPTURE(RefreshClassification, apparatus, Subject::on(Apparatus::Aro))->Apply(upToHuge);
+BENCHMARK_CAPTURE(RefreshClassification, individual, Subject::individual())->Apply(upToHuge);
+BENCHMARK_CAPTURE(RefreshClassification, teams, Subject::teams())->Apply(upToHuge);
+BENCHMARK_CAPTURE(RefreshClassification, apparatusFollowing, Subject::on(Apparatus::Aro), true)
+    ->Apply(upToHuge);
+BENCHMARK_CAPTURE(RefreshClassification, individualFollowing, Subject::individual(), true)->Apply(upToHuge);
+BENCHMARK_CAPTURE(RefreshClassification, teamsFollowing, Subject::teams(), true)->Apply(upToHuge);
+
+/// The yardstick of a following tick: the rows of the list read after the other computer's write.
+void ClassificationRows(benchmark::State& run, std::optional<Apparatus> apparatus) {
+    BenchComputer pc(run);
+    ranking::rankOpenFile(pc.station);
+    Database elsewhere = pc.station.open(pc.competition().path());
+    for (auto _ : run) {
+        run.PauseTiming();
+        elsewhere.execute(changeElsewhere);
+        run.ResumeTiming();
+        benchmark::DoNotOptimize(
+            classification::readStandings(pc.competition(), pc.state(),
+                                          {pc.state().FiltreGimnastes, apparatus, false,
+                                           classification::Order::Results, int(run.range(0))}));
+    }
+}
+BENCHMARK_CAPTURE(ClassificationRows, apparatus, Apparatus::Aro)->Apply(upToHuge);
+BENCHMARK_CAPTURE(ClassificationRows, individual, std::nullopt)->Apply(upToHuge);
+
+/// And that of the repaint: the window drawn again whole, into a picture, as a window that is not on a screen
+/// is never painted.
+void ClassificationRepaint(benchmark::State& run, Subject subject) {
+    BenchComputer pc(run);
+    ranking::rankOpenFile(pc.station);
+    pc.state().NumClassificats = int(run.range(0));
+    ui::Desktop desktop(pc.station);
+    classification::ClassificationWindow window(desktop, subject);
+    window.show();
+    for (auto _ : run)
+        benchmark::DoNotOptimize(window.grab());
+}
+BENCHMARK_CAPTURE(ClassificationRepaint, apparatus, Subject::on(Apparatus::Aro))->Apply(upToHuge);
+BENCHMARK_CAPTURE(ClassificationRepaint, individual, Subject::individual())->Apply(upToHuge);
+BENCHMARK_CAPTURE(ClassificationRepaint, teams, Subject::teams())->Apply(upToHuge);
 
 } // namespace
 } // namespace brivol::bench

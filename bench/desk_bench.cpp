@@ -1,7 +1,14 @@
 #include "bench_computer.h"
 
+#include "classification/standings.h"
+#include "data/competition_state.h"
+#include "entries/entry.h"
+#include "entries/entry_changes.h"
 #include "organizer/windows/organizer_window.h"
 #include "ranking/ranks.h"
+#include "ranking/teams.h"
+#include "scoring/acceptance.h"
+#include "scoring/score_register.h"
 #include "scoring/windows/follower.h"
 
 #include <QApplication>
@@ -18,8 +25,11 @@ class ControlComputer : public BenchComputer {
 public:
     explicit ControlComputer(const benchmark::State& run, bool plainFiles = false)
         : BenchComputer(run, plainFiles) {
+        // The number box takes four digits.
         const Rows last = competition().query(
-            "SELECT RowKey, Num, Aparell FROM Rot ORDER BY OrdrePas DESC LIMIT ?", {exercisesLeft + 1});
+            "SELECT RowKey, Num, Aparell FROM Rot WHERE Num < 10000 ORDER BY OrdrePas DESC "
+            "LIMIT ?",
+            {exercisesLeft + 1});
         Transaction write(competition());
         for (const Row& sheet : last) {
             competition().update("Rot", sheet.key(), {{"Control", 0}, {"NumCon", {}}});
@@ -73,8 +83,12 @@ void timeMedian(benchmark::State& run, const std::function<void()>& prepare,
     }
 }
 
-void onceOnBoth(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(int(samples::Size::Usual))->Arg(int(samples::Size::Large))->Iterations(1)->UseManualTime();
+void onceUpToHuge(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(int(samples::Size::Usual))
+        ->Arg(int(samples::Size::Large))
+        ->Arg(int(samples::Size::Huge))
+        ->Iterations(1)
+        ->UseManualTime();
 }
 
 /// From "+" to the score stored and ranked, and the next sheet on the screen.
@@ -90,13 +104,13 @@ void acceptScores(benchmark::State& run, bool plainFiles) {
 void DeskAcceptScore(benchmark::State& run) {
     acceptScores(run, false);
 }
-BENCHMARK(DeskAcceptScore)->Apply(onceOnBoth);
+BENCHMARK(DeskAcceptScore)->Apply(onceUpToHuge);
 
 /// The same without the lock file and with the engine's own syncing: DeskAcceptScore may take 2 ms more.
 void DeskAcceptScorePlainFiles(benchmark::State& run) {
     acceptScores(run, true);
 }
-BENCHMARK(DeskAcceptScorePlainFiles)->Apply(onceOnBoth);
+BENCHMARK(DeskAcceptScorePlainFiles)->Apply(onceUpToHuge);
 
 /// The yardstick: one commit of a sheet and its entry.
 void DeskBareCommit(benchmark::State& run) {
@@ -111,7 +125,165 @@ void DeskBareCommit(benchmark::State& run) {
             write.commit();
         });
 }
-BENCHMARK(DeskBareCommit)->Apply(onceOnBoth);
+BENCHMARK(DeskBareCommit)->Apply(onceUpToHuge);
+
+/// The yardstick of the repaint: the whole window drawn again.
+void DeskRepaint(benchmark::State& run) {
+    ControlComputer pc(run);
+    timeMedian(
+        run, [] {}, [&] { pc.window.repaint(); });
+}
+BENCHMARK(DeskRepaint)->Apply(onceUpToHuge);
+
+/// The scores that the benchmarks give in turn, so that each one changes something.
+constexpr std::array scoresInTurn{"09.000", "09.500"};
+
+/// The yardstick of the ranking: her category ranked again after one of her scores has changed.
+void DeskRankCategory(benchmark::State& run) {
+    ControlComputer pc(run);
+    Database& competition = pc.competition();
+    const Row entry =
+        *competition.queryRow("SELECT RowKey FROM gim WHERE Dorsal = ?", {*pc.state().NumActual});
+    int turn = 0;
+    timeMedian(
+        run,
+        [&] {
+            Transaction write(competition);
+            competition.update("gim", entry.key(), {{"Corda", scoresInTurn.at(++turn % 2)}});
+            entries::SumarTotalGimnasta(competition, entry.key());
+            write.commit();
+        },
+        [&] { scoring::rankLive(pc.station, entry.key()); });
+}
+BENCHMARK(DeskRankCategory)->Apply(onceUpToHuge);
+
+/// The sheets that are left, in order of passage.
+Rows pendingSheets(Database& competition) {
+    return competition.query(
+        "SELECT RowKey, Num, Aparell FROM Rot WHERE Control = 0 ORDER BY OrdrePas, RowKey");
+}
+
+/// Another computer validates the next sheet that the control computer waits for.
+void validateElsewhere(Database& elsewhere, const Row& sheet) {
+    Transaction write(elsewhere);
+    elsewhere.execute("UPDATE Rot SET TOTAL = '09.000', Control = 1 WHERE RowKey = ?", {sheet.key()});
+    elsewhere.execute("UPDATE gim SET " + namesOf(Apparatus(sheet["Aparell"].toInt())).scoreField +
+                          " = '09.000' WHERE Dorsal = ?",
+                      {sheet["Num"]});
+    write.commit();
+}
+
+/// The control computer's tick after a sheet has been validated elsewhere: the score taken over, ranked, and
+/// shown with the register and the classification tab.
+void DeskFollowedTick(benchmark::State& run) {
+    ControlComputer pc(run);
+    auto* follower = pc.window.findChild<scoring::Follower*>();
+    Database elsewhere = pc.station.open(pc.competition().path());
+    const Rows sheets = pendingSheets(elsewhere);
+    int next = 0;
+    timeMedian(
+        run, [&] { validateElsewhere(elsewhere, sheets.at(next++)); },
+        [&] {
+            follower->ACTUALITZARMATRIU();
+            QApplication::processEvents();
+        });
+    if (pc.competition().queryValue("SELECT count(*) FROM Rot WHERE NumCon IS NULL").toInt() != 1)
+        run.SkipWithError("not every score was taken over");
+}
+BENCHMARK(DeskFollowedTick)->Apply(onceUpToHuge);
+
+/// Its yardstick: the sheet, her entry and the rows of her category, read after the other computer's write.
+void DeskFollowedTickFloor(benchmark::State& run) {
+    ControlComputer pc(run);
+    Database& competition = pc.competition();
+    Database elsewhere = pc.station.open(competition.path());
+    const Rows sheets = pendingSheets(elsewhere);
+    int next = 0;
+    timeMedian(
+        run, [&] { validateElsewhere(elsewhere, sheets.at(next)); },
+        [&] {
+            const Transaction read(competition, Transaction::Mode::Read);
+            const scoring::ScoreSheet sheet = scoring::readSheet(competition, sheets.at(next++).key());
+            const Row entry = *entries::entryWithNumber(competition, sheet.exercise.Num);
+            const EntryFilter category{{entry["Categoria"].toText()}, {}};
+            benchmark::DoNotOptimize(classification::readStandings(competition, pc.state(), {category}));
+        });
+}
+BENCHMARK(DeskFollowedTickFloor)->Apply(onceUpToHuge);
+
+/// The register's rows, read after the other computer's write: what refilling the register costs beside the
+/// grid.
+void DeskRegisterRows(benchmark::State& run) {
+    ControlComputer pc(run);
+    Database elsewhere = pc.station.open(pc.competition().path());
+    const Rows sheets = pendingSheets(elsewhere);
+    int next = 0;
+    timeMedian(
+        run, [&] { validateElsewhere(elsewhere, sheets.at(next++)); },
+        [&] { benchmark::DoNotOptimize(scoring::readRegister(pc.competition())); });
+}
+BENCHMARK(DeskRegisterRows)->Apply(onceUpToHuge);
+
+/// How long one write transaction holds the file's lock. Each operation writes in one transaction and is
+/// timed whole, reading included, so its time bounds the lock's. The counter `longest_ms` is the longest of
+/// all.
+void DeskLockHold(benchmark::State& run, const char* operation) {
+    ControlComputer pc(run);
+    Database& competition = pc.competition();
+    const QString what = operation;
+    Database elsewhere = pc.station.open(competition.path());
+    const Rows sheets = pendingSheets(competition);
+    int next = 0;
+    double longest = 0;
+    const auto timed = [&](const std::function<void()>& action) {
+        return [&longest, action] {
+            const auto start = std::chrono::steady_clock::now();
+            action();
+            longest = std::max(
+                longest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        };
+    };
+    const Row& sheet = sheets.at(0);
+    const RowKey entry = entries::entryWithNumber(competition, sheet["Num"].toInt())->key();
+    std::function<void()> prepare = [] {};
+    std::function<void()> action;
+    if (what == "acceptance") {
+        action = [&] {
+            scoring::Marks marks = scoring::readSheet(competition, sheets.at(next).key()).marks;
+            marks.results[Jury::D] = marks.TOTAL = scoresInTurn.at(next % 2);
+            scoring::acceptSheet(competition, {sheets.at(next++).key(), marks, true});
+        };
+    } else if (what == "takeOver") {
+        prepare = [&] { validateElsewhere(elsewhere, sheets.at(next)); };
+        action = [&] { scoring::acceptSheet(competition, {sheets.at(next++).key(), {}, true}); };
+    } else if (what == "liveRanking") {
+        prepare = [&] {
+            elsewhere.execute("UPDATE gim SET Corda = ? WHERE RowKey = ?",
+                              {scoresInTurn.at(++next % 2), entry});
+        };
+        action = [&] {
+            ranking::CrearRanquiMantenRed(competition, entry, servedApparatus(pc.settings),
+                                          ranking::sharedOptions(pc.station));
+        };
+    } else {
+        const QString category =
+            competition.queryValue("SELECT Categoria FROM gim WHERE RowKey = ?", {entry}).toText();
+        prepare = [&] {
+            elsewhere.execute("UPDATE gim SET Corda = ? WHERE RowKey = ?",
+                              {scoresInTurn.at(++next % 2), entry});
+        };
+        action = [&] {
+            ranking::CreraMillorEquipResultats(competition, ranking::categoryRun(pc.station, category));
+        };
+    }
+    timeMedian(run, prepare, timed(action));
+    run.counters["longest_ms"] = longest;
+}
+BENCHMARK_CAPTURE(DeskLockHold, acceptance, "acceptance")->Apply(onceUpToHuge);
+BENCHMARK_CAPTURE(DeskLockHold, takeOver, "takeOver")->Apply(onceUpToHuge);
+BENCHMARK_CAPTURE(DeskLockHold, liveRanking, "liveRanking")->Apply(onceUpToHuge);
+BENCHMARK_CAPTURE(DeskLockHold, teamTotalling, "teamTotalling")->Apply(onceUpToHuge);
 
 void DeskIdleTick(benchmark::State& run) {
     ControlComputer pc(run);
