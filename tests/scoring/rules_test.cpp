@@ -201,6 +201,12 @@ TEST_F(Scoring, TheFollowUpFindsValidatedExercisesInOrderOfPassage) {
     for (; followUp.isDue() && emptyPasses < 100; ++emptyPasses)
         EXPECT_FALSE(followUp.nextValidated(file));
     EXPECT_EQ(emptyPasses, 1 + 11);
+
+    // What this computer last read of the file does not hide what another one has written since.
+    pc.station.open(file.path()).execute("UPDATE Rot SET Control = 1 WHERE Num = ? AND Aparell = 1", {ana});
+    test::advanceFileTime(file.path());
+    ASSERT_TRUE(followUp.isDue());
+    EXPECT_EQ(followUp.nextValidated(file), (Exercise{ana, Corda}));
 }
 
 TEST_F(Scoring, TheWatchGoesOnUntilAPassBeginsAndEndsAtTheSameTime) {
