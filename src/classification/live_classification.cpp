@@ -127,7 +127,10 @@ void LiveClassification::select(View view) {
     }
     m_view = std::move(view);
     layOut();
-    readAt.own = fileVersion(m_station.competition()).own;
+    // The team totals are this window's own writes, which the next tick is not to take for a change.
+    const FileVersion written = fileVersion(m_station.competition());
+    readAt.own = written.own;
+    readAt.modified = written.modified;
     m_readAt = readAt;
 }
 

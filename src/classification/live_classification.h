@@ -71,7 +71,8 @@ private:
     void layOut();
 
     Workstation& m_station;
-    /// The file as the list was read from it: others' version before, ours after the team totals.
+    /// The file as the list was read from it: the other computers' version before, the rest after the team
+    /// totals.
     std::optional<FileVersion> m_readAt;
     Subject m_subject;
     View m_view;
