@@ -34,12 +34,32 @@ private:
     const QChar* m_end;
 };
 
+/// The sort keys of the names that the engine has compared lately, by their UTF-8: a sort decodes and
+/// collates each name once, and then compares keys.
+class NameKeys {
+public:
+    const QCollatorSortKey& of(const void* utf8, int size) {
+        const QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(utf8), size);
+        if (const auto known = m_keys.constFind(bytes); known != m_keys.cend())
+            return *known;
+        if (m_keys.size() >= namesKept)
+            m_keys.clear();
+        return *m_keys.insert(QByteArray(bytes.constData(), size), nameKey(Decoded(utf8, size).view()));
+    }
+
+private:
+    static constexpr qsizetype namesKept = 1 << 17;
+    QHash<QByteArray, QCollatorSortKey> m_keys;
+};
+
 int collateNames(void*, int sizeA, const void* a, int sizeB, const void* b) {
     if (sizeA == 0 || sizeB == 0)
         return sizeA - sizeB;
     if (sizeA == sizeB && std::memcmp(a, b, sizeA) == 0)
         return 0;
-    return compareNames(Decoded(a, sizeA).view(), Decoded(b, sizeB).view());
+    static thread_local NameKeys keys;
+    const QCollatorSortKey keyA = keys.of(a, sizeA); // The second may make room, and drop it.
+    return keyA.compare(keys.of(b, sizeB));
 }
 
 void scoreFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
@@ -75,6 +95,12 @@ private:
     };
     std::array<Slot, 2048> m_slots;
 };
+
+/// Room for the file as it is and as it grows while it is open, and never less than for a large competition.
+qint64 cacheKibibytes(qint64 fileBytes) {
+    constexpr qint64 least = 16000;
+    return std::max(least, fileBytes / 1024 * 5 / 4);
+}
 
 std::string_view bytesOf(sqlite3_value* cell) {
     const auto* bytes = static_cast<const char*>(sqlite3_value_blob(cell));
@@ -195,11 +221,11 @@ void Connection::attach(Content content) {
     require(sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, collateNames));
     require(sqlite3_create_function(handle, "score", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                     scoreFunction, nullptr, nullptr));
-    // The first read tries the password. The cache holds a large competition, so it is decrypted once.
-    require(sqlite3_exec(handle,
-                         "SELECT count(*) FROM sqlite_master;"
-                         "PRAGMA cache_size = -16000; PRAGMA temp_store = MEMORY",
-                         nullptr, nullptr, nullptr));
+    // The first read tries the password. The cache holds the whole file, so each page is decrypted once.
+    const QByteArray setUp = "SELECT count(*) FROM sqlite_master; PRAGMA temp_store = MEMORY; "
+                             "PRAGMA cache_size = -" +
+                             QByteArray::number(cacheKibibytes(file.size()));
+    require(sqlite3_exec(handle, setUp.constData(), nullptr, nullptr, nullptr));
     // A commit is synced, the folder too once the journal is gone, so that a power cut cannot bring the
     // journal back and undo it.
     if (!m_access.plainFiles)

@@ -51,6 +51,16 @@ TEST(Names, IgnoreCaseButNotAccentsAndSortAsInADictionary) {
     EXPECT_EQ(names.join(u' '), "Abad álvarez Bosch Zoe");
 }
 
+TEST(Names, KeysOrderAsTheNamesCompare) {
+    const QStringList names{"Abad",  "abad", "Àlex", "Alex", "ALEX",  "Muñoz",
+                            "Munoz", "",     " Zoe", "Zoë",  "l'Alba"};
+    for (const QString& a : names) {
+        for (const QString& b : names)
+            EXPECT_EQ(nameKey(a).compare(nameKey(b)) <=> 0, compareNames(a, b) <=> 0)
+                << qPrintable(a + " / " + b);
+    }
+}
+
 TEST(Texts, AgreeAcrossLanguagesOnAccessKeys) {
     for (const Text id : allTexts()) {
         const QString english = text(Language::English, id);
