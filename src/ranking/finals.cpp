@@ -66,22 +66,32 @@ void markFinal(const EntryList& list, const Final& final, const QString& affilia
 
 } // namespace
 
+FinalsMarks::FinalsMarks(Database& competition)
+    : m_quotas(competition), m_perCategory(storedOptions(competition).RanquinPerCategoria) {}
+
+QStringList FinalsMarks::fields() const {
+    QStringList fields{"Cognoms", m_quotas.affiliationField};
+    for (const Final& final : finalsOf(m_quotas))
+        fields += {final.scoreField, final.rankField, final.markField};
+    fields.removeDuplicates();
+    return fields;
+}
+
+void FinalsMarks::mark(std::vector<Entry>& entries) const {
+    const std::vector<Final> finals = finalsOf(m_quotas);
+    for (const EntryList& list : listsOf(entries, m_perCategory)) {
+        for (const Final& final : finals)
+            markFinal(list, final, m_quotas.affiliationField);
+    }
+}
+
 void MarcarClassificatsFinals(Database& competition) {
     if (isConsultation(competition))
         return;
     Transaction write(competition);
-    const Quotas quotas(competition);
-    const std::vector<Final> finals = finalsOf(quotas);
-    QStringList fields{"Cognoms", quotas.affiliationField};
-    for (const Final& final : finals)
-        fields += {final.scoreField, final.rankField, final.markField};
-    fields.removeDuplicates();
-
-    std::vector<Entry> entries = readEntries(competition, fields);
-    for (const EntryList& list : listsOf(entries, storedOptions(competition).RanquinPerCategoria)) {
-        for (const Final& final : finals)
-            markFinal(list, final, quotas.affiliationField);
-    }
+    const FinalsMarks marks(competition);
+    std::vector<Entry> entries = readEntries(competition, marks.fields());
+    marks.mark(entries);
     for (const Entry& entry : entries)
         entry.store(competition);
     write.commit();

@@ -30,6 +30,23 @@ struct Candidate {
     QString affiliation; ///< No maximum applies to those without one.
 };
 
+class Entry;
+
+/// The finals of a competition, marked on entries in memory from the ranks that they hold, as
+/// MarcarClassificatsFinals() marks them in the file.
+class FinalsMarks {
+public:
+    explicit FinalsMarks(Database& competition);
+
+    /// What mark() reads and sets, besides what readEntries() always reads.
+    QStringList fields() const;
+    void mark(std::vector<Entry>& entries) const;
+
+private:
+    Quotas m_quotas;
+    bool m_perCategory; ///< As the file stores it.
+};
+
 /// The mark of each candidate. All who are tied with the last finalist are finalists; a tie at the last
 /// reserve is cut. A candidate whose affiliation has reached the maximum is passed over.
 std::vector<FinalsMark> qualify(std::span<const Candidate> bestFirst, const Quota& quota);

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "ranking/finals.h"
+#include "ranking/quota.h"
 #include "ranking/tie_breaks.h"
 
 namespace brivol::ranking {
@@ -18,7 +19,9 @@ constexpr std::array<Pass, 7> allPasses{Apparatus::Corda,  Apparatus::Mans, Appa
 /// The entries that meet a condition, ranked in memory.
 class Ranking {
 public:
-    Ranking(Database& file, const Condition& where, const RankingOptions& options, bool positiveTiesOnly)
+    /// Also reads the `otherFields`, for another use of the same entries.
+    Ranking(Database& file, const Condition& where, const RankingOptions& options, bool positiveTiesOnly,
+            const QStringList& otherFields = {})
         : m_options(options), m_positiveTiesOnly(positiveTiesOnly) {
         QStringList fields = apparatusFields(&ApparatusNames::scoreField) +
                              apparatusFields(&ApparatusNames::rankField) + QStringList{"Total", "RanTot"};
@@ -26,6 +29,8 @@ public:
             m_sheets.emplace(file, where);
             fields << "Desempat";
         }
+        fields += otherFields;
+        fields.removeDuplicates();
         m_entries = readEntries(file, fields, where);
         for (const EntryList& category : listsOf(m_entries, options.RanquinPerCategoria)) {
             for (const bool groups : {false, true})
@@ -50,7 +55,7 @@ public:
         }
     }
 
-    const std::vector<Entry>& entries() const { return m_entries; }
+    std::vector<Entry>& entries() { return m_entries; }
 
 private:
     TieBreak tieBreakOf(const EntryList& list, Pass pass) const {
@@ -69,6 +74,39 @@ private:
     std::vector<EntryList> m_lists;
 };
 
+/// Ranks every list and, with `marksFinals` in a competition, marks the finalists as
+/// MarcarClassificatsFinals() would: entries are read once and each is stored once.
+void rankWholeFile(Database& file, const RankingOptions& options, bool marksFinals,
+                   const Progress& progress) {
+    int shown = -1;
+    const auto show = [&](std::size_t percent) {
+        if (progress && std::exchange(shown, int(percent)) != int(percent))
+            progress(shown);
+    };
+    constexpr std::size_t percentPerPass = 5;
+    constexpr std::size_t ranked = percentPerPass * allPasses.size();
+
+    Transaction write(file);
+    show(0);
+    std::optional<FinalsMarks> finals;
+    if (marksFinals && !isConsultation(file))
+        finals.emplace(file);
+    Ranking ranking(file, {"1", {}}, options, true, finals ? finals->fields() : QStringList());
+    for (std::size_t pass = 0; pass < allPasses.size(); ++pass) {
+        ranking.rank(allPasses[pass]);
+        show((pass + 1) * percentPerPass);
+    }
+    std::vector<Entry>& entries = ranking.entries();
+    if (finals)
+        finals->mark(entries);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        entries[index].store(file);
+        show(ranked + (100 - ranked) * index / entries.size());
+    }
+    write.commit();
+    show(100);
+}
+
 } // namespace
 
 RankingOptions sharedOptions(const Workstation& station) {
@@ -82,28 +120,7 @@ RankingOptions storedOptions(Database& file, QChar decimalSeparator) {
 }
 
 void CalcularRanquins(Database& file, const RankingOptions& options, const Progress& progress) {
-    int shown = -1;
-    const auto show = [&](std::size_t percent) {
-        if (progress && std::exchange(shown, int(percent)) != int(percent))
-            progress(shown);
-    };
-    constexpr std::size_t percentPerPass = 5;
-    constexpr std::size_t ranked = percentPerPass * allPasses.size();
-
-    Transaction write(file);
-    show(0);
-    Ranking ranking(file, {"1", {}}, options, true);
-    for (std::size_t pass = 0; pass < allPasses.size(); ++pass) {
-        ranking.rank(allPasses[pass]);
-        show((pass + 1) * percentPerPass);
-    }
-    const std::vector<Entry>& entries = ranking.entries();
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        entries[index].store(file);
-        show(ranked + (100 - ranked) * index / entries.size());
-    }
-    write.commit();
-    show(100);
+    rankWholeFile(file, options, false, progress);
 }
 
 void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector<Apparatus>& served,
@@ -144,12 +161,8 @@ bool rankOpenFile(Workstation& station, const Progress& progress) {
     QStringList unreadable;
     const bool ranked = station.attempt([&] {
         Database& file = station.competition();
-        Transaction write(file);
-        CalcularRanquins(file, sharedOptions(station), progress);
-        if (station.state().AmbQualificacio)
-            MarcarClassificatsFinals(file);
+        rankWholeFile(file, sharedOptions(station), station.state().AmbQualificacio, progress);
         unreadable = unreadableScores(file);
-        write.commit();
         station.state().HiHaCanviResultats = false;
     });
     if (!unreadable.isEmpty())
