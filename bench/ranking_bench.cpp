@@ -1,4 +1,4 @@
-#include "bench_computer.h"
+#include "c_api.h"
 #include "ranking/teams.h"
 
 namespace brivol::bench {
@@ -25,19 +25,71 @@ QStringList perApparatus(const QStringList& prefixes) {
     return fields;
 }
 
-/// The yardstick: `gim` and `Rot` read, and each entry written once.
-void RankingYardstick(benchmark::State& run) {
-    BenchComputer pc(run);
-    fromNothing(run, pc, {"RanTot"}, [&] {
-        Database& competition = pc.competition();
-        Transaction write(competition);
-        benchmark::DoNotOptimize(competition.query("SELECT * FROM Rot"));
-        for (const Row& entry : competition.query("SELECT * FROM gim"))
-            competition.update("gim", entry.key(), {{"RanTot", "1"}});
-        write.commit();
-    });
+/// What the ranking reads: each entry's results and the panel totals of every score sheet.
+QByteArray rankedFields() {
+    QStringList fields = perApparatus({"Ran", "Q"});
+    for (const Apparatus apparatus : allApparatus)
+        fields << namesOf(apparatus).scoreField;
+    fields << "Total"
+           << "QConjun"
+           << "Desempat"
+           << "Categoria"
+           << "Cognoms"
+           << "Club"
+           << "Dorsal"
+           << "Conjunt"
+           << "NoEquip"
+           << "RowKey";
+    return fields.join(", ").toUtf8();
 }
-BENCHMARK(RankingYardstick)->Apply(usualAndLarge);
+
+void readRanked(RawFile& file) {
+    file.read(("SELECT " + rankedFields() + " FROM gim ORDER BY RowKey").constData());
+    file.read("SELECT Conjunt, Num, Aparell, TOTALE, TOTALD FROM Rot ORDER BY Num, Aparell, RowKey");
+}
+
+/// The floor of a ranking from nothing: the rows read, and each entry written by one UPDATE, in one
+/// transaction, through the engine's own interface.
+void RankingFloor(benchmark::State& run) {
+    BenchComputer pc(run);
+    const QStringList written = perApparatus({"Ran", "Q"}) << "QConjun"
+                                                           << "Desempat";
+    RawFile file(pc);
+    const QByteArray clear = "UPDATE gim SET " + written.join(" = NULL, ").toUtf8() + " = NULL";
+    for (auto _ : run) {
+        run.PauseTiming();
+        file.execute(clear.constData());
+        run.ResumeTiming();
+        file.execute("BEGIN IMMEDIATE");
+        readRanked(file);
+        sqlite3_stmt* update = file.prepare(
+            ("UPDATE gim SET " + written.join(" = ?, ") + " = ? WHERE RowKey = ?").toUtf8().constData());
+        sqlite3_stmt* keys = file.prepare("SELECT RowKey FROM gim ORDER BY RowKey");
+        while (sqlite3_step(keys) == SQLITE_ROW) {
+            for (int field = 1; field <= int(written.size()); ++field)
+                sqlite3_bind_text(update, field, "1", 1, SQLITE_STATIC);
+            sqlite3_bind_int64(update, int(written.size()) + 1, sqlite3_column_int64(keys, 0));
+            sqlite3_step(update);
+            sqlite3_reset(update);
+        }
+        sqlite3_finalize(keys);
+        sqlite3_finalize(update);
+        file.execute("COMMIT");
+    }
+}
+BENCHMARK(RankingFloor)->Apply(upToHuge);
+
+/// The floor of a ranking that changes nothing: the same rows read.
+void RankingUnchangedFloor(benchmark::State& run) {
+    BenchComputer pc(run);
+    RawFile file(pc);
+    for (auto _ : run) {
+        file.execute("BEGIN IMMEDIATE");
+        readRanked(file);
+        file.execute("COMMIT");
+    }
+}
+BENCHMARK(RankingUnchangedFloor)->Apply(upToHuge);
 
 void RankingWithFinals(benchmark::State& run, bool perCategory) {
     BenchComputer pc(run);
@@ -48,8 +100,8 @@ void RankingWithFinals(benchmark::State& run, bool perCategory) {
                                            << "Desempat",
                 [&] { ranking::rankOpenFile(pc.station); });
 }
-BENCHMARK_CAPTURE(RankingWithFinals, perCategory, true)->Apply(usualAndLarge);
-BENCHMARK_CAPTURE(RankingWithFinals, oneList, false)->Apply(usualAndLarge);
+BENCHMARK_CAPTURE(RankingWithFinals, perCategory, true)->Apply(upToHuge);
+BENCHMARK_CAPTURE(RankingWithFinals, oneList, false)->Apply(upToHuge);
 
 void RankingOfTeams(benchmark::State& run) {
     BenchComputer pc(run);
@@ -70,7 +122,7 @@ void RankingUnchanged(benchmark::State& run) {
     if (modified() != before)
         run.SkipWithError("the file was written");
 }
-BENCHMARK(RankingUnchanged)->Apply(largeOnly);
+BENCHMARK(RankingUnchanged)->Apply(upToHuge);
 
 } // namespace
 } // namespace brivol::bench

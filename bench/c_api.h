@@ -1,0 +1,30 @@
+#pragma once
+
+// The yardsticks' access to a file: the engine's own interface, on a connection set up like the layer's.
+
+#include "bench_computer.h"
+
+#include <sqlite3.h>
+
+namespace brivol::bench {
+
+class RawFile {
+public:
+    explicit RawFile(BenchComputer& pc);
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+    ~RawFile();
+
+    sqlite3* handle() const { return m_handle; }
+    /// Fails the run when the engine does.
+    void execute(const char* sql);
+    /// Fetches every cell of every row, keeps none, and returns how many rows there were.
+    int read(const char* sql);
+    /// A statement to be stepped and finalized by the caller.
+    sqlite3_stmt* prepare(const char* sql);
+
+private:
+    sqlite3* m_handle = nullptr;
+};
+
+} // namespace brivol::bench
