@@ -185,6 +185,49 @@ std::map<QString, TeamSums, NameLess> sumsByClub(const Rows& members, const GIM1
     return clubs;
 }
 
+/// What readStandings() asks of the file, and how it walks the rows.
+class ListQuery {
+public:
+    ListQuery(const GIM11& state, const EntryList& list)
+        : m_state(state), m_list(list), m_finals(finalsField(state, list)) {}
+
+    int places() const { return std::max(m_list.places.value_or(std::numeric_limits<int>::max()), 0); }
+
+    /// The entries of `filter` in the order of the list, after the fields of `first`.
+    Rows read(Database& file, const EntryFilter& filter, const QStringList& first, int limit = -1) const {
+        QStringList fields = shownFields(m_state, m_list.apparatus);
+        if (m_finals)
+            fields << *m_finals;
+        EntryList list = m_list;
+        list.filter = filter;
+        return readEntries(file, m_list.medium == Medium::Paper ? QStringList("*") : fields,
+                           listed(m_state, list), first + orderOf(m_state, m_list), limit);
+    }
+
+    /// The standings of the rows from `first` to `end`, down to the place limit and those who tie with it.
+    std::vector<Standing> standingsOf(Rows::iterator first, Rows::iterator end) const {
+        const int limit = places();
+        std::vector<Standing> standings;
+        PlaceCounter counter(breaksTies(m_state));
+        for (; first != end; ++first) {
+            Row& entry = *first;
+            const Score value = entry[valueField(m_list)].toScore().value_or(Score());
+            if (std::ssize(standings) >= limit && (standings.empty() || value != standings.back().value))
+                break;
+            Place place = counter.next(value, entry[resultFields(m_list.apparatus).rank].toOptionalInt());
+            if (m_finals)
+                place.mark = finalsMark(entry[*m_finals]);
+            standings.push_back({std::move(entry), place, value});
+        }
+        return standings;
+    }
+
+private:
+    const GIM11& m_state;
+    const EntryList& m_list;
+    std::optional<QString> m_finals;
+};
+
 } // namespace
 
 const ResultFields& resultFields(std::optional<Apparatus> apparatus) {
@@ -202,27 +245,22 @@ const ResultFields& resultFields(std::optional<Apparatus> apparatus) {
 }
 
 std::vector<Standing> readStandings(Database& file, const GIM11& state, const EntryList& list) {
-    const std::optional<QString> finals = finalsField(state, list);
-    const int places = std::max(list.places.value_or(std::numeric_limits<int>::max()), 0);
-    const bool paper = list.medium == Medium::Paper;
-    QStringList fields = shownFields(state, list.apparatus);
-    if (finals)
-        fields << *finals;
-    Rows entries = readEntries(file, paper ? QStringList("*") : fields, listed(state, list),
-                               orderOf(state, list), paper ? -1 : places);
+    const ListQuery query(state, list);
+    Rows entries = query.read(file, list.filter, {}, list.medium == Medium::Paper ? -1 : query.places());
+    return query.standingsOf(entries.begin(), entries.end());
+}
 
-    std::vector<Standing> standings;
-    PlaceCounter counter(breaksTies(state));
-    for (Row& entry : entries) {
-        const Score value = entry[valueField(list)].toScore().value_or(Score());
-        if (std::ssize(standings) >= places && (standings.empty() || value != standings.back().value))
-            break;
-        Place place = counter.next(value, entry[resultFields(list.apparatus).rank].toOptionalInt());
-        if (finals)
-            place.mark = finalsMark(entry[*finals]);
-        standings.push_back({std::move(entry), place, value});
+StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state, const EntryList& list) {
+    const ListQuery query(state, list);
+    Rows entries = query.read(file, list.filter, {"Categoria"});
+    StandingsByCategory lists;
+    for (auto first = entries.begin(), end = first; first != entries.end(); first = end) {
+        const QString category = (*first)["Categoria"].toText();
+        while (end != entries.end() && sameName((*end)["Categoria"].toText(), category))
+            ++end;
+        lists.try_emplace(category, query.standingsOf(first, end));
     }
-    return standings;
+    return lists;
 }
 
 std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list) {

@@ -5,7 +5,10 @@
 // only totalTeams() writes. Every function that reads the file throws DatabaseError.
 
 #include "classification/places.h"
+#include "common/names.h"
 #include "data/gim11.h"
+
+#include <map>
 
 namespace brivol::ranking {
 struct TeamRun;
@@ -57,6 +60,13 @@ struct Standing {
 /// The scored entries, best first; in a competition only those that are ranked. `state` gives the kind of
 /// file and its tie-break and finals switches.
 std::vector<Standing> readStandings(Database& file, const GIM11& state, const EntryList& list);
+
+/// Lists by their category, which finds them whatever its case.
+using StandingsByCategory = std::map<QString, std::vector<Standing>, NameLess>;
+
+/// readStandings() of each category of `list.filter` alone, from one reading of the file. A category without
+/// scored entries has no list.
+StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state, const EntryList& list);
 
 /// Whose teams to list.
 struct TeamList {

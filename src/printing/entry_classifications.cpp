@@ -8,6 +8,8 @@
 #include "printing/choices.h"
 #include "printing/field_values.h"
 
+#include <unordered_map>
+
 namespace brivol::printing {
 namespace {
 
@@ -40,27 +42,64 @@ EntryList paperList(const Job& job, const EntryFilter& filter, Order order) {
             .medium = Medium::Paper};
 }
 
+/// The score sheets of every line, read in statements of one shape by the entries' numbers.
 std::vector<Line> withSheets(const Job& job, std::vector<Standing> standings) {
+    constexpr qsizetype numbersPerRead = 200;
+    static const QString sql =
+        "SELECT * FROM Rot WHERE Num IN (" + placeholders(numbersPerRead) + ") ORDER BY Num, RowKey DESC";
     std::vector<Line> lines;
+    std::unordered_map<int, std::vector<std::size_t>> linesOf;
     for (Standing& standing : standings) {
         Line& line = lines.emplace_back(Line{std::move(standing)});
-        const int Num = line.entry().valueOrNull("Dorsal").toInt();
-        if (Num == 0)
-            continue;
-        // Backwards, so that the first of two sheets for one apparatus is kept.
-        for (Row& sheet : job.file.query("SELECT * FROM Rot WHERE Num = ? ORDER BY RowKey DESC", {Num})) {
-            if (const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt()))
-                line.sheets[*apparatus] = std::move(sheet);
-        }
+        if (const int Num = line.entry().valueOrNull("Dorsal").toInt(); Num != 0)
+            linesOf[Num].push_back(lines.size() - 1);
     }
+    Params numbers;
+    const auto read = [&] {
+        numbers.resize(numbersPerRead);
+        // Backwards, so that the first of two sheets for one apparatus is kept.
+        for (Row& sheet : job.file.query(sql, numbers)) {
+            const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt());
+            const auto owners = linesOf.find(sheet["Num"].toInt());
+            if (!apparatus || owners == linesOf.end())
+                continue;
+            for (const std::size_t owner : owners->second)
+                lines[owner].sheets[*apparatus] = sheet;
+        }
+        numbers.clear();
+    };
+    for (const auto& [Num, owners] : linesOf) {
+        numbers.emplace_back(Num);
+        if (std::ssize(numbers) == numbersPerRead)
+            read();
+    }
+    if (!numbers.empty())
+        read();
     return lines;
 }
 
-Table readClassification(const Job& job, const EntryFilter& filter, std::optional<Apparatus> apparatus) {
+/// The list of `list.filter`, which is the category of a section while a classification is printed in
+/// sections. Each is taken from the lists of the copy being printed.
+std::vector<Standing> standingsOf(Job& job, const EntryList& list) {
+    if (!job.subject.CategoriaActual || !job.request.sections)
+        return readStandings(job.file, job.state, list);
+    const std::pair key{list.apparatus ? int(*list.apparatus) : -1, int(list.order)};
+    auto lists = job.sectionStandings.find(key);
+    if (lists == job.sectionStandings.end()) {
+        EntryList all = list;
+        all.filter.categories = *job.request.sections;
+        lists =
+            job.sectionStandings.try_emplace(key, readStandingsPerCategory(job.file, job.state, all)).first;
+    }
+    const auto found = lists->second.find(*job.subject.CategoriaActual);
+    return found == lists->second.end() ? std::vector<Standing>() : std::move(found->second);
+}
+
+Table readClassification(Job& job, const EntryFilter& filter, std::optional<Apparatus> apparatus) {
     const Transaction read(job.file, Transaction::Mode::Read);
     EntryList list = paperList(job, filter, rankedBy(job));
     list.apparatus = apparatus;
-    std::vector<Standing> standings = readStandings(job.file, job.state, list);
+    std::vector<Standing> standings = standingsOf(job, list);
 
     const QString& name = job.request.reference;
     Score reference = referenceValue(standings, name);
@@ -83,10 +122,9 @@ std::vector<Standing> readAlphabetically(const Job& job, const EntryFilter& filt
     return standings;
 }
 
-Table readJudgesScores(const Job& job, const EntryFilter& filter) {
+Table readJudgesScores(Job& job, const EntryFilter& filter) {
     const Transaction read(job.file, Transaction::Mode::Read);
-    std::vector<Standing> standings =
-        readStandings(job.file, job.state, paperList(job, filter, Order::Results));
+    std::vector<Standing> standings = standingsOf(job, paperList(job, filter, Order::Results));
     const Score leader = referenceValue(standings, {});
     if (job.request.order != 0)
         standings = readAlphabetically(job, filter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classification/standings.h"
 #include "data/workstation.h"
 #include "printing/apparatus_slots.h"
 #include "printing/element_painter.h"
@@ -44,6 +45,9 @@ struct Job {
     ElementPainter painter{printer, pictures};
     PageSubject subject;
     bool HiHaImpressio = false; ///< A page has been begun.
+    /// The lists of a classification printed one category after another, read once for all of its sections:
+    /// by the apparatus (-1 for the all-around) and the order.
+    std::map<std::pair<int, int>, classification::StandingsByCategory> sectionStandings;
 };
 
 } // namespace brivol::printing

@@ -79,6 +79,25 @@ TEST_F(Classifications, EachScoredApparatusHasItsOwnPagesAndFinalsMarks) {
     EXPECT_EQ(printer.markOf("Q").area.left(), 5);
 }
 
+TEST_F(Classifications, InSectionsEachCategoryHasItsOwnPlacesAndSheetsInAnyCase) {
+    const int ana = samples::addEntry(file(), {"Ana", "Junior", "Girona", {{Aro, "12"}}});
+    samples::addEntry(file(), {"Bea", "JUNIOR", "Girona", {{Aro, "11"}}});
+    samples::addEntry(file(), {"Cris", "Junior", "Girona", {{Aro, "10"}}});
+    const int dora = samples::addEntry(file(), {"Dora", "Senior", "Girona", {{Aro, "9"}}});
+    samples::addSheet(file(), ana, Aro, {{"TOTALE", "7.250"}});
+    samples::addSheet(file(), ana, Aro, {{"TOTALE", "1.000"}});
+    samples::addSheet(file(), dora, Aro, {{"TOTALE", "6.500"}});
+    rank();
+    pc.state().NumClassificats = 2;
+    format.body = fields({"$Classificacio", "Cognoms", "NOTES APARELLS", "[NotaE"});
+    request.apparatus = {Aro};
+    request.sections = {"senior", "Nobody", "Junior"};
+    request.copies = 2;
+
+    EXPECT_THAT(print(Aparells), ElementsAre("1 Dora 9.000 6.500", "1 Ana 12.000 7.250|2 Bea 11.000",
+                                             "1 Dora 9.000 6.500", "1 Ana 12.000 7.250|2 Bea 11.000"));
+}
+
 TEST_F(Classifications, TheJudgesMarksKeepTheirWholePartAndPenaltiesTheirHundredths) {
     samples::addCategory(file(), "Junior", {Aro});
     add("Zoe", "20"); // She has no sheet.
