@@ -1,4 +1,6 @@
 #include "bench_computer.h"
+#include "common/names.h"
+#include "entries/entry.h"
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/organizer_window.h"
 
@@ -34,7 +36,7 @@ void OpenOrganizer(benchmark::State& run) {
         present(organizer);
     }
 }
-BENCHMARK(OpenOrganizer)->Apply(largeOnly);
+BENCHMARK(OpenOrganizer)->Apply(upToHuge);
 
 /// The second argument is the order.
 void SortEntries(benchmark::State& run) {
@@ -46,8 +48,45 @@ void SortEntries(benchmark::State& run) {
     }
 }
 BENCHMARK(SortEntries)
-    ->ArgsProduct({{int(samples::Size::Large)},
+    ->ArgsProduct({{int(samples::Size::Usual), int(samples::Size::Large), int(samples::Size::Huge)},
                    benchmark::CreateDenseRange(int(ListOrder::Name), int(ListOrder::Total), 1)})
+    ->UseRealTime();
+
+/// The floor of SortEntries by name and by club: the listed rows sorted in memory, each name given its key
+/// once, and the list drawn with them.
+void SortEntriesFloor(benchmark::State& run) {
+    OpenedOrganizer opened(run);
+    const Rows unsorted = entries::listEntries(opened.pc.competition(), ListOrder::Number);
+    const QStringList fields = ListOrder(run.range(1)) == ListOrder::Club
+                                   ? QStringList{"Club", "Categoria", "Cognoms"}
+                                   : QStringList{"Cognoms"};
+    for (auto _ : run) {
+        std::vector<std::pair<std::vector<QCollatorSortKey>, const Row*>> keyed;
+        keyed.reserve(unsorted.size());
+        for (const Row& row : unsorted) {
+            std::vector<QCollatorSortKey> keys;
+            for (const QString& field : fields)
+                keys.push_back(nameKey(row[field].toText()));
+            keyed.emplace_back(std::move(keys), &row);
+        }
+        std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) {
+            for (std::size_t key = 0; key < a.first.size(); ++key) {
+                if (const int order = a.first[key].compare(b.first[key]))
+                    return order < 0;
+            }
+            return false;
+        });
+        Rows sorted;
+        sorted.reserve(keyed.size());
+        for (const auto& [keys, row] : keyed)
+            sorted.push_back(*row);
+        opened.window.list().load(sorted);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(SortEntriesFloor)
+    ->ArgsProduct({{int(samples::Size::Usual), int(samples::Size::Large), int(samples::Size::Huge)},
+                   {int(ListOrder::Name), int(ListOrder::Club)}})
     ->UseRealTime();
 
 /// From the dialog's closing to the list drawn with its selection.
