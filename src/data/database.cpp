@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace brivol {
 namespace {
 
@@ -218,6 +220,22 @@ QString quoted(const QString& identifier) {
 
 QString placeholders(qsizetype count) {
     return QStringList(count, "?").join(u',');
+}
+
+Rows queryEach(Database& file, const QString& sql, std::vector<Value> values) {
+    constexpr std::size_t perStatement = 200;
+    const QString statement = sql.arg(placeholders(perStatement));
+    std::ranges::sort(values, {}, [](const Value& value) { return value.storage(); });
+    values.erase(std::ranges::unique(values).begin(), values.end());
+    Rows rows;
+    for (std::size_t first = 0; first < values.size(); first += perStatement) {
+        Params some(values.begin() + std::ptrdiff_t(first),
+                    values.begin() + std::ptrdiff_t(std::min(first + perStatement, values.size())));
+        some.resize(perStatement); // Null matches nothing.
+        Rows found = file.query(statement, some);
+        rows.insert(rows.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    }
+    return rows;
 }
 
 } // namespace brivol

@@ -122,4 +122,8 @@ QString quoted(const QString& identifier);
 /// "?,?,?" for `count` values.
 QString placeholders(qsizetype count);
 
+/// The rows of `sql` for each of `values`, which its "IN (%1)" takes a few hundred at a time, in statements
+/// of one shape. The rows for one value come in the order of `sql`; repeated values count once.
+Rows queryEach(Database& file, const QString& sql, std::vector<Value> values);
+
 } // namespace brivol

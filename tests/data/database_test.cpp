@@ -63,6 +63,26 @@ TEST_F(DatabaseTest, SqlComparesNamesAndScoresAsTheProgramDoes) {
     EXPECT_EQ(names("WHERE score(Total) IS NOT NULL ORDER BY score(Total) DESC"), "bosch ÁLVAREZ Zoe");
 }
 
+TEST_F(DatabaseTest, QueryEachFindsTheRowsOfManyValuesOnce) {
+    Transaction write(file);
+    for (int Dorsal = 1; Dorsal <= 450; ++Dorsal)
+        file.insert("gim", {{"Dorsal", Dorsal}});
+    write.commit();
+    std::vector<Value> wanted{Value(), 999};
+    for (int Dorsal = 450; Dorsal >= 2; Dorsal -= 2)
+        wanted.insert(wanted.end(), {Dorsal, Dorsal});
+
+    const Rows found = queryEach(file, "SELECT Dorsal FROM gim WHERE Dorsal IN (%1)", wanted);
+    std::vector<int> numbers;
+    for (const Row& row : found)
+        numbers.push_back(row[0].toInt());
+    std::ranges::sort(numbers);
+    ASSERT_EQ(numbers.size(), 225u);
+    EXPECT_EQ(numbers.front(), 2);
+    EXPECT_EQ(numbers.back(), 450);
+    EXPECT_EQ(std::ranges::adjacent_find(numbers), numbers.end());
+}
+
 TEST_F(DatabaseTest, UpdateWritesOnlyWhatDiffersExactly) {
     const RowKey key = file.insert("gim", {{"Cognoms", "Ana"}, {"Dorsal", 10}});
     const QByteArray before = contentsOf(file.path());
