@@ -42,39 +42,25 @@ EntryList paperList(const Job& job, const EntryFilter& filter, Order order) {
             .medium = Medium::Paper};
 }
 
-/// The score sheets of every line, read in statements of one shape by the entries' numbers.
 std::vector<Line> withSheets(const Job& job, std::vector<Standing> standings) {
-    constexpr qsizetype numbersPerRead = 200;
-    static const QString sql =
-        "SELECT * FROM Rot WHERE Num IN (" + placeholders(numbersPerRead) + ") ORDER BY Num, RowKey DESC";
     std::vector<Line> lines;
     std::unordered_map<int, std::vector<std::size_t>> linesOf;
+    std::vector<Value> numbers;
     for (Standing& standing : standings) {
         Line& line = lines.emplace_back(Line{std::move(standing)});
-        if (const int Num = line.entry().valueOrNull("Dorsal").toInt(); Num != 0)
+        if (const int Num = line.entry().valueOrNull("Dorsal").toInt(); Num != 0) {
             linesOf[Num].push_back(lines.size() - 1);
+            numbers.emplace_back(Num);
+        }
     }
-    Params numbers;
-    const auto read = [&] {
-        numbers.resize(numbersPerRead);
-        // Backwards, so that the first of two sheets for one apparatus is kept.
-        for (Row& sheet : job.file.query(sql, numbers)) {
-            const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt());
-            const auto owners = linesOf.find(sheet["Num"].toInt());
-            if (!apparatus || owners == linesOf.end())
-                continue;
-            for (const std::size_t owner : owners->second)
+    // Backwards, so that the first of two sheets for one apparatus is kept.
+    for (Row& sheet : queryEach(job.file, "SELECT * FROM Rot WHERE Num IN (%1) ORDER BY Num, RowKey DESC",
+                                std::move(numbers))) {
+        if (const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt())) {
+            for (const std::size_t owner : linesOf.at(sheet["Num"].toInt()))
                 lines[owner].sheets[*apparatus] = sheet;
         }
-        numbers.clear();
-    };
-    for (const auto& [Num, owners] : linesOf) {
-        numbers.emplace_back(Num);
-        if (std::ssize(numbers) == numbersPerRead)
-            read();
     }
-    if (!numbers.empty())
-        read();
     return lines;
 }
 

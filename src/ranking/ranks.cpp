@@ -16,22 +16,23 @@ constexpr std::array<Pass, 7> allPasses{Apparatus::Corda,  Apparatus::Mans, Appa
                                         Apparatus::Masses, Apparatus::Aro,  Apparatus::Pilota,
                                         std::nullopt};
 
-/// The entries that meet a condition, ranked in memory.
+/// The entries that meet a condition, or all of them, ranked in memory.
 class Ranking {
 public:
     /// Also reads the `otherFields`, for another use of the same entries.
-    Ranking(Database& file, const Condition& where, const RankingOptions& options, bool positiveTiesOnly,
-            const QStringList& otherFields = {})
+    Ranking(Database& file, const std::optional<Condition>& where, const RankingOptions& options,
+            bool positiveTiesOnly, const QStringList& otherFields = {})
         : m_options(options), m_positiveTiesOnly(positiveTiesOnly) {
         QStringList fields = apparatusFields(&ApparatusNames::scoreField) +
                              apparatusFields(&ApparatusNames::rankField) + QStringList{"Total", "RanTot"};
-        if (options.AmbDesempat && !isConsultation(file)) {
-            m_sheets.emplace(file, where);
+        const bool breaksTies = options.AmbDesempat && !isConsultation(file);
+        if (breaksTies)
             fields << "Desempat";
-        }
         fields += otherFields;
         fields.removeDuplicates();
-        m_entries = readEntries(file, fields, where);
+        m_entries = readEntries(file, fields, where.value_or(Condition{"1", {}}));
+        if (breaksTies)
+            m_sheets.emplace(file, m_entries, !where);
         for (const EntryList& category : listsOf(m_entries, options.RanquinPerCategoria)) {
             for (const bool groups : {false, true})
                 m_lists.push_back(ofKind(category, groups));
@@ -91,7 +92,7 @@ void rankWholeFile(Database& file, const RankingOptions& options, bool marksFina
     std::optional<FinalsMarks> finals;
     if (marksFinals && !isConsultation(file))
         finals.emplace(file);
-    Ranking ranking(file, {"1", {}}, options, true, finals ? finals->fields() : QStringList());
+    Ranking ranking(file, std::nullopt, options, true, finals ? finals->fields() : QStringList());
     for (std::size_t pass = 0; pass < allPasses.size(); ++pass) {
         ranking.rank(allPasses[pass]);
         show((pass + 1) * percentPerPass);

@@ -43,8 +43,7 @@ TieFigures allAroundFigures(const Entry& entry, const ScoreSheets& sheets) {
 TieFigures teamFigures(const EntryList& members, Database* competition) {
     TieFigures figures;
     for (const Entry* member : members) {
-        const ScoreSheets sheets =
-            competition ? ScoreSheets(*competition, {"Dorsal = ?", {(*member)[u"Dorsal"]}}) : ScoreSheets();
+        const ScoreSheets sheets = competition ? ScoreSheets(*competition, {*member}) : ScoreSheets();
         for (std::size_t position = 0; position < allApparatus.size(); ++position) {
             const Apparatus apparatus = allApparatus[position];
             if (const std::optional<Score> counted = member->score(namesOf(apparatus).teamField))
@@ -59,12 +58,19 @@ TieFigures teamFigures(const EntryList& members, Database* competition) {
 
 } // namespace
 
-ScoreSheets::ScoreSheets(Database& competition, const Condition& entries) {
-    const Rows sheets =
-        competition.query("SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot "
-                          "WHERE Num IN (SELECT Dorsal FROM gim WHERE " +
-                              entries.sql + ") ORDER BY Num, Aparell, RowKey",
-                          entries.params);
+ScoreSheets::ScoreSheets(Database& competition, const std::vector<Entry>& entries, bool allEntries) {
+    constexpr auto fields = "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ";
+    Rows sheets;
+    if (allEntries) {
+        sheets = competition.query(QString(fields) + "WHERE Num IN (SELECT Dorsal FROM gim) "
+                                                     "ORDER BY Num, Aparell, RowKey");
+    } else {
+        std::vector<Value> numbers;
+        for (const Entry& entry : entries)
+            numbers.push_back(entry[u"Dorsal"]);
+        sheets = queryEach(competition, QString(fields) + "WHERE Num IN (%1) ORDER BY Num, Aparell, RowKey",
+                           std::move(numbers));
+    }
     for (const Row& sheet : sheets) {
         const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet[2].toInt());
         if (!apparatus)

@@ -18,8 +18,8 @@ public:
     };
 
     ScoreSheets() = default;
-    /// Reads the sheets of the entries that meet `entries`, a condition on `gim`.
-    ScoreSheets(Database& competition, const Condition& entries);
+    /// Reads the sheets of `entries`, by their numbers; or, when they are `allEntries`, those of every entry.
+    ScoreSheets(Database& competition, const std::vector<Entry>& entries, bool allEntries = false);
 
     /// Zeros for an exercise without a sheet.
     Totals of(const Entry& entry, Apparatus apparatus) const;
