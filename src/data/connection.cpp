@@ -11,7 +11,9 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 
 namespace brivol {
 namespace {
@@ -38,18 +40,27 @@ private:
 /// collates each name once, and then compares keys.
 class NameKeys {
 public:
-    const QCollatorSortKey& of(const void* utf8, int size) {
-        const QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(utf8), size);
-        if (const auto known = m_keys.constFind(bytes); known != m_keys.cend())
-            return *known;
-        if (m_keys.size() >= namesKept)
-            m_keys.clear();
-        return *m_keys.insert(QByteArray(bytes.constData(), size), nameKey(Decoded(utf8, size).view()));
+    int compare(std::string_view a, std::string_view b) {
+        if (m_keys.size() + 2 > namesKept)
+            m_keys.clear(); // Here, so that neither key can go while they are compared.
+        return of(a).compare(of(b));
     }
 
 private:
-    static constexpr qsizetype namesKept = 1 << 17;
-    QHash<QByteArray, QCollatorSortKey> m_keys;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view utf8) const { return std::hash<std::string_view>()(utf8); }
+    };
+
+    const QCollatorSortKey& of(std::string_view utf8) {
+        if (const auto known = m_keys.find(utf8); known != m_keys.end())
+            return known->second;
+        const QCollatorSortKey key = nameKey(Decoded(utf8.data(), int(utf8.size())).view());
+        return m_keys.emplace(std::string(utf8), key).first->second;
+    }
+
+    static constexpr std::size_t namesKept = 1 << 17;
+    std::unordered_map<std::string, QCollatorSortKey, Hash, std::equal_to<>> m_keys;
 };
 
 int collateNames(void*, int sizeA, const void* a, int sizeB, const void* b) {
@@ -58,8 +69,8 @@ int collateNames(void*, int sizeA, const void* a, int sizeB, const void* b) {
     if (sizeA == sizeB && std::memcmp(a, b, sizeA) == 0)
         return 0;
     static thread_local NameKeys keys;
-    const QCollatorSortKey keyA = keys.of(a, sizeA); // The second may make room, and drop it.
-    return keyA.compare(keys.of(b, sizeB));
+    return keys.compare({static_cast<const char*>(a), std::size_t(sizeA)},
+                        {static_cast<const char*>(b), std::size_t(sizeB)});
 }
 
 void scoreFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
