@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 namespace brivol::bench {
 namespace {
 
@@ -28,12 +30,23 @@ struct OpenedOrganizer {
     Form2 window{desktop};
 };
 
+/// Resident megabytes of the whole process.
+double residentMegabytes() {
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = status.readAll().split(' ');
+    return pages.size() > 1 ? double(pages[1].toLongLong()) * double(getpagesize()) / 1e6 : 0;
+}
+
+/// Its counter is the memory of the process with the organizer open.
 void OpenOrganizer(benchmark::State& run) {
     BenchComputer pc(run);
     ui::Desktop desktop(pc.station);
     for (auto _ : run) {
         Form2 organizer(desktop);
         present(organizer);
+        run.counters["MB"] = residentMegabytes();
     }
 }
 BENCHMARK(OpenOrganizer)->Apply(upToHuge);

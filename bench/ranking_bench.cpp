@@ -1,4 +1,5 @@
 #include "c_api.h"
+#include "ranking/ranks.h"
 #include "ranking/teams.h"
 
 namespace brivol::bench {
@@ -91,6 +92,21 @@ void RankingUnchangedFloor(benchmark::State& run) {
 }
 BENCHMARK(RankingUnchangedFloor)->Apply(upToHuge);
 
+/// The same rows read through the data layer, in one transaction.
+void RankingUnchangedRead(benchmark::State& run) {
+    BenchComputer pc(run);
+    Database& file = pc.competition();
+    const QString entries = "SELECT " + QString::fromUtf8(rankedFields()) + " FROM gim ORDER BY RowKey";
+    for (auto _ : run) {
+        Transaction write(file);
+        benchmark::DoNotOptimize(file.query(entries));
+        benchmark::DoNotOptimize(file.query(
+            "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ORDER BY Num, Aparell, RowKey"));
+        write.commit();
+    }
+}
+BENCHMARK(RankingUnchangedRead)->Apply(upToHuge);
+
 void RankingWithFinals(benchmark::State& run, bool perCategory) {
     BenchComputer pc(run);
     pc.competition().updateOnlyRow("Dades", {{"RanquinCat", perCategory}});
@@ -102,6 +118,54 @@ void RankingWithFinals(benchmark::State& run, bool perCategory) {
 }
 BENCHMARK_CAPTURE(RankingWithFinals, perCategory, true)->Apply(upToHuge);
 BENCHMARK_CAPTURE(RankingWithFinals, oneList, false)->Apply(upToHuge);
+
+/// What the desk does after a score of the first entry is stored: her category ranked on one apparatus and
+/// all-around, with tie-breaks.
+void LiveRanking(benchmark::State& run) {
+    BenchComputer pc(run);
+    pc.competition().updateOnlyRow("Dades", {{"RanquinCat", true}, {"Desempat", true}});
+    pc.state().RanquinPerCategoria = true;
+    pc.state().AmbDesempat = true;
+    ranking::rankOpenFile(pc.station);
+    const RowKey entry = pc.competition().queryValue("SELECT min(RowKey) FROM gim").toInt64();
+    for (auto _ : run)
+        ranking::CrearRanquiMantenRed(pc.competition(), entry, {Apparatus::Aro},
+                                      ranking::sharedOptions(pc.station));
+}
+BENCHMARK(LiveRanking)->Apply(upToHuge);
+
+/// The floor of LiveRanking, which changes nothing after its first run: her category's entries and their
+/// score sheets read.
+void LiveRankingFloor(benchmark::State& run) {
+    BenchComputer pc(run);
+    RawFile file(pc);
+    const QByteArray category =
+        pc.competition().queryValue("SELECT Categoria FROM gim ORDER BY RowKey LIMIT 1").toText().toUtf8();
+    sqlite3_stmt* entries = file.prepare(
+        ("SELECT " + rankedFields() + " FROM gim WHERE Conjunt = 0 AND Categoria = ? ORDER BY RowKey")
+            .constData());
+    sqlite3_stmt* sheets =
+        file.prepare("SELECT Conjunt, Num, Aparell, TOTALE, TOTALD FROM Rot WHERE Num = ?");
+    for (auto _ : run) {
+        file.execute("BEGIN IMMEDIATE");
+        sqlite3_bind_text(entries, 1, category.constData(), int(category.size()), SQLITE_STATIC);
+        std::vector<qint64> numbers;
+        const int dorsal = sqlite3_column_count(entries) - 4;
+        while (sqlite3_step(entries) == SQLITE_ROW)
+            numbers.push_back(sqlite3_column_int64(entries, dorsal));
+        sqlite3_reset(entries);
+        for (const qint64 number : numbers) {
+            sqlite3_bind_int64(sheets, 1, number);
+            while (sqlite3_step(sheets) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_text(sheets, 3));
+            sqlite3_reset(sheets);
+        }
+        file.execute("COMMIT");
+    }
+    sqlite3_finalize(entries);
+    sqlite3_finalize(sheets);
+}
+BENCHMARK(LiveRankingFloor)->Apply(upToHuge);
 
 void RankingOfTeams(benchmark::State& run) {
     BenchComputer pc(run);
