@@ -59,6 +59,7 @@ public:
 
     /// Changes this copy only. Throws DatabaseError (NoSuchField) when the row has no such field.
     void set(QAnyStringView name, Value value);
+    void set(int column, Value value) { m_values.at(column) = std::move(value); }
 
     bool operator==(const Row& other) const { return m_values == other.m_values; }
 

@@ -19,24 +19,34 @@ Entry::Entry(Row stored)
     : m_current(std::move(stored)), m_isGroup(m_current.valueOrNull(u"Conjunt").toBool()),
       m_countsForTeam(!m_current.valueOrNull(u"NoEquip").toBool()) {}
 
-void Entry::set(QAnyStringView field, Value value) {
-    if (m_current[field] == value)
+int Entry::column(QAnyStringView field) const {
+    const QStringList& names = m_current.names();
+    for (int index = 0; index < names.size(); ++index) {
+        if (QAnyStringView::compare(field, names[index], Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    (void)m_current[field]; // Throws.
+    return -1;
+}
+
+void Entry::set(int column, Value value) {
+    if (m_current[column] == value)
         return;
     if (!m_stored)
         m_stored = m_current;
-    m_current.set(field, std::move(value));
+    m_current.set(column, std::move(value));
 }
 
-void Entry::clear(QAnyStringView field, Value empty) {
-    if (!m_current[field].isEmpty())
-        set(field, std::move(empty));
+void Entry::clear(int column, Value empty) {
+    if (!m_current[column].isEmpty())
+        set(column, std::move(empty));
 }
 
-void Entry::setRank(QAnyStringView field, std::optional<int> place) {
+void Entry::setRank(int column, std::optional<int> place) {
     if (place)
-        set(field, QString::number(*place));
+        set(column, QString::number(*place));
     else
-        clear(field);
+        clear(column);
 }
 
 void Entry::store(Database& file) const {

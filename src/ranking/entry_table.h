@@ -17,17 +17,24 @@ public:
     explicit Entry(Row stored);
 
     const Value& operator[](QAnyStringView field) const { return m_current[field]; }
+    const Value& operator[](int column) const { return m_current[column]; }
     std::optional<Score> score(QAnyStringView field) const {
         return readableScore(m_current[field].toScore());
     }
+    /// Where `field` is in this entry and in every other read with it, so that a walk through many entries
+    /// looks it up once. Throws DatabaseError (NoSuchField) when there is none.
+    int column(QAnyStringView field) const;
     bool isGroup() const { return m_isGroup; }
     bool countsForTeam() const { return m_countsForTeam; }
 
-    void set(QAnyStringView field, Value value);
+    void set(QAnyStringView field, Value value) { set(column(field), std::move(value)); }
+    void set(int column, Value value);
     /// Empties the field with `empty`, unless it is empty already in either way.
-    void clear(QAnyStringView field, Value empty = {});
+    void clear(int column, Value empty = {});
+    void clear(QAnyStringView field, Value empty = {}) { clear(column(field), std::move(empty)); }
     /// Stores a rank as its text, or clears it.
-    void setRank(QAnyStringView field, std::optional<int> place);
+    void setRank(int column, std::optional<int> place);
+    void setRank(QAnyStringView field, std::optional<int> place) { setRank(column(field), place); }
 
     /// Writes the fields that differ from what was read.
     void store(Database& file) const;

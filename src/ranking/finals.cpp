@@ -46,11 +46,17 @@ bool comesBefore(const Result& a, const Result& b) {
 }
 
 void markFinal(const EntryList& list, const Final& final, const QString& affiliationField) {
+    if (list.empty())
+        return;
+    const Entry& any = *list.front();
+    const int markColumn = any.column(final.markField);
+    const int scoreColumn = any.column(final.scoreField);
+    const int rankColumn = any.column(final.rankField);
     std::vector<Result> results;
     for (Entry* entry : list) {
-        entry->set(final.markField, FinalsMark::None);
-        const std::optional<Score> score = entry->score(final.scoreField);
-        const std::optional<int> rank = (*entry)[final.rankField].toOptionalInt();
+        entry->set(markColumn, FinalsMark::None);
+        const std::optional<Score> score = (*entry)[scoreColumn].toScore();
+        const std::optional<int> rank = (*entry)[rankColumn].toOptionalInt();
         if (score && rank && entry->isGroup() == final.groups)
             results.push_back({entry, *score, *rank});
     }
@@ -61,7 +67,7 @@ void markFinal(const EntryList& list, const Final& final, const QString& affilia
         candidates.push_back({result.rank, (*result.entry)[affiliationField].toText()});
     const std::vector<FinalsMark> marks = qualify(candidates, final.quota);
     for (std::size_t index = 0; index < results.size(); ++index)
-        results[index].entry->set(final.markField, marks[index]);
+        results[index].entry->set(markColumn, marks[index]);
 }
 
 } // namespace

@@ -40,16 +40,20 @@ public:
     }
 
     void rank(Pass pass) {
-        const QString scoreField = pass ? namesOf(*pass).scoreField : "Total";
-        const QString rankField = pass ? namesOf(*pass).rankField : "RanTot";
+        if (m_entries.empty())
+            return;
+        const Entry& any = m_entries.front();
+        const int scoreColumn = any.column(pass ? namesOf(*pass).scoreField : "Total");
+        const int rankColumn = any.column(pass ? namesOf(*pass).rankField : "RanTot");
         for (const EntryList& list : m_lists) {
             std::vector<std::optional<Score>> scores;
+            scores.reserve(list.size());
             for (const Entry* entry : list)
-                scores.push_back(entry->score(scoreField));
+                scores.push_back((*entry)[scoreColumn].toScore());
 
             const std::vector<Placing> placings = rankList(scores, tieBreakOf(list, pass));
             for (std::size_t index = 0; index < list.size(); ++index) {
-                list[index]->setRank(rankField, placings[index].place);
+                list[index]->setRank(rankColumn, placings[index].place);
                 if (const std::optional<Score>& value = placings[index].Desempat)
                     list[index]->set(u"Desempat", value->teamText(m_options.decimalSeparator));
             }
