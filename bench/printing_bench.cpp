@@ -80,13 +80,7 @@ void drawOnPdf(const std::vector<Recorder::Page>& pages, const QString& path) {
             if (font == wanted)
                 return typeface;
         }
-        QFont font(wanted.name);
-        font.setPointSizeF(wanted.points);
-        font.setBold(wanted.bold);
-        font.setItalic(wanted.italic);
-        font.setUnderline(wanted.underline);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        const QFont onPage(font, &writer);
+        const QFont onPage(printing::qtFont(wanted), &writer);
         return typefaces.emplace_back(wanted, std::pair{onPage, QFontMetricsF(onPage).ascent()}).second;
     };
     const auto inDots = [&](const QRectF& area) {

@@ -97,12 +97,7 @@ private:
         if (const auto known = std::ranges::find(m_typefaces, wanted, &Typeface::wanted);
             known != m_typefaces.end())
             return *known;
-        QFont font(wanted.name);
-        font.setPointSizeF(wanted.points);
-        font.setBold(wanted.bold);
-        font.setItalic(wanted.italic);
-        font.setUnderline(wanted.underline);
-        font.setHintingPreference(QFont::PreferNoHinting);
+        const QFont font = qtFont(wanted);
         return m_typefaces.emplace_back(
             Typeface{wanted, QFont(font, &device()), QFontMetricsF(font, &device())});
     }
@@ -202,6 +197,16 @@ private:
 };
 
 } // namespace
+
+QFont qtFont(const Font& wanted) {
+    QFont font(wanted.name);
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
 
 InstalledPrinters installedPrinters() {
     InstalledPrinters printers{QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};

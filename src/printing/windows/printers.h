@@ -5,6 +5,8 @@
 #include "data/workstation.h"
 #include "printing/printer.h"
 
+#include <QFont>
+
 namespace brivol::printing {
 
 inline constexpr auto pdfPrinterName = "PDF";
@@ -15,6 +17,9 @@ struct InstalledPrinters {
 };
 
 InstalledPrinters installedPrinters();
+
+/// The typeface that the printers draw `wanted` in, before it is fitted to a device.
+QFont qtFont(const Font& wanted);
 
 /// The printer called `name`. "PDF" prints on A4 and asks where to save when its first page begins, offering
 /// `title` as the name; the file appears whole or not at all. A job that is not ended is dropped.
