@@ -254,7 +254,10 @@ StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state,
     const ListQuery query(state, list);
     Rows entries = query.read(file, list.filter, {"Categoria"});
     StandingsByCategory lists;
-    for (auto first = entries.begin(), end = first; first != entries.end(); first = end) {
+    // No category is Null, which comes first.
+    const auto named =
+        std::ranges::find_if(entries, [](const Row& entry) { return !entry["Categoria"].isNull(); });
+    for (auto first = named, end = first; first != entries.end(); first = end) {
         const QString category = (*first)["Categoria"].toText();
         while (end != entries.end() && sameName((*end)["Categoria"].toText(), category))
             ++end;

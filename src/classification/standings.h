@@ -64,8 +64,9 @@ std::vector<Standing> readStandings(Database& file, const GIM11& state, const En
 /// Lists by their category, which finds them whatever its case.
 using StandingsByCategory = std::map<QString, std::vector<Standing>, NameLess>;
 
-/// readStandings() of each category of `list.filter` alone, from one reading of the file. A category without
-/// scored entries has no list.
+/// readStandings() of each category alone among the entries of `list.filter`, from one reading of the file:
+/// the lists of EntryFilter::ofCategory() for every category at once, when the filter takes every named
+/// entry. A category without scored entries has no list.
 StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state, const EntryList& list);
 
 /// Whose teams to list.

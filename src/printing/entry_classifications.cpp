@@ -72,8 +72,8 @@ std::vector<Standing> standingsOf(Job& job, const EntryList& list) {
     const std::pair key{list.apparatus ? int(*list.apparatus) : -1, int(list.order)};
     auto lists = job.sectionStandings.find(key);
     if (lists == job.sectionStandings.end()) {
-        EntryList all = list;
-        all.filter.categories = *job.request.sections;
+        EntryList all = list; // Every category: there can be more sections than a statement takes values.
+        all.filter = {.onlyNamed = true};
         lists =
             job.sectionStandings.try_emplace(key, readStandingsPerCategory(job.file, job.state, all)).first;
     }
