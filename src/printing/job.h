@@ -48,6 +48,8 @@ struct Job {
     /// The lists of a classification printed one category after another, read once for all of its sections:
     /// by the apparatus (-1 for the all-around) and the order.
     std::map<std::pair<int, int>, classification::StandingsByCategory> sectionStandings;
+    /// The same for a listing: its rows by the value of the field that makes the sections.
+    std::optional<std::map<QString, Rows, NameLess>> sectionRows;
 };
 
 } // namespace brivol::printing

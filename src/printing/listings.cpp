@@ -29,14 +29,27 @@ Source sourceOf(DocumentKind kind, Language language) {
     }
 }
 
-Rows readListing(const Job& job, const std::optional<QString>& section) {
+/// The rows of a section, which come from one reading of every section of the copy being printed.
+Rows readListing(Job& job, const std::optional<QString>& section) {
     const ListingOrder order = listingOrders(job.request.kind, job.state.Idioma).at(job.request.order);
-    Source source = sourceOf(job.request.kind, job.state.Idioma);
-    if (section && !order.sectionField.isEmpty())
-        source.condition = source.condition && Condition{order.sectionField + " = ?", {*section}};
-    return job.file.query(QString("SELECT * FROM %1 WHERE %2 ORDER BY %3, RowKey")
-                              .arg(source.table, source.condition.sql, order.keys),
-                          source.condition.params);
+    const Source source = sourceOf(job.request.kind, job.state.Idioma);
+    const auto read = [&] {
+        return job.file.query(QString("SELECT * FROM %1 WHERE %2 ORDER BY %3, RowKey")
+                                  .arg(source.table, source.condition.sql, order.keys),
+                              source.condition.params);
+    };
+    if (!section || order.sectionField.isEmpty())
+        return read();
+    if (!job.sectionRows) {
+        // The order begins with the section's field, so each section's rows come together.
+        auto& sections = job.sectionRows.emplace();
+        for (Row& row : read()) {
+            if (const Value& value = row[order.sectionField]; !value.isNull())
+                sections[value.toText()].push_back(std::move(row));
+        }
+    }
+    const auto found = job.sectionRows->find(*section);
+    return found == job.sectionRows->end() ? Rows() : std::move(found->second);
 }
 
 /// An entry is known by her licence, or by her name when she has none. Licences need not be numbers.

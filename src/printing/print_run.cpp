@@ -64,7 +64,9 @@ std::vector<std::optional<QString>> sectionsOf(const PrintRequest& request) {
 std::optional<DatabaseError> printCopies(Job& job) {
     std::optional<DatabaseError> failure;
     for (int copy = 0; copy < std::max(job.request.copies, 1); ++copy) {
-        job.sectionStandings.clear(); // Each copy prints what the file holds as it begins.
+        // Each copy prints what the file holds as it begins.
+        job.sectionStandings.clear();
+        job.sectionRows.reset();
         for (const std::optional<QString>& section : sectionsOf(job.request)) {
             try {
                 printSection(job, section);

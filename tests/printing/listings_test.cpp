@@ -34,6 +34,10 @@ TEST_F(Listings, GymnastsPrintInTheChosenOrderByClubOrAsSelected) {
     request.order = 2;
     request.sections = {" Girona", "Nobody", "L'Escala"};
     EXPECT_THAT(print(LlistatGim), ElementsAre("1|Bea", "2|Àngela|Eva"));
+    request.sections = {"l'ESCALA"};
+    request.copies = 2;
+    EXPECT_THAT(print(LlistatGim), ElementsAre("2|Àngela|Eva", "2|Àngela|Eva"));
+    request.copies = 1;
 
     request.sections.reset();
     request.entries.selected = {{"Renamed", "7"}, {"Àngela", ""}, {"Bea", "9"}};
