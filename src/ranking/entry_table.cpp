@@ -62,6 +62,37 @@ void Entry::store(Database& file) const {
         file.update("gim", m_stored->key(), changes);
 }
 
+void Entry::store(Database& file, const std::vector<int>& fields) const {
+    if (!m_stored || *m_stored == m_current)
+        return;
+    Fields values;
+    values.reserve(fields.size());
+    for (const int column : fields)
+        values.push_back({m_current.names()[column], m_current[column]});
+    file.update("gim", m_stored->key(), values);
+}
+
+void Entry::addChanged(std::vector<int>& fields) const {
+    if (!m_stored)
+        return;
+    for (int column = 0; column < int(m_current.names().size()); ++column) {
+        if (m_current[column] != (*m_stored)[column] && !std::ranges::binary_search(fields, column))
+            fields.insert(std::ranges::upper_bound(fields, column), column);
+    }
+}
+
+void storeEntries(Database& file, const std::vector<Entry>& entries,
+                  const std::function<void(std::size_t)>& stored) {
+    std::vector<int> fields;
+    for (const Entry& entry : entries)
+        entry.addChanged(fields);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        entries[index].store(file, fields);
+        if (stored)
+            stored(index);
+    }
+}
+
 bool isConsultation(Database& file) {
     return !file.hasField("gim", "NoEquip");
 }

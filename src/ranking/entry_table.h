@@ -5,6 +5,8 @@
 #include "common/apparatus.h"
 #include "data/entry_filter.h"
 
+#include <functional>
+
 namespace brivol::ranking {
 
 /// A stored score, or nothing when there is none or when it is beyond every stored form of ours (three whole
@@ -38,6 +40,10 @@ public:
 
     /// Writes the fields that differ from what was read.
     void store(Database& file) const;
+    /// Writes the `fields`, when any field differs from what was read.
+    void store(Database& file, const std::vector<int>& fields) const;
+    /// Adds those that differ from what was read to `fields`, which are sorted.
+    void addChanged(std::vector<int>& fields) const;
 
 private:
     Row m_current;
@@ -45,6 +51,12 @@ private:
     bool m_isGroup;
     bool m_countsForTeam;
 };
+
+/// Writes the entries that differ from what was read, each by one statement of the same shape: all the fields
+/// that differ in any of them, so that the statement is prepared once. A field written to an entry in which
+/// it did not change gets the value that it holds.
+void storeEntries(Database& file, const std::vector<Entry>& entries,
+                  const std::function<void(std::size_t)>& stored = {});
 
 /// Some entries of a table that outlives the list, in their stored order.
 using EntryList = std::vector<Entry*>;

@@ -98,8 +98,7 @@ void MarcarClassificatsFinals(Database& competition) {
     const FinalsMarks marks(competition);
     std::vector<Entry> entries = readEntries(competition, marks.fields());
     marks.mark(entries);
-    for (const Entry& entry : entries)
-        entry.store(competition);
+    storeEntries(competition, entries);
     write.commit();
 }
 

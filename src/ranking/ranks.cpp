@@ -104,10 +104,8 @@ void rankWholeFile(Database& file, const RankingOptions& options, bool marksFina
     std::vector<Entry>& entries = ranking.entries();
     if (finals)
         finals->mark(entries);
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        entries[index].store(file);
-        show(ranked + (100 - ranked) * index / entries.size());
-    }
+    storeEntries(file, entries,
+                 [&](std::size_t index) { show(ranked + (100 - ranked) * index / entries.size()); });
     write.commit();
     show(100);
 }
@@ -145,8 +143,7 @@ void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector
         if (!pass || std::ranges::find(served, *pass) != served.end())
             ranking.rank(pass);
     }
-    for (const Entry& ranked : ranking.entries())
-        ranked.store(competition);
+    storeEntries(competition, ranking.entries());
     write.commit();
 }
 
