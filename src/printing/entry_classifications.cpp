@@ -42,7 +42,9 @@ EntryList paperList(const Job& job, const EntryFilter& filter, Order order) {
             .medium = Medium::Paper};
 }
 
-std::vector<Line> withSheets(const Job& job, std::vector<Standing> standings) {
+/// The lines' score sheets: of the `only` apparatus, or of all.
+std::vector<Line> withSheets(const Job& job, std::vector<Standing> standings,
+                             std::optional<Apparatus> only = std::nullopt) {
     std::vector<Line> lines;
     std::unordered_map<int, std::vector<std::size_t>> linesOf;
     std::vector<Value> numbers;
@@ -54,8 +56,10 @@ std::vector<Line> withSheets(const Job& job, std::vector<Standing> standings) {
         }
     }
     // Backwards, so that the first of two sheets for one apparatus is kept.
-    for (Row& sheet : queryEach(job.file, "SELECT * FROM Rot WHERE Num IN (%1) ORDER BY Num, RowKey DESC",
-                                std::move(numbers))) {
+    const QString ofApparatus = only ? QString(" AND Aparell = %1").arg(int(*only)) : QString();
+    for (Row& sheet : queryEach(
+             job.file, "SELECT * FROM Rot WHERE Num IN (%1)" + ofApparatus + " ORDER BY Num, RowKey DESC",
+             std::move(numbers))) {
         if (const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt())) {
             for (const std::size_t owner : linesOf.at(sheet["Num"].toInt()))
                 lines[owner].sheets[*apparatus] = sheet;
@@ -93,7 +97,7 @@ Table readClassification(Job& job, const EntryFilter& filter, std::optional<Appa
         list.places.reset();
         reference = referenceValue(readStandings(job.file, job.state, list), name);
     }
-    return {withSheets(job, std::move(standings)), reference, list.order};
+    return {withSheets(job, std::move(standings), apparatus), reference, list.order};
 }
 
 /// Every entry that has a total, ranked or not.
