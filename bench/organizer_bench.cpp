@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace brivol::bench {
@@ -39,14 +40,17 @@ double residentMegabytes() {
     return pages.size() > 1 ? double(pages[1].toLongLong()) * double(getpagesize()) / 1e6 : 0;
 }
 
-/// Its counter is the memory of the process with the organizer open.
+/// Its counter is what the organizer adds to the memory of a computer that has the file open: the rows that
+/// it shows, and the pages of the file that it brings into the cache.
 void OpenOrganizer(benchmark::State& run) {
     BenchComputer pc(run);
     ui::Desktop desktop(pc.station);
+    malloc_trim(0); // What the generated competition left behind.
+    const double before = residentMegabytes();
     for (auto _ : run) {
         Form2 organizer(desktop);
         present(organizer);
-        run.counters["MB"] = residentMegabytes();
+        run.counters["MB"] = residentMegabytes() - before;
     }
 }
 BENCHMARK(OpenOrganizer)->Apply(upToHuge);
