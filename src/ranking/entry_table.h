@@ -23,6 +23,7 @@ public:
     std::optional<Score> score(QAnyStringView field) const {
         return readableScore(m_current[field].toScore());
     }
+    std::optional<Score> score(int column) const { return readableScore(m_current[column].toScore()); }
     /// Where `field` is in this entry and in every other read with it, so that a walk through many entries
     /// looks it up once. Throws DatabaseError (NoSuchField) when there is none.
     int column(QAnyStringView field) const;

@@ -55,7 +55,7 @@ void markFinal(const EntryList& list, const Final& final, const QString& affilia
     std::vector<Result> results;
     for (Entry* entry : list) {
         entry->set(markColumn, FinalsMark::None);
-        const std::optional<Score> score = (*entry)[scoreColumn].toScore();
+        const std::optional<Score> score = entry->score(scoreColumn);
         const std::optional<int> rank = (*entry)[rankColumn].toOptionalInt();
         if (score && rank && entry->isGroup() == final.groups)
             results.push_back({entry, *score, *rank});

@@ -49,7 +49,7 @@ public:
             std::vector<std::optional<Score>> scores;
             scores.reserve(list.size());
             for (const Entry* entry : list)
-                scores.push_back((*entry)[scoreColumn].toScore());
+                scores.push_back(entry->score(scoreColumn));
 
             const std::vector<Placing> placings = rankList(scores, tieBreakOf(list, pass));
             for (std::size_t index = 0; index < list.size(); ++index) {
