@@ -57,6 +57,25 @@ private:
     std::int64_t m_thousandths = 0;
 };
 
+/// The kinds of stored score, by the room that their stored forms leave.
+enum class ScoreKind {
+    Apparatus, ///< A mark, an apparatus score, a panel's result, what it adds to a team: "00.000".
+    Total,     ///< An all-around total, a team's value or a tie-break value: seven characters.
+};
+
+/// The least value, in thousandths and either way from zero, that no stored form of that kind holds: 100
+/// for an apparatus score, 1000 for a total. Six apparatus scores below it add up to a total below its own.
+constexpr std::int64_t scoreLimit(ScoreKind kind) {
+    return kind == ScoreKind::Apparatus ? 100'000 : 1'000'000;
+}
+
+/// A stored score, or nothing when there is none or when it is one that no field of its kind can hold: such
+/// a value comes from a damaged file, and counts as no score wherever a score is ranked or added up.
+constexpr std::optional<Score> readableScore(std::optional<Score> stored, ScoreKind kind) {
+    const std::int64_t limit = scoreLimit(kind);
+    return stored && stored->thousandths() < limit && stored->thousandths() > -limit ? stored : std::nullopt;
+}
+
 /// The number that `text` begins with, after any blanks, with a point or a comma; 0 when there is none.
 double leadingNumber(QStringView text);
 

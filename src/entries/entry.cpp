@@ -92,7 +92,8 @@ std::optional<Apparatus> apparatusOfField(const QString& field) {
 Value allAroundTotal(const Row& entry) {
     std::optional<Score> total;
     for (const Apparatus apparatus : allApparatus) {
-        if (const std::optional<Score> score = entry[namesOf(apparatus).scoreField].toScore())
+        if (const std::optional<Score> score =
+                readableScore(entry[namesOf(apparatus).scoreField].toScore(), ScoreKind::Apparatus))
             total = total.value_or(Score()) + *score;
     }
     return total ? Value(total->totalText()) : Value();

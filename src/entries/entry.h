@@ -38,7 +38,8 @@ bool holdsPerson(Database& competition, const QString& table, const Row& person)
 /// The apparatus whose score `field` holds, if any.
 std::optional<Apparatus> apparatusOfField(const QString& field);
 
-/// The sum of an entry's six scores as `Total` stores it; Null when she has none.
+/// The sum of an entry's six scores as `Total` stores it; Null when she has none. An unreadable score
+/// (readableScore()) counts as none.
 Value allAroundTotal(const Row& entry);
 
 /// The fields of entryFields() in which `after` differs from `before`; an emptied one is Null.

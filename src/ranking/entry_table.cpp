@@ -2,17 +2,21 @@
 
 #include "common/names.h"
 
-#include <cstdlib>
-
 #include <QHash>
 
 #include <map>
 
 namespace brivol::ranking {
 
-std::optional<Score> readableScore(std::optional<Score> stored) {
-    constexpr std::int64_t limit = 1'000'000;
-    return stored && std::abs(stored->thousandths()) < limit ? stored : std::nullopt;
+ScoreKind scoreKindOf(QAnyStringView field) {
+    const auto is = [&](const QString& name) {
+        return QAnyStringView::compare(field, name, Qt::CaseInsensitive) == 0;
+    };
+    for (const Apparatus apparatus : allApparatus) {
+        if (is(namesOf(apparatus).scoreField) || is(namesOf(apparatus).teamField))
+            return ScoreKind::Apparatus;
+    }
+    return ScoreKind::Total;
 }
 
 Entry::Entry(Row stored)

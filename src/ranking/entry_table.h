@@ -9,9 +9,15 @@
 
 namespace brivol::ranking {
 
-/// A stored score, or nothing when there is none or when it is beyond every stored form of ours (three whole
-/// digits at most): a damaged file must not give tie-break values and totals that no field can hold.
-std::optional<Score> readableScore(std::optional<Score> stored);
+/// What a score field of `gim` holds: the apparatus scores and what they add to a team have the form of an
+/// apparatus score, every other score the room of a total.
+ScoreKind scoreKindOf(QAnyStringView field);
+
+/// Where a score field is in a row, and what it holds.
+struct ScoreColumn {
+    int index;
+    ScoreKind kind;
+};
 
 /// A row of `gim` that is changed in memory, any number of times, and then stored once.
 class Entry {
@@ -20,13 +26,16 @@ public:
 
     const Value& operator[](QAnyStringView field) const { return m_current[field]; }
     const Value& operator[](int column) const { return m_current[column]; }
-    std::optional<Score> score(QAnyStringView field) const {
-        return readableScore(m_current[field].toScore());
+    /// A stored score, or nothing when there is none or when it is unreadable (readableScore()): a damaged
+    /// file must not give tie-break values and totals that no field can hold.
+    std::optional<Score> score(QAnyStringView field) const { return score(scoreColumn(field)); }
+    std::optional<Score> score(ScoreColumn column) const {
+        return readableScore(m_current[column.index].toScore(), column.kind);
     }
-    std::optional<Score> score(int column) const { return readableScore(m_current[column].toScore()); }
     /// Where `field` is in this entry and in every other read with it, so that a walk through many entries
     /// looks it up once. Throws DatabaseError (NoSuchField) when there is none.
     int column(QAnyStringView field) const;
+    ScoreColumn scoreColumn(QAnyStringView field) const { return {column(field), scoreKindOf(field)}; }
     bool isGroup() const { return m_isGroup; }
     bool countsForTeam() const { return m_countsForTeam; }
 

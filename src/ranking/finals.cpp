@@ -50,7 +50,7 @@ void markFinal(const EntryList& list, const Final& final, const QString& affilia
         return;
     const Entry& any = *list.front();
     const int markColumn = any.column(final.markField);
-    const int scoreColumn = any.column(final.scoreField);
+    const ScoreColumn scoreColumn = any.scoreColumn(final.scoreField);
     const int rankColumn = any.column(final.rankField);
     std::vector<Result> results;
     for (Entry* entry : list) {

@@ -43,7 +43,7 @@ public:
         if (m_entries.empty())
             return;
         const Entry& any = m_entries.front();
-        const int scoreColumn = any.column(pass ? namesOf(*pass).scoreField : "Total");
+        const ScoreColumn scoreColumn = any.scoreColumn(pass ? namesOf(*pass).scoreField : "Total");
         const int rankColumn = any.column(pass ? namesOf(*pass).rankField : "RanTot");
         for (const EntryList& list : m_lists) {
             std::vector<std::optional<Score>> scores;
@@ -148,14 +148,16 @@ void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector
 }
 
 QStringList unreadableScores(Database& file) {
-    const QString beyond = "abs(score(%1)) >= 1000000";
+    const auto beyond = [](const QString& field, ScoreKind kind) {
+        return QString("abs(score(%1)) >= %2").arg(field).arg(scoreLimit(kind));
+    };
     QStringList conditions;
-    const QStringList fields = apparatusFields(&ApparatusNames::scoreField) << "Total";
-    for (const QString& field : fields)
-        conditions << beyond.arg(field);
+    for (const QString& field : apparatusFields(&ApparatusNames::scoreField))
+        conditions << beyond(field, ScoreKind::Apparatus);
+    conditions << beyond("Total", ScoreKind::Total);
     if (!isConsultation(file))
-        conditions << "Dorsal IN (SELECT Num FROM Rot WHERE " + beyond.arg("TOTALE") + " OR " +
-                          beyond.arg("TOTALD") + ")";
+        conditions << "Dorsal IN (SELECT Num FROM Rot WHERE " + beyond("TOTALE", ScoreKind::Apparatus) +
+                          " OR " + beyond("TOTALD", ScoreKind::Apparatus) + ")";
     return file.queryTexts("SELECT Cognoms FROM gim WHERE " + conditions.join(" OR ") + " ORDER BY RowKey");
 }
 

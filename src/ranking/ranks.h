@@ -32,8 +32,8 @@ void CalcularRanquins(Database& file, const RankingOptions& options, const Progr
 void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector<Apparatus>& served,
                           const RankingOptions& options);
 
-/// The names of the entries whose stored scores, or the results of whose sheets, are beyond every stored
-/// form of ours, in stored order. The ranking counts such a value as no score. Throws DatabaseError.
+/// The names of the entries whose stored scores, or the results of whose sheets, cannot be read
+/// (readableScore()), in stored order. The ranking counts such a value as no score. Throws DatabaseError.
 QStringList unreadableScores(Database& file);
 
 /// Ranks the open file by the shared switches and, when qualification is on, marks the finalists, all or

@@ -77,7 +77,8 @@ ScoreSheets::ScoreSheets(Database& competition, const std::vector<Entry>& entrie
             continue;
         std::optional<Totals>& totals = m_byKindAndNumber[sheet[0].toBool()][sheet[1].toInt()][*apparatus];
         const auto readable = [](const Value& total) {
-            return readableScore(Score::fromThousandths(total.toInt64())).value_or(Score());
+            return readableScore(Score::fromThousandths(total.toInt64()), ScoreKind::Apparatus)
+                .value_or(Score());
         };
         if (!totals)
             totals = {readable(sheet[3]), readable(sheet[4])};

@@ -65,6 +65,17 @@ TEST_F(EntryRules, TheTotalCountsAScoreThatAnotherComputerStoredMeanwhile) {
     EXPECT_EQ(shown("SELECT Total FROM gim"), "100.000");
 }
 
+TEST_F(EntryRules, AStoredScoreThatNoFieldCanHoldCountsAsNoneInTheTotalOfAnyChange) {
+    const int ana = samples::addEntry(
+        file, {"Ana", "Junior", "", {}, false, {{"Corda", "99999999999999999999.999"}, {"Mans", "100"}}});
+    EXPECT_TRUE(type(ana, "Club", "Reus"));
+    EXPECT_EQ(shown("SELECT Club, Total FROM gim"), "Reus|-");
+    EXPECT_TRUE(type(ana, "Aro", "9.5"));
+    EXPECT_EQ(shown("SELECT Aro, Total FROM gim"), "09.500| 09.500");
+    changeEntry(file, ana, {{"Pilota", "01.000"}}, u'.');
+    EXPECT_EQ(shown("SELECT Pilota, Total FROM gim"), "01.000| 10.500");
+}
+
 TEST_F(EntryRules, NewEntriesTakeFreeNumbersAndDuplicatesAreRefused) {
     samples::addEntry(file, {.Cognoms = "Núria d'Alòs", .more = {{"Dorsal", 11}}});
     EXPECT_TRUE(type(0, "Cognoms", "Bea"));

@@ -75,19 +75,21 @@ TEST_F(Ranks, AnApparatusTieGoesToExecutionThenDifficulty) {
 }
 
 TEST_F(Ranks, AStoredScoreOfNoFormOfOursIsRankedAsNoneAndItsEntriesAreNamedOnce) {
-    const QString huge = "99999999999999999999.999";
-    add({"Ana", "Junior", "Girona", {}, false, {{"Corda", huge}}});
+    // An apparatus score and a sheet's result hold less than 100, a total less than 1000.
+    add({"Ana", "Junior", "Girona", {}, false, {{"Corda", "99999999999999999999.999"}}});
     for (const char* name : {"Bea", "Cris", "Dana"})
         addSheet(add({name, "Junior", "Girona", {{Corda, "9"}}}), Corda, "8.000");
-    file().execute("UPDATE Rot SET TOTALD = '999999999999.5' WHERE Num = (SELECT Dorsal FROM gim "
-                   "WHERE Cognoms = 'Cris')");
+    file().execute(
+        "UPDATE Rot SET TOTALD = '100' WHERE Num = (SELECT Dorsal FROM gim WHERE Cognoms = 'Cris')");
+    add({"Eva", "Junior", "Girona", {}, false, {{"Corda", "-100.000"}, {"Total", "999.999"}}});
+    add({"Fina", "Junior", "Girona", {}, false, {{"Corda", "99.999"}, {"Total", "1000.00"}}});
     pc.state().AmbDesempat = true;
 
     EXPECT_TRUE(rankOpenFile(pc.station));
-    EXPECT_EQ(column("RanCor"), "- 1 1 1");
-    EXPECT_EQ(column("RanTot"), "- 1 1 1");
+    EXPECT_EQ(column("RanCor"), "- 2 2 2 - 1");
+    EXPECT_EQ(column("RanTot"), "- 2 2 2 1 -");
     EXPECT_EQ(pc.prompts.takeText(), "The stored scores of these entries cannot be read, and count as none: "
-                                     "Ana, Cris.");
+                                     "Ana, Cris, Eva, Fina.");
     EXPECT_TRUE(pc.prompts.take().empty());
 }
 

@@ -54,6 +54,20 @@ TEST_F(Scoring, AnAcceptanceStoresTheSheetAndSumsTheScoresThatTheFileHolds) {
     EXPECT_THAT(stored("SELECT Aro IS NULL, Total FROM gim"), ElementsAre("1", " 12.000"));
 }
 
+TEST_F(Scoring, AStoredScoreThatNoFieldCanHoldCountsAsNoneInTheTotal) {
+    const RowKey hoop = addSheet(file, ana, Aro);
+    const QString huge = "99999999999999999999.999";
+    for (const Fields& damaged : std::vector<Fields>{
+             {{"Corda", huge}},
+             {{"Corda", "500"}, {"Pilota", "500"}, {"Masses", "500"}, {"Cinta", "500"}, {"Mans", "500"}}}) {
+        file.execute("UPDATE gim SET Corda = NULL, Aro = NULL, Pilota = NULL, Masses = NULL, Cinta = NULL, "
+                     "Mans = NULL, Total = NULL");
+        file.update("gim", ana, damaged);
+        acceptSheet(file, {hoop, scoring("09.500")});
+        EXPECT_THAT(stored("SELECT Aro, Total FROM gim"), ElementsAre("09.500", " 09.500"));
+    }
+}
+
 TEST_F(Scoring, WithoutTypedMarksTheSheetCountsAsStored) {
     const RowKey hoop = addSheet(file, ana, Aro, {{"D1", "07.000"}, {"TOTAL", "07.000"}});
     const RowKey ball = addSheet(file, ana, Pilota);
