@@ -169,8 +169,6 @@ void MarcarEquipsClassificats(Database& competition) {
     TeamTable table(competition, wholeCompetitionRun(competition), totalAndRankFields());
     for (Entry& entry : table.entries())
         entry.set(u"QEquip", FinalsMark::None);
-    for (std::vector<Team>& teams : table.lists())
-        std::erase_if(teams, [](const Team& team) { return teamScore(team) == Score(); });
     markTeams(competition, table);
     table.commit();
 }

@@ -54,7 +54,7 @@ void CreraMillorEquipPunts(Database& consultation, const TeamRun& run);
 void CalcularResultatsEquips(Database& competition, QChar decimalSeparator);
 /// Teams without a team score keep their rank.
 void CalcularRanquinEquipsCategoria(Database& competition, QChar decimalSeparator);
-/// Clears every other `QEquip`. A team whose score is zero does not qualify.
+/// Clears every other `QEquip`.
 void MarcarEquipsClassificats(Database& competition);
 
 } // namespace brivol::ranking

@@ -148,6 +148,28 @@ TEST_F(Teams, ThePenaltyIsAlwaysSubtractedAndATeamWithoutScoresIsNeitherRankedNo
     }
 }
 
+TEST_F(Teams, ATeamWhoseScoreIsZeroIsRankedAndQualifiedByTheWindowAsByACopyFromAModel) {
+    addHoop("Club B", "10");
+    addHoop("Zero Z", "0");
+    addHoop("Even E", "1.5", {{"PenEquip", "01.500"}});
+    file().updateOnlyRow("Dades", {{"NumNt", 2}, {"QEquip", 8}});
+    pc.state().AmbQualificacio = true;
+
+    const std::function<void()> paths[] = {[&] { total(); },
+                                           [&] {
+                                               CalcularResultatsEquips(file(), u'.');
+                                               CalcularRanquinEquipsCategoria(file(), u'.');
+                                               MarcarEquipsClassificats(file());
+                                           }};
+    for (const std::function<void()>& path : paths) {
+        file().execute("UPDATE gim SET ClasMillor = NULL, RanEquip = NULL, QEquip = 0");
+        path();
+        EXPECT_EQ(column("ClasMillor"), "010.000 000.000 000.000");
+        EXPECT_EQ(column("RanEquip"), "1 2 2");
+        EXPECT_EQ(column("QEquip"), "1 1 1");
+    }
+}
+
 TEST_F(Teams, APrintoutTotalsOneSubdivisionWhereATeamWithoutExercisesHasNoScore) {
     for (const auto& [score, subdivision] : {std::pair{"15", 1}, {"14", 1}, {"10", 12}})
         samples::addSheet(file(), addHoop("A", score), Aro, {{"Subdivisio", subdivision}});
@@ -188,7 +210,7 @@ TEST_F(Teams, AWholeCompetitionGoesByItsOwnOptions) {
     EXPECT_EQ(column("EquipTot"), "10.000 0 11.000 08.000 0 -");
     EXPECT_EQ(column("ClasMillor"), "010.000 010.000 011.000 008.000 000.000 -");
     EXPECT_EQ(column("RanEquip"), "2 2 1 1 2 -");
-    EXPECT_EQ(column("QEquip"), "1 1 1 1 0 0");
+    EXPECT_EQ(column("QEquip"), "1 1 1 1 1 0");
 }
 
 TEST_F(Teams, AWholeCompetitionBreaksTiesWithinEachCategoryWhenItsOwnSwitchSays) {
