@@ -11,6 +11,8 @@ struct Condition {
 
     /// Both conditions, each as a whole.
     friend Condition operator&&(Condition a, const Condition& b);
+    /// The same text with the same values, which selects the same entries.
+    bool operator==(const Condition&) const = default;
 };
 
 /// Which entries the classifications, the team totals and the printouts take.

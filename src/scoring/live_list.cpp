@@ -12,10 +12,15 @@ std::vector<LiveRow> readLiveList(Workstation& station, const LiveList& list) {
     const EntryFilter filter{list.category ? QStringList(*list.category) : QStringList(), {}};
     std::vector<LiveRow> rows;
     if (list.teams) {
-        Workstation::attemptQuietly([&] {
-            ranking::CreraMillorEquipResultats(competition, ranking::categoryRun(station, list.category));
-        });
-        for (const TeamStanding& team : readTeamStandings(competition, station.state(), {filter}))
+        // Totals of another selection than the team window's are shown but not stored: the window would only
+        // store its own again at its next tick.
+        const ranking::TeamRun run = ranking::categoryRun(station, list.category);
+        const bool windowsOwn = run.selection == ranking::teamWindowRun(station).selection;
+        std::vector<TeamStanding> teams;
+        if (!Workstation::attemptQuietly(
+                [&] { teams = totalTeams(competition, station.state(), run, {filter}, windowsOwn); }))
+            teams = readTeamStandings(competition, station.state(), {filter});
+        for (const TeamStanding& team : teams)
             rows.push_back({.place = team.place,
                             .Club = team.name(),
                             .score = shortScore(team.members.front()["ClasMillor"])});

@@ -24,8 +24,9 @@ struct LiveRow {
     QString score; ///< As it is shown.
 };
 
-/// Best first, with the stored ranks. The teams are first totalled and ranked again; when that fails, they
-/// are listed as stored. Throws DatabaseError.
+/// Best first, with the stored ranks. The teams are first totalled and ranked again, and read in the same
+/// transaction; their totals stay in the file only when they are those of the team window's selection. When
+/// that fails, they are listed as stored. Throws DatabaseError.
 std::vector<LiveRow> readLiveList(Workstation& station, const LiveList& list);
 
 /// The categories that have entries, in order. Throws DatabaseError.

@@ -1,4 +1,6 @@
+#include "ranking/teams.h"
 #include "scoring/acceptance.h"
+#include "scoring/live_list.h"
 #include "scoring/passage.h"
 #include "scoring/score_register.h"
 #include "scoring/steps.h"
@@ -102,6 +104,27 @@ TEST_F(Scoring, AFailedLiveRankingKeepsTheResultsMarkedAsChanged) {
     rankLive(pc.station, entry);
     EXPECT_FALSE(pc.state().HiHaCanviResultats);
     EXPECT_THAT(stored("SELECT RanAro, RanTot FROM gim"), ElementsAre("1", "1"));
+}
+
+TEST_F(Scoring, TheTeamsOfOneCategoryAreListedWithoutOverwritingTheTeamWindowsTotals) {
+    const int cris = addEntry(file, {"Cris", "Senior", "Reus", {{Aro, "8"}}});
+    addEntry(file, {"Dora", "Junior", "Reus", {{Aro, "9"}}});
+    pc.state().NotesEquip = 2;
+    const auto listed = [&](const std::optional<QString>& category) {
+        QStringList rows;
+        for (const LiveRow& row : readLiveList(pc.station, {.teams = true, .category = category}))
+            rows << row.Club + ' ' + row.score;
+        return rows.join(" | ");
+    };
+    ranking::CreraMillorEquipResultats(file, ranking::teamWindowRun(pc.station));
+    const QByteArray windowsOwn = test::contentsOf(file.path());
+
+    EXPECT_EQ(listed("Senior"), "Reus 8.000");
+    EXPECT_EQ(test::contentsOf(file.path()), windowsOwn);
+    file.update("gim", cris, {{"Aro", "10.000"}});
+    EXPECT_EQ(listed(std::nullopt), "Reus 19.000");
+    EXPECT_THAT(file.queryTexts("SELECT ClasMillor FROM gim WHERE Club = 'Reus'"),
+                ElementsAre("019.000", "019.000"));
 }
 
 TEST_F(Scoring, RegisterNumbersFollowTheHighestOfAllSheetsAndStay) {
