@@ -4,6 +4,7 @@
 #include "data/default_folders.h"
 #include "data/open_file.h"
 #include "data/schema.h"
+#include "ranking/ranks.h"
 
 namespace brivol::app {
 namespace {
@@ -55,7 +56,7 @@ QString reasonOf(const Workstation& station, const DatabaseError& error) {
 }
 
 /// Makes `file` the open one, and says so when it cannot be written: the user would otherwise learn it
-/// from the first score that is not stored.
+/// from the first score that is not stored. Then names the entries whose stored scores cannot be read.
 void openFile(Workstation& station, Database file, OpenedBy way) {
     const bool readOnly = file.isReadOnly();
     const QString path = QDir::toNativeSeparators(file.path());
@@ -63,6 +64,7 @@ void openFile(Workstation& station, Database file, OpenedBy way) {
     if (readOnly)
         station.prompts().show({station.text(Text::OpenFileCheckTitle),
                                 station.text(Text::ReadOnlyFileOpened).arg(path), Severity::Warning});
+    ranking::checkOpenedFile(station);
 }
 
 /// Shows the open dialog and hands a suitable file to `use`. True when that has run and not failed.

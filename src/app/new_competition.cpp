@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "data/open_file.h"
 #include "data/upgrade.h"
+#include "ranking/ranks.h"
 
 namespace brivol::app {
 namespace {
@@ -161,6 +162,7 @@ bool DESARCOMPETICIO(Workstation& station, NewCompetition wanted) {
         return false;
     if (makesFinal)
         station.state().AmbQualificacio = false;
+    ranking::checkOpenedFile(station);
     return true;
 }
 

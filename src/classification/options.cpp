@@ -45,19 +45,24 @@ Fields changedFields(const Options& before, const Options& wanted) {
     return fields;
 }
 
-void store(Workstation& station, const Options& before, const Options& wanted) {
+/// Returns the entries whose stored scores cannot be read, when it has ranked them again.
+QStringList store(Workstation& station, const Options& before, const Options& wanted) {
     const Fields fields = changedFields(before, wanted);
     if (fields.empty())
-        return;
+        return {};
     const RankingRules& rules = wanted.rules;
     Database& file = station.competition();
     Transaction write(file);
     file.updateOnlyRow("Dades", fields);
-    if (ranksDifferently(before.rules, rules))
+    QStringList unreadable;
+    if (ranksDifferently(before.rules, rules)) {
         ranking::CalcularRanquins(file, {rules.RanquinCat, rules.Desempat, station.decimalSeparator()});
+        unreadable = ranking::unreadableScores(file);
+    }
     if (rules != before.rules && rules.finals.Qualificacio)
         ranking::MarcarClassificatsFinals(file);
     write.commit();
+    return unreadable;
 }
 
 std::optional<Row> categoryRow(Database& file, const QString& table, const QString& category) {
@@ -100,7 +105,7 @@ Options readOptions(Database& file, const GIM11& state) {
 
 void applyOptions(Workstation& station, const Options& before, const Options& wanted,
                   const EntryFilter& filter) {
-    store(station, before, wanted);
+    const QStringList unreadable = store(station, before, wanted);
 
     if (wanted.rules.finals != before.rules.finals)
         remember(station.settings(), wanted.rules.finals);
@@ -117,6 +122,7 @@ void applyOptions(Workstation& station, const Options& before, const Options& wa
     state.RanquinPerCategoria = wanted.rules.RanquinCat;
     state.AmbDesempat = wanted.rules.Desempat;
     state.AmbQualificacio = wanted.rules.finals.Qualificacio;
+    ranking::tellUnreadableScores(station, unreadable);
 }
 
 CategoryApparatus openCategoryApparatus(Database& competition, Database& general, const QString& category) {

@@ -68,8 +68,8 @@ Options withSharedState(Options stored, const GIM11& state);
 Options readOptions(Database& file, const GIM11& state);
 
 /// Stores what differs between `before` and `wanted`, ranks and marks the finalists again where their rules
-/// changed, and only when all that has succeeded changes the shared state and the remembered quotas.
-/// `filter` is that of the wanted selection.
+/// changed, and only when all that has succeeded changes the shared state and the remembered quotas. Having
+/// ranked, it names the entries whose stored scores cannot be read. `filter` is that of the wanted selection.
 void applyOptions(Workstation& station, const Options& before, const Options& wanted,
                   const EntryFilter& filter);
 

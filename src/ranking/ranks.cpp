@@ -161,6 +161,20 @@ QStringList unreadableScores(Database& file) {
     return file.queryTexts("SELECT Cognoms FROM gim WHERE " + conditions.join(" OR ") + " ORDER BY RowKey");
 }
 
+void tellUnreadableScores(const Workstation& station, const QStringList& entries) {
+    if (!entries.isEmpty())
+        station.prompts().show(
+            {.title = station.text(Text::DataCheckTitle),
+             .text = station.text(Text::UnreadableScores) + ": " + entries.join(", ") + '.',
+             .severity = Severity::Warning});
+}
+
+void checkOpenedFile(Workstation& station) {
+    QStringList unreadable;
+    Workstation::attemptQuietly([&] { unreadable = unreadableScores(station.competition()); });
+    tellUnreadableScores(station, unreadable);
+}
+
 bool rankOpenFile(Workstation& station, const Progress& progress) {
     QStringList unreadable;
     const bool ranked = station.attempt([&] {
@@ -169,11 +183,7 @@ bool rankOpenFile(Workstation& station, const Progress& progress) {
         unreadable = unreadableScores(file);
         station.state().HiHaCanviResultats = false;
     });
-    if (!unreadable.isEmpty())
-        station.prompts().show(
-            {.title = station.text(Text::DataCheckTitle),
-             .text = station.text(Text::UnreadableScores) + ": " + unreadable.join(", ") + '.',
-             .severity = Severity::Warning});
+    tellUnreadableScores(station, unreadable);
     return ranked;
 }
 

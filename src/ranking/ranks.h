@@ -36,6 +36,15 @@ void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector
 /// (readableScore()), in stored order. The ranking counts such a value as no score. Throws DatabaseError.
 QStringList unreadableScores(Database& file);
 
+/// Names the `entries` of unreadableScores() in one message; says nothing when there are none. Not to be
+/// called inside a transaction, which would keep every other computer waiting on the message.
+void tellUnreadableScores(const Workstation& station, const QStringList& entries);
+
+/// Names in one message the entries of the file just opened whose stored scores cannot be read, so that the
+/// user of every computer learns it once, whether it ranks or not. A failing read says nothing: it is only
+/// the file's check. Not to be called inside a transaction.
+void checkOpenedFile(Workstation& station);
+
 /// Ranks the open file by the shared switches and, when qualification is on, marks the finalists, all or
 /// nothing. On success clears `HiHaCanviResultats`, and names in one message the entries whose scores cannot
 /// be read; a failure is reported to the user and gives false. Not to be called inside a transaction.

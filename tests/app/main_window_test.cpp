@@ -106,6 +106,18 @@ TEST_F(MainWindowTest, OpeningRefreshesTheListsOnceAndTheRecentEntryOfTheOpenFil
     EXPECT_EQ(refreshes, 1);
 }
 
+TEST_F(MainWindowTest, OpeningAFileNamesTheEntriesWhoseStoredScoresCannotBeRead) {
+    openNew("Trophy.mdb", [](Database& file) {
+        samples::addEntry(file,
+                          {"Ana", "Junior", "Girona", {}, false, {{"Corda", "99999999999999999999.999"}}});
+        samples::addEntry(file, {"Bea", "Junior", "Girona", {{Apparatus::Aro, "9"}}});
+    });
+    EXPECT_EQ(pc.prompts.takeText(), "The stored scores of these entries cannot be read, and count as none: "
+                                     "Ana.");
+    openNew("Cup.mdb");
+    EXPECT_EQ(pc.prompts.takeText(), "");
+}
+
 TEST_F(MainWindowTest, AFileThatCannotBeWrittenOpensWithAWarningAndChoosingItAgainReopensIt) {
     const QString path = pc.path("Trophy.mdb");
     samples::createCompetition(path, pc.station.access());

@@ -100,6 +100,20 @@ TEST_F(CreationTest, ACopyKeepsOnlyWhatIsTicked) {
     EXPECT_EQ(contentsOf(wanted.DireTxRelacio), model);
 }
 
+TEST_F(CreationTest, ACopyThatKeepsAStoredScoreThatCannotBeReadNamesItsEntry) {
+    useModel([](Database& file) {
+        samples::addEntry(file, {"Ana", "Junior", "Girona", {{Aro, "12"}}, false, {{"Corda", "500"}}});
+        samples::addEntry(file, {"Bea", "Junior", "Girona", {{Aro, "11"}}});
+    });
+    wanted.copy.results = true;
+    create();
+    EXPECT_EQ(pc.prompts.takeText(), "The stored scores of these entries cannot be read, and count as none: "
+                                     "Ana.");
+    wanted.copy.results = false;
+    create();
+    EXPECT_EQ(pc.prompts.takeText(), "");
+}
+
 TEST_F(CreationTest, AModelOfTheOldestVersionIsUpgradedBeforeItIsTrimmed) {
     wanted.DireTxRelacio = pc.path("Old.mdb");
     pc.station.open(pc.station.folder().competitionTemplate())

@@ -126,6 +126,20 @@ TEST_F(OptionsWindow, RulesRankAgainAndQuotasOnlyMarkAgain) {
     EXPECT_THAT(area->subWindowList(), ElementsAre());
 }
 
+TEST_F(OptionsWindow, RankingAgainNamesTheEntriesWhoseStoredScoresCannotBeRead) {
+    file().execute("UPDATE gim SET Aro = '100', Total = '100.000' WHERE Cognoms = 'Dana'");
+    Form10& options = open(Rules);
+    click(options, "ChCate");
+    click(options, "BtAplica");
+    EXPECT_EQ(pc.prompts.takeText(), "The stored scores of these entries cannot be read, and count as none: "
+                                     "Dana.");
+    EXPECT_THAT(column("RanAro"), ElementsAre("1", "1", "3", "", "4", ""));
+
+    click(options, "ChQ");
+    click(options, "BtAplica");
+    EXPECT_EQ(pc.prompts.takeText(), "");
+}
+
 TEST_F(OptionsWindow, TeamSizesAreCorrectedBeforeTheyAreStored) {
     struct Case {
         const char* box;
