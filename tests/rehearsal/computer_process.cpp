@@ -46,6 +46,11 @@ void ComputerProcess::start(const QString& file, const QStringList& role) {
     EXPECT_TRUE(m_process.waitForStarted(-1)) << qPrintable(m_process.errorString());
 }
 
+void ComputerProcess::tell(const QString& line) {
+    if (isRunning())
+        m_process.write((line + u'\n').toUtf8());
+}
+
 void ComputerProcess::readReports() {
     while (m_process.canReadLine()) {
         const QByteArray line = m_process.readLine();

@@ -22,6 +22,8 @@ public:
     /// Copies the files that the first start of `other` has generated, which takes far less time.
     void installLike(const ComputerProcess& other);
     void start(const QString& file, const QStringList& role);
+    /// Sends a line, which the computer awaits; nothing once it has ended.
+    void tell(const QString& line);
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     /// All that this run has written, for the message of a failure.
     std::string output() const { return m_output.right(8000).toStdString(); }

@@ -8,10 +8,10 @@
 namespace brivol::rehearsal {
 
 /// What two D judges, one A judge and two E judges give an exercise, the same in every process. There are
-/// few different marks, so that scores tie.
+/// few different marks, so that scores tie. Another `panel` gives other marks for the same exercise.
 struct PlannedMarks {
-    PlannedMarks(int Num, Apparatus apparatus) {
-        std::mt19937 random(10 * Num + int(apparatus));
+    PlannedMarks(int Num, Apparatus apparatus, int panel = 0) {
+        std::mt19937 random(10 * Num + int(apparatus) + 100'000 * panel);
         for (Score* mark : {&D1, &D2, &A1, &E1, &E2})
             *mark = Score::fromThousandths(5000 + 500 * (random() % 5));
     }

@@ -1,7 +1,10 @@
 // Six terminals score the same gymnasts into one file and are killed as they do, while a control computer
-// follows and ranks. Each is a process that runs the whole program, worked from its keyboard.
+// follows and ranks. Each is a process that runs the whole program, worked from its keyboard, with the
+// program's own lock wait. They share the file on one computer, and again on a share that passes no
+// byte-range lock between computers.
 
 #include "computer_process.h"
+#include "loopback_share.h"
 #include "planned_marks.h"
 #include "ranking/ranks.h"
 #include "support/test_computer.h"
@@ -14,10 +17,12 @@ namespace {
 using testing::ElementsAre;
 
 struct Terminal {
-    Terminal(const QString& home, Apparatus served) : process(home), apparatus(served) {}
+    Terminal(const QString& home, Apparatus served, QString seat)
+        : process(home), apparatus(served), file(std::move(seat)) {}
 
     ComputerProcess process;
     Apparatus apparatus;
+    QString file;               ///< The competition, as this computer reaches it.
     std::multiset<int> killsAt; ///< The gymnasts at which it is still to be killed.
     std::set<int> accepted;
     int typing = 1;
@@ -26,8 +31,12 @@ struct Terminal {
 
 class SeveralComputers : public testing::Test {
 protected:
-    /// Unscored gymnasts in categories of about forty, and at least two; each performs on every apparatus.
-    void enter(int gymnasts) {
+    /// How the control computer (0) and each terminal (from 1) reach the competition.
+    virtual QString seat(int /*computer*/) const { return path; }
+
+    /// Unscored gymnasts in categories of about forty, and at least two; each performs on every apparatus
+    /// that is served.
+    void enter(int gymnasts, std::span<const Apparatus> served = allApparatus) {
         samples::createCompetition(path, pc.station.access(), [&](Database& competition) {
             competition.updateOnlyRow("Dades", {{"RanquinCat", true}, {"Desempat", true}});
             samples::addJudges(competition, 2, 1, 2);
@@ -36,7 +45,7 @@ protected:
                 const int Num = samples::addEntry(
                     competition, {QString("Gymnast %1").arg(index + 1),
                                   QString("Level %1").arg(index * categories / gymnasts), "Girona"});
-                for (const Apparatus apparatus : allApparatus)
+                for (const Apparatus apparatus : served)
                     samples::addSheet(competition, Num, apparatus, {{"Subdivisio", 1}});
             }
         });
@@ -45,7 +54,8 @@ protected:
 
     void seatTerminals(int gymnasts, int kills) {
         for (const Apparatus apparatus : allApparatus) {
-            Terminal& terminal = terminals.emplace_back(pc.path(namesOf(apparatus).scoreField), apparatus);
+            Terminal& terminal = terminals.emplace_back(pc.path(namesOf(apparatus).scoreField), apparatus,
+                                                        seat(1 + int(terminals.size())));
             terminal.process.onReport = std::bind_front(&SeveralComputers::hear, this, std::ref(terminal));
             terminal.process.onEnd = std::bind_front(&SeveralComputers::restart, this, std::ref(terminal));
         }
@@ -53,10 +63,10 @@ protected:
             terminals[kill % terminals.size()].killsAt.insert(1 + int(random() % gymnasts));
     }
 
-    void play() {
+    void play(int closeAfter) {
         control.onReport = std::bind_front(&SeveralComputers::hearControl, this);
         control.onEnd = [this](bool sound) { EXPECT_TRUE(sound) << control.output(); };
-        control.start(path, {"control"});
+        control.start(seat(0), {"control", "closing", QString::number(closeAfter)});
         std::vector computers{&control};
         for (Terminal& terminal : terminals)
             computers.push_back(&terminal.process);
@@ -72,7 +82,7 @@ protected:
                  << QString::number(1 + random() % (inWrite ? 50 : 200));
         }
         terminal.killed = false;
-        terminal.process.start(path, role);
+        terminal.process.start(terminal.file, role);
     }
 
     void restart(Terminal& terminal, bool sound) {
@@ -105,23 +115,26 @@ protected:
             }
         } else if (event == "taken") {
             EXPECT_TRUE(taken.insert(detail).second) << "Taken over twice: " << qPrintable(detail);
+        } else if (event == "reopened") {
+            awaitedOnReopening = detail.split(u',', Qt::SkipEmptyParts);
         }
         note(event, detail);
     }
 
+    /// A lock message is counted as "locked"; any other fails the round.
     void note(const QString& event, const QString& detail) {
         EXPECT_TRUE(event != "message" && event != "corrected") << qPrintable(event + u' ' + detail);
         figures[event] = event == "waited" ? std::max(figures[event], detail.toInt()) : figures[event] + 1;
     }
 
     /// Each of her sheets has all that was typed, and its score in her entry, or nothing of it.
-    void expectWholeOrNothing(int Num) {
+    void expectWholeOrNothing(int Num, int panel = 0) {
         const Transaction read(*file, Transaction::Mode::Read);
         const Row entry = file->queryRow("SELECT * FROM gim WHERE Dorsal = ?", {Num}).value();
         std::optional<Score> total;
         for (const Row& sheet : file->query("SELECT * FROM Rot WHERE Num = ?", {Num})) {
             const auto apparatus = Apparatus(sheet["Aparell"].toInt());
-            const PlannedMarks marks(Num, apparatus);
+            const PlannedMarks marks(Num, apparatus, panel);
             const bool validated = sheet["Control"].toInt() == 1;
             const std::pair<Value, Score> cells[] = {{sheet["D1"], marks.D1},
                                                      {sheet["D2"], marks.D2},
@@ -146,40 +159,192 @@ protected:
         return file->queryTexts("SELECT Dorsal || ': ' || " + fields + " FROM gim ORDER BY RowKey");
     }
 
+    /// The control computer closes its organizer, which ranks everything, half-way through.
+    void playTheRound() {
+        const int gymnasts = isLongRound() ? 834 : 12;
+        const int kills = isLongRound() ? 200 : 12;
+        const int sheets = gymnasts * int(allApparatus.size());
+        enter(gymnasts);
+        seatTerminals(gymnasts, kills);
+        play(sheets / 2);
+
+        EXPECT_THAT(file->queryTexts("PRAGMA integrity_check"), ElementsAre("ok"));
+        EXPECT_EQ(figures["kills"], kills);
+        EXPECT_EQ(file->queryValue("SELECT count(*) FROM Rot WHERE Control = 1"), sheets);
+        EXPECT_EQ(file->queryValue("SELECT count(DISTINCT NumCon) FROM Rot"), sheets);
+        for (int Num = 1; Num <= gymnasts; ++Num)
+            expectWholeOrNothing(Num);
+        // What was validated while the organizer was closed is not waited for again.
+        EXPECT_EQ(figures["closing"], 1);
+        for (const QString& exercise : awaitedOnReopening)
+            EXPECT_TRUE(taken.contains(exercise)) << "Never taken over: " << qPrintable(exercise);
+        // On a loaded machine the short round may wait longer than the program does, and then tries again.
+        if (isLongRound()) {
+            EXPECT_EQ(figures["locked"], 0)
+                << "An acceptance waited for the file longer than the program does";
+        }
+
+        const QStringList live = ranks();
+        ranking::CalcularRanquins(*file, ranking::storedOptions(*file));
+        EXPECT_THAT(live, testing::ElementsAreArray(ranks()));
+
+        std::cout << sheets << " scores, " << figures["accepted"] << " of them reported as accepted; "
+                  << figures["kills"] << " kills, " << figures["torn"]
+                  << " of them in the middle of a write; longest wait for the lock " << figures["waited"]
+                  << " ms; " << figures["locked"] << " lock messages\n";
+    }
+
+    /// Two computers load the same sheet, and the second stores its marks over those of the first: for
+    /// gymnast 1 its operator agrees to replace them, for gymnast 2 not.
+    void letTwoComputersWriteOneSheet() {
+        enter(2, std::array{Apparatus::Aro});
+        struct Rival {
+            Rival(const QString& home, int gymnast) : process(home), Num(gymnast) {}
+            ComputerProcess process;
+            int Num;
+            bool loaded = false;
+        };
+        std::deque<Rival> rivals; // The first and the second of gymnast 1, then of gymnast 2.
+        std::map<int, QString> outcome;
+        std::vector<ComputerProcess*> computers;
+        for (const int Num : {1, 2}) {
+            for (const int panel : {1, 2}) {
+                Rival& rival = rivals.emplace_back(pc.path(QString("Rival %1 %2").arg(Num).arg(panel)), Num);
+                Rival& first = rivals[2 * Num - 2];
+                rival.process.onReport = [&, panel](const QString& event, const QString& detail) {
+                    note(event, detail);
+                    Rival& second = rivals[2 * rival.Num - 1];
+                    rival.loaded |= event == "loaded";
+                    if (event == "loaded" && first.loaded && second.loaded)
+                        first.process.tell("store");
+                    else if (event == "accepted" && panel == 1)
+                        second.process.tell("store");
+                    else if (panel == 2 && (event == "accepted" || event == "kept"))
+                        outcome[rival.Num] = event;
+                };
+                rival.process.onEnd = [&](bool sound) {
+                    EXPECT_TRUE(sound) << rival.process.output();
+                    // So that the others do not wait for a computer that is gone.
+                    for (Rival& other : rivals)
+                        if (!sound)
+                            other.process.tell("store");
+                };
+                // On a share, each from a mount of its own.
+                rival.process.start(seat(panel == 1 ? 1 : 4),
+                                    {"rival", QString::number(int(Apparatus::Aro)), QString::number(Num),
+                                     QString::number(panel), Num == 1 ? "replace" : "keep"});
+                computers.push_back(&rival.process);
+            }
+        }
+        runUntilAllHaveEnded(computers);
+
+        EXPECT_THAT(outcome, ElementsAre(std::pair(1, "accepted"), std::pair(2, "kept")));
+        expectWholeOrNothing(1, 2);
+        expectWholeOrNothing(2, 1);
+        EXPECT_THAT(file->queryTexts("PRAGMA integrity_check"), ElementsAre("ok"));
+    }
+
+    /// Another computer validates a score and then holds the file, for longer than the program waits.
+    void holdALockAgainstTheFollowUp() {
+        enter(2, std::array{Apparatus::Aro});
+        Database holder = Database::open(path, pc.station.access());
+        const auto validate = [&](int Num) {
+            const PlannedMarks marks(Num, Apparatus::Aro);
+            Transaction write(holder);
+            holder.execute("UPDATE Rot SET D1 = ?, D2 = ?, A1 = ?, E1 = ?, E2 = ?, TOTAL = ?, Control = 1 "
+                           "WHERE Num = ? AND Aparell = ?",
+                           {marks.D1.partialText(), marks.D2.partialText(), marks.A1.partialText(),
+                            marks.E1.partialText(), marks.E2.partialText(), marks.score().apparatusText(),
+                            Num, int(Apparatus::Aro)});
+            holder.execute("UPDATE gim SET " + namesOf(Apparatus::Aro).scoreField +
+                               " = ?, Total = ? WHERE Dorsal = ?",
+                           {marks.score().apparatusText(), marks.score().totalText(), Num});
+            write.commit();
+        };
+        bool held = false;
+        bool met = false;
+        const auto release = [&] {
+            if (std::exchange(held, false))
+                holder.execute("ROLLBACK");
+        };
+        control.onReport = [&](const QString& event, const QString& detail) {
+            if (event == "following") {
+                validate(1);
+                holder.execute("BEGIN IMMEDIATE");
+                held = true;
+            } else if (event == "locked") {
+                met = true;
+                release();
+            } else if (event == "taken") {
+                EXPECT_FALSE(held) << "Taken over through another computer's lock";
+                release();
+                if (detail.startsWith("1 "))
+                    validate(2);
+            }
+            hearControl(event, detail);
+        };
+        control.onEnd = [this](bool sound) { EXPECT_TRUE(sound) << control.output(); };
+        control.start(seat(0), {"control"});
+        runUntilAllHaveEnded({&control});
+
+        EXPECT_TRUE(met) << "The lock was never met";
+        EXPECT_EQ(figures["locked"], 1);
+        EXPECT_EQ(std::ssize(taken), 2);
+        expectWholeOrNothing(1);
+        expectWholeOrNothing(2);
+    }
+
     test::TestComputer pc{{.installed = false}};
-    const QString path = pc.path("Trophy.mdb");
+    QString path = pc.path("Trophy.mdb");
     std::optional<Database> file;
     std::mt19937 random{roundSeed()};
     ComputerProcess control{pc.path("Control")};
     std::deque<Terminal> terminals;
     std::set<QString> taken;
+    QStringList awaitedOnReopening; ///< What the control computer waits for after closing its organizer.
     std::map<QString, int> figures; ///< How often each event has come; for "waited", the longest.
 };
 
+/// The same round with a loopback share: a mount for the control computer, and one for each three terminals.
+class SeveralComputersOnAShare : public SeveralComputers {
+protected:
+    SeveralComputersOnAShare() { path = share.served("Trophy.mdb"); }
+
+    void SetUp() override {
+        if (!share.unavailable().isEmpty())
+            GTEST_SKIP() << "No share without shared locks can be had here, so it is not tried: "
+                         << qPrintable(share.unavailable());
+    }
+
+    QString seat(int computer) const override {
+        return share.mounted(computer == 0 ? 0 : 1 + (computer - 1) / 3, "Trophy.mdb");
+    }
+
+    LoopbackShare share{3};
+};
+
 TEST_F(SeveralComputers, NoKillLosesOrHalvesAScoreAndTheRanksComeOutRight) {
-    const int gymnasts = isLongRound() ? 834 : 12;
-    const int kills = isLongRound() ? 200 : 12;
-    const int sheets = gymnasts * int(allApparatus.size());
-    enter(gymnasts);
-    seatTerminals(gymnasts, kills);
-    play();
+    playTheRound();
+}
 
-    EXPECT_THAT(file->queryTexts("PRAGMA integrity_check"), ElementsAre("ok"));
-    EXPECT_EQ(figures["kills"], kills);
-    EXPECT_EQ(file->queryValue("SELECT count(*) FROM Rot WHERE Control = 1"), sheets);
-    EXPECT_EQ(file->queryValue("SELECT count(DISTINCT NumCon) FROM Rot"), sheets);
-    for (int Num = 1; Num <= gymnasts; ++Num)
-        expectWholeOrNothing(Num);
-    EXPECT_EQ(std::ssize(taken), sheets);
+TEST_F(SeveralComputersOnAShare, NoKillLosesOrHalvesAScoreAndTheRanksComeOutRight) {
+    playTheRound();
+}
 
-    const QStringList live = ranks();
-    ranking::CalcularRanquins(*file, ranking::storedOptions(*file));
-    EXPECT_THAT(live, testing::ElementsAreArray(ranks()));
+TEST_F(SeveralComputers, TwoComputersThatWriteOneSheetKeepTheMarksThatTheSecondChooses) {
+    letTwoComputersWriteOneSheet();
+}
 
-    std::cout << sheets << " scores, " << figures["accepted"] << " of them reported as accepted; "
-              << figures["kills"] << " kills, " << figures["torn"]
-              << " of them in the middle of a write; longest wait for the lock " << figures["waited"]
-              << " ms\n";
+TEST_F(SeveralComputersOnAShare, TwoComputersThatWriteOneSheetKeepTheMarksThatTheSecondChooses) {
+    letTwoComputersWriteOneSheet();
+}
+
+TEST_F(SeveralComputers, TheControlComputerWaitsOutALockAndTakesTheScoreOverOnce) {
+    holdALockAgainstTheFollowUp();
+}
+
+TEST_F(SeveralComputersOnAShare, TheControlComputerWaitsOutALockAndTakesTheScoreOverOnce) {
+    holdALockAgainstTheFollowUp();
 }
 
 } // namespace

@@ -9,12 +9,6 @@
 #include <cstdio>
 
 namespace brivol::rehearsal {
-namespace {
-
-/// Far longer than the program's own, so that a loaded machine changes how long a round takes and no more.
-constexpr std::chrono::seconds lockWait{90};
-
-} // namespace
 
 void report(const QString& event, const QString& detail) {
     std::fputs((event + u' ' + detail.simplified() + u'\n').toUtf8().constData(), stdout);
@@ -25,20 +19,22 @@ Answer Operator::show(const Message& message) {
     if (message.buttons == Buttons::OkCancel)
         return Answer::Ok;
     if (message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoCancel)
-        return Answer::Yes;
+        return toQuestions;
     ++messages;
-    report("message", message.text);
+    // Another computer has held the file for longer than the program waits: an operator tries again.
+    const bool locked = message.text.contains(QString::number(int(DatabaseError::Kind::Locked)) + u' ');
+    report(locked ? "locked" : "message", message.text);
     if (message.buttons == Buttons::AbortRetryIgnore)
-        return afterFailedStep;
+        return locked ? Answer::Retry : afterFailedStep;
     return message.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
 Computer::Computer(const QDir& home, const OrganizerOptions& options)
-    : settings(home.filePath("settings.conf")), station({.folder = ProgramFolder(home.filePath("Brivol/RG")),
-                                                         .locale = QLocale::c(),
-                                                         .clock = [] { return QDateTime::currentDateTime(); },
-                                                         .lockWait = lockWait},
-                                                        settings, user) {
+    : settings(home.filePath("settings.conf")),
+      station({.folder = ProgramFolder(home.filePath("Brivol/RG")),
+               .locale = QLocale::c(),
+               .clock = [] { return QDateTime::currentDateTime(); }},
+              settings, user) {
     settings.set(app::languageSetting, int(Language::English));
     settings.set("Preferencies/Impresora", "PDF");
     for (const char* view : {"LlistatCompe/Classificacions", "LlistatCompe/RegistreNotes"})

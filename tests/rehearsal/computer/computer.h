@@ -12,7 +12,8 @@ namespace brivol::rehearsal {
 /// Tells the rehearsal of something that has happened. The line is not lost if the process is killed next.
 void report(const QString& event, const QString& detail = {});
 
-/// Agrees to what is proposed, and reports each "message" that is shown.
+/// Agrees to what is proposed, and reports each "message" that is shown, or "locked" for one that says that
+/// another computer holds the file.
 class Operator : public Prompts {
 public:
     Answer show(const Message& message) override;
@@ -22,7 +23,8 @@ public:
 
     QString chosenFile;
     Answer afterFailedStep = Answer::Ignore;
-    int messages = 0; ///< Those shown so far, questions left aside.
+    Answer toQuestions = Answer::Yes; ///< To those of Yes and No.
+    int messages = 0;                 ///< Those shown so far, questions left aside.
 };
 
 /// The whole program, started as main() starts it, with its settings and its own files under `home`.

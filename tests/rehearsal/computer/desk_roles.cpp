@@ -20,14 +20,18 @@ organizer::Form2& openDesk(Computer& computer, const QString& path) {
     return *window;
 }
 
+OrganizerOptions terminalOf(Apparatus apparatus) {
+    OrganizerOptions options{.Terminal = TerminalRole::Apparatus};
+    for (const Apparatus other : allApparatus)
+        options.SenseAcces[other] = other != apparatus;
+    return options;
+}
+
 } // namespace
 
 void runTerminal(const QDir& home, const QString& path, Apparatus apparatus,
                  const std::optional<Fate>& fate) {
-    OrganizerOptions options{.Terminal = TerminalRole::Apparatus};
-    for (const Apparatus other : allApparatus)
-        options.SenseAcces[other] = other != apparatus;
-    Computer computer(home, options);
+    Computer computer(home, terminalOf(apparatus));
     organizer::Form2& window = openDesk(computer, path);
     QObject::connect(&window.judgingDesk(), &JudgingDesk::accepted, [](const AcceptedScore& score) {
         report("accepted", QString::number(score.sheet.exercise.Num));
@@ -47,27 +51,63 @@ void runTerminal(const QDir& home, const QString& path, Apparatus apparatus,
     test::processEvents();
 }
 
-void runControl(const QDir& home, const QString& path) {
-    Computer computer(home, {.Terminal = TerminalRole::Control});
+void runRival(const QDir& home, const QString& path, Apparatus apparatus, int Num, int panel, bool replace) {
+    Computer computer(home, terminalOf(apparatus));
+    computer.user.toQuestions = replace ? Answer::Yes : Answer::No;
     organizer::Form2& window = openDesk(computer, path);
+    bool accepted = false;
+    QObject::connect(&window.judgingDesk(), &JudgingDesk::accepted, [&] { accepted = true; });
+    test::type(window, QString::number(Num) + u'\n');
+    report("loaded", QString::number(Num));
+    awaitLine();
+    test::type(window, PlannedMarks(Num, apparatus, panel).keys() + u'+');
+    report(accepted ? "accepted" : "kept", QString::number(Num));
+    window.close();
+    test::processEvents();
+}
+
+void runControl(const QDir& home, const QString& path, std::optional<int> closeAfter) {
+    Computer computer(home, {.Terminal = TerminalRole::Control});
+    QPointer window = &openDesk(computer, path);
     int idleTicks = 0;
-    QObject::connect(&window.judgingDesk(), &JudgingDesk::accepted, [&](const AcceptedScore& score) {
-        idleTicks = 0;
-        const auto [Num, apparatus] = score.sheet.exercise;
-        const QString exercise = QString("%1 %2").arg(Num).arg(int(apparatus));
-        report("taken", exercise);
-        if (score.totalChanged)
-            report("corrected", exercise);
-    });
+    int taken = 0;
+    const auto follow = [&] {
+        QObject::connect(&window->judgingDesk(), &JudgingDesk::accepted, [&](const AcceptedScore& score) {
+            idleTicks = 0;
+            ++taken;
+            const auto [Num, apparatus] = score.sheet.exercise;
+            const QString exercise = QString("%1 %2").arg(Num).arg(int(apparatus));
+            report("taken", exercise);
+            if (score.totalChanged)
+                report("corrected", exercise);
+        });
+        // The timer takes over one score a second at most, so its ticks are given here.
+        return &test::find<scoring::Follower>(*window, "LbRefresh");
+    };
+    scoring::Follower* follower = follow();
     report("following");
 
-    // The timer takes over one score a second at most, so its ticks are given here.
-    auto& follower = test::find<scoring::Follower>(window, "LbRefresh");
     Database& file = computer.station.competition();
     constexpr int patience = 2 * scoring::FileWatch::extraPasses;
     while (idleTicks < patience) {
+        if (closeAfter && taken >= *closeAfter) {
+            closeAfter.reset();
+            report("closing");
+            // Closing ranks everything, as it does once any score has changed.
+            computer.station.state().HiHaCanviResultats = true;
+            window->close();
+            test::processEvents();
+            if (window && window->isVisible())
+                throw std::runtime_error("the organizer did not close");
+            window = computer.openOrganizer();
+            if (!window)
+                throw std::runtime_error("the organizer did not open again");
+            follower = follow();
+            report("reopened",
+                   file.queryTexts("SELECT Num || ' ' || Aparell FROM Rot WHERE Control = 0").join(u','));
+        }
         ++idleTicks;
-        follower.ACTUALITZARMATRIU();
+        follower->ACTUALITZARMATRIU();
         test::processEvents();
         if (idleTicks == 0)
             continue;

@@ -5,8 +5,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 namespace brivol::rehearsal {
@@ -15,6 +18,11 @@ namespace {
 /// The engine's hooks carry no context.
 int writesLeft = 0;
 qint64 longestWait = -1;
+
+/// The lines that the rehearsal has sent, and not yet been awaited.
+std::mutex linesGuard;
+std::condition_variable lineCame;
+std::deque<std::string> lines;
 
 void countWrite() {
     if (--writesLeft == 0) {
@@ -77,11 +85,31 @@ void watchLockWaits() {
 
 void endWithParent() {
     std::thread([] {
-        char byte = 0;
-        while (read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {
+        std::string line;
+        for (;;) {
+            char byte = 0;
+            const ssize_t got = read(STDIN_FILENO, &byte, 1);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                std::_Exit(EXIT_FAILURE);
+            if (byte != '\n') {
+                line += byte;
+                continue;
+            }
+            const std::scoped_lock hold(linesGuard);
+            lines.push_back(std::exchange(line, {}));
+            lineCame.notify_one();
         }
-        std::_Exit(EXIT_FAILURE);
     }).detach();
+}
+
+QString awaitLine() {
+    std::unique_lock hold(linesGuard);
+    lineCame.wait(hold, [] { return !lines.empty(); });
+    const std::string line = lines.front();
+    lines.pop_front();
+    return QString::fromStdString(line);
 }
 
 } // namespace brivol::rehearsal

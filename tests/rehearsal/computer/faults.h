@@ -2,6 +2,8 @@
 
 // What is done to this process from outside the program's code. A kill is reported as "killed" just before.
 
+#include <QString>
+
 #include <chrono>
 
 namespace brivol::rehearsal {
@@ -17,7 +19,10 @@ void killAtWrite(int count);
 /// It covers the files that are opened afterwards.
 void watchLockWaits();
 
-/// Ends the process when its standard input closes, so that it never outlives the rehearsal.
+/// Ends the process when its standard input closes, so that it never outlives the rehearsal. Takes the lines
+/// that come on it meanwhile.
 void endWithParent();
+/// Waits for the rehearsal's next line.
+QString awaitLine();
 
 } // namespace brivol::rehearsal

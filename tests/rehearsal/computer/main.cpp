@@ -1,5 +1,6 @@
-// brivol-computer HOME FILE control
+// brivol-computer HOME FILE control [closing COUNT]
 // brivol-computer HOME FILE terminal APPARATUS [GYMNAST milliseconds|writes COUNT]
+// brivol-computer HOME FILE rival APPARATUS GYMNAST PANEL replace|keep
 // brivol-computer HOME FILE tour
 //
 // See roles.h. An exception that would reach the event loop ends the process, as a crash does.
@@ -39,9 +40,14 @@ int main(int argc, char** argv) {
     const QString role = arguments.value(3);
     const std::optional<Apparatus> apparatus = apparatusFromNumber(arguments.value(4).toInt());
     if (role == "control")
-        runControl(home, path);
+        runControl(home, path,
+                   arguments.value(4) == "closing" ? std::optional(arguments.value(5).toInt())
+                                                   : std::nullopt);
     else if (role == "terminal" && apparatus)
         runTerminal(home, path, *apparatus, fateFrom(arguments.mid(5)));
+    else if (role == "rival" && apparatus)
+        runRival(home, path, *apparatus, arguments.value(5).toInt(), arguments.value(6).toInt(),
+                 arguments.value(7) == "replace");
     else if (role == "tour")
         tourFile(home, path);
     else

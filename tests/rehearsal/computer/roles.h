@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include <functional>
+#include <optional>
 
 namespace brivol::rehearsal {
 
@@ -20,10 +21,17 @@ struct Fate {
 /// the gymnast's number. With a fate it never returns.
 void runTerminal(const QDir& home, const QString& path, Apparatus apparatus, const std::optional<Fate>& fate);
 
+/// Types the number of one sheet of `apparatus` and reports "loaded", then the marks of `panel` once the
+/// rehearsal sends a line. Reports "accepted" when they are stored, or "kept" when the marks that another
+/// computer has stored meanwhile stay; `replace` is the answer to whether they are to be replaced.
+void runRival(const QDir& home, const QString& path, Apparatus apparatus, int Num, int panel, bool replace);
+
 /// Reports "following", and follows the file until every sheet is validated and it finds no more to take
 /// over. Reports each as "taken", and as "corrected" if the total was wrong. Leaves without closing the
-/// organizer, which would rank everything afresh.
-void runControl(const QDir& home, const QString& path);
+/// organizer, which would rank everything afresh; but after `closeAfter` scores taken over, it closes the
+/// organizer ("closing") and opens it again, reporting "reopened" with the exercises that are not validated
+/// then, as "Num apparatus" separated by commas.
+void runControl(const QDir& home, const QString& path, std::optional<int> closeAfter);
 
 /// Opens the file and every window that it allows, scores, ranks and prints. Reports "refused" or "opened",
 /// and "printed" for each document.
