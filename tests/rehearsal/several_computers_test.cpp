@@ -7,6 +7,7 @@
 #include "loopback_share.h"
 #include "planned_marks.h"
 #include "ranking/ranks.h"
+#include "support/file_time.h"
 #include "support/test_computer.h"
 
 #include <deque>
@@ -260,6 +261,8 @@ protected:
                                " = ?, Total = ? WHERE Dorsal = ?",
                            {marks.score().apparatusText(), marks.score().totalText(), Num});
             write.commit();
+            // A share gives the time in whole seconds, and the file was made in this one.
+            test::advanceFileTime(path);
         };
         bool held = false;
         bool met = false;
