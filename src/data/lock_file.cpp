@@ -17,8 +17,8 @@ namespace {
 
 constexpr char heading[] = "Brivol RG lock file";
 
-QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
+QString systemError(int error = errno) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 /// The whole file; none when there is no file at the path. Throws nothing: errors are in errno.
@@ -121,6 +121,10 @@ void LockSite::forget(const QString& path) const {
     m_sightings.erase(path);
 }
 
+int LockSite::createNew(const QByteArray& path) const {
+    return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+}
+
 std::shared_ptr<const LockSite> LockSite::system() {
     static const auto site = std::make_shared<const SystemSite>();
     return site;
@@ -157,9 +161,8 @@ LockFile::Outcome LockFile::take() {
         return confirm();
     // A lock file released or broken by another between two of these steps is simply tried again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int file = ::open(m_localPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (file < 0 && errno != EEXIST)
-            return fail("cannot make the lock file " + m_path + ": " + systemError());
+        const int file = m_site->createNew(m_localPath);
+        const int createError = errno;
         if (file >= 0) {
             m_refreshes = 0;
             const QByteArray mine = content();
@@ -176,13 +179,27 @@ LockFile::Outcome LockFile::take() {
         const std::optional<QByteArray> found = readFile(m_localPath, failed);
         if (failed)
             return fail("cannot read the lock file " + m_path + ": " + systemError());
-        if (!found)
+        if (!found) {
+            if (createError != EEXIST && !folderTakesFiles())
+                return fail("cannot make the lock file " + m_path + ": " + systemError(createError));
             continue;
+        }
         if (const Outcome outcome = judge(*found); outcome != Outcome::Busy || !m_problem.isEmpty())
             return outcome;
     }
     m_problem = "the lock file " + m_path + " changes hands too quickly";
     return Outcome::Busy;
+}
+
+/// Whether a file of this taker's own name can be made beside the lock file; it is deleted at once.
+bool LockFile::folderTakesFiles() const {
+    const QByteArray probe = m_localPath + '.' + m_token + "-probe";
+    const int file = m_site->createNew(probe);
+    if (file < 0)
+        return false;
+    ::close(file);
+    ::unlink(probe.constData());
+    return true;
 }
 
 /// A lock file is held once it is read back. While it is missing, a breaker may have moved it for a moment,

@@ -13,6 +13,10 @@
 // this taker's own, so that of two computers breaking at once only one gets the stale file; one that got
 // another (a lock file made anew meanwhile) puts it back.
 //
+// A create that fails while the lock file is there is taken for another's lock file, whatever the error,
+// since a share may not say EEXIST. One that fails with nothing there is a failure, unless the folder then
+// takes a file of this taker's own: the lock file was there for a moment.
+//
 // Failures. take() says Busy while another holds the lock, or while the lock file it made is not there when
 // read back (a breaker may have moved it for a moment; a share may not keep it). It says Failed when no lock
 // file can be made; problem() then says why, naming the lock file. A holder that finds its lock file
@@ -46,6 +50,9 @@ public:
     /// Whether the process that `holder` names, on this host, is still running.
     virtual bool isRunning(const LockHolder& holder) const = 0;
     virtual std::chrono::steady_clock::time_point now() const = 0;
+    /// Makes the file at `path` with O_CREAT | O_EXCL, for writing: its descriptor, or -1 with errno set.
+    /// Not every share says EEXIST when the file is there: one that speaks SFTP version 3 says EPERM.
+    virtual int createNew(const QByteArray& path) const;
 
     /// This program on this computer.
     static std::shared_ptr<const LockSite> system();
@@ -99,6 +106,7 @@ public:
 private:
     QByteArray content() const;
     Outcome confirm();
+    bool folderTakesFiles() const;
     Outcome judge(const QByteArray& found);
     Outcome breakStale(const QByteArray& stale);
     Outcome fail(const QString& problem);

@@ -23,6 +23,25 @@ private:
     LockHolder m_self;
 };
 
+/// A computer on a share that speaks SFTP version 3, which has no status for a file that is there: a create
+/// that meets one fails with EPERM.
+class SftpSite : public Site {
+public:
+    using Site::Site;
+
+    int createNew(const QByteArray& path) const override {
+        if (!refusesAll && !QFile::exists(path))
+            return Site::createNew(path);
+        if (releasedMeanwhile)
+            QFile::remove(path);
+        errno = EPERM;
+        return -1;
+    }
+
+    bool releasedMeanwhile = false; ///< The lock file goes just after a create has met it.
+    bool refusesAll = false;        ///< No file can be made in the folder.
+};
+
 class LockFileTest : public testing::Test {
 protected:
     /// A computer that does not wait: a lock is reported at once.
@@ -92,6 +111,30 @@ TEST_F(LockFileTest, AnotherHostsLockFileIsWaitedForUntilItHasStayedUnchangedFor
     EXPECT_EQ(outcome(here).first, Locked);
     here->time += 1s;
     EXPECT_EQ(outcome(here).first, std::nullopt);
+    EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
+TEST_F(LockFileTest, OnAShareThatSaysNotPermittedForAFileThatIsThereTheLockFileIsStillJudged) {
+    const auto sftp = std::make_shared<SftpSite>("hall-1");
+    leaveLockFile("Brivol RG lock file\nhost=far\nprocess=55\nstart=boot/1\nholder=x\nrefreshed=0\n");
+    const auto [kind, description] = outcome(sftp);
+    EXPECT_EQ(kind, Locked);
+    EXPECT_THAT(description.toStdString(), testing::HasSubstr("process 55 of computer far"));
+    sftp->time += LockFile::staleAfter;
+    EXPECT_EQ(outcome(sftp).first, std::nullopt);
+    EXPECT_FALSE(QFile::exists(lockPath()));
+
+    // Released by its holder between the create and the look at it: the folder takes files, so it is tried
+    // again.
+    leaveLockFile("Brivol RG lock file\nhost=hall-2\nprocess=7\nstart=boot/1\nholder=y\nrefreshed=0\n");
+    sftp->releasedMeanwhile = true;
+    EXPECT_EQ(outcome(sftp).first, std::nullopt);
+
+    sftp->refusesAll = true;
+    const auto [failure, why] = outcome(sftp);
+    EXPECT_EQ(failure, CannotWrite);
+    EXPECT_THAT(why.toStdString(), testing::HasSubstr("cannot make the lock file"));
+    EXPECT_THAT(why.toStdString(), testing::HasSubstr(std::strerror(EPERM)));
     EXPECT_FALSE(QFile::exists(lockPath()));
 }
 
