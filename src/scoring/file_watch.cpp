@@ -5,9 +5,10 @@
 namespace brivol::scoring {
 
 void FileWatch::start() {
-    m_state = State::Waiting;
     m_DataFitxer = fileTime();
-    m_PassadesBuides = 0;
+    m_seenSince = m_clock();
+    m_state = State::Looking;
+    m_PassadesBuides = extraPasses;
 }
 
 void FileWatch::wake() {
@@ -20,12 +21,13 @@ bool FileWatch::isDue() const {
 }
 
 void FileWatch::pass(const std::function<bool()>& look) {
-    const QDateTime before = fileTime();
+    const auto began = m_clock();
+    const QDateTime before = observe();
     if (look()) {
         wake();
-    } else if (m_PassadesBuides >= extraPasses && fileTime() == before) {
-        start();
-        m_DataFitxer = before;
+    } else if (m_PassadesBuides >= extraPasses && observe() == before && began - m_seenSince >= coarseness) {
+        m_state = State::Waiting;
+        m_PassadesBuides = 0;
     } else {
         m_state = State::Looking;
         ++m_PassadesBuides;
@@ -34,6 +36,15 @@ void FileWatch::pass(const std::function<bool()>& look) {
 
 QDateTime FileWatch::fileTime() const {
     return QFileInfo(m_path).lastModified();
+}
+
+QDateTime FileWatch::observe() {
+    const QDateTime time = fileTime();
+    if (time != m_DataFitxer) {
+        m_DataFitxer = time;
+        m_seenSince = m_clock();
+    }
+    return time;
 }
 
 } // namespace brivol::scoring

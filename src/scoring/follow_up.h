@@ -22,7 +22,8 @@ struct Exercise {
 /// The exercises that this computer waits for other computers to validate, and the watch on their file.
 class FollowUp {
 public:
-    explicit FollowUp(const QString& path) : m_watch(path) {}
+    explicit FollowUp(const QString& path, FileWatch::Clock clock = std::chrono::steady_clock::now)
+        : m_watch(path, std::move(clock)) {}
 
     /// Waits for every exercise that is not validated now. Throws DatabaseError, and then keeps its list.
     void CREARMATRIUACTUALITZAR(Database& competition);

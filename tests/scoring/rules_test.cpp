@@ -14,6 +14,7 @@ using enum Apparatus;
 using samples::addEntry;
 using samples::addSheet;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 class Scoring : public testing::Test {
 protected:
@@ -31,10 +32,24 @@ protected:
         return texts;
     }
 
+    /// Sheets of `exercises`, in this order of passage, and a follow-up that waits for them.
+    FollowUp followSheets(std::initializer_list<Exercise> exercises) {
+        for (const Exercise exercise : exercises)
+            addSheet(file, exercise.Num, exercise.Aparell);
+        FollowUp followUp(file.path(), watchClock());
+        followUp.CREARMATRIUACTUALITZAR(file);
+        return followUp;
+    }
+    /// The follower's clock, which moves only when told.
+    FileWatch::Clock watchClock() {
+        return [this] { return now; };
+    }
+
     test::TestComputer pc;
     Database& file = pc.newCompetition();
     const int ana = addEntry(file, {"Ana"});
     const int bea = addEntry(file, {"Bea"});
+    std::chrono::steady_clock::time_point now{};
 };
 
 TEST_F(Scoring, AnAcceptanceStoresTheSheetAndSumsTheScoresThatTheFileHolds) {
@@ -218,13 +233,10 @@ TEST_F(Scoring, TheProgressNamesTheSubdivisionAndWhatIsMissing) {
 }
 
 TEST_F(Scoring, TheFollowUpFindsValidatedExercisesInOrderOfPassage) {
-    addSheet(file, 99, Aro);
-    addSheet(file, ana, Corda);
-    addSheet(file, bea, Aro);
-    addSheet(file, ana, Aro);
-    FollowUp followUp(file.path());
-    followUp.CREARMATRIUACTUALITZAR(file);
-    EXPECT_FALSE(followUp.isDue());
+    FollowUp followUp = followSheets({{99, Aro}, {ana, Corda}, {bea, Aro}, {ana, Aro}});
+    // Once a second, as the timer ticks.
+    for (; followUp.isDue(); now += 1s)
+        EXPECT_FALSE(followUp.nextValidated(file));
 
     file.execute("UPDATE Rot SET Control = 1 WHERE Aparell = 2");
     test::advanceFileTime(file.path());
@@ -235,7 +247,7 @@ TEST_F(Scoring, TheFollowUpFindsValidatedExercisesInOrderOfPassage) {
     }
 
     int emptyPasses = 0;
-    for (; followUp.isDue() && emptyPasses < 100; ++emptyPasses)
+    for (; followUp.isDue() && emptyPasses < 100; ++emptyPasses, now += 1s)
         EXPECT_FALSE(followUp.nextValidated(file));
     EXPECT_EQ(emptyPasses, 1 + 11);
 
@@ -246,15 +258,48 @@ TEST_F(Scoring, TheFollowUpFindsValidatedExercisesInOrderOfPassage) {
     EXPECT_EQ(followUp.nextValidated(file), (Exercise{ana, Corda}));
 }
 
-TEST_F(Scoring, TheWatchGoesOnUntilAPassBeginsAndEndsAtTheSameTime) {
-    FileWatch watch(file.path());
+TEST_F(Scoring, TheFollowUpFindsAScoreStoredInTheSameSecondAsTheChangeItLastSaw) {
+    // A share that keeps the time in whole seconds: each write leaves the file's time as it was.
+    const std::filesystem::path path = file.path().toStdU16String();
+    const auto sameSecond = [&](const QString& sql) {
+        const auto time = last_write_time(path);
+        file.execute(sql);
+        last_write_time(path, time);
+    };
+    FollowUp followUp = followSheets({{ana, Aro}, {bea, Aro}, {bea, Corda}});
+    sameSecond("UPDATE Rot SET Control = 1 WHERE Num = 1");
+    ASSERT_TRUE(followUp.isDue()) << "A change just after the start";
+    EXPECT_EQ(followUp.nextValidated(file), (Exercise{ana, Aro}));
+    followUp.remove({ana, Aro});
+
+    // Passes as fast as they come: they go on until one begins two seconds after the time was first seen.
+    int passes = 0;
+    for (; followUp.isDue() && passes < 12; ++passes)
+        EXPECT_FALSE(followUp.nextValidated(file));
+    EXPECT_TRUE(followUp.isDue());
+    sameSecond("UPDATE Rot SET Control = 1 WHERE Num = 2 AND Aparell = 2");
+    EXPECT_EQ(followUp.nextValidated(file), (Exercise{bea, Aro}));
+    followUp.remove({bea, Aro});
+
+    now += FileWatch::coarseness;
+    for (passes = 0; followUp.isDue() && passes < 100; ++passes)
+        EXPECT_FALSE(followUp.nextValidated(file));
+    EXPECT_EQ(passes, 1 + 11);
+}
+
+TEST_F(Scoring, TheWatchGoesOnUntilAPassBeginsAndEndsAtATimeSeenForLong) {
+    FileWatch watch(file.path(), watchClock());
     watch.wake();
-    for (int pass = 0; pass < 20; ++pass)
+    for (int pass = 0; pass < 20; ++pass, now += 1s)
         watch.pass([&] {
             test::advanceFileTime(file.path());
             return false;
         });
     EXPECT_TRUE(watch.isDue());
+    // The last change may have had another in the same second, after this pass has looked.
+    watch.pass([] { return false; });
+    EXPECT_TRUE(watch.isDue());
+    now += FileWatch::coarseness;
     watch.pass([] { return false; });
     EXPECT_FALSE(watch.isDue());
 }
