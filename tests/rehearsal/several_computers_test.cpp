@@ -7,7 +7,6 @@
 #include "loopback_share.h"
 #include "planned_marks.h"
 #include "ranking/ranks.h"
-#include "support/file_time.h"
 #include "support/test_computer.h"
 
 #include <deque>
@@ -245,13 +244,14 @@ protected:
         EXPECT_THAT(file->queryTexts("PRAGMA integrity_check"), ElementsAre("ok"));
     }
 
-    /// Another computer validates a score and then holds the file, for longer than the program waits.
+    /// Another computer's transaction validates a score and holds the lock file for longer than the program
+    /// waits. The control computer's follow-up meets it at its ticks, with no message, and takes the score
+    /// over once, after the transaction has ended.
     void holdALockAgainstTheFollowUp() {
         enter(2, std::array{Apparatus::Aro});
         Database holder = Database::open(path, pc.station.access());
         const auto validate = [&](int Num) {
             const PlannedMarks marks(Num, Apparatus::Aro);
-            Transaction write(holder);
             holder.execute("UPDATE Rot SET D1 = ?, D2 = ?, A1 = ?, E1 = ?, E2 = ?, TOTAL = ?, Control = 1 "
                            "WHERE Num = ? AND Aparell = ?",
                            {marks.D1.partialText(), marks.D2.partialText(), marks.A1.partialText(),
@@ -260,29 +260,24 @@ protected:
             holder.execute("UPDATE gim SET " + namesOf(Apparatus::Aro).scoreField +
                                " = ?, Total = ? WHERE Dorsal = ?",
                            {marks.score().apparatusText(), marks.score().totalText(), Num});
-            write.commit();
-            // A share gives the time in whole seconds, and the file was made in this one.
-            test::advanceFileTime(path);
         };
-        bool held = false;
+        std::optional<Transaction> held;
         bool met = false;
-        const auto release = [&] {
-            if (std::exchange(held, false))
-                holder.execute("ROLLBACK");
-        };
         control.onReport = [&](const QString& event, const QString& detail) {
             if (event == "following") {
+                held.emplace(holder);
                 validate(1);
-                holder.execute("BEGIN IMMEDIATE");
-                held = true;
-            } else if (event == "locked") {
+            } else if (event == "quiet" && held && detail.contains("the file is used by process")) {
                 met = true;
-                release();
+                held->commit();
+                held.reset();
             } else if (event == "taken") {
                 EXPECT_FALSE(held) << "Taken over through another computer's lock";
-                release();
-                if (detail.startsWith("1 "))
+                if (detail.startsWith("1 ")) {
+                    Transaction write(holder);
                     validate(2);
+                    write.commit();
+                }
             }
             hearControl(event, detail);
         };
@@ -291,7 +286,7 @@ protected:
         runUntilAllHaveEnded({&control});
 
         EXPECT_TRUE(met) << "The lock was never met";
-        EXPECT_EQ(figures["locked"], 1);
+        EXPECT_EQ(figures["locked"], 0) << "A timer's read that meets a lock tries again without a message";
         EXPECT_EQ(std::ssize(taken), 2);
         expectWholeOrNothing(1);
         expectWholeOrNothing(2);

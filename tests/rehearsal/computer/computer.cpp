@@ -15,6 +15,25 @@ void report(const QString& event, const QString& detail) {
     std::fflush(stdout);
 }
 
+namespace {
+
+QtMessageHandler logged = nullptr;
+
+void hearLog(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtInfoMsg)
+        report("quiet", text);
+    if (logged)
+        logged(type, context, text);
+    else
+        std::fputs(qPrintable(text + u'\n'), stderr);
+}
+
+} // namespace
+
+void reportQuietFailures() {
+    logged = qInstallMessageHandler(hearLog);
+}
+
 Answer Operator::show(const Message& message) {
     if (message.buttons == Buttons::OkCancel)
         return Answer::Ok;

@@ -12,6 +12,10 @@ namespace brivol::rehearsal {
 /// Tells the rehearsal of something that has happened. The line is not lost if the process is killed next.
 void report(const QString& event, const QString& detail = {});
 
+/// Reports as "quiet" each failure that the program logs and tries again at the next tick without a message,
+/// as a timer's read.
+void reportQuietFailures();
+
 /// Agrees to what is proposed, and reports each "message" that is shown, or "locked" for one that says that
 /// another computer holds the file.
 class Operator : public Prompts {

@@ -27,6 +27,19 @@ OrganizerOptions terminalOf(Apparatus apparatus) {
     return options;
 }
 
+/// The rehearsal's own look at the file, which meets the other computers as the program's does. Nothing
+/// when another computer holds the file for longer than the program waits.
+template <class Read>
+auto lookAt(Read read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const DatabaseError& error) {
+        if (error.kind() != DatabaseError::Kind::Locked)
+            throw;
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void runTerminal(const QDir& home, const QString& path, Apparatus apparatus,
@@ -103,15 +116,21 @@ void runControl(const QDir& home, const QString& path, std::optional<int> closeA
             if (!window)
                 throw std::runtime_error("the organizer did not open again");
             follower = follow();
-            report("reopened",
-                   file.queryTexts("SELECT Num || ' ' || Aparell FROM Rot WHERE Control = 0").join(u','));
+            std::optional<QStringList> awaited;
+            while (!awaited)
+                awaited = lookAt([&] {
+                    return file.queryTexts("SELECT Num || ' ' || Aparell FROM Rot WHERE Control = 0");
+                });
+            report("reopened", awaited->join(u','));
         }
         ++idleTicks;
         follower->ACTUALITZARMATRIU();
         test::processEvents();
         if (idleTicks == 0)
             continue;
-        if (file.queryRow("SELECT 1 FROM Rot WHERE Control = 0"))
+        // What another computer holds may still be unvalidated.
+        const auto pending = lookAt([&] { return file.queryRow("SELECT 1 FROM Rot WHERE Control = 0"); });
+        if (!pending || *pending)
             idleTicks = 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

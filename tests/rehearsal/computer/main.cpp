@@ -5,6 +5,7 @@
 //
 // See roles.h. An exception that would reach the event loop ends the process, as a crash does.
 
+#include "computer.h"
 #include "faults.h"
 #include "roles.h"
 #include "ui/application.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     ui::applyLook();
     endWithParent();
     watchLockWaits();
+    reportQuietFailures();
 
     const QStringList arguments = QApplication::arguments();
     const QDir home(arguments.value(1));
