@@ -228,7 +228,8 @@ LockFile::Outcome LockFile::judge(const QByteArray& found) {
     // A process of this host answers for itself; one of another host only by refreshing its file.
     const bool here = holder && holder->host == m_site->self().host;
     // Aged by this computer's clock alone, since two computers' clocks need not agree.
-    const bool stale = here ? !m_site->isRunning(*holder) : m_site->unchangedFor(m_path, found) >= staleAfter;
+    const std::chrono::seconds limit = found.isEmpty() ? emptyStaleAfter : staleAfter;
+    const bool stale = here ? !m_site->isRunning(*holder) : m_site->unchangedFor(m_path, found) >= limit;
     if (stale)
         return breakStale(found);
     m_problem = holder ? QString("the file is used by process %1 of computer %2 (lock file %3)")
@@ -236,7 +237,7 @@ LockFile::Outcome LockFile::judge(const QByteArray& found) {
                              .arg(holder->host, m_path)
                        : "the lock file " + m_path +
                              " names no holder; it is broken once it has not changed for " +
-                             QString::number(staleAfter.count()) + " s";
+                             QString::number(limit.count()) + " s";
     return Outcome::Busy;
 }
 

@@ -9,9 +9,10 @@
 // A lock file whose holder is gone is broken: at once when the holder names this host and its process is
 // not running (or it began in another boot, or is another process of that number); otherwise when it has
 // stayed unchanged, under this computer's own clock, for `staleAfter`, which is far longer than any
-// transaction lasts. A lock file of nonsense is aged the same way. Breaking renames the file to a name of
-// this taker's own, so that of two computers breaking at once only one gets the stale file; one that got
-// another (a lock file made anew meanwhile) puts it back.
+// transaction lasts. A lock file of nonsense is aged the same way; an empty one for `emptyStaleAfter`, since
+// a taker writes its holder into the lock file as soon as it has made it, and one killed in between leaves it
+// so. Breaking renames the file to a name of this taker's own, so that of two computers breaking at once only
+// one gets the stale file; one that got another (a lock file made anew meanwhile) puts it back.
 //
 // A create that fails while the lock file is there is taken for another's lock file, whatever the error,
 // since a share may not say EEXIST. One that fails with nothing there is a failure, unless the folder then
@@ -78,6 +79,7 @@ class LockFile {
 public:
     static constexpr std::chrono::seconds refreshEvery{1};
     static constexpr std::chrono::seconds staleAfter{30};
+    static constexpr std::chrono::seconds emptyStaleAfter{3};
 
     enum class Outcome { Taken, Busy, Failed };
 

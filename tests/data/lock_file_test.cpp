@@ -139,14 +139,19 @@ TEST_F(LockFileTest, OnAShareThatSaysNotPermittedForAFileThatIsThereTheLockFileI
 }
 
 TEST_F(LockFileTest, ALockFileOfNonsenseIsReportedAndBrokenOnlyOnceItHasLongStayedSo) {
-    for (const QByteArray& nonsense : {QByteArray(), QByteArray("\xff\x00 not a lock", 14),
-                                       QByteArray("Brivol RG lock file\nhost=\nprocess=-3\n")}) {
+    // An empty one was left by a taker killed before it wrote its holder.
+    for (const auto& [nonsense, after] :
+         {std::pair{QByteArray(), LockFile::emptyStaleAfter},
+          {QByteArray("\xff\x00 not a lock", 14), LockFile::staleAfter},
+          {QByteArray("Brivol RG lock file\nhost=\nprocess=-3\n"), LockFile::staleAfter}}) {
         SCOPED_TRACE(nonsense.toStdString());
         leaveLockFile(nonsense);
         const auto [kind, description] = outcome(here);
         EXPECT_EQ(kind, Locked);
         EXPECT_THAT(description.toStdString(), testing::HasSubstr("names no holder"));
-        here->time += LockFile::staleAfter;
+        here->time += after - 1s;
+        EXPECT_EQ(outcome(here).first, Locked);
+        here->time += 1s;
         EXPECT_EQ(outcome(here).first, std::nullopt);
     }
 }
