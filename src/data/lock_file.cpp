@@ -110,9 +110,12 @@ std::chrono::steady_clock::duration LockSite::unchangedFor(const QString& path,
                                                            const QByteArray& content) const {
     const auto now = this->now();
     const std::scoped_lock lock(m_guard);
-    const auto [seen, first] = m_sightings.try_emplace(path, Sighting{content, now});
-    if (!first && seen->second.content != content)
-        seen->second = {content, now};
+    const auto [seen, first] = m_sightings.try_emplace(path, Sighting{content, now, now});
+    // A sighting long ago says nothing of the time between: the file may have gone and come back.
+    if (!first && (seen->second.content != content || now - seen->second.last > sightingGap))
+        seen->second.since = now;
+    seen->second.content = content;
+    seen->second.last = now;
     return now - seen->second.since;
 }
 
@@ -161,6 +164,8 @@ LockFile::Outcome LockFile::take() {
         return confirm();
     // A lock file released or broken by another between two of these steps is simply tried again.
     for (int attempt = 0; attempt < 3; ++attempt) {
+        // A token of this take's own: it tells this lock file from every earlier one of this holder.
+        m_token = QUuid::createUuid().toByteArray(QUuid::Id128);
         const int file = m_site->createNew(m_localPath);
         const int createError = errno;
         if (file >= 0) {

@@ -6,6 +6,7 @@
 // Contract. While a computer holds `<file>-lock` no other computer reads or writes the file. take() makes
 // the lock file with O_CREAT | O_EXCL, writes its holder into it and reads it back; release() deletes it if
 // it is still the one this took. A holder refreshes it while it works, at most every `refreshEvery`.
+// Each take writes a holder token of its own, so that no two lock files read the same.
 // A lock file whose holder is gone is broken: at once when the holder names this host and its process is
 // not running (or it began in another boot, or is another process of that number); otherwise when it has
 // stayed unchanged, under this computer's own clock, for `staleAfter`, which is far longer than any
@@ -58,8 +59,14 @@ public:
     /// This program on this computer.
     static std::shared_ptr<const LockSite> system();
 
-    /// How long the lock file at `path` has been seen holding `content`, by now(). A connection may not last
-    /// that long, as one whose opening failed, so the computer remembers.
+    /// Sightings further apart than this do not count as one: between them the holder may have released
+    /// the lock and taken it again. Longer than the program's lock wait and its least follow-up interval
+    /// together, so that a computer that keeps looking, as the follow-up does, ages a stale lock file.
+    static constexpr std::chrono::seconds sightingGap{10};
+
+    /// How long the lock file at `path` has been seen holding `content`, by now(), over sightings at most
+    /// `sightingGap` apart. A connection may not last that long, as one whose opening failed, so the
+    /// computer remembers.
     std::chrono::steady_clock::duration unchangedFor(const QString& path, const QByteArray& content) const;
     void forget(const QString& path) const;
 
@@ -67,6 +74,7 @@ private:
     struct Sighting {
         QByteArray content;
         std::chrono::steady_clock::time_point since;
+        std::chrono::steady_clock::time_point last;
     };
     mutable std::mutex m_guard;
     mutable std::map<QString, Sighting> m_sightings;
@@ -116,7 +124,8 @@ private:
     QString m_path;
     QByteArray m_localPath;
     std::shared_ptr<const LockSite> m_site;
-    /// Tells this holder from every other, in this process too.
+    /// Tells this holder from every other, in this process too, and each of its takes from the others: a
+    /// lock file that looks as it did is then the same take, not a later one of a live holder.
     QByteArray m_token;
     int m_file = -1;
     qint64 m_refreshes = 0;

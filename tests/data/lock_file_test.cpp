@@ -64,6 +64,14 @@ protected:
         }
     }
 
+    /// Looks at the file every second for `time`, as the follow-up does, finding it locked each time.
+    void keepLooking(const std::shared_ptr<Site>& site, std::chrono::seconds time) {
+        for (auto looked = 0s; looked < time; looked += 1s) {
+            site->time += 1s;
+            ASSERT_EQ(outcome(site).first, Locked) << "after " << looked.count() + 1 << " s";
+        }
+    }
+
     TestComputer pc;
     Database& file = pc.newCompetition();
     std::shared_ptr<Site> here = std::make_shared<Site>("hall-1");
@@ -100,18 +108,37 @@ TEST_F(LockFileTest, AnotherHostsLockFileIsWaitedForUntilItHasStayedUnchangedFor
     EXPECT_EQ(kind, Locked);
     EXPECT_THAT(description.toStdString(), testing::HasSubstr("process 55 of computer far"));
 
+    // Two sightings far apart do not add up: the file may have gone and come back between them.
+    here->time += LockFile::staleAfter;
+    EXPECT_EQ(outcome(here).first, Locked);
+
     // A refresh starts the count again.
-    here->time += LockFile::staleAfter - 1s;
+    keepLooking(here, LockFile::staleAfter - 1s);
     QFile lock(lockPath());
     ASSERT_TRUE(lock.open(QFile::WriteOnly));
     lock.write(far + "1\n");
     lock.close();
-    EXPECT_EQ(outcome(here).first, Locked);
-    here->time += LockFile::staleAfter - 1s;
-    EXPECT_EQ(outcome(here).first, Locked);
+    keepLooking(here, LockFile::staleAfter);
     here->time += 1s;
     EXPECT_EQ(outcome(here).first, std::nullopt);
     EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
+TEST_F(LockFileTest, ALaterTransactionOfALiveHolderIsNotTakenForTheLockFileSeenBefore) {
+    Database holder = computer(here);
+    const auto work = [&](const auto& meanwhile) {
+        Transaction write(holder);
+        holder.insert("gim", {{"Cognoms", "Ana"}});
+        meanwhile();
+        write.commit();
+    };
+    // Seen for a long while, then again in the next transaction, a little later.
+    work([&] { keepLooking(there, LockFile::staleAfter - 5s); });
+    work([&] { keepLooking(there, 10s); });
+    // Seen once, then again after a long idle time.
+    there->time += LockFile::staleAfter;
+    work([&] { EXPECT_EQ(outcome(there).first, Locked); });
+    EXPECT_EQ(holder.queryValue("SELECT count(*) FROM gim"), 3);
 }
 
 TEST_F(LockFileTest, OnAShareThatSaysNotPermittedForAFileThatIsThereTheLockFileIsStillJudged) {
@@ -120,7 +147,8 @@ TEST_F(LockFileTest, OnAShareThatSaysNotPermittedForAFileThatIsThereTheLockFileI
     const auto [kind, description] = outcome(sftp);
     EXPECT_EQ(kind, Locked);
     EXPECT_THAT(description.toStdString(), testing::HasSubstr("process 55 of computer far"));
-    sftp->time += LockFile::staleAfter;
+    keepLooking(sftp, LockFile::staleAfter - 1s);
+    sftp->time += 1s;
     EXPECT_EQ(outcome(sftp).first, std::nullopt);
     EXPECT_FALSE(QFile::exists(lockPath()));
 
@@ -149,8 +177,7 @@ TEST_F(LockFileTest, ALockFileOfNonsenseIsReportedAndBrokenOnlyOnceItHasLongStay
         const auto [kind, description] = outcome(here);
         EXPECT_EQ(kind, Locked);
         EXPECT_THAT(description.toStdString(), testing::HasSubstr("names no holder"));
-        here->time += after - 1s;
-        EXPECT_EQ(outcome(here).first, Locked);
+        keepLooking(here, after - 1s);
         here->time += 1s;
         EXPECT_EQ(outcome(here).first, std::nullopt);
     }
