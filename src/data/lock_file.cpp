@@ -271,6 +271,12 @@ bool LockFile::stillOurs() const {
     return held() && readFile(m_localPath, failed) == content();
 }
 
+bool LockFile::check() {
+    if (held() && !m_lost && !stillOurs())
+        m_lost = true;
+    return held() && !m_lost;
+}
+
 void LockFile::refresh() {
     if (!held() || m_lost || m_site->now() - m_refreshed < refreshEvery)
         return;

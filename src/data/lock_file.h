@@ -107,6 +107,9 @@ public:
     void refresh();
     /// Whether the lock file at the path is still the one this took.
     bool stillOurs() const;
+    /// Checks now, whatever the time since the last check, that the lock file is still this one's: false,
+    /// and lost() from then on, when it is not.
+    bool check();
     bool lost() const { return m_lost; }
     void release();
 

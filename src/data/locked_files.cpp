@@ -106,6 +106,11 @@ int lockFile(sqlite3_file* file, int level) {
         // Caching off on a share keeps pages read while the file stays open: another's write would not show.
         if (state.shared && state.descriptor >= 0)
             ::posix_fadvise(state.descriptor, 0, 0, POSIX_FADV_DONTNEED);
+    } else if (level >= SQLITE_LOCK_RESERVED && !state.lock.check()) {
+        // Before the first page is written, whatever the time since the last check: a transaction shorter
+        // than the refresh would otherwise never look. Waiting cannot mend it (the transaction has read
+        // under a lock file that another may hold now), so it is an error that ends the transaction.
+        return SQLITE_IOERR_LOCK;
     } else if (const int code = guarded(file); code != SQLITE_OK) {
         return code;
     }

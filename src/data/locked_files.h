@@ -9,7 +9,9 @@
 //     takes the lock file, and only then the byte-range lock. While another holds the lock file the engine
 //     is told BUSY, so that its busy handler waits for it as for any lock, and gives up as for any lock.
 //   - The lock file is refreshed at each read, write and sync while it is held, and released with the last
-//     byte-range lock. Once it is lost, every write, truncation and sync fails, so nothing more is stored.
+//     byte-range lock. Raising the lock to reserved or exclusive, before any page is written, checks that
+//     the lock file is still this connection's, however short the transaction. Once it is lost, every
+//     write, truncation, sync and raise of the lock fails with SQLITE_IOERR_LOCK, so nothing more is stored.
 //   - The reserved lock is reported as held while the lock file is not this connection's, so that no live
 //     journal of another computer is taken for a hot one.
 //   - On a share, the kernel's cache of the file is dropped on taking the lock file, so that the engine's

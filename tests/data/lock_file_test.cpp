@@ -184,20 +184,25 @@ TEST_F(LockFileTest, ALockFileOfNonsenseIsReportedAndBrokenOnlyOnceItHasLongStay
 }
 
 TEST_F(LockFileTest, AHolderThatLosesItsLockFileStoresNothingMore) {
-    Database writer = computer(here);
-    const QByteArray before = contentsOf(file.path());
-    EXPECT_EQ(failureOf([&] {
-                  Transaction write(writer);
-                  writer.insert("gim", {{"Cognoms", "Ana"}});
-                  // The share dropped it, and another computer has made its own.
-                  QFile::remove(lockPath());
-                  leaveLockFile("Brivol RG lock file\nhost=hall-2\nprocess=7\nstart=boot/1\nholder=y\n");
-                  here->time += LockFile::refreshEvery;
-                  write.commit();
-              }),
-              CannotWrite);
-    EXPECT_EQ(contentsOf(file.path()), before);
-    EXPECT_TRUE(QFile::exists(lockPath())) << "Another's lock file is not deleted.";
+    // However short the transaction: well within the time between two refreshes too.
+    for (const auto took : {0s, std::chrono::seconds(LockFile::refreshEvery)}) {
+        SCOPED_TRACE(took.count());
+        Database writer = computer(here);
+        const QByteArray before = contentsOf(file.path());
+        EXPECT_EQ(failureOf([&] {
+                      Transaction write(writer);
+                      writer.insert("gim", {{"Cognoms", "Ana"}});
+                      // The share dropped it, and another computer has made its own.
+                      QFile::remove(lockPath());
+                      leaveLockFile("Brivol RG lock file\nhost=hall-2\nprocess=7\nstart=boot/1\nholder=y\n");
+                      here->time += took;
+                      write.commit();
+                  }),
+                  CannotWrite);
+        EXPECT_EQ(contentsOf(file.path()), before);
+        EXPECT_TRUE(QFile::exists(lockPath())) << "Another's lock file is not deleted.";
+        QFile::remove(lockPath());
+    }
 }
 
 TEST_F(LockFileTest, ALockFileIsNeverTakenForACompetition) {
