@@ -162,7 +162,9 @@ LockFile::Outcome LockFile::take() {
     m_lost = false;
     if (held())
         return confirm();
-    // A lock file released or broken by another between two of these steps is simply tried again.
+    // A lock file released or broken by another between two of these steps is simply tried again. The
+    // longest way takes all three: a dead breaker's file broken, the stale lock file broken, the lock file
+    // made.
     for (int attempt = 0; attempt < 3; ++attempt) {
         // A token of this take's own: it tells this lock file from every earlier one of this holder.
         m_token = QUuid::createUuid().toByteArray(QUuid::Id128);
@@ -207,8 +209,8 @@ bool LockFile::folderTakesFiles() const {
     return true;
 }
 
-/// A lock file is held once it is read back. While it is missing, a breaker may have moved it for a moment,
-/// or the share does not keep it: the holder waits, bounded by the caller, and keeps it for the next try.
+/// A lock file is held once it is read back. While it is missing, the share does not keep it: the holder
+/// waits, bounded by the caller, and keeps it for the next try.
 LockFile::Outcome LockFile::confirm() {
     bool failed = false;
     const std::optional<QByteArray> kept = readFile(m_localPath, failed);
@@ -227,16 +229,21 @@ LockFile::Outcome LockFile::confirm() {
     return take();
 }
 
-/// Busy with a problem when the holder is to be waited for; Busy without one when the stale file is gone.
-LockFile::Outcome LockFile::judge(const QByteArray& found) {
+/// Whether the holder that `found`, the content of the file at `path`, names is gone.
+bool LockFile::gone(const QByteArray& path, const QByteArray& found, std::chrono::seconds after) const {
     const std::optional<LockHolder> holder = holderIn(found);
     // A process of this host answers for itself; one of another host only by refreshing its file.
     const bool here = holder && holder->host == m_site->self().host;
     // Aged by this computer's clock alone, since two computers' clocks need not agree.
+    return here ? !m_site->isRunning(*holder) : m_site->unchangedFor(QFile::decodeName(path), found) >= after;
+}
+
+/// Busy with a problem when the holder is to be waited for; Busy without one when the stale file is gone.
+LockFile::Outcome LockFile::judge(const QByteArray& found) {
     const std::chrono::seconds limit = found.isEmpty() ? emptyStaleAfter : staleAfter;
-    const bool stale = here ? !m_site->isRunning(*holder) : m_site->unchangedFor(m_path, found) >= limit;
-    if (stale)
+    if (gone(m_localPath, found, limit))
         return breakStale(found);
+    const std::optional<LockHolder> holder = holderIn(found);
     m_problem = holder ? QString("the file is used by process %1 of computer %2 (lock file %3)")
                              .arg(holder->process)
                              .arg(holder->host, m_path)
@@ -246,22 +253,53 @@ LockFile::Outcome LockFile::judge(const QByteArray& found) {
     return Outcome::Busy;
 }
 
+/// Deletes the stale lock file while holding the breaker's file, `<lock file>-break`, made with O_EXCL.
+///
+/// Why each step is safe, for every order in which computers meet here:
+///  - Several breakers judge the file stale at once (all the waiting computers, after a crash): one makes the
+///    breaker's file, the others are Busy. The one inside re-reads the lock file, deletes it only when it is
+///    still the content it judged stale, and deletes its breaker's file.
+///  - A slow breaker, whose judgement is old: another broke the file and a new holder has made its own. The
+///    new holder's file differs from every earlier one (each take writes a token of its own), so the slow
+///    breaker, once inside, finds it changed and deletes nothing.
+///  - A new holder can make the lock file only once the stale one is deleted, which is the breaker's last
+///    step on it: it cannot be deleted by the breaker that let it in.
+///  - Nothing is renamed: no breaker moves a file it did not judge, and no put-back by `link`, which some
+///    shares lack, is needed.
+///  - A breaker that dies inside leaves its breaker's file: it is broken by the same rules as a lock file,
+///    at once on its own host when its process is gone, elsewhere once unchanged for `breakerStaleAfter`,
+///    far longer than a break lasts; and it is deleted only while it still reads as judged.
+///  - What remains: the stale holder, alive after all (a computer that hung for longer than `staleAfter`),
+///    releasing its file between the re-read and the delete, and a new holder taking it in that moment;
+///    or two breakers inside at once because a breaker's file was broken while its breaker still lived. The
+///    new holder then finds its lock file gone at its next check, at the latest before its first write,
+///    and writes nothing.
 LockFile::Outcome LockFile::breakStale(const QByteArray& stale) {
     m_problem.clear();
-    // Only one of several breakers can rename the file; what it got must be the file it judged. Reading it
-    // again first narrows the moment in which a new holder's file can be moved by mistake.
-    const QByteArray broken = m_localPath + '.' + m_token + "-broken";
+    const QByteArray breakerPath = m_localPath + "-break";
+    const int breaker = m_site->createNew(breakerPath);
+    const int createError = errno;
     bool failed = false;
-    if (readFile(m_localPath, failed) != stale)
+    if (breaker < 0) {
+        const std::optional<QByteArray> found = readFile(breakerPath, failed);
+        if (!found && !failed && createError != EEXIST && !folderTakesFiles())
+            return fail("cannot break the lock file " + m_path + ": " + systemError(createError));
+        if (found && gone(breakerPath, *found, breakerStaleAfter) && readFile(breakerPath, failed) == found) {
+            ::unlink(breakerPath.constData());
+            m_site->forget(QFile::decodeName(breakerPath));
+            return Outcome::Busy;
+        }
+        m_problem = "another computer is breaking the stale lock file " + m_path;
         return Outcome::Busy;
-    if (::rename(m_localPath.constData(), broken.constData()) != 0)
-        return errno == ENOENT ? Outcome::Busy
-                               : fail("cannot break the lock file " + m_path + ": " + systemError());
-    const std::optional<QByteArray> got = readFile(broken, failed);
-    // Another breaker has made a new lock file since: it goes back, unless a third has made one too.
-    if (got != stale && ::link(broken.constData(), m_localPath.constData()) != 0 && errno != EEXIST)
-        qWarning("Could not put back the lock file %s: %s", qPrintable(m_path), std::strerror(errno));
-    ::unlink(broken.constData());
+    }
+    const QByteArray mine = content();
+    const bool written = ::write(breaker, mine.constData(), mine.size()) == mine.size();
+    ::close(breaker);
+    if (written && readFile(m_localPath, failed) == stale)
+        ::unlink(m_localPath.constData());
+    // Not another's, made once this one was taken for a dead breaker's.
+    if (!written || readFile(breakerPath, failed) == mine)
+        ::unlink(breakerPath.constData());
     m_site->forget(m_path);
     return Outcome::Busy;
 }

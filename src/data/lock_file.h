@@ -12,15 +12,16 @@
 // stayed unchanged, under this computer's own clock, for `staleAfter`, which is far longer than any
 // transaction lasts. A lock file of nonsense is aged the same way; an empty one for `emptyStaleAfter`, since
 // a taker writes its holder into the lock file as soon as it has made it, and one killed in between leaves it
-// so. Breaking renames the file to a name of this taker's own, so that of two computers breaking at once only
-// one gets the stale file; one that got another (a lock file made anew meanwhile) puts it back.
+// so. A breaker first makes `<lock file>-break` with O_CREAT | O_EXCL, and while it holds that re-reads the
+// lock file and deletes it only if it is still the content judged stale; no lock file is ever renamed
+// (breakStale() gives every order of events).
 //
 // A create that fails while the lock file is there is taken for another's lock file, whatever the error,
 // since a share may not say EEXIST. One that fails with nothing there is a failure, unless the folder then
 // takes a file of this taker's own: the lock file was there for a moment.
 //
 // Failures. take() says Busy while another holds the lock, or while the lock file it made is not there when
-// read back (a breaker may have moved it for a moment; a share may not keep it). It says Failed when no lock
+// read back (a share may not keep it). It says Failed when no lock
 // file can be made; problem() then says why, naming the lock file. A holder that finds its lock file
 // gone or replaced has lost it (lost()): its caller must write nothing more.
 
@@ -60,7 +61,7 @@ public:
     static std::shared_ptr<const LockSite> system();
 
     /// Sightings further apart than this do not count as one: between them the holder may have released
-    /// the lock and taken it again. Longer than the program's lock wait and its least follow-up interval
+    /// the lock and taken it again. Longer than the program's lock wait and its usual follow-up interval
     /// together, so that a computer that keeps looking, as the follow-up does, ages a stale lock file.
     static constexpr std::chrono::seconds sightingGap{10};
 
@@ -88,6 +89,8 @@ public:
     static constexpr std::chrono::seconds refreshEvery{1};
     static constexpr std::chrono::seconds staleAfter{30};
     static constexpr std::chrono::seconds emptyStaleAfter{3};
+    /// A break lasts milliseconds: a breaker's file older than this, by the same rules, is a dead breaker's.
+    static constexpr std::chrono::seconds breakerStaleAfter{5};
 
     enum class Outcome { Taken, Busy, Failed };
 
@@ -120,6 +123,7 @@ private:
     QByteArray content() const;
     Outcome confirm();
     bool folderTakesFiles() const;
+    bool gone(const QByteArray& path, const QByteArray& found, std::chrono::seconds after) const;
     Outcome judge(const QByteArray& found);
     Outcome breakStale(const QByteArray& stale);
     Outcome fail(const QString& problem);

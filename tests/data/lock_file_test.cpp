@@ -15,8 +15,15 @@ public:
     LockHolder self() const override { return m_self; }
     bool isRunning(const LockHolder& holder) const override { return running.contains(holder.process); }
     std::chrono::steady_clock::time_point now() const override { return time; }
+    int createNew(const QByteArray& path) const override {
+        if (beforeCreate)
+            beforeCreate(path);
+        return LockSite::createNew(path);
+    }
 
     std::set<qint64> running{100};
+    /// What other computers do just before this one makes a file.
+    std::function<void(const QByteArray&)> beforeCreate;
     std::chrono::steady_clock::time_point time{};
 
 private:
@@ -49,11 +56,12 @@ protected:
         return Database::open(file.path(), {pc.station.access().password, 0ms, site});
     }
     QString lockPath() const { return file.path() + lockFileSuffix.toString(); }
-    void leaveLockFile(const QByteArray& content) const {
-        QFile lock(lockPath());
+    static void leaveFile(const QString& path, const QByteArray& content) {
+        QFile lock(path);
         ASSERT_TRUE(lock.open(QFile::WriteOnly | QFile::NewOnly));
         lock.write(content);
     }
+    void leaveLockFile(const QByteArray& content) const { leaveFile(lockPath(), content); }
     /// What opening the file and reading it throws, with the engine's description.
     std::pair<std::optional<DatabaseError::Kind>, QString> outcome(const std::shared_ptr<Site>& site) {
         try {
@@ -164,6 +172,48 @@ TEST_F(LockFileTest, OnAShareThatSaysNotPermittedForAFileThatIsThereTheLockFileI
     EXPECT_THAT(why.toStdString(), testing::HasSubstr("cannot make the lock file"));
     EXPECT_THAT(why.toStdString(), testing::HasSubstr(std::strerror(EPERM)));
     EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
+TEST_F(LockFileTest, AStaleLockFileIsDeletedOnlyUnderTheBreakersFileAndOnlyAsItWasJudged) {
+    const QByteArray dead =
+        "Brivol RG lock file\nhost=hall-1\nprocess=55\nstart=boot/1\nholder=x\nrefreshed=0\n";
+    const QString breaker = lockPath() + "-break";
+
+    // Another computer is breaking it: it is waited for, and its breaker's file is broken by the same rules.
+    const QByteArray far = "Brivol RG lock file\nhost=far\nprocess=9\nstart=boot/1\nholder=z\nrefreshed=0\n";
+    for (const QByteArray& breaking : {far, QByteArray(dead).replace("55", "56")}) {
+        leaveLockFile(dead);
+        leaveFile(breaker, breaking);
+        if (breaking == far) {
+            const auto [kind, description] = outcome(here);
+            EXPECT_EQ(kind, Locked);
+            EXPECT_THAT(description.toStdString(), testing::HasSubstr("another computer is breaking"));
+            keepLooking(here, LockFile::breakerStaleAfter - 1s);
+            here->time += 1s;
+        }
+        EXPECT_EQ(outcome(here).first, std::nullopt);
+        EXPECT_FALSE(QFile::exists(lockPath()));
+        EXPECT_FALSE(QFile::exists(breaker));
+    }
+
+    // A slow breaker: by the time it holds the breaker's file, another has broken the stale one and taken
+    // the lock.
+    leaveLockFile(dead);
+    const QByteArray live =
+        "Brivol RG lock file\nhost=hall-2\nprocess=7\nstart=boot/1\nholder=y\nrefreshed=0\n";
+    bool overtaken = false;
+    here->beforeCreate = [&](const QByteArray& path) {
+        if (path.endsWith("-break") && !std::exchange(overtaken, true)) {
+            QFile::remove(lockPath());
+            leaveLockFile(live);
+        }
+    };
+    const auto [kind, description] = outcome(here);
+    EXPECT_TRUE(overtaken);
+    EXPECT_EQ(kind, Locked);
+    EXPECT_THAT(description.toStdString(), testing::HasSubstr("process 7 of computer hall-2"));
+    EXPECT_EQ(contentsOf(lockPath()), live);
+    EXPECT_FALSE(QFile::exists(breaker));
 }
 
 TEST_F(LockFileTest, ALockFileOfNonsenseIsReportedAndBrokenOnlyOnceItHasLongStayedSo) {
