@@ -232,8 +232,13 @@ LockFile::Outcome LockFile::confirm() {
 /// Whether the holder that `found`, the content of the file at `path`, names is gone.
 bool LockFile::gone(const QByteArray& path, const QByteArray& found, std::chrono::seconds after) const {
     const std::optional<LockHolder> holder = holderIn(found);
-    // A process of this host answers for itself; one of another host only by refreshing its file.
-    const bool here = holder && holder->host == m_site->self().host;
+    // A process of this computer answers for itself; one of another only by refreshing its file. Cloned
+    // computers often share a host name, so the boot (the start up to its '/') must match too; a holder of
+    // this computer before a reboot is then aged like another's.
+    const auto bootOf = [](const QString& start) { return start.section(u'/', 0, 0); };
+    const LockHolder self = m_site->self();
+    const bool here = holder && holder->host == self.host && self.start.contains(u'/') &&
+                      bootOf(holder->start) == bootOf(self.start);
     // Aged by this computer's clock alone, since two computers' clocks need not agree.
     return here ? !m_site->isRunning(*holder) : m_site->unchangedFor(QFile::decodeName(path), found) >= after;
 }

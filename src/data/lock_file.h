@@ -7,12 +7,14 @@
 // the lock file with O_CREAT | O_EXCL, writes its holder into it and reads it back; release() deletes it if
 // it is still the one this took. A holder refreshes it while it works, at most every `refreshEvery`.
 // Each take writes a holder token of its own, so that no two lock files read the same.
-// A lock file whose holder is gone is broken: at once when the holder names this host and its process is
-// not running (or it began in another boot, or is another process of that number); otherwise when it has
-// stayed unchanged, under this computer's own clock, for `staleAfter`, which is far longer than any
-// transaction lasts. A lock file of nonsense is aged the same way; an empty one for `emptyStaleAfter`, since
-// a taker writes its holder into the lock file as soon as it has made it, and one killed in between leaves it
-// so. A breaker first makes `<lock file>-break` with O_CREAT | O_EXCL, and while it holds that re-reads the
+// A lock file whose holder is gone is broken: at once when the holder names this host and this boot and its
+// process is not running (or is another process of that number); otherwise when it has stayed unchanged,
+// under this computer's own clock, for `staleAfter`, which is far longer than any transaction lasts. The
+// boot must match because cloned computers often share a host name; a reboot therefore costs `staleAfter`
+// before this computer's own lock file of the last boot is broken. A lock file of nonsense is aged the same
+// way; an empty one for `emptyStaleAfter`, since a taker writes its holder into the lock file as soon as it
+// has made it, and one killed in between leaves it so. A breaker first makes `<lock file>-break` with
+// O_CREAT | O_EXCL, and while it holds that re-reads the
 // lock file and deletes it only if it is still the content judged stale; no lock file is ever renamed
 // (breakStale() gives every order of events).
 //
@@ -38,7 +40,8 @@ namespace brivol {
 struct LockHolder {
     QString host;
     qint64 process = 0;
-    /// When the process began, in a form that differs for another process of the same number or boot.
+    /// When the process began, in a form that differs for another process of the same number or boot: the
+    /// boot id, '/', and the process's start within that boot.
     QString start;
 
     bool operator==(const LockHolder&) const = default;

@@ -103,10 +103,19 @@ TEST_F(LockFileTest, WhileOneComputerWorksNoOtherReadsAndTheNextSeesItsWrites) {
     EXPECT_FALSE(QFile::exists(lockPath()));
 }
 
-TEST_F(LockFileTest, ALockFileOfAProcessThatIsGoneFromThisHostIsBrokenAtOnce) {
-    leaveLockFile("Brivol RG lock file\nhost=hall-1\nprocess=55\nstart=boot/1\nholder=x\nrefreshed=0\n");
+TEST_F(LockFileTest, ALockFileOfAProcessThatIsGoneFromThisComputerIsBrokenAtOnceAndOneOfAnotherBootIsAged) {
+    const QByteArray gone =
+        "Brivol RG lock file\nhost=hall-1\nprocess=55\nstart=boot/1\nholder=x\nrefreshed=0\n";
+    leaveLockFile(gone);
     EXPECT_EQ(outcome(here).first, std::nullopt);
     EXPECT_FALSE(QFile::exists(lockPath()));
+
+    // A clone of this computer's name, or this computer before a reboot: its process may be alive there.
+    leaveLockFile(QByteArray(gone).replace("boot/1", "boot-2/1"));
+    EXPECT_EQ(outcome(here).first, Locked);
+    keepLooking(here, LockFile::staleAfter - 1s);
+    here->time += 1s;
+    EXPECT_EQ(outcome(here).first, std::nullopt);
 }
 
 TEST_F(LockFileTest, AnotherHostsLockFileIsWaitedForUntilItHasStayedUnchangedForLong) {
