@@ -12,12 +12,14 @@
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace brivol {
 namespace {
 
 constexpr int setSiteControl = 0x62720001;
 constexpr int problemControl = 0x62720002;
+constexpr int descriptorControl = 0x62720003;
 
 /// Shares whose kernel cache of a file can outlive another computer's write to it.
 bool onShare(const QString& path) {
@@ -32,24 +34,56 @@ bool onShare(const QString& path) {
     return false;
 }
 
-/// The descriptor by which the engine reads `path`. Opening another would not do: closing it would drop
-/// this process's byte-range locks on the file.
-int descriptorOf(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QFileInfo& link : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files)) {
-        if (link.symLinkTarget() == target)
-            return link.fileName().toInt();
-    }
-    return -1;
+/// The descriptors of this process, with the file each is open on.
+std::map<int, QString> openDescriptors() {
+    std::map<int, QString> descriptors;
+    for (const QFileInfo& link : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files))
+        descriptors.emplace(link.fileName().toInt(), link.symLinkTarget());
+    return descriptors;
+}
+
+/// The file's identity, to tell whether a descriptor is still on it.
+std::pair<dev_t, ino_t> identityOf(int descriptor) {
+    struct stat file {};
+    if (descriptor < 0 || ::fstat(descriptor, &file) != 0)
+        return {};
+    return {file.st_dev, file.st_ino};
 }
 
 struct State {
     State(const QString& path) : lock(path, LockSite::system()), path(path), shared(onShare(path)) {}
 
+    /// Finds the descriptor by which the engine reads the file: the one that its opening added. Opening
+    /// another would not do: closing it would drop this process's byte-range locks on the file. Another
+    /// connection's descriptor on the same path would not do either: it closes with that connection, and its
+    /// number may then belong to another file.
+    void findDescriptor(const std::map<int, QString>& before) {
+        const QString target = QFileInfo(path).canonicalFilePath();
+        std::vector<int> added, onFile;
+        for (const auto& [number, file] : openDescriptors()) {
+            if (file != target)
+                continue;
+            onFile.push_back(number);
+            if (!before.contains(number) || before.at(number) != target)
+                added.push_back(number);
+        }
+        // The engine may reuse a descriptor that a closed connection of this process left open on the file;
+        // any on the file then serves, checked at each use.
+        descriptor = added.size() == 1 ? added.front() : onFile.empty() ? -1 : onFile.front();
+        identity = identityOf(descriptor);
+    }
+    /// The descriptor, while it is still on the file.
+    int liveDescriptor() {
+        if (descriptor >= 0 && identityOf(descriptor) != identity)
+            findDescriptor({});
+        return descriptor;
+    }
+
     LockFile lock;
     QString path;
     bool shared;
     int descriptor = -1;
+    std::pair<dev_t, ino_t> identity;
     int level = SQLITE_LOCK_NONE;
 };
 
@@ -101,11 +135,9 @@ int lockFile(sqlite3_file* file, int level) {
         case LockFile::Outcome::Busy: return SQLITE_BUSY;
         case LockFile::Outcome::Failed: return SQLITE_IOERR_LOCK;
         }
-        if (state.shared && state.descriptor < 0)
-            state.descriptor = descriptorOf(state.path);
         // Caching off on a share keeps pages read while the file stays open: another's write would not show.
-        if (state.shared && state.descriptor >= 0)
-            ::posix_fadvise(state.descriptor, 0, 0, POSIX_FADV_DONTNEED);
+        if (const int descriptor = state.shared ? state.liveDescriptor() : -1; descriptor >= 0)
+            ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
     } else if (level >= SQLITE_LOCK_RESERVED && !state.lock.check()) {
         // Before the first page is written, whatever the time since the last check: a transaction shorter
         // than the refresh would otherwise never look. Waiting cannot mend it (the transaction has read
@@ -149,6 +181,7 @@ int controlFile(sqlite3_file* file, int operation, void* argument) {
         state.lock.setSite(*static_cast<std::shared_ptr<const LockSite>*>(argument));
         return SQLITE_OK;
     case problemControl: *static_cast<QString*>(argument) = state.lock.problem(); return SQLITE_OK;
+    case descriptorControl: *static_cast<int*>(argument) = state.liveDescriptor(); return SQLITE_OK;
     }
     return real(file)->pMethods->xFileControl(real(file), operation, argument);
 }
@@ -173,9 +206,12 @@ int openFile(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, 
     if (!(flags & SQLITE_OPEN_MAIN_DB) || !name)
         return shim::below(vfs)->xOpen(shim::below(vfs), name, file, flags, outFlags);
     auto* state = new State(QFile::decodeName(name));
+    const std::map<int, QString> before = openDescriptors();
     const int code = shim::openBelow(vfs, name, file, flags, outFlags, &methods, state);
     if (code != SQLITE_OK)
         delete state;
+    else
+        state->findDescriptor(before);
     return code;
 }
 
@@ -209,6 +245,13 @@ const char* lockedFilesVfs(const QByteArray& below) {
 void setLockSite(sqlite3* connection, std::shared_ptr<const LockSite> site) {
     if (mainFile(connection))
         sqlite3_file_control(connection, "main", setSiteControl, &site);
+}
+
+int fileDescriptor(sqlite3* connection) {
+    int descriptor = -1;
+    if (mainFile(connection))
+        sqlite3_file_control(connection, "main", descriptorControl, &descriptor);
+    return descriptor;
 }
 
 QString lockProblem(sqlite3* connection) {

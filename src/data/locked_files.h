@@ -36,6 +36,10 @@ const char* lockedFilesVfs(const QByteArray& below = {});
 /// Sets who takes the lock file of a connection's main file. Call it before the first statement.
 void setLockSite(sqlite3* connection, std::shared_ptr<const LockSite> site);
 
+/// The descriptor by which the engine reads the connection's main file, which is this connection's own; -1
+/// when it cannot be told.
+int fileDescriptor(sqlite3* connection);
+
 /// Why the lock file could not be taken at the connection's last attempt; empty when it was.
 QString lockProblem(sqlite3* connection);
 

@@ -1,5 +1,9 @@
+#include "data/locked_files.h"
 #include "data/program_folder.h"
 #include "support/test_computer.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace brivol::test {
 namespace {
@@ -268,6 +272,34 @@ TEST_F(LockFileTest, ALockFileIsNeverTakenForACompetition) {
     EXPECT_TRUE(ProgramFolder::isReservedName(lockPath()));
     EXPECT_TRUE(ProgramFolder::isReservedName("/x/Copa.MDB-LOCK"));
     EXPECT_FALSE(ProgramFolder::isReservedName("/x/Copa-lock.mdb"));
+}
+
+TEST(LockedFilesTest, TheDescriptorKeptForAFileIsItsConnectionsOwn) {
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath("Copa.mdb"));
+    const auto open = [&] {
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(
+            sqlite3_open_v2(path, &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, lockedFilesVfs()),
+            SQLITE_OK);
+        return connection;
+    };
+    sqlite3* shorter = open();
+    sqlite3* longer = open();
+    sqlite3_close(shorter);
+    // The shorter connection's number goes to other files.
+    std::vector<std::unique_ptr<QFile>> others;
+    for (int other = 0; other < 4; ++other) {
+        others.push_back(std::make_unique<QFile>(folder.filePath(QString::number(other))));
+        ASSERT_TRUE(others.back()->open(QFile::WriteOnly));
+    }
+    const int descriptor = fileDescriptor(longer);
+    struct stat kept {
+    }, file{};
+    ASSERT_EQ(::fstat(descriptor, &kept), 0);
+    ASSERT_EQ(::stat(path, &file), 0);
+    EXPECT_EQ(kept.st_ino, file.st_ino);
+    sqlite3_close(longer);
 }
 
 } // namespace
