@@ -159,6 +159,7 @@ LockFile::Outcome LockFile::fail(const QString& problem) {
 
 LockFile::Outcome LockFile::take() {
     m_problem.clear();
+    m_refused = false;
     m_lost = false;
     if (held())
         return confirm();
@@ -187,8 +188,10 @@ LockFile::Outcome LockFile::take() {
         if (failed)
             return fail("cannot read the lock file " + m_path + ": " + systemError());
         if (!found) {
-            if (createError != EEXIST && !folderTakesFiles())
+            if (createError != EEXIST && !folderTakesFiles()) {
+                m_refused = createError == EACCES || createError == EPERM || createError == EROFS;
                 return fail("cannot make the lock file " + m_path + ": " + systemError(createError));
+            }
             continue;
         }
         if (const Outcome outcome = judge(*found); outcome != Outcome::Busy || !m_problem.isEmpty())

@@ -121,6 +121,9 @@ public:
 
     /// Why the last take() did not succeed, for the user.
     const QString& problem() const { return m_problem; }
+    /// Whether the last take() failed because the folder takes no file from this computer: no permission,
+    /// or a file system that is read-only.
+    bool refused() const { return m_refused; }
 
 private:
     QByteArray content() const;
@@ -142,6 +145,7 @@ private:
     std::chrono::steady_clock::time_point m_refreshed;
     bool m_lost = false;
     QString m_problem;
+    bool m_refused = false;
 };
 
 } // namespace brivol

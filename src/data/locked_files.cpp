@@ -82,6 +82,7 @@ struct State {
     LockFile lock;
     QString path;
     bool shared;
+    bool readOnly = false;
     int descriptor = -1;
     std::pair<dev_t, ino_t> identity;
     int level = SQLITE_LOCK_NONE;
@@ -133,7 +134,13 @@ int lockFile(sqlite3_file* file, int level) {
         switch (state.lock.take()) {
         case LockFile::Outcome::Taken: break;
         case LockFile::Outcome::Busy: return SQLITE_BUSY;
-        case LockFile::Outcome::Failed: return SQLITE_IOERR_LOCK;
+        case LockFile::Outcome::Failed:
+            // A file that this connection can only read, in a folder where it can make no file (read-only
+            // media, a read-only share): no computer can write there either, since a write needs a journal
+            // beside the file, so reading needs no lock file.
+            if (!state.readOnly || !state.lock.refused())
+                return SQLITE_IOERR_LOCK;
+            break;
         }
         // Caching off on a share keeps pages read while the file stays open: another's write would not show.
         if (const int descriptor = state.shared ? state.liveDescriptor() : -1; descriptor >= 0)
@@ -208,10 +215,13 @@ int openFile(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, 
     auto* state = new State(QFile::decodeName(name));
     const std::map<int, QString> before = openDescriptors();
     const int code = shim::openBelow(vfs, name, file, flags, outFlags, &methods, state);
-    if (code != SQLITE_OK)
+    if (code != SQLITE_OK) {
         delete state;
-    else
-        state->findDescriptor(before);
+        return code;
+    }
+    // As sqlite3_db_readonly() will say: opened so, or refused writing by the file below.
+    state->readOnly = (flags & SQLITE_OPEN_READONLY) || (outFlags && (*outFlags & SQLITE_OPEN_READONLY));
+    state->findDescriptor(before);
     return code;
 }
 

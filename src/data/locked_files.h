@@ -16,10 +16,11 @@
 //     journal of another computer is taken for a hot one.
 //   - On a share, the kernel's cache of the file is dropped on taking the lock file, so that the engine's
 //     change counter, and every page after it, is read as the last holder wrote it.
-// Failures: no lock file can be made: SQLITE_IOERR_LOCK. One that the folder does not keep: SQLITE_BUSY, so
-// a bounded wait. lockProblem() says why the lock file could not be taken. Journals and other files go
-// straight to the engine's own VFS. The files offer no shared memory and no memory map, so that no WAL and no
-// mapped page can go round the lock.
+// Failures: no lock file can be made: SQLITE_IOERR_LOCK; but a connection that can only read, in a folder
+// that takes no file from it for lack of permission or a read-only file system, reads without one. One that
+// the folder does not keep: SQLITE_BUSY, so a bounded wait. lockProblem() says why the lock file could not be
+// taken. Journals and other files go straight to the engine's own VFS. The files offer no shared memory and
+// no memory map, so that no WAL and no mapped page can go round the lock.
 
 #include "data/lock_file.h"
 

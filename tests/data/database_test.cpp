@@ -234,6 +234,18 @@ TEST_F(DatabaseTest, AFolderThatTakesNoLockFileIsNeitherReadNorWritten) {
     EXPECT_EQ(contentsOf(file.path()), before);
 }
 
+TEST_F(DatabaseTest, AReadOnlyFileInAFolderThatTakesNoLockFileIsStillRead) {
+    samples::addEntry(file, {"Ana"});
+    RestrictedFile restricted(file.path(), readOnly);
+    RestrictedFile folder(pc.path(""),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    Database reader = pc.station.open(file.path());
+    EXPECT_TRUE(reader.isReadOnly());
+    EXPECT_EQ(reader.queryTexts("SELECT Cognoms FROM gim").join(u' '), "Ana");
+    EXPECT_EQ(failureOf([&] { reader.insert("gim", {}); }), CannotWrite);
+    EXPECT_FALSE(QFile::exists(file.path() + lockFileSuffix.toString()));
+}
+
 TEST_F(DatabaseTest, AFileOpenedReadOnlyIsWrittenOnceItCanBe) {
     samples::addEntry(file, {"Ana"});
     RestrictedFile restricted(file.path(), readOnly);
