@@ -108,9 +108,8 @@ bool OBRIRCOMPETICIO(Workstation& station, RecentFiles& recent) {
 }
 
 bool openRecentFile(Workstation& station, RecentFiles& recent, int position) {
+    // The open file's own entry opens it anew, as File > Open does: one that could not be written may be now.
     const QString path = recent.paths().at(position);
-    if (path == station.state().NomBaseDades)
-        return false;
     try {
         openFile(station, station.open(path), OpenedBy::RecentList);
         recent.AfegirFitxerRecent(path);

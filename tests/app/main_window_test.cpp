@@ -95,15 +95,18 @@ TEST_F(MainWindowTest, ASwitchIsReleasedWhenItsResultsGoButNotWhenTheFileIsBusy)
     EXPECT_THAT(ran, ElementsAre(Command::RopeClassification, Command::RopeClassification));
 }
 
-TEST_F(MainWindowTest, OpeningRefreshesTheListsOnceAndTheRecentEntryOfTheOpenFileNotAtAll) {
+TEST_F(MainWindowTest, EachOpeningRefreshesTheListsOnceAndTheRecentEntryOfTheOpenFileOpensItAnew) {
     int refreshes = 0;
     QObject::connect(&mainWindow, &MDIForm1::listsOutdated, [&] { ++refreshes; });
     openNew("Trophy.mdb");
     EXPECT_EQ(pc.prompts.lastFileRequest.folder, pc.station.folder().path());
     open("");
-    trigger(mainWindow, "MnuFitxerInsert(0)");
     mainWindow.ControlRegistresBtnMnuInsert();
     EXPECT_EQ(refreshes, 1);
+    trigger(mainWindow, "MnuFitxerInsert(0)");
+    mainWindow.ControlRegistresBtnMnuInsert();
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(recent(), "&1 Trophy");
 }
 
 TEST_F(MainWindowTest, OpeningAFileNamesTheEntriesWhoseStoredScoresCannotBeRead) {
@@ -121,24 +124,32 @@ TEST_F(MainWindowTest, OpeningAFileNamesTheEntriesWhoseStoredScoresCannotBeRead)
 TEST_F(MainWindowTest, AFileThatCannotBeWrittenOpensWithAWarningAndChoosingItAgainReopensIt) {
     const QString path = pc.path("Trophy.mdb");
     samples::createCompetition(path, pc.station.access());
-    RestrictedFile restricted(path, readOnly);
-    open(path);
-    const std::vector<Message> shown = pc.prompts.take();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].severity, Severity::Warning);
-    EXPECT_THAT(shown[0].text.toStdString(),
-                HasSubstr("The file " + path.toStdString() + " cannot be written"));
-    EXPECT_EQ(mainWindow.windowTitle(), "Brivol RG - [Trophy.mdb]");
-    EXPECT_TRUE(pc.station.competition().isReadOnly());
-
-    restricted.release();
     int refreshes = 0;
     QObject::connect(&mainWindow, &MDIForm1::listsOutdated, [&] { ++refreshes; });
-    open(path);
-    EXPECT_EQ(pc.prompts.takeText(), "");
-    EXPECT_FALSE(pc.station.competition().isReadOnly());
-    EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(recent(), "&1 Trophy");
+    // Chosen again through File > Open, then from the list of recent files.
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList);
+        RestrictedFile restricted(path, readOnly);
+        open(path);
+        const std::vector<Message> shown = pc.prompts.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].severity, Severity::Warning);
+        EXPECT_THAT(shown[0].text.toStdString(),
+                    HasSubstr("The file " + path.toStdString() + " cannot be written"));
+        EXPECT_EQ(mainWindow.windowTitle(), "Brivol RG - [Trophy.mdb]");
+        EXPECT_TRUE(pc.station.competition().isReadOnly());
+
+        restricted.release();
+        refreshes = 0;
+        if (fromList)
+            trigger(mainWindow, "MnuFitxerInsert(0)");
+        else
+            open(path);
+        EXPECT_EQ(pc.prompts.takeText(), "");
+        EXPECT_FALSE(pc.station.competition().isReadOnly());
+        EXPECT_EQ(refreshes, 1);
+        EXPECT_EQ(recent(), "&1 Trophy");
+    }
 }
 
 TEST_F(MainWindowTest, UnsuitableFilesAreRefusedAndTheOpenOneStays) {
