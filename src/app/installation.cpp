@@ -8,6 +8,8 @@
 #include "formats/built_in_formats.h"
 #include "scoring/follow_up.h"
 
+#include <optional>
+
 namespace brivol::app {
 namespace {
 
@@ -37,24 +39,36 @@ QStringList defaultCategories(Language language) {
     return {"Lavel  8", "Lavel  9", "Lavel 10", "Junior", "Senior"};
 }
 
+enum class PasswordCheck { Known, Refused, Undecided };
+
 /// Whether the password that the settings give is the stores' own. One that the settings lack is the public
 /// one, which stores made with the user's own refuse: that file has lost it, and writing the public one into
-/// it would hide that.
-bool passwordIsKnown(const Workstation& station) {
+/// it would hide that. Undecided when a store that is there cannot be opened for another reason (in use,
+/// unreadable): that error is reported, since the password may be lost all the same.
+PasswordCheck checkPassword(const Workstation& station) {
     if (station.settings().hasPassword())
-        return true;
+        return PasswordCheck::Known;
     bool refused = false;
+    std::optional<DatabaseError> undecided;
     for (const QString& store : {station.folder().general(), station.folder().formatStore()}) {
         if (!QFileInfo::exists(store))
             continue;
         try {
             station.open(store);
-            return true;
+            return PasswordCheck::Known;
         } catch (const DatabaseError& error) {
-            refused = refused || error.kind() == DatabaseError::Kind::NotADatabase;
+            if (error.kind() == DatabaseError::Kind::NotADatabase)
+                refused = true;
+            else if (!undecided)
+                undecided = error;
         }
     }
-    return !refused;
+    if (refused)
+        return PasswordCheck::Refused;
+    if (!undecided)
+        return PasswordCheck::Known;
+    station.report(*undecided);
+    return PasswordCheck::Undecided;
 }
 
 /// Tells the user of settings that cannot be taken as they are, and whether the password is known.
@@ -69,12 +83,13 @@ bool checkSettings(Workstation& station) {
                  .text(settings.fault() == SettingsFault::Damaged ? Text::SettingsDamaged
                                                                   : Text::SettingsUnreadable)
                  .arg(path));
-    const bool known = passwordIsKnown(station);
-    if (!known && settings.fault() == SettingsFault::None)
+    const PasswordCheck check = checkPassword(station);
+    if (check == PasswordCheck::Refused && settings.fault() == SettingsFault::None)
         warn(station.text(Text::SettingsPasswordLost).arg(path, Settings::passwordKey));
-    if (known && !settings.hasPassword())
+    // Only a password known to be the stores' is written: an undecided one is left unwritten.
+    if (check == PasswordCheck::Known && !settings.hasPassword())
         settings.setShippedPassword();
-    return known;
+    return check == PasswordCheck::Known;
 }
 
 } // namespace

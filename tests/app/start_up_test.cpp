@@ -150,6 +150,20 @@ TEST_F(SettingsAtStartTest, ALostPasswordIsReportedAndThePublicOneIsNeverWritten
     }
 }
 
+TEST_F(SettingsAtStartTest, AStoreThatCannotBeOpenedForAnotherReasonLeavesThePasswordUnwritten) {
+    const ProgramFolder& folder = pc.station.folder();
+    QFile::remove(folder.formatStore());
+    writeSettings("[Preferencies]\nIdioma=3\n");
+    {
+        RestrictedFile restricted(folder.general(), {});
+        Settings settings(path);
+        const std::vector<Message> shown = startWith(settings);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_THAT(shown[0].text.toStdString(), HasSubstr(folder.general().toStdString()));
+    }
+    EXPECT_FALSE(Settings(path).hasPassword());
+}
+
 using FirstActivationTest = WindowTest;
 
 TEST_F(FirstActivationTest, AsksOnceWhetherToGoOnFollowingTheSharedFile) {
