@@ -398,7 +398,8 @@ void Connection::fail(int code) const {
     QString message = described ? sqlite3_errmsg(m_handle.get()) : sqlite3_errstr(code);
     if (const QString problem = m_handle ? lockProblem(m_handle.get()) : QString(); !problem.isEmpty())
         message += ": " + problem;
-    throw DatabaseError(kindOf(code, message), message, m_path);
+    throw DatabaseError(kindOf(code, message), message, m_path,
+                        m_handle ? lockAdvice(m_handle.get()) : std::nullopt);
 }
 
 } // namespace brivol

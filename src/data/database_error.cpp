@@ -23,15 +23,34 @@ Text summaryOf(DatabaseError::Kind kind) {
     return Text::FailureOther;
 }
 
+QString adviceIn(Language language, const LockAdvice& advice) {
+    const QString lockFile = QDir::toNativeSeparators(advice.lockFile);
+    switch (advice.what) {
+    case LockAdvice::Case::NotKept: return text(language, Text::LockFileNotKept).arg(lockFile);
+    case LockAdvice::Case::CannotMake: return text(language, Text::LockFileCannotBeMade).arg(lockFile);
+    case LockAdvice::Case::HeldBy: break;
+    }
+    if (!advice.since.isValid())
+        return text(language, Text::LockFileHeld).arg(advice.host).arg(advice.process);
+    // In this computer's time zone; the holder's clock may be a little off.
+    return text(language, Text::LockFileHeldSince)
+        .arg(advice.host)
+        .arg(advice.process)
+        .arg(advice.since.toLocalTime().toString("HH:mm:ss"));
+}
+
 } // namespace
 
-DatabaseError::DatabaseError(Kind kind, const QString& description, const QString& path)
-    : std::runtime_error(description.toStdString()), m_kind(kind), m_path(path) {}
+DatabaseError::DatabaseError(Kind kind, const QString& description, const QString& path,
+                             std::optional<LockAdvice> advice)
+    : std::runtime_error(description.toStdString()), m_kind(kind), m_path(path), m_advice(std::move(advice)) {
+}
 
 QString DatabaseError::explanation(Language language) const {
-    return QString("%1\n\n%2\n(%3: %4)")
-        .arg(text(language, summaryOf(m_kind)), QDir::toNativeSeparators(m_path), QString::number(number()),
-             description());
+    const QString advice = m_advice ? "\n\n" + adviceIn(language, *m_advice) : QString();
+    return QString("%1%2\n\n%3\n(%4: %5)")
+        .arg(text(language, summaryOf(m_kind)), advice, QDir::toNativeSeparators(m_path),
+             QString::number(number()), description());
 }
 
 } // namespace brivol

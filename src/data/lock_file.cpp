@@ -40,6 +40,14 @@ std::optional<QByteArray> readFile(const QByteArray& path, bool& failed) {
     return bytes;
 }
 
+/// When the holder took the lock, by its clock; invalid when the lock file does not say, or is of nonsense.
+QDateTime takenIn(const QByteArray& content) {
+    for (const QByteArray& line : content.split('\n'))
+        if (line.startsWith("taken="))
+            return QDateTime::fromString(QString::fromLatin1(line.sliced(6)), Qt::ISODate);
+    return {};
+}
+
 std::optional<LockHolder> holderIn(const QByteArray& content) {
     const QList<QByteArray> lines = content.split('\n');
     if (lines.size() < 4 || lines[0] != heading)
@@ -144,10 +152,10 @@ LockFile::~LockFile() {
 QByteArray LockFile::content() const {
     const LockHolder self = m_site->self();
     // The count keeps its width, so that a refresh rewrites the file in place without changing its size.
-    return QString("%1\nhost=%2\nprocess=%3\nstart=%4\nholder=%5\nrefreshed=%6\n")
+    return QString("%1\nhost=%2\nprocess=%3\nstart=%4\nholder=%5\ntaken=%6\nrefreshed=%7\n")
         .arg(heading, self.host)
         .arg(self.process)
-        .arg(self.start, QString::fromLatin1(m_token))
+        .arg(self.start, QString::fromLatin1(m_token), m_taken.toString(Qt::ISODate))
         .arg(m_refreshes, 12, 10, QChar(u'0'))
         .toUtf8();
 }
@@ -159,6 +167,7 @@ LockFile::Outcome LockFile::fail(const QString& problem) {
 
 LockFile::Outcome LockFile::take() {
     m_problem.clear();
+    m_advice.reset();
     m_refused = false;
     m_lost = false;
     if (held())
@@ -173,6 +182,7 @@ LockFile::Outcome LockFile::take() {
         const int createError = errno;
         if (file >= 0) {
             m_refreshes = 0;
+            m_taken = m_site->timeOfDay();
             const QByteArray mine = content();
             if (::write(file, mine.constData(), mine.size()) != mine.size()) {
                 const QString error = systemError();
@@ -190,6 +200,7 @@ LockFile::Outcome LockFile::take() {
         if (!found) {
             if (createError != EEXIST && !folderTakesFiles()) {
                 m_refused = createError == EACCES || createError == EPERM || createError == EROFS;
+                m_advice = LockAdvice{LockAdvice::Case::CannotMake, m_path};
                 return fail("cannot make the lock file " + m_path + ": " + systemError(createError));
             }
             continue;
@@ -224,6 +235,7 @@ LockFile::Outcome LockFile::confirm() {
     }
     if (!kept) {
         m_problem = "the folder does not keep the lock file " + m_path;
+        m_advice = LockAdvice{LockAdvice::Case::NotKept, m_path};
         return Outcome::Busy;
     }
     // Broken by another as stale, and made anew by a third: it is gone for good.
@@ -252,6 +264,9 @@ LockFile::Outcome LockFile::judge(const QByteArray& found) {
     if (gone(m_localPath, found, limit))
         return breakStale(found);
     const std::optional<LockHolder> holder = holderIn(found);
+    if (holder)
+        m_advice =
+            LockAdvice{LockAdvice::Case::HeldBy, m_path, holder->host, holder->process, takenIn(found)};
     m_problem = holder ? QString("the file is used by process %1 of computer %2 (lock file %3)")
                              .arg(holder->process)
                              .arg(holder->host, m_path)

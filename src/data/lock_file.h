@@ -27,6 +27,8 @@
 // file can be made; problem() then says why, naming the lock file. A holder that finds its lock file
 // gone or replaced has lost it (lost()): its caller must write nothing more.
 
+#include "data/database_error.h"
+
 #include <QString>
 
 #include <chrono>
@@ -56,6 +58,9 @@ public:
     /// Whether the process that `holder` names, on this host, is still running.
     virtual bool isRunning(const LockHolder& holder) const = 0;
     virtual std::chrono::steady_clock::time_point now() const = 0;
+    /// The time of day, which a lock file gives for its take, for the user only: two computers' clocks need
+    /// not agree.
+    virtual QDateTime timeOfDay() const { return QDateTime::currentDateTimeUtc(); }
     /// Makes the file at `path` with O_CREAT | O_EXCL, for writing: its descriptor, or -1 with errno set.
     /// Not every share says EEXIST when the file is there: one that speaks SFTP version 3 says EPERM.
     virtual int createNew(const QByteArray& path) const;
@@ -119,8 +124,10 @@ public:
     bool lost() const { return m_lost; }
     void release();
 
-    /// Why the last take() did not succeed, for the user.
+    /// Why the last take() did not succeed, in English for the log.
     const QString& problem() const { return m_problem; }
+    /// What the user must know to act on the last take()'s failure, if it is a case that asks for it.
+    const std::optional<LockAdvice>& advice() const { return m_advice; }
     /// Whether the last take() failed because the folder takes no file from this computer: no permission,
     /// or a file system that is read-only.
     bool refused() const { return m_refused; }
@@ -145,7 +152,10 @@ private:
     std::chrono::steady_clock::time_point m_refreshed;
     bool m_lost = false;
     QString m_problem;
+    std::optional<LockAdvice> m_advice;
     bool m_refused = false;
+    /// When this take began, by timeOfDay().
+    QDateTime m_taken;
 };
 
 } // namespace brivol

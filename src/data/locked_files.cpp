@@ -20,6 +20,7 @@ namespace {
 constexpr int setSiteControl = 0x62720001;
 constexpr int problemControl = 0x62720002;
 constexpr int descriptorControl = 0x62720003;
+constexpr int adviceControl = 0x62720004;
 
 /// Shares whose kernel cache of a file can outlive another computer's write to it.
 bool onShare(const QString& path) {
@@ -83,6 +84,8 @@ struct State {
     QString path;
     bool shared;
     bool readOnly = false;
+    /// Read without a lock file, which the folder takes from no one: no problem of it is the user's.
+    bool withoutLockFile = false;
     int descriptor = -1;
     std::pair<dev_t, ino_t> identity;
     int level = SQLITE_LOCK_NONE;
@@ -131,6 +134,7 @@ int syncFile(sqlite3_file* file, int flags) {
 int lockFile(sqlite3_file* file, int level) {
     State& state = stateOf(file);
     if (state.level == SQLITE_LOCK_NONE) {
+        state.withoutLockFile = false;
         switch (state.lock.take()) {
         case LockFile::Outcome::Taken: break;
         case LockFile::Outcome::Busy: return SQLITE_BUSY;
@@ -140,6 +144,7 @@ int lockFile(sqlite3_file* file, int level) {
             // beside the file, so reading needs no lock file.
             if (!state.readOnly || !state.lock.refused())
                 return SQLITE_IOERR_LOCK;
+            state.withoutLockFile = true;
             break;
         }
         // Caching off on a share keeps pages read while the file stays open: another's write would not show.
@@ -187,7 +192,13 @@ int controlFile(sqlite3_file* file, int operation, void* argument) {
     case setSiteControl:
         state.lock.setSite(*static_cast<std::shared_ptr<const LockSite>*>(argument));
         return SQLITE_OK;
-    case problemControl: *static_cast<QString*>(argument) = state.lock.problem(); return SQLITE_OK;
+    case problemControl:
+        *static_cast<QString*>(argument) = state.withoutLockFile ? QString() : state.lock.problem();
+        return SQLITE_OK;
+    case adviceControl:
+        if (!state.withoutLockFile)
+            *static_cast<std::optional<LockAdvice>*>(argument) = state.lock.advice();
+        return SQLITE_OK;
     case descriptorControl: *static_cast<int*>(argument) = state.liveDescriptor(); return SQLITE_OK;
     }
     return real(file)->pMethods->xFileControl(real(file), operation, argument);
@@ -262,6 +273,13 @@ int fileDescriptor(sqlite3* connection) {
     if (mainFile(connection))
         sqlite3_file_control(connection, "main", descriptorControl, &descriptor);
     return descriptor;
+}
+
+std::optional<LockAdvice> lockAdvice(sqlite3* connection) {
+    std::optional<LockAdvice> advice;
+    if (mainFile(connection))
+        sqlite3_file_control(connection, "main", adviceControl, &advice);
+    return advice;
 }
 
 QString lockProblem(sqlite3* connection) {

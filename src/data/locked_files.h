@@ -41,6 +41,9 @@ void setLockSite(sqlite3* connection, std::shared_ptr<const LockSite> site);
 /// when it cannot be told.
 int fileDescriptor(sqlite3* connection);
 
+/// What the user must know of the lock file to act on the connection's last failure, if anything.
+std::optional<LockAdvice> lockAdvice(sqlite3* connection);
+
 /// Why the lock file could not be taken at the connection's last attempt; empty when it was.
 QString lockProblem(sqlite3* connection);
 

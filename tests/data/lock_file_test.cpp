@@ -2,6 +2,8 @@
 #include "data/program_folder.h"
 #include "support/test_computer.h"
 
+#include <QTimeZone>
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -19,6 +21,7 @@ public:
     LockHolder self() const override { return m_self; }
     bool isRunning(const LockHolder& holder) const override { return running.contains(holder.process); }
     std::chrono::steady_clock::time_point now() const override { return time; }
+    QDateTime timeOfDay() const override { return day; }
     int createNew(const QByteArray& path) const override {
         if (beforeCreate)
             beforeCreate(path);
@@ -29,6 +32,7 @@ public:
     /// What other computers do just before this one makes a file.
     std::function<void(const QByteArray&)> beforeCreate;
     std::chrono::steady_clock::time_point time{};
+    QDateTime day{QDate(2026, 3, 14), QTime(10, 42, 5), QTimeZone::utc()};
 
 private:
     LockHolder m_self;
@@ -51,6 +55,19 @@ public:
 
     bool releasedMeanwhile = false; ///< The lock file goes just after a create has met it.
     bool refusesAll = false;        ///< No file can be made in the folder.
+};
+
+/// A computer on a share that does not keep the lock files that it makes.
+class DroppingSite : public Site {
+public:
+    using Site::Site;
+
+    int createNew(const QByteArray& path) const override {
+        const int file = Site::createNew(path);
+        if (file >= 0 && path.endsWith(lockFileSuffix.toLatin1()))
+            ::unlink(path.constData());
+        return file;
+    }
 };
 
 class LockFileTest : public testing::Test {
@@ -81,6 +98,16 @@ protected:
         for (auto looked = 0s; looked < time; looked += 1s) {
             site->time += 1s;
             ASSERT_EQ(outcome(site).first, Locked) << "after " << looked.count() + 1 << " s";
+        }
+    }
+
+    /// What the user is told when opening the file and reading it fails.
+    QString explained(const std::shared_ptr<Site>& site) {
+        try {
+            computer(site).queryValue("SELECT count(*) FROM gim");
+            return {};
+        } catch (const DatabaseError& error) {
+            return error.explanation(Language::English);
         }
     }
 
@@ -266,6 +293,30 @@ TEST_F(LockFileTest, AHolderThatLosesItsLockFileStoresNothingMore) {
         EXPECT_TRUE(QFile::exists(lockPath())) << "Another's lock file is not deleted.";
         QFile::remove(lockPath());
     }
+}
+
+TEST_F(LockFileTest, TheUserIsToldWhatToDoAboutTheLockFile) {
+    const std::string lock = QDir::toNativeSeparators(lockPath()).toStdString();
+    {
+        Database holder = computer(there);
+        Transaction write(holder);
+        holder.insert("gim", {{"Cognoms", "Ana"}});
+        EXPECT_THAT(explained(here).toStdString(),
+                    testing::HasSubstr("The file is being used by the computer hall-2 (process 100) since " +
+                                       there->day.toLocalTime().toString("HH:mm:ss").toStdString() + '.'));
+    }
+    // A lock file that does not say when it was taken.
+    leaveLockFile("Brivol RG lock file\nhost=far\nprocess=55\nstart=boot/1\nholder=x\nrefreshed=0\n");
+    EXPECT_THAT(explained(here).toStdString(),
+                testing::HasSubstr("The file is being used by the computer far (process 55).\n"));
+    QFile::remove(lockPath());
+
+    EXPECT_THAT(explained(std::make_shared<DroppingSite>("hall-1")).toStdString(),
+                testing::HasSubstr("The shared folder does not keep the lock file " + lock + ','));
+    const auto refusing = std::make_shared<SftpSite>("hall-1");
+    refusing->refusesAll = true;
+    EXPECT_THAT(explained(refusing).toStdString(),
+                testing::HasSubstr("The lock file " + lock + " cannot be created in the folder."));
 }
 
 TEST_F(LockFileTest, ALockFileIsNeverTakenForACompetition) {
