@@ -101,6 +101,19 @@ protected:
         }
     }
 
+    /// Expects the lock file to be waited for, the wait saying `said`, until this computer has seen it for
+    /// `after`, and then broken.
+    void expectBrokenAfter(const std::shared_ptr<Site>& site, std::chrono::seconds after,
+                           const std::string& said) {
+        const auto [kind, description] = outcome(site);
+        EXPECT_EQ(kind, Locked);
+        EXPECT_THAT(description.toStdString(), testing::HasSubstr(said));
+        keepLooking(site, after - 1s);
+        site->time += 1s;
+        EXPECT_EQ(outcome(site).first, std::nullopt);
+        EXPECT_FALSE(QFile::exists(lockPath()));
+    }
+
     /// What the user is told when opening the file and reading it fails.
     QString explained(const std::shared_ptr<Site>& site) {
         try {
@@ -192,13 +205,7 @@ TEST_F(LockFileTest, ALaterTransactionOfALiveHolderIsNotTakenForTheLockFileSeenB
 TEST_F(LockFileTest, OnAShareThatSaysNotPermittedForAFileThatIsThereTheLockFileIsStillJudged) {
     const auto sftp = std::make_shared<SftpSite>("hall-1");
     leaveLockFile("Brivol RG lock file\nhost=far\nprocess=55\nstart=boot/1\nholder=x\nrefreshed=0\n");
-    const auto [kind, description] = outcome(sftp);
-    EXPECT_EQ(kind, Locked);
-    EXPECT_THAT(description.toStdString(), testing::HasSubstr("process 55 of computer far"));
-    keepLooking(sftp, LockFile::staleAfter - 1s);
-    sftp->time += 1s;
-    EXPECT_EQ(outcome(sftp).first, std::nullopt);
-    EXPECT_FALSE(QFile::exists(lockPath()));
+    expectBrokenAfter(sftp, LockFile::staleAfter, "process 55 of computer far");
 
     // Released by its holder between the create and the look at it: the folder takes files, so it is tried
     // again.
@@ -224,14 +231,10 @@ TEST_F(LockFileTest, AStaleLockFileIsDeletedOnlyUnderTheBreakersFileAndOnlyAsItW
     for (const QByteArray& breaking : {far, QByteArray(dead).replace("55", "56")}) {
         leaveLockFile(dead);
         leaveFile(breaker, breaking);
-        if (breaking == far) {
-            const auto [kind, description] = outcome(here);
-            EXPECT_EQ(kind, Locked);
-            EXPECT_THAT(description.toStdString(), testing::HasSubstr("another computer is breaking"));
-            keepLooking(here, LockFile::breakerStaleAfter - 1s);
-            here->time += 1s;
-        }
-        EXPECT_EQ(outcome(here).first, std::nullopt);
+        if (breaking == far)
+            expectBrokenAfter(here, LockFile::breakerStaleAfter, "another computer is breaking");
+        else
+            EXPECT_EQ(outcome(here).first, std::nullopt);
         EXPECT_FALSE(QFile::exists(lockPath()));
         EXPECT_FALSE(QFile::exists(breaker));
     }
