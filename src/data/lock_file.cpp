@@ -80,9 +80,13 @@ std::optional<ProcessStart> startOf(qint64 process) {
     QFile stat(QString("/proc/%1/stat").arg(process));
     if (!boot.open(QFile::ReadOnly) || !stat.open(QFile::ReadOnly))
         return std::nullopt;
-    // The name of the command, in brackets, may hold spaces: the fields are counted after it.
+    // The name of the command, in brackets, may hold spaces: the fields are counted after it. A process that
+    // ends meanwhile leaves nothing to read.
     const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.sliced(line.lastIndexOf(')') + 2).split(' ');
+    const qsizetype command = line.lastIndexOf(')');
+    if (command < 0 || command + 2 > line.size())
+        return std::nullopt;
+    const QList<QByteArray> fields = line.sliced(command + 2).split(' ');
     constexpr int stateField = 3 - 3, startField = 22 - 3;
     if (fields.size() <= startField)
         return std::nullopt;
