@@ -123,8 +123,12 @@ std::chrono::steady_clock::duration LockSite::unchangedFor(const QString& path,
     const auto now = this->now();
     const std::scoped_lock lock(m_guard);
     const auto [seen, first] = m_sightings.try_emplace(path, Sighting{content, now, now});
-    // A sighting long ago says nothing of the time between: the file may have gone and come back.
-    if (!first && (seen->second.content != content || now - seen->second.last > sightingGap))
+    // A lock file that names its holder carries the token of its take, so reading the same again, however
+    // long after, is the same take left unrefreshed. One that names none (empty, or nonsense) may have gone
+    // and come back between two sightings long apart.
+    const bool tellsTakesApart = holderIn(content).has_value();
+    if (!first &&
+        (seen->second.content != content || (!tellsTakesApart && now - seen->second.last > sightingGap)))
         seen->second.since = now;
     seen->second.content = content;
     seen->second.last = now;

@@ -68,14 +68,16 @@ public:
     /// This program on this computer.
     static std::shared_ptr<const LockSite> system();
 
-    /// Sightings further apart than this do not count as one: between them the holder may have released
-    /// the lock and taken it again. Longer than the program's lock wait and its usual follow-up interval
-    /// together, so that a computer that keeps looking, as the follow-up does, ages a stale lock file.
+    /// Sightings of a lock file that names no holder, further apart than this, do not count as one: between
+    /// them it may have gone and another taker's come, which reads the same until its holder is written.
+    /// Longer than the program's lock wait and its usual follow-up interval together, so that a computer
+    /// that keeps looking, as the follow-up does, ages a stale one. A lock file that names its holder holds
+    /// its take's token, so it counts as unchanged since it was first seen so, however far apart the
+    /// sightings: an operator who waits and then tries again finds a dead computer's lock file aged.
     static constexpr std::chrono::seconds sightingGap{10};
 
-    /// How long the lock file at `path` has been seen holding `content`, by now(), over sightings at most
-    /// `sightingGap` apart. A connection may not last that long, as one whose opening failed, so the
-    /// computer remembers.
+    /// How long the lock file at `path` has been seen holding `content`, by now(). A connection may not last
+    /// that long, as one whose opening failed, so the computer remembers.
     std::chrono::steady_clock::duration unchangedFor(const QString& path, const QByteArray& content) const;
     void forget(const QString& path) const;
 

@@ -169,10 +169,6 @@ TEST_F(LockFileTest, AnotherHostsLockFileIsWaitedForUntilItHasStayedUnchangedFor
     EXPECT_EQ(kind, Locked);
     EXPECT_THAT(description.toStdString(), testing::HasSubstr("process 55 of computer far"));
 
-    // Two sightings far apart do not add up: the file may have gone and come back between them.
-    here->time += LockFile::staleAfter;
-    EXPECT_EQ(outcome(here).first, Locked);
-
     // A refresh starts the count again.
     keepLooking(here, LockFile::staleAfter - 1s);
     QFile lock(lockPath());
@@ -181,6 +177,13 @@ TEST_F(LockFileTest, AnotherHostsLockFileIsWaitedForUntilItHasStayedUnchangedFor
     lock.close();
     keepLooking(here, LockFile::staleAfter);
     here->time += 1s;
+    EXPECT_EQ(outcome(here).first, std::nullopt);
+    EXPECT_FALSE(QFile::exists(lockPath()));
+
+    // An operator who is told of it, waits and tries again: the same take, seen long after, is stale.
+    leaveLockFile(far + "2\n");
+    EXPECT_EQ(outcome(here).first, Locked);
+    here->time += LockFile::staleAfter;
     EXPECT_EQ(outcome(here).first, std::nullopt);
     EXPECT_FALSE(QFile::exists(lockPath()));
 }
@@ -270,6 +273,9 @@ TEST_F(LockFileTest, ALockFileOfNonsenseIsReportedAndBrokenOnlyOnceItHasLongStay
         const auto [kind, description] = outcome(here);
         EXPECT_EQ(kind, Locked);
         EXPECT_THAT(description.toStdString(), testing::HasSubstr("names no holder"));
+        // Sightings far apart do not add up: it names no take, so another may have come between them.
+        here->time += after + LockSite::sightingGap;
+        EXPECT_EQ(outcome(here).first, Locked);
         keepLooking(here, after - 1s);
         here->time += 1s;
         EXPECT_EQ(outcome(here).first, std::nullopt);
