@@ -94,10 +94,11 @@ bool checkSettings(Workstation& station) {
 
 } // namespace
 
-Installation prepareInstallation(Workstation& station) {
+Installation prepareInstallation(Workstation& station, const std::function<void(Language)>& chosen) {
     const std::optional<Language> saved = languageFromNumber(station.settings().number(languageSetting));
     Language& language = station.state().Idioma;
     language = saved.value_or(languageOf(station.locale()));
+    chosen(language);
     // With another password than the stores', every store would fail, and a new one would not match them.
     if (!checkSettings(station))
         return Installation::PasswordUnknown;
@@ -108,6 +109,7 @@ Installation prepareInstallation(Workstation& station) {
     if (!saved) {
         language = languageOfFormats(station);
         station.settings().set(languageSetting, int(language));
+        chosen(language);
     }
     station.attempt([&] { generateMissingStores(station.folder(), station.access(), language); });
     // A settings file that could not be read may well hold a language: the user would be asked at every

@@ -2,6 +2,8 @@
 
 #include "data/workstation.h"
 
+#include <functional>
+
 namespace brivol::app {
 
 /// What start-up found.
@@ -15,7 +17,8 @@ enum class Installation {
 /// language in the settings this is a first start: new stores are then in the system's language, and the
 /// interface takes that of the print formats, or else English.
 /// A settings file that cannot be read, is damaged or has lost the password is reported, with its path.
-Installation prepareInstallation(Workstation& station);
+/// `chosen` is told each language set, before any message, so that the toolkit's own texts follow it.
+Installation prepareInstallation(Workstation& station, const std::function<void(Language)>& chosen);
 
 /// When this computer is set to follow the shared file, asks whether it is to go on doing so.
 void confirmAutomaticRefresh(Workstation& station);

@@ -9,8 +9,7 @@ namespace brivol::app {
 
 void startUp(ui::Desktop& desktop) {
     Workstation& station = desktop.station();
-    const Installation installation = prepareInstallation(station);
-    ui::setToolkitLanguage(station.state().Idioma);
+    const Installation installation = prepareInstallation(station, ui::setToolkitLanguage);
     if (installation == Installation::FirstStart)
         Preferencies(desktop, Preferencies::Mode::FirstStart).exec();
     if (installation != Installation::PasswordUnknown)
