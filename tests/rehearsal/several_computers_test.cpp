@@ -33,6 +33,8 @@ class SeveralComputers : public testing::Test {
 protected:
     /// How the control computer (0) and each terminal (from 1) reach the competition.
     virtual QString seat(int /*computer*/) const { return path; }
+    /// Whether a long transaction may outlast the program's lock wait.
+    virtual bool sharesAreSlow() const { return false; }
 
     /// Unscored gymnasts in categories of about forty, and at least two; each performs on every apparatus
     /// that is served.
@@ -178,8 +180,9 @@ protected:
         EXPECT_EQ(figures["closing"], 1);
         for (const QString& exercise : awaitedOnReopening)
             EXPECT_TRUE(taken.contains(exercise)) << "Never taken over: " << qPrintable(exercise);
-        // On a loaded machine the short round may wait longer than the program does, and then tries again.
-        if (isLongRound()) {
+        // On a loaded machine the short round may wait longer than the program does, and then tries again;
+        // so may any round on a share, where a ranking of everything reads the whole file through it.
+        if (isLongRound() && !sharesAreSlow()) {
             EXPECT_EQ(figures["locked"], 0)
                 << "An acceptance waited for the file longer than the program does";
         }
@@ -317,6 +320,7 @@ protected:
     QString seat(int computer) const override {
         return share.mounted(computer == 0 ? 0 : 1 + (computer - 1) / 3, "Trophy.mdb");
     }
+    bool sharesAreSlow() const override { return true; }
 
     LoopbackShare share{3};
 };

@@ -40,8 +40,11 @@ Answer Operator::show(const Message& message) {
     if (message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoCancel)
         return toQuestions;
     ++messages;
-    // Another computer has held the file for longer than the program waits: an operator tries again.
-    const bool locked = message.text.contains(QString::number(int(DatabaseError::Kind::Locked)) + u' ');
+    // Another computer has held the file for longer than the program waits: an operator tries again. The
+    // code stands first in a step's message, and in brackets in the engine's detail of a refused opening.
+    const QString code = QString::number(int(DatabaseError::Kind::Locked));
+    const bool locked = message.text.contains(code + u' ') || message.text.contains(u'(' + code + u':');
+    lastWasLocked = locked;
     report(locked ? "locked" : "message", message.text);
     if (message.buttons == Buttons::AbortRetryIgnore)
         return locked ? Answer::Retry : afterFailedStep;
@@ -68,7 +71,12 @@ Computer::Computer(const QDir& home, const OrganizerOptions& options)
 
 bool Computer::open(const QString& path) {
     user.chosenFile = path;
-    test::trigger(*mainWindow, "MnuFitxerObrir");
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        user.lastWasLocked = false;
+        test::trigger(*mainWindow, "MnuFitxerObrir");
+        if (station.hasOpenFile() || !user.lastWasLocked)
+            break;
+    }
     return station.hasOpenFile();
 }
 

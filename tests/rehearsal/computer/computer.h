@@ -29,6 +29,7 @@ public:
     Answer afterFailedStep = Answer::Ignore;
     Answer toQuestions = Answer::Yes; ///< To those of Yes and No.
     int messages = 0;                 ///< Those shown so far, questions left aside.
+    bool lastWasLocked = false;       ///< The last message said that another computer holds the file.
 };
 
 /// The whole program, started as main() starts it, with its settings and its own files under `home`.
@@ -36,7 +37,8 @@ class Computer {
 public:
     Computer(const QDir& home, const OrganizerOptions& options);
 
-    /// Opens a file through the menu, and tells whether the program has taken it.
+    /// Opens a file through the menu, and tells whether the program has taken it. Refused because another
+    /// computer holds the file for longer than the program waits, an operator opens it again.
     bool open(const QString& path);
     /// Null when it has closed again at once.
     QPointer<organizer::Form2> openOrganizer();
