@@ -51,8 +51,13 @@ void runTerminal(const QDir& home, const QString& path, Apparatus apparatus,
     });
 
     bool struck = false;
-    for (const QString& Num : computer.station.competition().queryTexts(
-             "SELECT Num FROM Rot WHERE Aparell = ? AND Control = 0 ORDER BY OrdrePas", {apparatus})) {
+    std::optional<QStringList> unscored;
+    while (!unscored)
+        unscored = lookAt([&] {
+            return computer.station.competition().queryTexts(
+                "SELECT Num FROM Rot WHERE Aparell = ? AND Control = 0 ORDER BY OrdrePas", {apparatus});
+        });
+    for (const QString& Num : *unscored) {
         report("typing", Num);
         if (fate && Num.toInt() >= fate->Num && !std::exchange(struck, true))
             fate->strike();
