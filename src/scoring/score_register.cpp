@@ -7,15 +7,11 @@ namespace {
 
 constexpr auto fromValidated = " FROM Rot WHERE Control = 1 AND Aparell < 7";
 
-QString selectRegister() {
-    return QString(
-               "SELECT RowKey, NumCon, Subdivisio, Rotacio, Veri, Num, Nom, Categoria, Club, Aparell, TOTAL, Control") +
-           fromValidated;
-}
+constexpr auto registerFields =
+    "SELECT RowKey, NumCon, Subdivisio, Rotacio, Veri, Num, Nom, Categoria, Club, Aparell, TOTAL, Control";
 
-/// A sheet that is no longer validated keeps its number, so it counts too.
-int highestNumber(Database& competition) {
-    return competition.queryValue("SELECT max(NumCon) FROM Rot").toInt();
+QString selectRegister() {
+    return registerFields + QString(fromValidated);
 }
 
 /// The number after `number`. Only a damaged file has a highest number that none can follow, and then the
@@ -29,7 +25,14 @@ Rows unnumberedSheets(Database& competition) {
                              " AND NumCon IS NULL ORDER BY +OrdrePas, RowKey");
 }
 
+constexpr auto registerOrder = " ORDER BY NumCon DESC, OrdrePas, RowKey";
+
 } // namespace
+
+/// A sheet that is no longer validated keeps its number, so it counts too.
+int highestNumber(Database& competition) {
+    return competition.queryValue("SELECT max(NumCon) FROM Rot").toInt();
+}
 
 void numberValidatedSheets(Database& competition) {
     // Mostly there is none, and then the other computers need not wait for a lock.
@@ -50,11 +53,23 @@ void numberSheet(Database& competition, RowKey sheet) {
 }
 
 Rows readRegister(Database& competition) {
-    return competition.query(selectRegister() + " ORDER BY NumCon DESC, OrdrePas, RowKey");
+    return competition.query(selectRegister() + registerOrder);
 }
 
 std::optional<Row> readRegisterRow(Database& competition, RowKey sheet) {
     return competition.queryRow(selectRegister() + " AND RowKey = ?", {sheet});
+}
+
+Rows readRegisterFrom(Database& competition, int number) {
+    return competition.query(registerFields +
+                                 QString(" FROM Rot WHERE NumCon >= ? AND +Control = 1 AND +Aparell < 7") +
+                                 registerOrder,
+                             {number});
+}
+
+Rows readRegisterRows(Database& competition, const std::vector<RowKey>& sheets) {
+    std::vector<Value> keys(sheets.begin(), sheets.end());
+    return queryEach(competition, selectRegister() + " AND RowKey IN (%1)", std::move(keys));
 }
 
 void tickSheet(Database& competition, RowKey sheet, bool Veri) {

@@ -17,6 +17,12 @@ void numberSheet(Database& competition, RowKey sheet);
 Rows readRegister(Database& competition);
 /// One row of readRegister(); nothing when that sheet is not listed.
 std::optional<Row> readRegisterRow(Database& competition, RowKey sheet);
+/// The rows of readRegister() numbered `number` or higher, in its order, found through an index.
+Rows readRegisterFrom(Database& competition, int number);
+/// The rows of readRegister() among `sheets`, in no order; those that are not listed are left out.
+Rows readRegisterRows(Database& competition, const std::vector<RowKey>& sheets);
+/// The highest number given; 0 when there is none.
+int highestNumber(Database& competition);
 
 /// Sets or clears the secretariat's control tick.
 void tickSheet(Database& competition, RowKey sheet, bool Veri);

@@ -4,6 +4,10 @@
 #include "scoring/score_register.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+#include <unordered_map>
 
 namespace brivol::scoring {
 namespace {
@@ -40,7 +44,12 @@ RegisterView::RegisterView(Workstation& station)
     setColumns(describeColumns(station));
     hooks.keyPressed = std::bind_front(&RegisterView::keyPressed, this);
     hooks.style = std::bind_front(&RegisterView::styleOf, this);
-    hooks.moved = [this](int, int) { showCurrent(); };
+    hooks.moved = [this](int, int) {
+        Workstation::attemptQuietly([&] { readShownRows(); });
+        showCurrent();
+    };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { Workstation::attemptQuietly([&] { readShownRows(); }); });
     hooks.doubleClicked = [this](int, int) { turnTick(); };
 }
 
@@ -54,10 +63,11 @@ void RegisterView::ActualitzarRegistreNotes() {
 void RegisterView::ActualitzarRegistreNotesDacort(RowKey sheet) {
     const bool wasNumbered = !value(rowOf(sheet), NumCon).isNull();
     const bool read = Workstation::attemptQuietly([&] {
-        if (m_version == othersVersion(m_station.competition()))
-            readOne(sheet);
-        else
-            readAll();
+        Database& competition = m_station.competition();
+        const Transaction read(competition, Transaction::Mode::Read);
+        if (m_version != othersVersion(competition))
+            catchUp();
+        readOne(sheet);
     });
     if (!read)
         m_version.reset();
@@ -67,24 +77,145 @@ void RegisterView::ActualitzarRegistreNotesDacort(RowKey sheet) {
 }
 
 void RegisterView::readAll() {
-    const Transaction read(m_station.competition(), Transaction::Mode::Read);
-    reload(readRegister(m_station.competition()));
-    m_version = othersVersion(m_station.competition());
+    Database& competition = m_station.competition();
+    const Transaction read(competition, Transaction::Mode::Read);
+    const Rows rows = readRegister(competition);
+    m_version = othersVersion(competition);
+    m_upToDate.clear();
+    m_allUpToDate = true;
+    reload(rows);
 }
 
+/// Brings the list up to date after other computers have written, without reading it whole: the rows numbered
+/// since come on top, and those on the screen are read again. The others are read when they come into view.
+void RegisterView::catchUp() {
+    Database& competition = m_station.competition();
+    const Value top = value(0, NumCon);
+    // The numbers have been given afresh when they went down. Rows without one are listed last, in order of
+    // passage, and only a reading of the whole list finds those that are new.
+    if (top.isNull() || highestNumber(competition) < top.toInt() || shownRows().showsEnd) {
+        readAll();
+        return;
+    }
+    {
+        const QScopedValueRollback reading(m_isReading, true);
+        const Rows numbered = readRegisterFrom(competition, top.toInt());
+        // Those of the highest number come first.
+        std::vector<int> replaced;
+        for (int row = 0; row < recordCount() && value(row, NumCon) == top; ++row)
+            replaced.push_back(row);
+        for (const Row& sheet : numbered) {
+            if (const int row = rowOf(sheet.key()); row >= int(replaced.size()))
+                replaced.push_back(row);
+        }
+        removeRecords(replaced);
+        m_version = othersVersion(competition);
+        m_upToDate.clear();
+        m_allUpToDate = false;
+        for (std::size_t index = 0; index < numbered.size(); ++index) {
+            insertRecord(int(index), recordOf(numbered[index]));
+            m_upToDate.insert(numbered[index].key());
+        }
+    }
+    readShownRows();
+}
+
+/// Brings the sheet that has just been accepted up to date; the rest of the list is.
 void RegisterView::readOne(RowKey sheet) {
     const std::optional<Row> stored = readRegisterRow(m_station.competition(), sheet);
     const int row = rowOf(sheet);
-    if (stored && row >= 0 && (*stored)["NumCon"] == value(row, NumCon)) {
-        setStoredValue(row, Total, (*stored)["TOTAL"]);
-    } else if (stored && row < 0 && (*stored)["NumCon"].toInt() > value(0, NumCon).toInt()) {
-        ui::GridRow record{sheet};
-        for (int index = 0; index < columnCount(); ++index)
-            record.cells.push_back((*stored)[column(index).field]);
-        insertRecord(0, std::move(record));
+    if (!stored) {
+        if (row >= 0)
+            removeRecords({row});
+        return;
+    }
+    const Value& number = (*stored)["NumCon"];
+    if (row >= 0 && number == value(row, NumCon)) {
+        const ui::GridRow record = recordOf(*stored);
+        for (int column = 0; column < columnCount(); ++column) {
+            if (record.cells[column] != value(row, column))
+                setStoredValue(row, column, record.cells[column]);
+        }
+    } else if (!number.isNull() && number.toInt() > value(0, NumCon).toInt()) {
+        if (row >= 0)
+            removeRecords({row});
+        insertRecord(0, recordOf(*stored));
     } else {
         readAll();
+        return;
     }
+    m_upToDate.insert(sheet);
+}
+
+/// Reads again the rows on the screen that other computers may have changed since they were read.
+void RegisterView::readShownRows() {
+    if (m_allUpToDate || !m_version || m_isReading)
+        return;
+    const QScopedValueRollback reading(m_isReading, true);
+    Database& competition = m_station.competition();
+    const Transaction read(competition, Transaction::Mode::Read);
+    // A row that has left the list brings others into view.
+    for (;;) {
+        const ShownRows shown = shownRows();
+        if (shown.showsEnd) {
+            readAll();
+            return;
+        }
+        std::vector<RowKey> stale;
+        for (int row = shown.first; row <= shown.last; ++row) {
+            if (!m_upToDate.contains(key(row)))
+                stale.push_back(key(row));
+        }
+        if (stale.empty())
+            return;
+        std::unordered_map<RowKey, ui::GridRow> stored;
+        for (const Row& sheet : readRegisterRows(competition, stale))
+            stored.emplace(sheet.key(), recordOf(sheet));
+        std::vector<int> gone;
+        for (const RowKey sheet : stale) {
+            const int row = rowOf(sheet);
+            const auto found = stored.find(sheet);
+            if (found == stored.end()) {
+                gone.push_back(row);
+                continue;
+            }
+            // A row numbered since belongs elsewhere in the list.
+            if (found->second.cells[NumCon] != value(row, NumCon)) {
+                readAll();
+                return;
+            }
+            for (int column = 0; column < columnCount(); ++column) {
+                if (found->second.cells[column] != value(row, column))
+                    setStoredValue(row, column, found->second.cells[column]);
+            }
+            m_upToDate.insert(sheet);
+        }
+        if (gone.empty())
+            return;
+        removeRecords(gone);
+    }
+}
+
+RegisterView::ShownRows RegisterView::shownRows() const {
+    if (!isVisible() || recordCount() == 0)
+        return {};
+    const int first = std::max(rowAt(0), 0);
+    const int last = rowAt(viewport()->height() - 1);
+    if (last < 0 || last >= recordCount() - 1)
+        return {first, recordCount() - 1, true};
+    return {first, last, false};
+}
+
+ui::GridRow RegisterView::recordOf(const Row& stored) const {
+    ui::GridRow record{stored.key()};
+    for (int index = 0; index < columnCount(); ++index)
+        record.cells.push_back(stored[column(index).field]);
+    return record;
+}
+
+void RegisterView::resizeEvent(QResizeEvent* event) {
+    Grid::resizeEvent(event);
+    Workstation::attemptQuietly([&] { readShownRows(); });
 }
 
 bool RegisterView::keyPressed(const QKeyEvent& key) {

@@ -4,6 +4,8 @@
 #include "scoring/follow_up.h"
 #include "ui/grid/grid.h"
 
+#include <unordered_set>
+
 namespace brivol::scoring {
 
 /// `SgRot`: the score register, with the latest score on top. Space or a double click ticks a row as checked.
@@ -26,16 +28,34 @@ signals:
     void marksWanted();
 
 private:
+    /// The rows on the screen, and whether the last row of the list is among them.
+    struct ShownRows {
+        int first = 0;
+        int last = -1;
+        bool showsEnd = true;
+    };
+
     void readAll();
     void readOne(RowKey sheet);
+    void catchUp();
+    void readShownRows();
+    ShownRows shownRows() const;
+    ui::GridRow recordOf(const Row& stored) const;
     bool keyPressed(const QKeyEvent& key);
     void turnTick();
     void showCurrent();
     ui::CellStyle styleOf(int row, int column) const;
+    void resizeEvent(QResizeEvent* event) override;
 
     Workstation& m_station;
-    /// othersVersion() as of the rows shown. While it holds, only our own acceptances have changed them.
+    /// othersVersion() when the rows were last brought up to date. While it holds, only our own acceptances
+    /// have changed them.
     std::optional<qint64> m_version;
+    /// The rows read since then. The others are as the file had them before, and are read again before they
+    /// are shown.
+    std::unordered_set<RowKey> m_upToDate;
+    bool m_allUpToDate = false;
+    bool m_isReading = false;
 };
 
 } // namespace brivol::scoring
