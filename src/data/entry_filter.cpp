@@ -8,12 +8,20 @@ Condition operator&&(Condition a, const Condition& b) {
     return a;
 }
 
+Condition categoryCondition(const QStringList& categories) {
+    // The texts are compared as names only once each. The limit keeps that comparison from being made on
+    // every entry.
+    return {"Categoria COLLATE BINARY IN (SELECT spelling FROM (SELECT DISTINCT Categoria COLLATE BINARY AS "
+            "spelling FROM gim LIMIT -1) WHERE spelling COLLATE NOCASE IN (" +
+                placeholders(categories.size()) + "))",
+            Params(categories.begin(), categories.end())};
+}
+
 Condition EntryFilter::condition() const {
     std::optional<Condition> all;
     const auto require = [&](const Condition& part) { all = all ? *all && part : part; };
     if (!categories.isEmpty())
-        require({"Categoria IN (" + placeholders(categories.size()) + ")",
-                 Params(categories.begin(), categories.end())});
+        require(categoryCondition(categories));
     if (club)
         require({"Club = ?", {club}});
     if (onlyNamed || !all)

@@ -15,6 +15,11 @@ struct Condition {
     bool operator==(const Condition&) const = default;
 };
 
+/// The entries of table `gim` whose category is one of `categories`, compared as names are. It reads the
+/// index of the categories' exact texts: the texts that the file holds, once each, and then the entries of
+/// those that match.
+Condition categoryCondition(const QStringList& categories);
+
 /// Which entries the classifications, the team totals and the printouts take.
 struct EntryFilter {
     QStringList categories;      ///< One category, or those of a category group; none for all.

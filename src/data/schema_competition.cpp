@@ -70,7 +70,9 @@ FileSchema competitionTables() {
           each(Boolean, "NoEquip Conjunt"), results(), each(Figure, "Salt1 Salt2 TotalSalt"),
           picture("Logo").since(3), tieBreakAndTeamRank().since(4), perApparatus(Integer, "Q%1").since(6),
           each(Integer, "QTot QEquip QConjun").since(6)},
-         {"Dorsal"}},
+         // Categories are looked up by their exact text, which every computer orders alike
+         // (categoryCondition()).
+         {"Dorsal", "Categoria COLLATE BINARY"}},
         {"Rot",
          {each(Integer, "Num Aparell OrdrePas"), integer("Subdivisio").defaultingTo(0), integer("Rotacio"),
           integer("Control").defaultingTo(0), integer("NumCon"),

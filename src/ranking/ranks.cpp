@@ -136,7 +136,7 @@ void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector
     Condition herList{"(Conjunt <> 0) = ?", {(*scored)[0]}};
     if (const Value& category = (*scored)[1]; options.RanquinPerCategoria)
         herList = herList && (category.isEmpty() ? Condition{"Categoria IS NULL OR Categoria = ''", {}}
-                                                 : Condition{"Categoria = ?", {category}});
+                                                 : categoryCondition({category.toText()}));
 
     Ranking ranking(competition, herList, options, false);
     for (const Pass pass : allPasses) {

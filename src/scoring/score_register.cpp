@@ -69,7 +69,10 @@ Rows readRegisterFrom(Database& competition, int number) {
 
 Rows readRegisterRows(Database& competition, const std::vector<RowKey>& sheets) {
     std::vector<Value> keys(sheets.begin(), sheets.end());
-    return queryEach(competition, selectRegister() + " AND RowKey IN (%1)", std::move(keys));
+    // By their keys, and not through the index of the validation.
+    return queryEach(competition,
+                     registerFields + QString(" FROM Rot WHERE RowKey IN (%1) AND +Control = 1 AND +Aparell < 7"),
+                     std::move(keys));
 }
 
 void tickSheet(Database& competition, RowKey sheet, bool Veri) {

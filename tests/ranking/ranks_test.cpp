@@ -168,6 +168,16 @@ TEST_F(Ranks, TheLiveRankingTakesHerOwnListsOnTheServedApparatus) {
     EXPECT_EQ(column("RanAro"), "3 2 1 -");
 }
 
+TEST_F(Ranks, TheLiveRankingTakesHerCategoryHoweverItIsWritten) {
+    addHoop("10", "L'Aleví");
+    const int second = addHoop("12", "L'ALEVÍ");
+    addHoop("11", "Senior");
+    addHoop("9", "l'alevÍ", true);
+
+    CrearRanquiMantenRed(file(), second, {Aro}, perCategory);
+    EXPECT_EQ(column("RanAro"), "2 1 - -");
+}
+
 TEST_F(Ranks, OnlyTheLiveRankingBreaksATieAtZero) {
     addSheet(addHoop("0"), Aro, "1.000");
     addSheet(addHoop("0"), Aro, "2.000");
