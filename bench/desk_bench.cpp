@@ -1,4 +1,5 @@
 #include "bench_computer.h"
+#include "lock_timer.h"
 
 #include "classification/standings.h"
 #include "data/competition_state.h"
@@ -224,26 +225,18 @@ void DeskRegisterRows(benchmark::State& run) {
 }
 BENCHMARK(DeskRegisterRows)->Apply(onceUpToHuge);
 
-/// How long one write transaction holds the file's lock. Each operation writes in one transaction and is
-/// timed whole, reading included, so its time bounds the lock's. The counter `longest_ms` is the longest of
-/// all.
+/// How long one write transaction holds the file's lock, from the lock taken to its release: the median
+/// over the operations, and `longest_ms` the longest of all. Its floor is DeskBareCommit.
 void DeskLockHold(benchmark::State& run, const char* operation) {
     ControlComputer pc(run);
-    Database& competition = pc.competition();
+    DatabaseAccess timedAccess = pc.station.access();
+    timedAccess.filesBelow = LockTimer::vfs();
+    Database competition = Database::open(pc.competition().path(), timedAccess);
     const QString what = operation;
     Database elsewhere = pc.station.open(competition.path());
     const Rows sheets = pendingSheets(competition);
     int next = 0;
-    double longest = 0;
-    const auto timed = [&](const std::function<void()>& action) {
-        return [&longest, action] {
-            const auto start = std::chrono::steady_clock::now();
-            action();
-            longest = std::max(
-                longest,
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        };
-    };
+    std::vector<double> holds;
     const Row& sheet = sheets.at(0);
     const RowKey entry = entries::entryWithNumber(competition, sheet["Num"].toInt())->key();
     std::function<void()> prepare = [] {};
@@ -277,8 +270,14 @@ void DeskLockHold(benchmark::State& run, const char* operation) {
             ranking::CreraMillorEquipResultats(competition, ranking::categoryRun(pc.station, category));
         };
     }
-    timeMedian(run, prepare, timed(action));
-    run.counters["longest_ms"] = longest;
+    timeMedian(run, prepare, [&] {
+        LockTimer::reset();
+        action();
+        holds.push_back(LockTimer::longestMs());
+    });
+    std::ranges::sort(holds);
+    run.counters["held_ms"] = holds.at(holds.size() / 2);
+    run.counters["longest_ms"] = holds.back();
 }
 BENCHMARK_CAPTURE(DeskLockHold, acceptance, "acceptance")->Apply(onceUpToHuge);
 BENCHMARK_CAPTURE(DeskLockHold, takeOver, "takeOver")->Apply(onceUpToHuge);
