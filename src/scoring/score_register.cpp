@@ -71,7 +71,8 @@ Rows readRegisterRows(Database& competition, const std::vector<RowKey>& sheets) 
     std::vector<Value> keys(sheets.begin(), sheets.end());
     // By their keys, and not through the index of the validation.
     return queryEach(competition,
-                     registerFields + QString(" FROM Rot WHERE RowKey IN (%1) AND +Control = 1 AND +Aparell < 7"),
+                     registerFields +
+                         QString(" FROM Rot WHERE RowKey IN (%1) AND +Control = 1 AND +Aparell < 7"),
                      std::move(keys));
 }
 

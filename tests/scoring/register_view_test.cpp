@@ -56,13 +56,13 @@ protected:
 };
 
 TEST_F(Register, AfterAnotherComputersWritesTheRowsShownAreThoseOfTheFile) {
-    accept(terminal, 20, "06.000");                    // numbered 21, on top
-    accept(terminal, 19, "07.000");                    // shown, a new score
-    accept(terminal, 18, "");                          // shown, no longer validated
-    tickSheet(terminal, sheets[1], true);              // out of view
-    accept(terminal, 2, "08.000");                     // out of view
-    accept(terminal, 21, "09.000", false);             // validated without a number: listed last
-    accept(file, 22, "04.000");                        // here, numbered 22
+    accept(terminal, 20, "06.000");        // numbered 21, on top
+    accept(terminal, 19, "07.000");        // shown, a new score
+    accept(terminal, 18, "");              // shown, no longer validated
+    tickSheet(terminal, sheets[1], true);  // out of view
+    accept(terminal, 2, "08.000");         // out of view
+    accept(terminal, 21, "09.000", false); // validated without a number: listed last
+    accept(file, 22, "04.000");            // here, numbered 22
     view.ActualitzarRegistreNotesDacort(sheets[22]);
 
     EXPECT_EQ(view.currentRow(), 0);
