@@ -131,11 +131,7 @@ void RegisterView::readOne(RowKey sheet) {
     }
     const Value& number = (*stored)["NumCon"];
     if (row >= 0 && number == value(row, NumCon)) {
-        const ui::GridRow record = recordOf(*stored);
-        for (int column = 0; column < columnCount(); ++column) {
-            if (record.cells[column] != value(row, column))
-                setStoredValue(row, column, record.cells[column]);
-        }
+        showStored(row, recordOf(*stored));
     } else if (!number.isNull() && number.toInt() > value(0, NumCon).toInt()) {
         if (row >= 0)
             removeRecords({row});
@@ -184,10 +180,7 @@ void RegisterView::readShownRows() {
                 readAll();
                 return;
             }
-            for (int column = 0; column < columnCount(); ++column) {
-                if (found->second.cells[column] != value(row, column))
-                    setStoredValue(row, column, found->second.cells[column]);
-            }
+            showStored(row, found->second);
             m_upToDate.insert(sheet);
         }
         if (gone.empty())
@@ -211,6 +204,14 @@ ui::GridRow RegisterView::recordOf(const Row& stored) const {
     for (int index = 0; index < columnCount(); ++index)
         record.cells.push_back(stored[column(index).field]);
     return record;
+}
+
+/// Changes only the cells that differ, so that only those are drawn again.
+void RegisterView::showStored(int row, const ui::GridRow& stored) {
+    for (int column = 0; column < columnCount(); ++column) {
+        if (stored.cells[column] != value(row, column))
+            setStoredValue(row, column, stored.cells[column]);
+    }
 }
 
 void RegisterView::resizeEvent(QResizeEvent* event) {

@@ -41,6 +41,7 @@ private:
     void readShownRows();
     ShownRows shownRows() const;
     ui::GridRow recordOf(const Row& stored) const;
+    void showStored(int row, const ui::GridRow& stored);
     bool keyPressed(const QKeyEvent& key);
     void turnTick();
     void showCurrent();
