@@ -5,6 +5,8 @@
 #include "scoring/windows/follower.h"
 #include "support/windows/user.h"
 
+#include <QDeadlineTimer>
+
 #include <thread>
 
 namespace brivol::rehearsal {
@@ -40,6 +42,21 @@ auto lookAt(Read read) -> std::optional<decltype(read())> {
     }
 }
 
+/// The same, tried until it reads. A file held for a minute on end is a fault, which ends the computer
+/// with the holder named, rather than leave the rehearsal to wait in silence.
+template <class Read>
+auto lookUntilRead(Read read) -> decltype(read()) {
+    const QDeadlineTimer patience(std::chrono::minutes(1));
+    for (;;) {
+        try {
+            return read();
+        } catch (const DatabaseError& error) {
+            if (error.kind() != DatabaseError::Kind::Locked || patience.hasExpired())
+                throw;
+        }
+    }
+}
+
 } // namespace
 
 void runTerminal(const QDir& home, const QString& path, Apparatus apparatus,
@@ -51,13 +68,11 @@ void runTerminal(const QDir& home, const QString& path, Apparatus apparatus,
     });
 
     bool struck = false;
-    std::optional<QStringList> unscored;
-    while (!unscored)
-        unscored = lookAt([&] {
-            return computer.station.competition().queryTexts(
-                "SELECT Num FROM Rot WHERE Aparell = ? AND Control = 0 ORDER BY OrdrePas", {apparatus});
-        });
-    for (const QString& Num : *unscored) {
+    const QStringList unscored = lookUntilRead([&] {
+        return computer.station.competition().queryTexts(
+            "SELECT Num FROM Rot WHERE Aparell = ? AND Control = 0 ORDER BY OrdrePas", {apparatus});
+    });
+    for (const QString& Num : unscored) {
         report("typing", Num);
         if (fate && Num.toInt() >= fate->Num && !std::exchange(struck, true))
             fate->strike();
@@ -107,6 +122,7 @@ void runControl(const QDir& home, const QString& path, std::optional<int> closeA
 
     Database& file = computer.station.competition();
     constexpr int patience = 2 * scoring::FileWatch::extraPasses;
+    QDeadlineTimer held(std::chrono::minutes(1));
     while (idleTicks < patience) {
         if (closeAfter && taken >= *closeAfter) {
             closeAfter.reset();
@@ -121,12 +137,9 @@ void runControl(const QDir& home, const QString& path, std::optional<int> closeA
             if (!window)
                 throw std::runtime_error("the organizer did not open again");
             follower = follow();
-            std::optional<QStringList> awaited;
-            while (!awaited)
-                awaited = lookAt([&] {
-                    return file.queryTexts("SELECT Num || ' ' || Aparell FROM Rot WHERE Control = 0");
-                });
-            report("reopened", awaited->join(u','));
+            const QStringList awaited = lookUntilRead(
+                [&] { return file.queryTexts("SELECT Num || ' ' || Aparell FROM Rot WHERE Control = 0"); });
+            report("reopened", awaited.join(u','));
         }
         ++idleTicks;
         follower->ACTUALITZARMATRIU();
@@ -135,6 +148,10 @@ void runControl(const QDir& home, const QString& path, std::optional<int> closeA
             continue;
         // What another computer holds may still be unvalidated.
         const auto pending = lookAt([&] { return file.queryRow("SELECT 1 FROM Rot WHERE Control = 0"); });
+        if (pending)
+            held.setRemainingTime(std::chrono::minutes(1));
+        else if (held.hasExpired())
+            throw std::runtime_error("the file has been held for a minute on end");
         if (!pending || *pending)
             idleTicks = 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
