@@ -21,7 +21,7 @@ QString generated(samples::Size size, const DatabaseAccess& access) {
 
 } // namespace
 
-BenchComputer::BenchComputer(samples::Size size, bool plainFiles)
+BenchComputer::BenchComputer(samples::Size size, bool plainFiles, const samples::LoopbackShare* share)
     : settings(path("settings.conf")), station({.folder = ProgramFolder(path("Brivol/RG")),
                                                 .locale = localeOf(Language::English),
                                                 .clock = [] { return QDateTime::currentDateTime(); },
@@ -31,9 +31,9 @@ BenchComputer::BenchComputer(samples::Size size, bool plainFiles)
     generateMissingStores(station.folder(), station.access(), Language::English);
     upgradeGeneral(station.general(), station.folder(), station.access());
 
-    const QString copy = path("Competition.mdb");
-    station.open(generated(size, station.access())).copyTo(copy);
-    loadFile(station, station.open(copy), OpenedBy::RecentList);
+    const QString name = "Competition.mdb";
+    station.open(generated(size, station.access())).copyTo(share ? share->served(name) : path(name));
+    loadFile(station, station.open(share ? share->mounted(0, name) : path(name)), OpenedBy::RecentList);
     BuscarPrimerOrdrePas(competition(), settings, state());
 }
 

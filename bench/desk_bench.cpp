@@ -24,8 +24,9 @@ constexpr int exercisesLeft = 41;
 /// The control computer near the end of the day, with the register and the classification of one category.
 class ControlComputer : public BenchComputer {
 public:
-    explicit ControlComputer(const benchmark::State& run, bool plainFiles = false)
-        : BenchComputer(run, plainFiles) {
+    explicit ControlComputer(const benchmark::State& run, bool plainFiles = false,
+                             const samples::LoopbackShare* share = nullptr)
+        : BenchComputer(run, plainFiles, share) {
         // The number box takes four digits.
         const Rows last = competition().query(
             "SELECT RowKey, Num, Aparell FROM Rot WHERE Num < 10000 ORDER BY OrdrePas DESC "
@@ -93,8 +94,8 @@ void onceUpToHuge(benchmark::internal::Benchmark* benchmark) {
 }
 
 /// From "+" to the score stored and ranked, and the next sheet on the screen.
-void acceptScores(benchmark::State& run, bool plainFiles) {
-    ControlComputer pc(run, plainFiles);
+void acceptScores(benchmark::State& run, bool plainFiles, const samples::LoopbackShare* share = nullptr) {
+    ControlComputer pc(run, plainFiles, share);
     pc.press(Qt::Key_Enter);
     timeMedian(
         run, [&] { pc.press(Qt::Key_9, "9"); }, [&] { pc.press(Qt::Key_Plus, "+"); });
@@ -112,6 +113,21 @@ void DeskAcceptScorePlainFiles(benchmark::State& run) {
     acceptScores(run, true);
 }
 BENCHMARK(DeskAcceptScorePlainFiles)->Apply(onceUpToHuge);
+
+/// The same on a folder shared over SSH on this computer, with every cache off, as a hall shares it.
+void DeskAcceptScoreOnAShare(benchmark::State& run) {
+    const samples::LoopbackShare share(1);
+    if (!share.unavailable().isEmpty()) {
+        run.SkipWithError(qPrintable("no share can be had here: " + share.unavailable()));
+        return;
+    }
+    acceptScores(run, false, &share);
+}
+BENCHMARK(DeskAcceptScoreOnAShare)
+    ->Arg(int(samples::Size::Usual))
+    ->Arg(int(samples::Size::Large))
+    ->Iterations(1)
+    ->UseManualTime();
 
 /// The yardstick: one commit of a sheet and its entry.
 void DeskBareCommit(benchmark::State& run) {

@@ -4,9 +4,9 @@
 // byte-range lock between computers.
 
 #include "computer_process.h"
-#include "loopback_share.h"
 #include "planned_marks.h"
 #include "ranking/ranks.h"
+#include "samples/loopback_share.h"
 #include "support/test_computer.h"
 
 #include <deque>
@@ -322,7 +322,7 @@ protected:
     }
     bool sharesAreSlow() const override { return true; }
 
-    LoopbackShare share{3};
+    samples::LoopbackShare share{3};
 };
 
 TEST_F(SeveralComputers, NoKillLosesOrHalvesAScoreAndTheRanksComeOutRight) {

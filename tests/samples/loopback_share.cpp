@@ -1,4 +1,4 @@
-#include "loopback_share.h"
+#include "samples/loopback_share.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,7 +14,7 @@
 
 #include <csignal>
 
-namespace brivol::rehearsal {
+namespace brivol::samples {
 namespace {
 
 using namespace std::chrono_literals;
@@ -215,4 +215,4 @@ bool LoopbackShare::run(const QString& name, const QStringList& arguments) {
     return done;
 }
 
-} // namespace brivol::rehearsal
+} // namespace brivol::samples

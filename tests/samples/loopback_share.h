@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-namespace brivol::rehearsal {
+namespace brivol::samples {
 
 /// A folder shared as a hall's server would share it, but one that passes no byte-range lock between its
 /// computers: an sshd of its own on 127.0.0.1, with a host key and a client key made for it, and an sshfs
@@ -42,4 +42,4 @@ private:
     QString m_unavailable;
 };
 
-} // namespace brivol::rehearsal
+} // namespace brivol::samples
