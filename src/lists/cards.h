@@ -41,9 +41,9 @@ struct SaveCheck {
         FirstNameMissing,
         LastNamesMissing,
         NameTooLong,
-        CodeTaken,     ///< The code reverts; a record being edited may still be written without it.
-        NameTaken,     ///< Another of this discipline has the name: refused.
-        NameShared,    ///< Another gymnast of this discipline has the name: asked.
+        CodeTaken,       ///< The code reverts; a record being edited may still be written without it.
+        NameTaken,       ///< Another of this discipline has the name: refused.
+        NameShared,      ///< Another gymnast of this discipline has the name: asked.
         OtherDiscipline, ///< Only another discipline's row has the name: asked whether to adopt it.
     };
     Outcome outcome = Outcome::Write;

@@ -10,8 +10,8 @@ namespace brivol::lists {
 /// Which value of a lookup row changes: its name, or a federation's abbreviation.
 enum class LookupField { Name, Abreviatura };
 
-/// A change of a key cell. It is a rename when the two differ exactly, case included, and the old value is not
-/// empty: the referring rows are then found by the old value, ignoring case as names compare.
+/// A change of a key cell. It is a rename when the two differ exactly, case included, and the old value is
+/// not empty: the referring rows are then found by the old value, ignoring case as names compare.
 struct Rename {
     ListKind kind = ListKind::CategoriesGim;
     LookupField field = LookupField::Name;
@@ -45,8 +45,9 @@ void applyRename(Database& general, const Rename& rename);
 struct Deletion {
     ListKind kind = ListKind::CategoriesGim;
     QString name;
-    QString abre;       ///< A federation's abbreviation.
-    bool Grup = false;  ///< A category group.
+    QString abre;             ///< A federation's abbreviation.
+    bool Grup = false;        ///< A category group.
+    bool territorial = false; ///< A federation of a territory, on which nothing depends.
 };
 
 /// Those that a deletion takes the value from: this discipline's gymnasts, clubs and judges; every coach.

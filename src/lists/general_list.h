@@ -15,10 +15,10 @@ struct GeneralList {
     std::optional<QString> selection; ///< A value of selectionFieldOf(kind); nothing for "(All)".
     std::vector<RowKey> selectedKeys; ///< In the order chosen.
 
-    QString caption;          ///< The window's title.
-    QString orderCaption;     ///< The order choice's text; "" for a lookup list.
-    QString selectionCaption; ///< The selection choice's text; "" for a lookup list.
-    int count = 0;            ///< The rows of the whole list of this discipline.
+    QString caption;                  ///< The window's title.
+    QString orderCaption;             ///< The order choice's text; "" for a lookup list.
+    QString selectionCaption;         ///< The selection choice's text; "" for a lookup list.
+    int count = 0;                    ///< The rows of the whole list of this discipline.
     std::optional<int> selectedCount; ///< The rows of the narrowed list; nothing while none is chosen.
 
     bool operator==(const GeneralList&) const = default;

@@ -25,9 +25,9 @@ enum class ListKind {
 };
 
 /// In the order of the window's list buttons.
-inline constexpr ListKind allListKinds[] = {ListKind::Gimnastes,     ListKind::Clubs,         ListKind::Jutges,
-                                            ListKind::Entrenadors,   ListKind::CategoriesGim, ListKind::Federacions,
-                                            ListKind::CategoriesJut, ListKind::CategoriesEnt};
+inline constexpr ListKind allListKinds[] = {
+    ListKind::Gimnastes,     ListKind::Clubs,       ListKind::Jutges,        ListKind::Entrenadors,
+    ListKind::CategoriesGim, ListKind::Federacions, ListKind::CategoriesJut, ListKind::CategoriesEnt};
 
 /// People and clubs, edited through record cards; the others are lookup lists, edited in the grid.
 bool isRecordList(ListKind kind);
@@ -58,7 +58,7 @@ struct ColumnLayout {
     int twips = 1500;
     ColumnLook look = ColumnLook::Plain;
     bool centred = false;
-    int maxLength = 0; ///< 0 for the field's own limit.
+    int maxLength = 0;    ///< 0 for the field's own limit.
     bool editable = true; ///< In the lookup lists; the record lists are never typed into.
 };
 

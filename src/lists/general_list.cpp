@@ -1,0 +1,159 @@
+#include "lists/general_list.h"
+
+#include "common/names.h"
+
+namespace brivol::lists {
+namespace {
+
+bool isPicture(const QString& field) {
+    return field.compare("Fotos", Qt::CaseInsensitive) == 0 ||
+           field.compare("Logo", Qt::CaseInsensitive) == 0;
+}
+
+// Pictures are read one row at a time, by whoever shows or prints them.
+QString shownFields(Database& general, const QString& table) {
+    QStringList fields;
+    for (const QString& field : general.fieldsOf(table)) {
+        if (!isPicture(field))
+            fields << quoted(field);
+    }
+    if (fields.isEmpty())
+        throw DatabaseError(DatabaseError::Kind::NoSuchField, table, general.path());
+    return fields.join(", ");
+}
+
+struct Condition {
+    QStringList terms;
+    Params params;
+};
+
+// The rows of the whole list of this discipline, before any narrowing.
+Condition listCondition(ListKind kind, const QString& TextCap) {
+    Condition condition;
+    if (hasDisciplineFlag(kind))
+        condition.terms << "Rit <> 0";
+    const QString name = quoted(nameFieldOf(kind));
+    if (kind != ListKind::Gimnastes && kind != ListKind::Jutges && kind != ListKind::Entrenadors) {
+        condition.terms << "(" + name + " IS NULL OR " + name + " <> ?)";
+        condition.params.push_back(TextCap);
+    }
+    if (kind == ListKind::Federacions)
+        condition.terms << "IFNULL(Ter, '') = ''";
+    return condition;
+}
+
+QString orderOf(const GeneralList& list) {
+    const QString name = quoted(nameFieldOf(list.kind));
+    if (list.kind == ListKind::CategoriesGim)
+        return "Grup, " + name + ", RowKey"; // A group is stored as -1, so the groups come first.
+    const auto orders = ordersOf(list.kind);
+    if (orders.empty())
+        return name + ", RowKey";
+    const int order = std::clamp(list.order, 0, int(orders.size()) - 1);
+    return quoted(orders[order].field) + ", " + name + ", RowKey";
+}
+
+QString where(const Condition& condition) {
+    return condition.terms.isEmpty() ? QString() : " WHERE " + condition.terms.join(" AND ");
+}
+
+bool isNumber(const QString& text) {
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+GeneralList startList(ListKind kind, Language language) {
+    GeneralList list;
+    list.kind = kind;
+    list.caption = windowCaption(kind, language);
+    if (isRecordList(kind)) {
+        list.orderCaption = ordersOf(kind).front().caption.in(language);
+        list.selectionCaption = text(language, allChoiceOf(kind));
+    }
+    return list;
+}
+
+Rows readList(Database& general, const GeneralList& list, const QString& TextCap) {
+    const QString table = tableOf(list.kind);
+    Condition condition = listCondition(list.kind, TextCap);
+    if (const auto field = selectionFieldOf(list.kind); field && list.selection) {
+        condition.terms << quoted(*field) + " = ?";
+        condition.params.push_back(*list.selection);
+    }
+    return general.query("SELECT " + shownFields(general, table) + " FROM " + quoted(table) +
+                             where(condition) + " ORDER BY " + orderOf(list),
+                         condition.params);
+}
+
+Rows readChosenRows(Database& general, const GeneralList& list, const QString& TextCap, bool onlyChosen) {
+    Rows rows = readList(general, list, TextCap);
+    if (!onlyChosen || list.selectedKeys.empty())
+        return rows;
+    const std::set<RowKey> chosen(list.selectedKeys.begin(), list.selectedKeys.end());
+    std::erase_if(rows, [&](const Row& row) { return !chosen.contains(row.key()); });
+    return rows;
+}
+
+QStringList selectionValues(Database& general, ListKind kind) {
+    const auto field = selectionFieldOf(kind);
+    if (!field)
+        return {};
+    const QString name = quoted(*field);
+    return general.queryTexts("SELECT DISTINCT " + name + " FROM " + quoted(tableOf(kind)) +
+                              " WHERE Rit <> 0 AND " + name + " IS NOT NULL AND TRIM(" + name +
+                              ") <> '' ORDER BY " + name);
+}
+
+ListCount countList(Database& general, ListKind kind, const QString& TextCap) {
+    if (!isRecordList(kind))
+        return {};
+    const Condition condition = listCondition(kind, TextCap);
+    const Row row = *general.queryRow(
+        "SELECT COUNT(*), MAX(licencia) FROM " + quoted(tableOf(kind)) + where(condition), condition.params);
+    return {row[0].toInt(), row[1].toInt64()};
+}
+
+Rows readTerritorials(Database& general, const QString& abre) {
+    return general.query("SELECT Selec, Federacio, abre, Ter, RowKey FROM Federacio WHERE Ter = ? "
+                         "ORDER BY Federacio, RowKey",
+                         {abre});
+}
+
+Finder::Finder(const Rows& rows, ListKind kind) {
+    const QString nameField = nameFieldOf(kind);
+    std::vector<std::pair<QCollatorSortKey, Entry>> named;
+    named.reserve(rows.size());
+    for (const Row& row : rows) {
+        const QString name = row.valueOrNull(nameField).toText();
+        named.emplace_back(nameKey(name), Entry{name.toLower(), row.key()});
+    }
+    std::ranges::stable_sort(named,
+                             [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    m_names.reserve(named.size());
+    for (auto& [key, entry] : named)
+        m_names.push_back(std::move(entry));
+
+    if (!isRecordList(kind))
+        return;
+    std::vector<std::pair<qint64, RowKey>> codes;
+    for (const Row& row : rows) {
+        if (const Value& code = row.valueOrNull("licencia"); !code.isNull())
+            codes.emplace_back(code.toInt64(), row.key());
+    }
+    std::ranges::stable_sort(codes, {}, &std::pair<qint64, RowKey>::first);
+    for (const auto& [code, key] : codes)
+        m_codes.push_back({QString::number(code), key});
+}
+
+std::optional<RowKey> Finder::find(const QString& typed) const {
+    const QString text = typed.trimmed().toLower();
+    const std::vector<Entry>& entries = isNumber(text) && !m_codes.empty() ? m_codes : m_names;
+    for (const Entry& entry : entries) {
+        if (entry.text.startsWith(text))
+            return entry.key;
+    }
+    return std::nullopt;
+}
+
+} // namespace brivol::lists
