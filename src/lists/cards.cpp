@@ -1,4 +1,5 @@
 #include "lists/cards.h"
+#include "common/text.h"
 
 namespace brivol::lists {
 namespace {

@@ -1,4 +1,5 @@
 #include "lists/cascades.h"
+#include "common/text.h"
 
 namespace brivol::lists {
 namespace {

@@ -1,4 +1,5 @@
 #include "lists/general_list.h"
+#include "common/text.h"
 
 #include "common/names.h"
 

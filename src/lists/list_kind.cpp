@@ -1,5 +1,7 @@
 #include "lists/list_kind.h"
 
+#include "common/text.h"
+
 namespace brivol::lists {
 namespace {
 

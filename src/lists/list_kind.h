@@ -2,7 +2,7 @@
 
 // The eight master lists of the general database, and how each is laid out on screen.
 
-#include "common/text.h"
+#include "common/language.h"
 
 #include <QString>
 

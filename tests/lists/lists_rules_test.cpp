@@ -1,3 +1,4 @@
+#include "common/text.h"
 #include "lists/cards.h"
 #include "lists/cascades.h"
 #include "lists/general_list.h"

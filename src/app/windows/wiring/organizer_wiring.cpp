@@ -39,6 +39,7 @@ private:
         m_organizer->serve(organizer::Command::CompetitionData,
                            [this] { editCompetitionData(m_mainWindow.desktop()); });
         wireOptionTasks(m_mainWindow, *m_organizer);
+        wireEnrolment(m_mainWindow, *m_organizer);
         connect(m_organizer, &Form2::ranked, this,
                 [this] { m_mainWindow.RefrescarLlistats = ListRefresh::All; });
         connect(m_organizer, &Form2::exitPermitted, this, &OrganizerHost::showMainWindow);

@@ -7,6 +7,7 @@ void wireWindows(MDIForm1& mainWindow) {
     wireOrganizer(mainWindow);
     wirePrinting(mainWindow);
     wireClassifications(mainWindow);
+    wireLists(mainWindow);
 }
 
 } // namespace brivol::app

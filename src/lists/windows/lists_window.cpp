@@ -1,0 +1,810 @@
+#include "lists/windows/lists_window.h"
+#include "common/text.h"
+
+#include "lists/cascades.h"
+#include "lists/input_rules.h"
+#include "lists/windows/record_card.h"
+#include "masterdata/windows/category_apparatus_dialog.h"
+#include "ui/controls.h"
+#include "ui/icons.h"
+#include "ui/units.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+namespace brivol::lists {
+namespace {
+
+using enum Text;
+
+constexpr auto settingsSection = "LlistatGeneral/";
+
+QString key(const QString& name) {
+    return settingsSection + name;
+}
+
+const char* const apparatusFields[] = {"DesCor",  "DesAro",  "DesPil",  "DesMas",  "DesCin",  "DesMan",
+                                       "DesCorI", "DesAroI", "DesPilI", "DesMasI", "DesCinI", "DesManI"};
+
+bool isDScore(const QString& field) {
+    return field.size() > 1 && field.startsWith('D') && !field.startsWith("Des") && field != "DNI" &&
+           field != "Dataneix";
+}
+
+ui::CellKind cellKindOf(ColumnLook look) {
+    switch (look) {
+    case ColumnLook::Check: return ui::CellKind::Check;
+    case ColumnLook::Date: return ui::CellKind::Date;
+    default: return ui::CellKind::Text;
+    }
+}
+
+} // namespace
+
+Form7::Form7(ui::Desktop& desktop)
+    : Window(desktop, "Form7"), m_pictures(desktop.station().folder()),
+      TbLlistat(new ui::ToolBar("TbLlistat")),
+      SgLlistat(new ui::Grid(station().prompts(), station().locale())) {
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setSizeGripEnabled(true);
+    auto* layout = new QVBoxLayout(this);
+    makeMenus(layout);
+    makeToolBar();
+    layout->addWidget(TbLlistat);
+    SgLlistat->setObjectName("SgLlistat");
+    layout->addWidget(SgLlistat, 1);
+    layout->addWidget(makeHelpPanel());
+    setUpGrid();
+    Strings();
+
+    Settings& settings = station().settings();
+    const QSize size(ui::pixelsFromTwips(settings.number(key("Width"), 9285)),
+                     ui::pixelsFromTwips(settings.number(key("Height"), 7080)));
+    resize(size);
+    if (!settings.text(key("Left")).isEmpty() && !settings.text(key("Top")).isEmpty())
+        move(ui::pixelsFromTwips(settings.number(key("Left"))),
+             ui::pixelsFromTwips(settings.number(key("Top"))));
+    if (settings.number(key("WindowState")) == 2)
+        setWindowState(Qt::WindowMaximized);
+}
+
+void Form7::makeMenus(QLayout* layout) {
+    auto* bar = new QMenuBar;
+    layout->setMenuBar(bar);
+    MnuLlistats = ui::addMenu(bar, "MnuLlistats", text(FileMenu));
+    const std::pair<ListKind, const char*> items[] = {
+        {ListKind::Gimnastes, "MnuLlistatsGim"},
+        {ListKind::Clubs, "MnuLlistatsEquips"},
+        {ListKind::Jutges, "MnuLlistatsJut"},
+        {ListKind::Entrenadors, "MnuLlistatsEntrena"},
+        {ListKind::CategoriesGim, "MnuLlistatsCategories"},
+        {ListKind::Federacions, "MnuLlistatsFed"},
+        {ListKind::CategoriesJut, "MnuLlistatsCategoriaJutges"},
+        {ListKind::CategoriesEnt, "MnuLlistatsCategoriaEntrena"}};
+    for (const auto& [kind, name] : items) {
+        if (kind == ListKind::CategoriesGim)
+            MnuLlistats->addSeparator();
+        QAction* item = ui::addCommand(MnuLlistats, name, {}, [this, kind] {
+            if (m_list.kind != kind || !m_shown)
+                showList(kind);
+        });
+        item->setCheckable(true);
+        m_listItems[kind] = item;
+    }
+    MnuLlistats->addSeparator();
+    ui::addCommand(MnuLlistats, "MnuLlistatsMeu", {}, [this] { emit ownClubRequested(); });
+    MnuLlistats->addSeparator();
+    ui::addCommand(MnuLlistats, "MnuLlistatsImprimir", {}, [this] { print(); });
+    MnuLlistats->addSeparator();
+    ui::addCommand(
+        MnuLlistats, "MnuLlistatsTancar", {}, [this] { close(); }, Qt::CTRL | Qt::Key_S);
+
+    MnuEditar = ui::addMenu(bar, "MnuEditar", text(EditMenu));
+    ui::addCommand(
+        MnuEditar, "MnuEditarAfegir", {}, [this] { add(); }, Qt::CTRL | Qt::Key_A);
+    ui::addCommand(MnuEditar, "MnuEditarModificar", {}, [this] { openCard(0); });
+    ui::addCommand(
+        MnuEditar, "MnuEditarEsborrar", {}, [this] { remove(); }, Qt::CTRL | Qt::Key_E);
+    MnuEditar->addSeparator();
+    ui::addCommand(
+        MnuEditar, "MnuEditarOrder", {}, [this] { OrdenarLlistat(); }, Qt::Key_F5);
+    MnuEditar->addSeparator();
+    ui::addCommand(MnuEditar, "MnuEditarSelect", {}, [this] { toggleMark(); });
+    ui::addCommand(MnuEditar, "MnuEditarDeselect", {}, [this] { markAll(); });
+
+    MnuEines = ui::addMenu(bar, "MnuEines", text(ToolsMenu));
+    ui::addCommand(MnuEines, "MnuEinesGim", {})->setEnabled(false);
+    ui::addCommand(MnuEines, "MnuEinesAparells", {}, [this] { askApparatus(); });
+    ui::addCommand(MnuEines, "MnuEinesCrear", {}, [this] { openGroups(); });
+    // Enrolment, the category control and the substitution come with the enrolment.
+    ui::addCommand(MnuEines, "MnuEinesCanvi", {})->setEnabled(false);
+    ui::addCommand(MnuEines, "MnuEinesSubs", {})->setEnabled(false);
+}
+
+void Form7::makeToolBar() {
+    const char* const icons[] = {"im-user",           "system-users", "user-identity",  "user-group-new",
+                                 "view-list-details", "flag",         "view-list-text", "view-list-icons"};
+    for (int position = 1; position <= 8; ++position) {
+        const ListKind kind = allListKinds[position - 1];
+        TbLlistat->addCheckButton(position, ui::icon(icons[position - 1]), {},
+                                  [this, kind] { showList(kind); });
+    }
+    TbLlistat->addButton(10, ui::icon("list-add"), {}, [this] { add(); });
+    TbLlistat->addButton(11, ui::icon("document-edit"), {}, [this] { openCard(0); });
+    TbLlistat->addButton(12, ui::icon("edit-delete"), {}, [this] { remove(); });
+    TbLlistat->addButton(14, ui::icon("view-sort-ascending"), {}, [this] { OrdenarLlistat(); });
+    TbLlistat->addButton(16, ui::icon("edit-select-none"), {}, [this] { markAll(); });
+    TbLlistat->addButton(17, ui::icon("edit-select"), {}, [this] { toggleMark(); });
+    TbLlistat->addButton(19, ui::icon("contact-new"), {})->setEnabled(false);
+    TbLlistat->addButton(20, ui::icon("games-config-options"), {}, [this] { askApparatus(); });
+    TbLlistat->addButton(21, ui::icon("folder-new"), {}, [this] { openGroups(); });
+    TbLlistat->addButton(23, ui::icon("document-print"), {}, [this] { print(); });
+    TbLlistat->addButton(25, ui::icon("application-exit"), {}, [this] { close(); });
+}
+
+QWidget* Form7::makeHelpPanel() {
+    auto* panel = new QWidget;
+    panel->setObjectName("PnAjuda");
+    TxBus = new QLineEdit;
+    TxBus->setObjectName("TxBus");
+    connect(TxBus, &QLineEdit::textEdited, this, &Form7::search);
+    connect(TxBus, &QLineEdit::returnPressed, this, [this] {
+        search(TxBus->text());
+        SgLlistat->setFocus();
+    });
+    CbOrdre = new QComboBox;
+    CbOrdre->setObjectName("CbOrdre");
+    connect(CbOrdre, &QComboBox::activated, this, &Form7::orderChosen);
+    CbSelec = new QComboBox;
+    CbSelec->setObjectName("CbSelec");
+    connect(CbSelec, &QComboBox::activated, this, &Form7::selectionChosen);
+    LbBus = ui::makeLabel("LbBus", {}, TxBus);
+    LbOrdre = ui::makeLabel("LbOrdre", {}, CbOrdre);
+    LbSelec = ui::makeLabel("LbSelec", {}, CbSelec);
+    LbOrdreNum = ui::makeLabel("LbOrdreNum");
+    LbSelecNum = ui::makeLabel("LbSelecNum");
+
+    auto* layout = new QGridLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(LbBus, 0, 0);
+    layout->addWidget(TxBus, 1, 0);
+    layout->addWidget(LbOrdre, 0, 1);
+    layout->addWidget(CbOrdre, 1, 1);
+    layout->addWidget(LbOrdreNum, 1, 2);
+    layout->addWidget(LbSelec, 0, 3);
+    layout->addWidget(CbSelec, 1, 3);
+    layout->addWidget(LbSelecNum, 1, 4);
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(3, 2);
+    return panel;
+}
+
+void Form7::setUpGrid() {
+    SgLlistat->hooks.checkCell = [this](int column, const brivol::Value& old) {
+        return checkCell(column, old);
+    };
+    SgLlistat->hooks.cellChanged = [this](int column) { cellChanged(column); };
+    SgLlistat->hooks.storeRow = [this](ui::RowChange& change) { return storeRow(change); };
+    SgLlistat->hooks.deleteRows = [this](std::vector<ui::GridRow>& rows) { return deleteRows(rows); };
+    SgLlistat->hooks.keyPressed = [this](const QKeyEvent& key) { return keyPressed(key); };
+    SgLlistat->hooks.style = [this](int row, int column) { return style(row, column); };
+    SgLlistat->hooks.leavingRow = [this](int) {
+        m_renames.clear();
+        return true;
+    };
+    SgLlistat->hooks.doubleClicked = [this](int, int) {
+        if (isRecordList(m_list.kind))
+            openCard(0);
+    };
+    SgLlistat->hooks.canEdit = [this](int row, int column) {
+        // A category group is never offered in a pick list.
+        return !(m_list.kind == ListKind::CategoriesGim && fieldOf(column) == "Selec" &&
+                 cell(row, "Grup").toBool());
+    };
+}
+
+void Form7::Strings() {
+    const auto t = [this](Text id) { return text(id); };
+    const auto lower = [this](Text id) { return text(id).toLower(); };
+    const std::pair<ListKind, QString> captions[] = {
+        {ListKind::Gimnastes, t(Gymnasts)},
+        {ListKind::Clubs, t(Teams)},
+        {ListKind::Jutges, t(Judges)},
+        {ListKind::Entrenadors, t(Coaches)},
+        {ListKind::CategoriesGim, t(Categories) + ' ' + lower(Gymnasts)},
+        {ListKind::Federacions, t(Federations)},
+        {ListKind::CategoriesJut, t(Categories) + ' ' + lower(Judges)},
+        {ListKind::CategoriesEnt, t(Categories) + ' ' + lower(Coaches)},
+    };
+    for (int position = 1; const auto& [kind, caption] : captions) {
+        m_listItems.at(kind)->setText(ui::literalCaption(caption));
+        TbLlistat->setTip(position++, caption);
+    }
+    const auto set = [this](QMenu* menu, const char* name, const QString& caption) {
+        menu->findChild<QAction*>(name)->setText(caption);
+    };
+    set(MnuLlistats, "MnuLlistatsMeu", t(MyTeam));
+    set(MnuLlistats, "MnuLlistatsImprimir", t(PrintCommand));
+    set(MnuLlistats, "MnuLlistatsTancar", t(CloseButton));
+    set(MnuEditar, "MnuEditarAfegir", '&' + t(NewMasculine));
+    set(MnuEditar, "MnuEditarModificar", '&' + t(Modify));
+    set(MnuEditar, "MnuEditarEsborrar", t(DeleteButton));
+    set(MnuEditar, "MnuEditarOrder", '&' + t(OrderListing));
+    set(MnuEditar, "MnuEditarSelect", '&' + t(Select));
+    set(MnuEditar, "MnuEditarDeselect", '&' + t(RemoveSelection));
+    const QString enrol = t(Inscription) + ' ' + lower(pluralOf(m_list.kind)) + ' ' + lower(Competition);
+    set(MnuEines, "MnuEinesGim", '&' + enrol);
+    set(MnuEines, "MnuEinesAparells", t(Apparatuses) + ' ' + t(Categories));
+    set(MnuEines, "MnuEinesCrear", t(CategoryGroupCommand));
+    set(MnuEines, "MnuEinesCanvi", t(CategoryControlCommand));
+    set(MnuEines, "MnuEinesSubs", t(SubstituteValuesCommand) + ' ' + t(pluralOf(m_list.kind)));
+    const std::pair<int, QString> tips[] = {{10, t(NewMasculine)},
+                                            {11, t(Modify)},
+                                            {12, t(DeleteButton)},
+                                            {14, t(OrderListing)},
+                                            {16, t(RemoveSelection)},
+                                            {17, t(Select)},
+                                            {19, enrol},
+                                            {20, t(Ensembles) + ' ' + t(Apparatuses)},
+                                            {21, t(CategoryGroupCommand)},
+                                            {23, t(PrintCommand)},
+                                            {25, t(CloseButton)}};
+    for (const auto& [position, tip] : tips)
+        TbLlistat->setTip(position, tip);
+    LbBus->setText(t(SearchBySurnameOrCode));
+    LbOrdre->setText(t(FileOrder));
+    LbSelec->setText(t(Selection));
+    if (m_shown)
+        setWindowTitle(m_list.caption);
+}
+
+void Form7::activated() {
+    if (!m_shown) {
+        // Printing is offered where the program gives a way to print.
+        const bool printable = isSignalConnected(QMetaMethod::fromSignal(&Form7::printRequested));
+        MnuLlistats->findChild<QAction*>("MnuLlistatsImprimir")->setEnabled(printable);
+        TbLlistat->button(23)->setEnabled(printable);
+        showList(ListKind::Gimnastes);
+    }
+    SgLlistat->setFocus();
+}
+
+QString Form7::TextCap() const {
+    return text(NonePlaceholder);
+}
+
+void Form7::showList(ListKind kind) {
+    if (!SgLlistat->commitRow()) {
+        TbLlistat->button(int(std::ranges::find(allListKinds, m_list.kind) - allListKinds) + 1)
+            ->setChecked(true);
+        return;
+    }
+    if (m_shown)
+        station().settings().set(key("RowHeight%1").arg(int(m_list.kind)),
+                                 ui::twipsFromPixels(SgLlistat->uniformRowHeight()));
+    const bool switching = !m_shown || kind != m_list.kind;
+    if (switching)
+        m_list = startList(kind, language());
+    m_shown = true;
+    for (int position = 1; position <= 8; ++position)
+        TbLlistat->button(position)->setChecked(allListKinds[position - 1] == kind);
+    for (auto& [listed, item] : m_listItems)
+        item->setChecked(listed == kind);
+    layOut();
+    reload();
+}
+
+void Form7::layOut() {
+    const ListKind kind = m_list.kind;
+    setWindowTitle(m_list.caption);
+    const bool records = isRecordList(kind);
+    for (QWidget* widget : std::initializer_list<QWidget*>{CbOrdre, LbOrdre, CbSelec, LbSelec})
+        widget->setVisible(records);
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        CbOrdre->clear();
+        for (const OrderChoice& order : ordersOf(kind))
+            CbOrdre->addItem(order.caption.in(language()));
+        CbOrdre->setCurrentIndex(records ? m_list.order : -1);
+    }
+    const ListCommands commands = commandsOf(kind);
+    for (const auto& [name, on] : {std::pair{"MnuEditarSelect", commands.select},
+                                   {"MnuEditarDeselect", commands.select},
+                                   {"MnuEditarModificar", commands.card}}) {
+        MnuEditar->findChild<QAction*>(name)->setEnabled(on);
+    }
+    MnuEines->findChild<QAction*>("MnuEinesAparells")->setEnabled(commands.apparatus);
+    MnuEines->findChild<QAction*>("MnuEinesCrear")->setEnabled(commands.groups);
+    for (const auto& [position, on] : {std::pair{16, commands.select},
+                                       {17, commands.select},
+                                       {11, commands.card},
+                                       {20, commands.apparatus},
+                                       {21, commands.groups}}) {
+        TbLlistat->button(position)->setEnabled(on);
+    }
+    Strings();
+
+    std::vector<ui::GridColumn> columns;
+    for (const ColumnLayout& layout : columnsOf(kind)) {
+        ui::GridColumn column{.field = layout.field,
+                              .caption = layout.caption.in(language()),
+                              .kind = cellKindOf(layout.look),
+                              .width = ui::pixelsFromTwips(layout.twips),
+                              .alignment = layout.centred ? Qt::AlignCenter : Qt::AlignLeft,
+                              .editable = layout.editable && !records,
+                              .maxLength = layout.maxLength > 0 ? layout.maxLength : 255};
+        if (isDScore(layout.field))
+            column.filter = [](QChar typed, const QString& text) { return dScoreKey(typed, text); };
+        else if (kind != ListKind::Federacions)
+            column.filter = [](QChar typed, const QString&) { return typed == u'\'' ? QChar() : typed; };
+        if (layout.look == ColumnLook::Button) {
+            column.button = [this] {
+                if (m_list.kind == ListKind::CategoriesGim)
+                    SgLlistat->cell(columnOf("Grup")).toBool() ? openGroups() : askApparatus();
+            };
+        }
+        columns.push_back(std::move(column));
+    }
+    // The other fields ride along hidden, for the rules that read them.
+    QStringList hidden{"Grup", "Rit", "Ter"};
+    for (const char* field : apparatusFields)
+        hidden << field;
+    for (const QString& field : hidden) {
+        if (std::ranges::none_of(columns,
+                                 [&](const ui::GridColumn& column) { return column.field == field; }))
+            columns.push_back({.field = field, .visible = false});
+    }
+    SgLlistat->setColumns(std::move(columns));
+    for (int column = 0; column < SgLlistat->columnCount(); ++column)
+        SgLlistat->setColumnHidden(column, !SgLlistat->column(column).visible);
+    SgLlistat->setMode(records ? ui::GridMode::ReadOnly : ui::GridMode::EditAndAdd);
+    const QString stored = station().settings().text(key("RowHeight%1").arg(int(kind)));
+    SgLlistat->setUniformRowHeight(
+        ui::pixelsFromTwips(stored.toDouble() > 0 ? stored.toDouble() : defaultRowHeight(kind)));
+}
+
+bool Form7::reload() {
+    Rows rows;
+    const bool read = station().attempt([&] {
+        Database& general = station().general();
+        if (isRecordList(m_list.kind)) {
+            const QScopedValueRollback filling(m_filling, true);
+            const QStringList values = selectionValues(general, m_list.kind);
+            CbSelec->clear();
+            CbSelec->addItem(text(allChoiceOf(m_list.kind)));
+            CbSelec->addItems(values);
+            if (m_list.selection && !values.contains(*m_list.selection))
+                m_list.selection.reset();
+            CbSelec->setCurrentIndex(m_list.selection ? int(values.indexOf(*m_list.selection)) + 1 : 0);
+        }
+        rows = readList(general, m_list, TextCap());
+        GeneralList whole = m_list;
+        whole.selection.reset();
+        whole.order = 0;
+        m_finder = Finder(m_list.selection || m_list.order != 0 ? readList(general, whole, TextCap()) : rows,
+                          m_list.kind);
+    });
+    SgLlistat->load(rows);
+    SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
+    m_list.selectedKeys.clear();
+    readCounts();
+    if (m_list.selection)
+        m_list.selectedCount = int(rows.size());
+    else
+        m_list.selectedCount.reset();
+    LbSelecNum->setText(m_list.selectedCount ? QString::number(*m_list.selectedCount) : QString());
+    m_list.orderCaption = CbOrdre->currentText();
+    m_list.selectionCaption = CbSelec->currentText();
+    return read;
+}
+
+void Form7::readCounts() {
+    ListCount count;
+    station().attempt([&] { count = countList(station().general(), m_list.kind, TextCap()); });
+    m_list.count = isRecordList(m_list.kind) ? count.rows : SgLlistat->recordCount();
+    LbOrdreNum->setText(isRecordList(m_list.kind) ? QString::number(count.rows) : QString());
+}
+
+void Form7::orderChosen() {
+    if (m_filling)
+        return;
+    m_list.order = CbOrdre->currentIndex();
+    reload();
+}
+
+void Form7::selectionChosen() {
+    if (m_filling)
+        return;
+    m_list.selection = CbSelec->currentIndex() > 0 ? std::optional(CbSelec->currentText()) : std::nullopt;
+    reload();
+}
+
+void Form7::search(const QString& typed) {
+    const std::optional<RowKey> found = m_finder.find(typed);
+    if (!found)
+        return;
+    if (const int row = SgLlistat->rowOf(*found); row >= 0)
+        SgLlistat->moveToRow(row);
+}
+
+void Form7::OrdenarLlistat() {
+    if (SgLlistat->commitRow())
+        reload();
+}
+
+void Form7::toggleMark() {
+    const int column = columnOf("Selec");
+    if (column < 0 || SgLlistat->isOnNewRow() || !SgLlistat->commitRow())
+        return;
+    if (m_list.kind == ListKind::CategoriesGim &&
+        (SgLlistat->cell(columnOf("Categoria")).isEmpty() || SgLlistat->cell(columnOf("Grup")).toBool()))
+        return;
+    SgLlistat->moveToColumn(column);
+    if (m_list.kind == ListKind::Clubs) {
+        // The club list is not typed into: its mark is stored at once.
+        const RowKey row = SgLlistat->currentKey();
+        const bool marked = !SgLlistat->cell(column).toBool();
+        if (station().attempt([&] { station().general().update("Club", row, {{"Selec", marked}}); }))
+            SgLlistat->setStoredValue(SgLlistat->currentRow(), column, marked);
+        return;
+    }
+    SgLlistat->enterCell(column, !SgLlistat->cell(column).toBool());
+    SgLlistat->commitRow();
+}
+
+void Form7::markAll() {
+    if (!commandsOf(m_list.kind).select || !SgLlistat->commitRow())
+        return;
+    const QString table = tableOf(m_list.kind);
+    const bool own = hasDisciplineFlag(m_list.kind);
+    int marked = 0;
+    if (!station().attempt([&] {
+            marked = station()
+                         .general()
+                         .queryValue("SELECT COUNT(*) FROM " + quoted(table) + " WHERE Selec <> 0" +
+                                     (own ? " AND Rit <> 0" : ""))
+                         .toInt();
+        }))
+        return;
+    const int threshold =
+        m_list.kind == ListKind::CategoriesJut || m_list.kind == ListKind::CategoriesEnt ? 2 : 1;
+    const bool unmark = marked > threshold;
+    const Answer answer = station().prompts().show({text(ListingControlTitle),
+                                                    text(unmark ? ConfirmDeselectAll : ConfirmSelectAll),
+                                                    Severity::Question, Buttons::YesNo});
+    if (answer != Answer::Yes)
+        return;
+    station().attempt([&] {
+        Database& general = station().general();
+        Transaction write(general);
+        const QString name = quoted(nameFieldOf(m_list.kind));
+        if (unmark) {
+            general.execute("UPDATE " + quoted(table) + " SET Selec = 0 WHERE Selec <> 0 AND (" + name +
+                                " IS NULL OR " + name + " <> ?)" + (own ? " AND Rit <> 0" : ""),
+                            {TextCap()});
+        } else {
+            general.execute("UPDATE " + quoted(table) + " SET Selec = -1 WHERE Selec = 0" +
+                            (own ? " AND Rit <> 0" : "") +
+                            (m_list.kind == ListKind::CategoriesGim ? " AND Grup = 0" : ""));
+        }
+        write.commit();
+    });
+    reload();
+}
+
+void Form7::add() {
+    if (isRecordList(m_list.kind)) {
+        openCard(1);
+        return;
+    }
+    if (!SgLlistat->commitRow())
+        return;
+    SgLlistat->setFocus();
+    SgLlistat->moveToNewRow(firstColumnOf(m_list.kind));
+    if (m_list.kind == ListKind::CategoriesGim)
+        SgLlistat->setCell(columnOf("Rit"), true);
+    else
+        SgLlistat->setCell(columnOf("Selec"), true);
+}
+
+void Form7::openCard(int mode) {
+    if (!isRecordList(m_list.kind)) {
+        SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
+        return;
+    }
+    if (mode == 0 && SgLlistat->recordCount() == 0)
+        mode = 1;
+    const RowKey current = SgLlistat->currentKey();
+    RecordCard card(desktop(), m_list, TextCap(), mode == 1 ? std::nullopt : std::optional(current));
+    card.exec();
+    if (!card.changed())
+        return;
+    reload();
+    if (const int row = SgLlistat->rowOf(card.lastKey()); row >= 0)
+        SgLlistat->moveToRow(row);
+}
+
+void Form7::remove() {
+    SgLlistat->setFocus();
+    if (!isRecordList(m_list.kind)) {
+        if (SgLlistat->isOnNewRow()) {
+            SgLlistat->cancelRow();
+            SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
+            return;
+        }
+        SgLlistat->deleteSelection();
+        return;
+    }
+    if (SgLlistat->isOnNewRow() || SgLlistat->recordCount() == 0)
+        return;
+    if (deleteRecord(desktop(), m_list, SgLlistat->currentKey()))
+        reload();
+}
+
+void Form7::print() {
+    if (!SgLlistat->commitRow())
+        return;
+    m_list.selectedKeys.clear();
+    for (const int row : SgLlistat->selectedRows())
+        m_list.selectedKeys.push_back(SgLlistat->key(row));
+    m_list.count = isRecordList(m_list.kind) ? m_list.count : SgLlistat->recordCount();
+    emit printRequested(m_list);
+}
+
+bool Form7::mayClose() {
+    if (!SgLlistat->commitRow())
+        return false;
+    closing();
+    return true;
+}
+
+void Form7::closing() {
+    Settings& settings = station().settings();
+    const bool maximised = isMaximized();
+    const QRect place = maximised ? normalGeometry() : geometry();
+    settings.set(key("Height"), ui::twipsFromPixels(place.height()));
+    settings.set(key("Width"), ui::twipsFromPixels(place.width()));
+    settings.set(key("Left"), ui::twipsFromPixels(place.x()));
+    settings.set(key("Top"), ui::twipsFromPixels(place.y()));
+    settings.set(key("WindowState"), maximised ? 2 : 0);
+    station().attempt([&] {
+        Database& general = station().general();
+        Transaction write(general);
+        // At least one individual category stays offered in the pick lists.
+        if (general.queryValue("SELECT COUNT(*) FROM Categoria WHERE Selec <> 0 AND Grup = 0 AND Rit <> 0")
+                .toInt() == 0)
+            general.execute("UPDATE Categoria SET Selec = -1 WHERE Grup = 0 AND Rit <> 0");
+        const std::pair<const char*, const char*> blanks[] = {{"CategoriaEntrena", "CategoriaEntrena"},
+                                                              {"Categoria", "Categoria"},
+                                                              {"CategoriaAuto", "Categoria1"},
+                                                              {"CategoriaGrup", "Categoria"},
+                                                              {"CategoriaJut", "CategoriaJut"},
+                                                              {"Club", "Club"},
+                                                              {"Entrenador", "Entrenador"},
+                                                              {"Federacio", "Federacio"},
+                                                              {"Gimnasta", "Gimnasta"},
+                                                              {"Jutges", "Jutges"}};
+        for (const auto& [table, field] : blanks)
+            general.execute("DELETE FROM " + quoted(table) + " WHERE IFNULL(" + quoted(field) + ", '') = ''");
+        write.commit();
+    });
+}
+
+bool Form7::checkCell(int column, const brivol::Value& old) {
+    const QString field = fieldOf(column);
+    const QString now = SgLlistat->cell(column).toText();
+    if (isDScore(field)) {
+        SgLlistat->setCell(column, dScoreAfterEdit(now));
+        return true;
+    }
+    if (m_list.kind == ListKind::CategoriesGim && SgLlistat->cell(columnOf("Grup")).toBool())
+        SgLlistat->setCell(columnOf("Selec"), false);
+    const bool isName = field == nameFieldOf(m_list.kind);
+    const bool isAbbreviation = m_list.kind == ListKind::Federacions && field == "abre";
+    if (!isName && !isAbbreviation)
+        return true;
+    if (isAbbreviation) {
+        bool taken = false;
+        if (!station().attempt([&] {
+                taken = abbreviationTaken(station().general(), now,
+                                          SgLlistat->cell(columnOf("Federacio")).toText(),
+                                          SgLlistat->currentKey());
+            }))
+            return false;
+        if (taken) {
+            station().prompts().show(
+                {text(ListingControlTitle), abbreviationTakenMessage(language(), now), Severity::Critical});
+            return false;
+        }
+    }
+    const Rename rename{m_list.kind, isName ? LookupField::Name : LookupField::Abreviatura, old.toText(),
+                        now};
+    if (!rename.isRename() || SgLlistat->isOnNewRow())
+        return true;
+    Users users;
+    if (!station().attempt([&] { users = usersOfRename(station().general(), rename); }))
+        return false;
+    if (const QString question = renameQuestion(language(), rename, users); !question.isEmpty()) {
+        const Answer answer = station().prompts().show(
+            {text(ListingControlTitle), question, Severity::Warning, Buttons::OkCancel});
+        if (answer != Answer::Ok) {
+            SgLlistat->setCell(column, old);
+            return true;
+        }
+    }
+    std::erase_if(m_renames, [&](const Rename& earlier) { return earlier.field == rename.field; });
+    m_renames.push_back(rename);
+    return true;
+}
+
+void Form7::cellChanged(int) {
+    if (m_list.kind != ListKind::CategoriesGim || SgLlistat->cell(columnOf("Grup")).toBool() ||
+        SgLlistat->cell(columnOf("Categoria")).isEmpty())
+        return;
+    const bool hasApparatus = std::ranges::any_of(
+        apparatusFields, [&](const char* field) { return !SgLlistat->cell(columnOf(field)).isEmpty(); });
+    if (!hasApparatus)
+        askApparatus();
+}
+
+bool Form7::storeRow(ui::RowChange& change) {
+    const QString table = tableOf(m_list.kind);
+    const int nameColumn = columnOf(nameFieldOf(m_list.kind));
+    const QString name = change.after[nameColumn].toText();
+    if (m_list.kind == ListKind::CategoriesGim &&
+        (change.isNew || name != change.before[nameColumn].toText())) {
+        bool taken = false;
+        if (!station().attempt([&] { taken = categoryNameTaken(station().general(), name, change.key); }))
+            return false;
+        if (taken) {
+            station().prompts().show(
+                {text(ListingControlTitle), categoryTakenMessage(language(), name), Severity::Critical});
+            return false;
+        }
+    }
+    const bool stored = station().attempt([&] {
+        Database& general = station().general();
+        Transaction write(general);
+        if (change.isNew)
+            change.key = general.insert(table, change.fields);
+        else if (!general.update(table, change.key, change.fields) && m_renames.empty())
+            return;
+        for (const Rename& rename : m_renames)
+            applyRename(general, rename);
+        write.commit();
+    });
+    if (stored)
+        m_renames.clear();
+    return stored;
+}
+
+bool Form7::deleteRows(std::vector<ui::GridRow>& rows) {
+    std::vector<Deletion> deletions;
+    const int nameColumn = columnOf(nameFieldOf(m_list.kind));
+    for (const ui::GridRow& row : rows) {
+        deletions.push_back(
+            {m_list.kind, row[nameColumn].toText(),
+             m_list.kind == ListKind::Federacions ? row[columnOf("abre")].toText() : QString(),
+             m_list.kind == ListKind::CategoriesGim && row[columnOf("Grup")].toBool()});
+    }
+    const auto ask = [this](const QString& question) {
+        return station().prompts().show({text(DeleteCheckTitle), question, Severity::Warning, Buttons::YesNo,
+                                         Answer::No}) == Answer::Yes;
+    };
+    if (!ask(deleteConfirmation(language(), deletions))) {
+        SgLlistat->setSelectedRows({});
+        return false;
+    }
+    // Every question first: a No keeps every row, and nothing is written.
+    for (const Deletion& deletion : deletions) {
+        Users users;
+        if (!station().attempt([&] { users = usersOfDeletion(station().general(), deletion); }))
+            return false;
+        if (const QString question = deleteQuestion(language(), deletion, users);
+            !question.isEmpty() && !ask(question)) {
+            SgLlistat->setSelectedRows({});
+            SgLlistat->moveToColumn(nameColumn);
+            return false;
+        }
+    }
+    return station().attempt([&] {
+        Database& general = station().general();
+        Transaction write(general);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            applyDeletion(general, deletions[i], rows[i].key);
+        write.commit();
+    });
+}
+
+bool Form7::keyPressed(const QKeyEvent& key) {
+    if (!isRecordList(m_list.kind)) {
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            if (SgLlistat->isEditing())
+                return false;
+            toggleMark();
+            return true;
+        }
+        return false;
+    }
+    switch (key.key()) {
+    case Qt::Key_Space:
+        if (m_list.kind != ListKind::Clubs && !SgLlistat->isOnNewRow())
+            SgLlistat->setSelected(SgLlistat->currentRow());
+        return m_list.kind != ListKind::Clubs;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: openCard(0); return true;
+    case Qt::Key_Insert: add(); return true;
+    case Qt::Key_Delete: remove(); return true;
+    case Qt::Key_Backspace: return true;
+    default: return false;
+    }
+}
+
+ui::CellStyle Form7::style(int row, int column) {
+    if (m_list.kind == ListKind::CategoriesGim && column <= 1 && row < SgLlistat->recordCount() &&
+        cell(row, "Grup").toBool())
+        return {.background = Qt::yellow, .bold = true};
+    if (m_list.kind == ListKind::Federacions && fieldOf(column) == "Logo") {
+        const QString abre = cell(row, "abre").toText().toUpper();
+        if (abre.isEmpty())
+            return {};
+        auto flag = m_flags.constFind(abre);
+        if (flag == m_flags.cend())
+            flag = m_flags.insert(abre, QIcon(QPixmap::fromImage(m_pictures.BUSCARBANDERES(abre))));
+        return {.picture = *flag};
+    }
+    return {};
+}
+
+void Form7::askApparatus() {
+    if (m_list.kind != ListKind::CategoriesGim)
+        return;
+    const QString name = SgLlistat->cell(columnOf("Categoria")).toText();
+    if (name.isEmpty() || SgLlistat->cell(columnOf("Grup")).toBool()) {
+        SgLlistat->moveToColumn(columnOf("Categoria"));
+        return;
+    }
+    QStringList names;
+    std::vector<brivol::Value> values;
+    for (const char* field : apparatusFields) {
+        names << field;
+        values.push_back(SgLlistat->cell(columnOf(field)));
+    }
+    const CategoryApparatus shown =
+        CategoryApparatus::fromRow(Row(std::make_shared<const Columns>(names, QString()), values));
+    masterdata::CatConju window(desktop(), name, shown, [this](const CategoryApparatus& chosen) {
+        for (const Field& field : chosen.fields())
+            SgLlistat->setCell(columnOf(field.name), field.value.isNull() ? brivol::Value("") : field.value);
+    });
+    window.exec();
+    SgLlistat->commitRow();
+}
+
+void Form7::openGroups() {
+    // The group editor comes with the category groups; a group row keeps its members meanwhile.
+}
+
+int Form7::columnOf(const QString& field) const {
+    for (int column = 0; column < SgLlistat->columnCount(); ++column) {
+        if (SgLlistat->column(column).field.compare(field, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
+QString Form7::fieldOf(int column) const {
+    return column >= 0 && column < SgLlistat->columnCount() ? SgLlistat->column(column).field : QString();
+}
+
+brivol::Value Form7::cell(int row, const QString& field) const {
+    const int column = columnOf(field);
+    return column < 0 ? brivol::Value() : SgLlistat->value(row, column);
+}
+
+} // namespace brivol::lists

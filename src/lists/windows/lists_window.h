@@ -1,0 +1,101 @@
+#pragma once
+
+#include "formats/pictures.h"
+#include "lists/cascades.h"
+#include "lists/general_list.h"
+#include "ui/grid/grid.h"
+#include "ui/tool_bar.h"
+#include "ui/window.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace brivol::lists {
+
+/// The general lists window: one master list of the general database at a time. The person and club lists
+/// are read-only here and change through their record cards; the lookup lists are edited in the grid, where
+/// a rename or a deletion is carried into every row that refers to the value, in the row's transaction.
+/// It is modal: `Form7(desktop).exec()`.
+class Form7 : public ui::Window {
+    Q_OBJECT
+
+public:
+    explicit Form7(ui::Desktop& desktop);
+
+    /// The list on screen, as the record cards and printing take it.
+    const GeneralList& list() const { return m_list; }
+    /// Shows a list, read afresh: also that of the list already shown.
+    void showList(ListKind kind);
+    ui::Grid& grid() const { return *SgLlistat; }
+
+signals:
+    /// Print the list on screen, all of it or the rows chosen in it.
+    void printRequested(const GeneralList& list);
+    void ownClubRequested();
+
+protected:
+    void activated() override;
+    bool mayClose() override;
+
+private:
+    void Strings();
+    void makeMenus(QLayout* layout);
+    void makeToolBar();
+    QWidget* makeHelpPanel();
+    void setUpGrid();
+    void layOut();
+    bool reload();
+    void readCounts();
+    void orderChosen();
+    void selectionChosen();
+    void search(const QString& typed);
+    void OrdenarLlistat();
+    void toggleMark();
+    void markAll();
+    void add();
+    void openCard(int mode);
+    void remove();
+    void print();
+    void closing();
+
+    // The lookup lists' editing.
+    bool checkCell(int column, const Value& old);
+    void cellChanged(int column);
+    bool storeRow(ui::RowChange& change);
+    bool deleteRows(std::vector<ui::GridRow>& rows);
+    bool keyPressed(const QKeyEvent& key);
+    ui::CellStyle style(int row, int column);
+    void askApparatus();
+    void openGroups();
+
+    int columnOf(const QString& field) const;
+    QString fieldOf(int column) const;
+    Value cell(int row, const QString& field) const;
+    QString TextCap() const;
+    Language language() const { return station().state().Idioma; }
+
+    GeneralList m_list;
+    bool m_shown = false;          ///< A list has been shown since the window opened.
+    bool m_filling = false;        ///< The combos are being filled from code: their handlers do nothing.
+    std::vector<Rename> m_renames; ///< Accepted for the current row, written with it.
+    Finder m_finder;
+    formats::Pictures m_pictures;
+    QHash<QString, QIcon> m_flags; ///< By the abbreviation in capitals, decoded when first drawn.
+
+    QMenu* MnuLlistats;
+    QMenu* MnuEditar;
+    QMenu* MnuEines;
+    std::map<ListKind, QAction*> m_listItems;
+    ui::ToolBar* TbLlistat;
+    ui::Grid* SgLlistat;
+    QLineEdit* TxBus;
+    QComboBox* CbOrdre;
+    QComboBox* CbSelec;
+    QLabel* LbBus;
+    QLabel* LbOrdre;
+    QLabel* LbSelec;
+    QLabel* LbOrdreNum;
+    QLabel* LbSelecNum;
+};
+
+} // namespace brivol::lists

@@ -1,0 +1,616 @@
+#include "lists/windows/record_card.h"
+#include "common/text.h"
+
+#include "ui/controls.h"
+#include "ui/date_box.h"
+#include "ui/picture_box.h"
+#include "ui/picture_picker.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+
+namespace brivol::lists {
+namespace {
+
+using enum Text;
+
+enum class BoxKind { Text, Code, Date, Choice, Shown };
+
+/// Where a pick list comes from, and which box takes its second column.
+struct Choice {
+    const char* sql = "";
+    const char* fills = ""; ///< The box that gets the abbreviation of the chosen row.
+};
+
+const Choice gymnastCategories{"SELECT Categoria FROM Categoria WHERE Rit <> 0 AND Grup = 0 AND Selec <> 0 "
+                               "ORDER BY Categoria"};
+const Choice judgeCategories{
+    "SELECT CategoriaJut FROM CategoriaJut WHERE Selec <> 0 AND TRIM(IFNULL(CategoriaJut, "
+    "'')) <> '' ORDER BY CategoriaJut"};
+const Choice coachCategories{"SELECT CategoriaEntrena FROM CategoriaEntrena WHERE Selec <> 0 AND "
+                             "TRIM(IFNULL(CategoriaEntrena, '')) <> '' ORDER BY CategoriaEntrena"};
+const Choice clubs{"SELECT Club, Fed FROM Club WHERE Rit <> 0 AND Selec <> 0 ORDER BY Club", "Fed"};
+const Choice allFederations{"SELECT Federacio, abre FROM Federacio ORDER BY Federacio", "Fed"};
+const Choice federations{"SELECT Federacio, abre FROM Federacio WHERE Selec <> 0 ORDER BY Federacio", "Fed"};
+const Choice territories{"SELECT Federacio, abre FROM Federacio WHERE Selec <> 0 ORDER BY Federacio", "Ter"};
+
+struct BoxLayout {
+    const char* field;
+    std::vector<Text> caption;
+    BoxKind kind = BoxKind::Text;
+    int maxLength = 255;
+    const Choice* choice = nullptr;
+};
+
+// The four cards differ only by these tables: their fields in the order of the keyboard.
+const std::vector<BoxLayout> gymnastBoxes = {
+    {"licencia", {Code}, BoxKind::Code, 8},
+    {"Nom", {NameLabel}},
+    {"Cognom1", {LastNames}},
+    {"LicenciaFed", {Licence}},
+    {"DNI", {IdentityNumber}, BoxKind::Text, 9},
+    {"Dataneix", {BirthDate}, BoxKind::Date},
+    {"Categoria", {First, Category}, BoxKind::Choice, 255, &gymnastCategories},
+    {"Categoria2", {Second, Category}, BoxKind::Choice, 255, &gymnastCategories},
+    {"Club", {Team}, BoxKind::Choice, 255, &clubs},
+    {"Fed", {Federation}, BoxKind::Shown, 4},
+    {"Direccio", {Address}},
+    {"ciutat", {Town}},
+    {"codipostal", {PostalCode}},
+    {"Provincia", {County}},
+    {"telefon", {Telephone}},
+    {"email", {Email}},
+    {"web", {WebPage}},
+};
+const std::vector<BoxLayout> judgeBoxes = {
+    {"licencia", {Code}, BoxKind::Code, 8},
+    {"Nom", {NameLabel}},
+    {"Cognom1", {LastNames}},
+    {"LicenciaFed", {Licence}, BoxKind::Text, 9},
+    {"Nif", {IdentityNumber}, BoxKind::Text, 9},
+    {"Dataneix", {BirthDate}, BoxKind::Date},
+    {"Categoria", {Category}, BoxKind::Choice, 255, &judgeCategories},
+    {"Federacio", {Federation}, BoxKind::Choice, 255, &allFederations},
+    {"Fed", {Initials}, BoxKind::Shown, 4},
+    {"Direccio", {Address}},
+    {"ciutat", {Town}},
+    {"codipostal", {PostalCode}},
+    {"Provincia", {County}},
+    {"telefon1", {FirstMasculine, Telephone}},
+    {"telefon2", {SecondMasculine, Telephone}},
+    {"Fax", {Text::Fax}},
+    {"email", {Email}},
+    {"web", {WebPage}},
+};
+const std::vector<BoxLayout> coachBoxes = {
+    {"licencia", {Code}, BoxKind::Code, 8},
+    {"Nom", {NameLabel}},
+    {"Cognom1", {LastNames}},
+    {"LicenciaFed", {Licence}},
+    {"DNI", {IdentityNumber}, BoxKind::Text, 9},
+    {"Dataneix", {BirthDate}, BoxKind::Date},
+    {"Categoria", {Category}, BoxKind::Choice, 255, &coachCategories},
+    {"Club", {Team}, BoxKind::Choice, 255, &clubs},
+    {"Fed", {Federation}, BoxKind::Shown, 4},
+    {"Direccio", {Address}},
+    {"ciutat", {Town}},
+    {"codipostal", {PostalCode}},
+    {"Provincia", {County}},
+    {"telefon", {Telephone}},
+    {"email", {Email}},
+    {"web", {WebPage}},
+};
+const std::vector<BoxLayout> clubBoxes = {
+    {"licencia", {Code}, BoxKind::Code, 8},
+    {"Club", {NameLabel}},
+    {"LicenciaFed", {Licence}, BoxKind::Text, 9},
+    {"NIF", {TaxNumber}, BoxKind::Text, 9},
+    {"Federacio", {Federation}, BoxKind::Choice, 255, &federations},
+    {"Fed", {Initials}, BoxKind::Shown, 4},
+    {"Territorial", {Text::Territorial}, BoxKind::Choice, 255, &territories},
+    {"Ter", {Initials}, BoxKind::Shown, 4},
+    {"Direccio", {Address}},
+    {"ciutat", {Town}},
+    {"codipostal", {PostalCode}},
+    {"Provincia", {County}},
+    {"telefon1", {FirstMasculine, Telephone}},
+    {"telefon2", {SecondMasculine, Telephone}},
+    {"Fax", {Text::Fax}},
+    {"email", {Email}},
+    {"web", {WebPage}},
+};
+
+const std::vector<BoxLayout>& boxesOf(CardKind card) {
+    switch (card) {
+    case CardKind::Gymnast: return gymnastBoxes;
+    case CardKind::Judge: return judgeBoxes;
+    case CardKind::Coach: return coachBoxes;
+    case CardKind::Club: return clubBoxes;
+    }
+    return gymnastBoxes;
+}
+
+Text titleOf(CardKind card) {
+    switch (card) {
+    case CardKind::Gymnast: return Gymnasts;
+    case CardKind::Judge: return Judges;
+    case CardKind::Coach: return Coaches;
+    case CardKind::Club: return Teams;
+    }
+    return Gymnasts;
+}
+
+Text subjectOf(CardKind card) {
+    switch (card) {
+    case CardKind::Gymnast: return Gymnast;
+    case CardKind::Judge: return Judge;
+    case CardKind::Coach: return Coach;
+    case CardKind::Club: return Team;
+    }
+    return Gymnast;
+}
+
+QString deleteQuestionOf(Language language, CardKind card) {
+    if (card == CardKind::Gymnast)
+        return text(language, EraseGymnastQuestion);
+    return text(language, DeleteQuestion) + ' ' + text(language, This).toLower() + ' ' +
+           text(language, subjectOf(card)) + " ?";
+}
+
+} // namespace
+
+struct RecordCard::Box {
+    BoxLayout layout;
+    QLabel* label = nullptr;
+    QLineEdit* edit = nullptr;
+    ui::DateBox* date = nullptr;
+    QComboBox* combo = nullptr;
+    std::vector<QStringList> rows; ///< Of a pick list.
+};
+
+RecordCard::RecordCard(ui::Desktop& desktop, const GeneralList& list, const QString& TextCap,
+                       std::optional<RowKey> start)
+    : Window(desktop, "Fitxes"), m_list(list), m_TextCap(TextCap), m_card(cardOf(list.kind)) {
+    const char* const names[] = {"FitxesGim", "FitxesClub", "FitxesJut", "FitxesEnt"};
+    setObjectName(names[int(m_card)]);
+    build();
+    Strings();
+    fillChoices();
+    readRows();
+    if (start && std::ranges::count(m_keys, *start) > 0)
+        showRecord(start);
+    else
+        newRecord();
+}
+
+void RecordCard::build() {
+    auto* layout = new QGridLayout(this);
+    ImFoto = new ui::PictureBox("ImFoto", {96, 120});
+    layout->addWidget(ImFoto, 0, 0, 4, 1);
+    auto* fields = new QGridLayout;
+    int index = 0;
+    for (const BoxLayout& boxLayout : boxesOf(m_card)) {
+        auto* box = new Box{boxLayout};
+        const QString name = ui::indexedName("TxFitxa", index);
+        QWidget* widget = nullptr;
+        switch (boxLayout.kind) {
+        case BoxKind::Date:
+            box->date = new ui::DateBox("ScDataNeix", station());
+            connect(box->date, &QLineEdit::textEdited, this, &RecordCard::fieldEdited);
+            widget = box->date;
+            break;
+        case BoxKind::Choice:
+            box->combo = new QComboBox;
+            box->combo->setObjectName(boxLayout.field == QString("Categoria2")       ? "CbCate2"
+                                      : QString(boxLayout.field).startsWith("Categ") ? "CbCate"
+                                      : boxLayout.field == QString("Territorial")    ? "CbClub2"
+                                                                                     : "CbClub");
+            box->combo->setEditable(true);
+            box->combo->setInsertPolicy(QComboBox::NoInsert);
+            box->combo->lineEdit()->setMaxLength(boxLayout.maxLength);
+            connect(box->combo, &QComboBox::editTextChanged, this, &RecordCard::fieldEdited);
+            connect(box->combo, &QComboBox::activated, this, [this, box](int row) {
+                if (box->layout.choice && *box->layout.choice->fills && row >= 0 &&
+                    row < int(box->rows.size()))
+                    setBoxText(box->layout.choice->fills, box->rows[row].value(1));
+            });
+            widget = box->combo;
+            break;
+        default:
+            box->edit = new QLineEdit;
+            box->edit->setObjectName(name);
+            box->edit->setMaxLength(boxLayout.maxLength);
+            if (boxLayout.kind == BoxKind::Shown) {
+                box->edit->setReadOnly(true);
+                box->edit->setFocusPolicy(Qt::NoFocus);
+                box->edit->setStyleSheet("background: grey; color: white");
+            }
+            if (boxLayout.kind == BoxKind::Code)
+                box->edit->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression("[0-9]{0,8}"), box->edit));
+            connect(box->edit, &QLineEdit::textEdited, this, &RecordCard::fieldEdited);
+            widget = box->edit;
+        }
+        box->label = ui::makeLabel(ui::indexedName("LbFitxa", index), {}, widget);
+        fields->addWidget(box->label, (index / 4) * 2, index % 4);
+        fields->addWidget(widget, (index / 4) * 2 + 1, index % 4);
+        m_boxes.push_back(box);
+        ++index;
+    }
+    layout->addLayout(fields, 0, 1, 4, 1);
+
+    BtFoto = ui::makeButton("BtFoto", {}, [this] { pickPhoto(); });
+    BtNou = ui::makeButton("BtNou", {}, [this] { newRecord(); });
+    BtGravar = ui::makeButton("BtGravar", {}, [this] { save(); });
+    BtBorrar = new QPushButton;
+    BtBorrar->setObjectName("BtBorrar");
+    connect(BtBorrar, &QPushButton::clicked, this, &RecordCard::removeOrCancel);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(BtFoto, 0, 0);
+    buttons->addWidget(BtNou, 0, 1);
+    buttons->addWidget(BtGravar, 0, 2);
+    buttons->addWidget(BtBorrar, 0, 3);
+    for (int index = 0; index < 5; ++index) {
+        BtDire[index] = new QPushButton;
+        BtDire[index]->setObjectName(ui::indexedName("BtDire", index));
+        if (index < 4) {
+            connect(BtDire[index], &QPushButton::clicked, this, [this, index] { step(index); });
+            buttons->addWidget(BtDire[index], 1, index + 1);
+        } else {
+            connect(BtDire[index], &QPushButton::clicked, this, [this] { close(); });
+            buttons->addWidget(BtDire[index], 0, 5, 2, 1);
+        }
+    }
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    setEscapeButton(BtDire[4]);
+}
+
+void RecordCard::Strings() {
+    const Language language = station().state().Idioma;
+    setWindowTitle(text(titleOf(m_card)));
+    for (Box* box : m_boxes) {
+        QStringList parts;
+        for (const Text part : box->layout.caption)
+            parts << withoutAccessKey(text(part));
+        box->label->setText(parts.join(' '));
+    }
+    BtFoto->setText(m_card == CardKind::Club ? text(LogoButton) : '&' + text(Photograph));
+    BtNou->setText('&' + text(NewMasculine));
+    BtGravar->setText('&' + text(Save));
+    BtBorrar->setText(text(m_editing ? CancelButton : DeleteButton));
+    const bool english = language == Language::English;
+    const auto lastLetter = [](const QString& caption) {
+        return caption.left(caption.size() - 1) + '&' + caption.right(1);
+    };
+    BtDire[0]->setText('&' + text(FirstRecord));
+    BtDire[1]->setText(english ? lastLetter(text(Previous)) : '&' + text(Previous));
+    BtDire[2]->setText(english ? lastLetter(text(Next)) : '&' + text(Next));
+    BtDire[3]->setText('&' + text(Last));
+    BtDire[4]->setText(text(CloseButton));
+}
+
+void RecordCard::fillChoices() {
+    station().attempt([&] {
+        Database& general = station().general();
+        for (Box* box : m_boxes) {
+            if (!box->combo)
+                continue;
+            box->rows.clear();
+            for (const Row& row : general.query(box->layout.choice->sql)) {
+                QStringList texts;
+                for (int column = 0; column < int(row.names().size()); ++column)
+                    texts << row[column].toText();
+                if (texts.front() != m_TextCap)
+                    box->rows.push_back(texts);
+            }
+            const QScopedValueRollback loading(m_loading, true);
+            box->combo->clear();
+            for (const QStringList& row : box->rows)
+                box->combo->addItem(row.size() > 1 && !row[1].isEmpty() ? row[0] + "  ·  " + row[1] : row[0],
+                                    row[0]);
+        }
+    });
+}
+
+bool RecordCard::readRows() {
+    return station().attempt([&] {
+        m_keys.clear();
+        for (const Row& row : readList(station().general(), m_list, m_TextCap))
+            m_keys.push_back(row.key());
+    });
+}
+
+void RecordCard::showRecord(std::optional<RowKey> key) {
+    const QScopedValueRollback loading(m_loading, true);
+    m_key = key;
+    m_loaded.reset();
+    m_photoChanged = false;
+    if (key) {
+        station().attempt([&] {
+            m_loaded = station().general().queryRow(
+                "SELECT * FROM " + quoted(tableOf(m_card)) + " WHERE RowKey = ?", {*key});
+        });
+        if (!m_loaded) {
+            m_key.reset();
+            station().report(
+                DatabaseError(DatabaseError::Kind::RowGone, tableOf(m_card), station().general().path()));
+        }
+    }
+    for (Box* box : m_boxes) {
+        const brivol::Value value = m_loaded ? m_loaded->valueOrNull(box->layout.field) : brivol::Value();
+        if (box->date)
+            box->date->setDate(value.toDate());
+        else
+            setBoxText(box->layout.field, value.toText());
+    }
+    ImFoto->setStored(m_loaded ? m_loaded->valueOrNull("Fotos").toBytes() : QByteArray());
+    setEditing(!m_key);
+}
+
+void RecordCard::setEditing(bool editing) {
+    m_editing = editing;
+    BtGravar->setEnabled(editing);
+    BtNou->setEnabled(!editing);
+    for (QPushButton* button : BtDire)
+        button->setEnabled(!editing);
+    BtBorrar->setText(text(editing ? CancelButton : DeleteButton));
+    BtBorrar->setEnabled(editing || m_key);
+}
+
+void RecordCard::fieldEdited() {
+    if (m_loading || m_editing)
+        return;
+    setEditing(true);
+}
+
+QString RecordCard::boxText(const QString& field) const {
+    for (const Box* box : m_boxes) {
+        if (box->layout.field != field)
+            continue;
+        const QString shown = box->combo  ? box->combo->currentText()
+                              : box->edit ? box->edit->text()
+                                          : box->date->text();
+        // The rows of a pick list show their abbreviation beside the name.
+        if (box->combo) {
+            const int row = box->combo->findText(shown);
+            const QString value = row >= 0 ? box->combo->itemData(row).toString() : shown;
+            return value == m_TextCap ? QString() : value.trimmed();
+        }
+        return shown.trimmed();
+    }
+    return {};
+}
+
+void RecordCard::setBoxText(const QString& field, const QString& value) {
+    for (Box* box : m_boxes) {
+        if (box->layout.field != field)
+            continue;
+        if (box->combo) {
+            const int row = box->combo->findData(value);
+            if (row >= 0)
+                box->combo->setCurrentIndex(row);
+            else
+                box->combo->setEditText(value);
+        } else if (box->edit) {
+            box->edit->setText(value);
+        }
+    }
+}
+
+CardRecord RecordCard::recordFromBoxes() const {
+    CardRecord record;
+    record.key = m_key;
+    const bool club = m_card == CardKind::Club;
+    record.licencia = boxText("licencia").toLongLong();
+    record.Nom = boxText(club ? "Club" : "Nom");
+    record.Cognom1 = club ? QString() : boxText("Cognom1");
+    record.LicenciaFed = boxText("LicenciaFed");
+    for (const Box* box : m_boxes) {
+        const QString field = box->layout.field;
+        if (field == "licencia" || field == "Nom" || field == "Cognom1" || field == "LicenciaFed" ||
+            (field == "Club" && club))
+            continue;
+        if (box->date)
+            record.others.push_back({field, box->date->date()});
+        else
+            record.others.push_back({field, boxText(field)});
+    }
+    if (m_photoChanged)
+        record.others.push_back({"Fotos", ImFoto->stored()});
+    if (m_loaded) {
+        record.loadedCode = m_loaded->valueOrNull("licencia").toInt64();
+        record.loadedName = m_loaded->valueOrNull(tableOf(m_card)).toText();
+        record.loadedLicence = m_loaded->valueOrNull("LicenciaFed").toText();
+    }
+    return record;
+}
+
+void RecordCard::newRecord() {
+    std::vector<std::pair<QString, QString>> carried;
+    for (const char* field : carriedFields(m_card))
+        carried.emplace_back(field, boxText(field));
+    showRecord(std::nullopt);
+    const QScopedValueRollback loading(m_loading, true);
+    for (const auto& [field, value] : carried)
+        setBoxText(field, value);
+    qint64 last = 0;
+    station().attempt([&] { last = countList(station().general(), m_list.kind, m_TextCap).lastCode; });
+    setBoxText("licencia", QString::number(last + 1));
+    for (Box* box : m_boxes) {
+        if (box->layout.field == QString(m_card == CardKind::Club ? "Club" : "Nom"))
+            box->edit->setFocus();
+    }
+}
+
+void RecordCard::save() {
+    if (!validatePendingInput())
+        return;
+    CardRecord record = recordFromBoxes();
+    if (isPlaceholderName(record.Nom)) {
+        setBoxText(m_card == CardKind::Club ? "Club" : "Nom", {});
+        record.Nom.clear();
+    }
+    Prompts& prompts = station().prompts();
+    const Language language = station().state().Idioma;
+    SaveCheck check;
+    if (!station().attempt([&] { check = checkSave(station().general(), m_card, record); }))
+        return;
+    using Outcome = SaveCheck::Outcome;
+    if (check.outcome == Outcome::CodeTaken) {
+        prompts.show({saveMessage(language, m_card, record, check).title,
+                      saveMessage(language, m_card, record, check).text, Severity::Critical});
+        record.licencia = record.loadedCode;
+        setBoxText("licencia", QString::number(record.loadedCode));
+        if (!record.key)
+            return;
+        // The other edits go on without the code, through the name rule all the same.
+        if (!station().attempt([&] { check = checkName(station().general(), m_card, record); }))
+            return;
+    }
+    const CardMessage message = saveMessage(language, m_card, record, check);
+    bool adoptOther = false;
+    switch (check.outcome) {
+    case Outcome::Write: break;
+    case Outcome::NameShared:
+        if (prompts.show({message.title, message.text, Severity::Information, Buttons::YesNo, Answer::No}) !=
+            Answer::Yes)
+            return;
+        break;
+    case Outcome::OtherDiscipline:
+        if (prompts.show({message.title, message.text, Severity::Question, Buttons::YesNo}) != Answer::Yes)
+            return;
+        adoptOther = true;
+        break;
+    default: prompts.show({message.title, message.text, Severity::Critical}); return;
+    }
+    if (check.licenceTaken) {
+        const CardMessage licence = licenceMessage(language, record.LicenciaFed);
+        prompts.show({licence.title, licence.text, Severity::Information});
+    }
+    write(record, adoptOther, check.other);
+}
+
+bool RecordCard::write(const CardRecord& record, bool adoptOther, std::optional<RowKey> other) {
+    RowKey written = 0;
+    // A failed write is reported, and the card stays in editing with what was typed.
+    if (!station().attempt([&] {
+            Database& general = station().general();
+            Transaction transaction(general);
+            if (adoptOther && other) {
+                adopt(general, m_card, *other, record.key);
+                written = *other;
+            } else {
+                written = writeRecord(general, m_card, record);
+            }
+            transaction.commit();
+        }))
+        return false;
+    m_changed = true;
+    readRows();
+    showRecord(written);
+    BtDire[4]->setFocus();
+    return true;
+}
+
+void RecordCard::removeOrCancel() {
+    if (m_editing) {
+        if (m_key || !m_keys.empty())
+            showRecord(m_key ? m_key : std::optional(m_keys.front()));
+        else
+            close();
+        return;
+    }
+    if (!m_key || !deleteRecord(desktop(), m_list, *m_key))
+        return;
+    m_changed = true;
+    const auto at = std::ranges::find(m_keys, *m_key);
+    const std::size_t position = at - m_keys.begin();
+    readRows();
+    if (m_keys.empty()) {
+        m_key.reset();
+        close();
+        return;
+    }
+    showRecord(m_keys[std::min(position > 0 ? position - 1 : 0, m_keys.size() - 1)]);
+}
+
+void RecordCard::step(int index) {
+    if (m_keys.empty())
+        return;
+    const auto at = m_key ? std::ranges::find(m_keys, *m_key) : m_keys.end();
+    std::ptrdiff_t position = at == m_keys.end() ? 0 : at - m_keys.begin();
+    const std::ptrdiff_t last = std::ptrdiff_t(m_keys.size()) - 1;
+    switch (index) {
+    case 0: position = 0; break;
+    case 1:
+        if (position == 0)
+            station().prompts().beep();
+        position = std::max<std::ptrdiff_t>(position - 1, 0);
+        break;
+    case 2:
+        if (position == last)
+            station().prompts().beep();
+        position = std::min(position + 1, last);
+        break;
+    default: position = last;
+    }
+    showRecord(m_keys[position]);
+}
+
+void RecordCard::pickPhoto() {
+    ui::Form23 picker(desktop(), subjectOf(m_card));
+    if (const auto choice = picker.choose()) {
+        choice->applyTo(*ImFoto);
+        m_photoChanged = true;
+        setEditing(true);
+        BtGravar->setFocus();
+    }
+}
+
+bool RecordCard::mayClose() {
+    return true;
+}
+
+bool deleteRecord(ui::Desktop& desktop, const GeneralList& list, RowKey key) {
+    Workstation& station = desktop.station();
+    const Language language = station.state().Idioma;
+    const CardKind card = cardOf(list.kind);
+    Prompts& prompts = station.prompts();
+    const auto ask = [&](const QString& question) {
+        return prompts.show({text(language, DeleteCheckTitle), question, Severity::Warning, Buttons::YesNo,
+                             Answer::No}) == Answer::Yes;
+    };
+    if (!ask(deleteQuestionOf(language, card)))
+        return false;
+    QString Independent;
+    if (card == CardKind::Club) {
+        int gymnasts = 0;
+        QString name;
+        if (!station.attempt([&] {
+                name = station.general().queryValue("SELECT Club FROM Club WHERE RowKey = ?", {key}).toText();
+                gymnasts = gymnastsOfClub(station.general(), name);
+            }))
+            return false;
+        if (gymnasts > 0) {
+            const QString question = text(language, ThereAre) + ' ' + QString::number(gymnasts) + ' ' +
+                                     text(language, GymnastsWithThisTeamSuffix) + "\t\n" +
+                                     text(language, IfTeamDeletedPrefix) + ' ' + name.toUpper() + ' ' +
+                                     text(language, BecomesIndependentSuffix) + "\t\n\n" +
+                                     deleteQuestionOf(language, card);
+            if (!ask(question))
+                return false;
+            Independent = text(language, Text::Independent);
+        }
+    }
+    return station.attempt([&] {
+        Database& general = station.general();
+        Transaction write(general);
+        removeRecord(general, card, key, Independent);
+        write.commit();
+    });
+}
+
+} // namespace brivol::lists

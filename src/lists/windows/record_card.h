@@ -1,0 +1,80 @@
+#pragma once
+
+#include "lists/cards.h"
+#include "lists/general_list.h"
+#include "ui/window.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace brivol::ui {
+class DateBox;
+class PictureBox;
+} // namespace brivol::ui
+
+namespace brivol::lists {
+
+/// The record card of a person or a club: one frame for the four cards, which differ by the table of their
+/// fields. It steps through the rows of the list on screen, in its order and selection, and reads a record's
+/// photo only while that record is shown. A record is found by its key, never by its name.
+class RecordCard : public ui::Window {
+    Q_OBJECT
+
+public:
+    /// Starts on the record of `start`, or on a new record when there is none.
+    RecordCard(ui::Desktop& desktop, const GeneralList& list, const QString& TextCap,
+               std::optional<RowKey> start);
+
+    /// Something was stored or removed, so the list is to be read again.
+    bool changed() const { return m_changed; }
+    /// The record shown last, on which the list goes on.
+    RowKey lastKey() const { return m_key.value_or(0); }
+
+protected:
+    bool mayClose() override;
+
+private:
+    struct Box;
+
+    void Strings();
+    void build();
+    void fillChoices();
+    bool readRows();
+    void showRecord(std::optional<RowKey> key);
+    void setEditing(bool editing);
+    void fieldEdited();
+    void newRecord();
+    void save();
+    bool write(const CardRecord& record, bool adoptOther, std::optional<RowKey> other);
+    void removeOrCancel();
+    void step(int index);
+    void pickPhoto();
+    CardRecord recordFromBoxes() const;
+    QString boxText(const QString& field) const;
+    void setBoxText(const QString& field, const QString& value);
+
+    GeneralList m_list;
+    QString m_TextCap;
+    CardKind m_card;
+    std::vector<RowKey> m_keys;  ///< The rows of the list, in its order.
+    std::optional<RowKey> m_key; ///< The record shown; nothing for a new one.
+    std::optional<Row> m_loaded;
+    bool m_editing = false;
+    bool m_loading = false;
+    bool m_changed = false;
+    bool m_photoChanged = false;
+
+    std::vector<Box*> m_boxes;
+    ui::PictureBox* ImFoto;
+    QPushButton* BtNou;
+    QPushButton* BtGravar;
+    QPushButton* BtBorrar;
+    QPushButton* BtFoto;
+    std::array<QPushButton*, 5> BtDire;
+};
+
+/// Takes a record of the list out of this discipline after the card's questions, as Delete on the list does.
+/// True when it went.
+bool deleteRecord(ui::Desktop& desktop, const GeneralList& list, RowKey key);
+
+} // namespace brivol::lists
