@@ -87,6 +87,20 @@ Rows readList(Database& general, const GeneralList& list, const QString& TextCap
                          condition.params);
 }
 
+printing::GeneralListing printable(const GeneralList& list, const QString& TextCap) {
+    return {.kind = DocumentKind(int(DocumentKind::GeneralGim) + int(list.kind)),
+            .caption = list.caption,
+            .orderCaption = list.orderCaption,
+            .selectionCaption = list.selectionCaption,
+            .count = list.count,
+            .selectedCount = list.selectedCount,
+            .chosen = int(list.selectedKeys.size()),
+            .photoTable = isRecordList(list.kind) ? tableOf(list.kind) : QString(),
+            .rows = [list, TextCap](Database& general, bool onlyChosen) {
+                return readChosenRows(general, list, TextCap, onlyChosen);
+            }};
+}
+
 Rows readChosenRows(Database& general, const GeneralList& list, const QString& TextCap, bool onlyChosen) {
     Rows rows = readList(general, list, TextCap);
     if (!onlyChosen || list.selectedKeys.empty())
@@ -119,6 +133,22 @@ Rows readTerritorials(Database& general, const QString& abre) {
     return general.query("SELECT Selec, Federacio, abre, Ter, RowKey FROM Federacio WHERE Ter = ? "
                          "ORDER BY Federacio, RowKey",
                          {abre});
+}
+
+printing::GeneralListing printableTerritorials(const QString& abre, const QString& caption,
+                                               std::vector<RowKey> chosen, int count) {
+    return {.kind = DocumentKind::GeneralFed,
+            .caption = caption,
+            .count = count,
+            .chosen = int(chosen.size()),
+            .territory = true,
+            .rows = [abre, chosen = std::move(chosen)](Database& general, bool onlyChosen) {
+                Rows rows = readTerritorials(general, abre);
+                if (onlyChosen && !chosen.empty())
+                    std::erase_if(rows,
+                                  [&](const Row& row) { return std::ranges::count(chosen, row.key()) == 0; });
+                return rows;
+            }};
 }
 
 Finder::Finder(const Rows& rows, ListKind kind) {

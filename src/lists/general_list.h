@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "lists/list_kind.h"
+#include "printing/request.h"
 
 namespace brivol::lists {
 
@@ -35,6 +36,9 @@ Rows readList(Database& general, const GeneralList& list, const QString& TextCap
 /// Only the rows whose keys are chosen, in the list's order; all of them when none is chosen.
 Rows readChosenRows(Database& general, const GeneralList& list, const QString& TextCap, bool onlyChosen);
 
+/// The list as printing takes it. Its rows are read again when it prints, in the list's order.
+printing::GeneralListing printable(const GeneralList& list, const QString& TextCap);
+
 /// The values that a record list can be narrowed by, in name order; none for a lookup list.
 QStringList selectionValues(Database& general, ListKind kind);
 
@@ -47,6 +51,9 @@ ListCount countList(Database& general, ListKind kind, const QString& TextCap);
 
 /// The federations of a territory: those whose `Ter` is `abre`, by name. Throws DatabaseError.
 Rows readTerritorials(Database& general, const QString& abre);
+/// Them as printing takes them: titled `caption`, all of them or those of `chosen`.
+printing::GeneralListing printableTerritorials(const QString& abre, const QString& caption,
+                                               std::vector<RowKey> chosen, int count);
 
 /// What the search box looks in: the names and codes of the whole list, without order or selection.
 class Finder {

@@ -1,16 +1,44 @@
 #include "printing/job.h"
 
+#include "data/schema.h"
 #include "printing/geometry.h"
 
 namespace brivol::printing {
+namespace {
+
+bool isGeneral(const PrintRequest& request) {
+    return tablesOf(request.kind).family == DocumentFamily::GeneralListing;
+}
+
+/// The row whose fields the page header prints: the competition's, or the user's own club for a list of the
+/// general database, which needs no open file. A club not yet described prints nothing.
+Row headerRow(Database& file, bool general) {
+    if (!general)
+        return file.onlyRow("Dades");
+    if (std::optional<Row> club = file.queryRow("SELECT * FROM " + quoted(ownClubTable) + " ORDER BY RowKey"))
+        return std::move(*club);
+    return Row(std::make_shared<const Columns>(QStringList(), QString()), {});
+}
+
+} // namespace
+
+int GeneralListing::printedCount(bool onlyChosen) const {
+    if (onlyChosen && chosen > 0)
+        return chosen;
+    return selectedCount.value_or(0) > 0 ? *selectedCount : count;
+}
 
 Job::Job(Workstation& station, const PrintRequest& request, const formats::Format& format, Printer& printer)
-    : station(station), state(station.state()), file(station.competition()), request(request), format(format),
+    : station(station), state(station.state()),
+      file(isGeneral(request) ? station.general() : station.competition()), request(request), format(format),
       printer(printer),
       margin(request.centred ? CENTRARDOCUMENT(format, printer.printableSize()) : QPointF()),
-      printedAt(station.now()), Dades(file.onlyRow("Dades")),
-      logo(QImage::fromData(Dades.valueOrNull("1LogoNom").toBytes())),
-      competitions(state.ModeConsulta ? file.query("SELECT * FROM Competicio ORDER BY RowKey") : Rows()),
-      categories(readCategoryApparatus(file)), pictures(station.folder()) {}
+      printedAt(station.now()), Dades(headerRow(file, isGeneral(request))),
+      logo(QImage::fromData(Dades.valueOrNull(isGeneral(request) ? "Fotos" : "1LogoNom").toBytes())),
+      competitions(state.ModeConsulta && !isGeneral(request)
+                       ? file.query("SELECT * FROM Competicio ORDER BY RowKey")
+                       : Rows()),
+      categories(isGeneral(request) ? ApparatusByCategory() : readCategoryApparatus(file)),
+      pictures(station.folder()) {}
 
 } // namespace brivol::printing

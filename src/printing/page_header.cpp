@@ -42,6 +42,12 @@ QHash<QString, QString> runTexts(const Job& job) {
         {"VALOR", valueCaptions(job.state).value(int(request.value))},
         {"Concurs", contestName(job.Dades.valueOrNull("Concurs").toInt(), language)},
     };
+    if (const auto& general = request.general) {
+        texts.insert("$LlistatGeneralTitol", general->caption);
+        texts.insert("$LlistatGeneralOrdre", general->orderCaption);
+        texts.insert("$LlistatGeneralSelec", general->selectionCaption);
+        texts.insert("$LlistatGeneralSelecNum", QString::number(general->printedCount(request.onlyChosen)));
+    }
     int code = 0;
     for (const QString& line : optionSummary(job.state, subject.LbNum, subject.CategoriaActual))
         texts.insert(QString::number(++code), line);

@@ -4,6 +4,7 @@
 #include "formats/format_store.h"
 #include "printing/choices.h"
 #include "printing/classifications.h"
+#include "printing/general_listings.h"
 #include "printing/listings.h"
 #include "printing/passage.h"
 
@@ -46,6 +47,8 @@ void printClassification(Job& job, const std::optional<QString>& category) {
 void printSection(Job& job, const std::optional<QString>& section) {
     if (isClassification(job.request))
         return printClassification(job, section);
+    if (job.request.general)
+        return IMPRIMIRLLISTATGENERAL(job);
     fillSlots(job, {});
     switch (job.request.kind) {
     case DocumentKind::LlistatPas: return IMPRIMIRORDREDEPAS(job);

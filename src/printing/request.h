@@ -3,10 +3,16 @@
 #include "classification/places.h"
 #include "common/apparatus.h"
 #include "data/document_kind.h"
+#include "data/row.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
+
+namespace brivol {
+class Database;
+}
 
 namespace brivol::printing {
 
@@ -26,6 +32,26 @@ struct OrganizerList {
 
     int rowCount = 0;
     std::vector<Entry> selected;
+};
+
+/// A list of the general database as its window shows it: the same rows in the same order, and the texts
+/// and counts of its labels, which a page header prints.
+struct GeneralListing {
+    DocumentKind kind = DocumentKind::GeneralGim; ///< Of the family GeneralListing.
+    QString caption;                              ///< The window's title.
+    QString orderCaption;                         ///< "" for a lookup list, which has no choice of order.
+    QString selectionCaption;
+    int count = 0;                    ///< The rows of the whole list.
+    std::optional<int> selectedCount; ///< The rows of the list as its selection narrows it.
+    int chosen = 0;                   ///< The rows chosen in the window's grid.
+    bool territory = false;           ///< The federations of one territory, from their own window.
+    QString photoTable;               ///< Where each row's photo is, by the row's key; "" for none.
+    /// The rows, every field but the pictures, with their keys; only those chosen, or all of them.
+    /// Throws DatabaseError.
+    std::function<Rows(Database& general, bool onlyChosen)> rows;
+
+    /// What "$LlistatGeneralSelecNum" prints: the rows that are printed.
+    int printedCount(bool onlyChosen) const;
 };
 
 /// All that the print dialog asks for. The classifications also follow the shared state's gymnast filter,
@@ -52,6 +78,10 @@ struct PrintRequest {
     // Listings.
     OrganizerList entries; ///< When any is selected, the list of gymnasts holds only those.
     std::vector<Rotation> rotations;
+
+    // The general listings, which read the general database and need no open file.
+    std::optional<GeneralListing> general;
+    bool onlyChosen = false; ///< Only the rows chosen in the general list's window.
 };
 
 } // namespace brivol::printing

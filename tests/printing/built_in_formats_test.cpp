@@ -11,66 +11,6 @@ namespace brivol::printing {
 namespace {
 
 using namespace classification;
-using Mark = RecordingPrinter::Mark;
-
-/// Records with the fonts and the paper of the PDF printer. Without `cuts`, every text fits its element.
-class MeasuringPrinter : public RecordingPrinter {
-public:
-    MeasuringPrinter(Printer& pdf, bool cuts) : m_pdf(pdf), m_cuts(cuts) {}
-
-    void setOrientation(formats::Orientation orientation) override {
-        m_pdf.setOrientation(orientation);
-        size = m_pdf.printableSize();
-    }
-    double textWidth(const QString& text, const Font& font) override {
-        return m_cuts ? m_pdf.textWidth(text, font) : 0;
-    }
-    double textHeight(const Font& font) override { return m_pdf.textHeight(font); }
-
-    QStringList printed() const {
-        QStringList all;
-        for (const Page& page : pages) {
-            for (const Mark& mark : page)
-                all << mark.text;
-        }
-        return all;
-    }
-
-private:
-    Printer& m_pdf;
-    bool m_cuts;
-};
-
-/// The part of a text's line that its capitals and figures take.
-QRectF inkOf(const Mark& mark) {
-    const double leading = mark.text.isEmpty() ? 0 : 0.18 * mark.area.height();
-    return mark.area.adjusted(0.05, leading, -0.05, -leading);
-}
-
-std::set<QString> faultsOf(const MeasuringPrinter& paper, const MeasuringPrinter& uncut) {
-    std::set<QString> faults;
-    const QStringList printed = paper.printed();
-    const QSet<QString> whole(printed.begin(), printed.end());
-    for (const QString& text : uncut.printed()) {
-        if (!whole.contains(text))
-            faults.insert("cut: " + text);
-    }
-    for (RecordingPrinter::Page page : paper.pages) {
-        std::erase_if(page, std::mem_fn(&Mark::isFill));
-        std::ranges::sort(page, {}, [](const Mark& mark) { return mark.area.top(); });
-        for (auto mark = page.begin(); mark != page.end(); ++mark) {
-            if (!QRectF({}, paper.size).contains(mark->area))
-                faults.insert("off the page: " + mark->text);
-            for (auto other = mark + 1; other != page.end() && other->area.top() < mark->area.bottom();
-                 ++other) {
-                if (inkOf(*mark).intersects(inkOf(*other)))
-                    faults.insert("overlap: " + mark->text + " / " + other->text);
-            }
-        }
-    }
-    return faults;
-}
-
 class BuiltInFormats : public PrintTest, public testing::WithParamInterface<Language> {
 protected:
     struct Screen {

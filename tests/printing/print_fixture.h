@@ -6,6 +6,8 @@
 #include "ranking/ranks.h"
 #include "support/test_computer.h"
 
+#include <set>
+
 namespace brivol::printing {
 
 /// Keeps what is drawn on a page of 200 x 280 mm. Every character is 2 mm wide and 4.2 high.
@@ -78,6 +80,64 @@ private:
         pages.back().push_back({.area = area, .picture = picture});
     }
 };
+
+/// Records with the fonts and the paper of the PDF printer. Without `cuts`, every text fits its element.
+class MeasuringPrinter : public RecordingPrinter {
+public:
+    MeasuringPrinter(Printer& pdf, bool cuts) : m_pdf(pdf), m_cuts(cuts) {}
+
+    void setOrientation(formats::Orientation orientation) override {
+        m_pdf.setOrientation(orientation);
+        size = m_pdf.printableSize();
+    }
+    double textWidth(const QString& text, const Font& font) override {
+        return m_cuts ? m_pdf.textWidth(text, font) : 0;
+    }
+    double textHeight(const Font& font) override { return m_pdf.textHeight(font); }
+
+    QStringList printed() const {
+        QStringList all;
+        for (const Page& page : pages) {
+            for (const RecordingPrinter::Mark& mark : page)
+                all << mark.text;
+        }
+        return all;
+    }
+
+private:
+    Printer& m_pdf;
+    bool m_cuts;
+};
+
+/// The part of a text's line that its capitals and figures take.
+inline QRectF inkOf(const RecordingPrinter::Mark& mark) {
+    const double leading = mark.text.isEmpty() ? 0 : 0.18 * mark.area.height();
+    return mark.area.adjusted(0.05, leading, -0.05, -leading);
+}
+
+inline std::set<QString> faultsOf(const MeasuringPrinter& paper, const MeasuringPrinter& uncut) {
+    std::set<QString> faults;
+    const QStringList printed = paper.printed();
+    const QSet<QString> whole(printed.begin(), printed.end());
+    for (const QString& text : uncut.printed()) {
+        if (!whole.contains(text))
+            faults.insert("cut: " + text);
+    }
+    for (RecordingPrinter::Page page : paper.pages) {
+        std::erase_if(page, std::mem_fn(&RecordingPrinter::Mark::isFill));
+        std::ranges::sort(page, {}, [](const RecordingPrinter::Mark& mark) { return mark.area.top(); });
+        for (auto mark = page.begin(); mark != page.end(); ++mark) {
+            if (!QRectF({}, paper.size).contains(mark->area))
+                faults.insert("off the page: " + mark->text);
+            for (auto other = mark + 1; other != page.end() && other->area.top() < mark->area.bottom();
+                 ++other) {
+                if (inkOf(*mark).intersects(inkOf(*other)))
+                    faults.insert("overlap: " + mark->text + " / " + other->text);
+            }
+        }
+    }
+    return faults;
+}
 
 /// An element with these measures; the third is a text's width.
 inline formats::Element element(const QString& code, double top, double left, double LiniaFinal,

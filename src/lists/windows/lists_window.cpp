@@ -554,7 +554,7 @@ void Form7::print() {
     for (const int row : SgLlistat->selectedRows())
         m_list.selectedKeys.push_back(SgLlistat->key(row));
     m_list.count = isRecordList(m_list.kind) ? m_list.count : SgLlistat->recordCount();
-    emit printRequested(m_list);
+    emit printRequested(printable(m_list, TextCap()));
 }
 
 bool Form7::mayClose() {

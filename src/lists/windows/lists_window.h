@@ -30,7 +30,7 @@ public:
 
 signals:
     /// Print the list on screen, all of it or the rows chosen in it.
-    void printRequested(const GeneralList& list);
+    void printRequested(const printing::GeneralListing& listing);
     void ownClubRequested();
 
 protected:

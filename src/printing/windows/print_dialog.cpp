@@ -4,6 +4,7 @@
 #include "printing/captions.h"
 #include "printing/print_run.h"
 #include "printing/windows/classifications_tab.h"
+#include "printing/windows/general_tab.h"
 #include "printing/windows/listings_tab.h"
 #include "printing/windows/printers_tab.h"
 #include "ui/controls.h"
@@ -21,6 +22,9 @@ Form19::Form19(ui::Desktop& desktop, const classification::PrintPreset& preset)
 
 Form19::Form19(ui::Desktop& desktop, const OrganizerList& entries)
     : Form19(desktop, new ListingsTab(desktop, entries)) {}
+
+Form19::Form19(ui::Desktop& desktop, const GeneralListing& listing)
+    : Form19(desktop, new GeneralTab(desktop, listing)) {}
 
 Form19::Form19(ui::Desktop& desktop, DocumentTab* documents)
     : Window(desktop, "Form19"), m_documents(documents), TbImprimir(new QTabWidget) {
@@ -94,8 +98,10 @@ void Form19::print() {
     request.centred = m_printers->centres();
 
     const GIM11& state = station().state();
-    const QString title = QFileInfo(state.NomBaseDades).completeBaseName() + " - " +
-                          documentCaption(request.kind, state, request.EsConjunts);
+    // A list of the general database is named by itself, whatever file is open.
+    const QString title = request.general ? request.general->caption
+                                          : QFileInfo(state.NomBaseDades).completeBaseName() + " - " +
+                                                documentCaption(request.kind, state, request.EsConjunts);
     const std::unique_ptr<Printer> printer = openPrinter(station(), m_printers->printerName(), title);
     m_documents->showCount(printDocument(station(), m_documents->formats().store(), request, *printer));
 }

@@ -15,8 +15,9 @@ namespace brivol::printing {
 class DocumentTab;
 class PrintersTab;
 
-/// The print dialog, for the open file. It is modal, and stays open after printing: `Form19(desktop).exec()`.
-/// When a file cannot be read as it loads, it says so and can neither print nor edit formats.
+/// The print dialog, for the open file or a list of the general database. It is modal, and stays open after
+/// printing: `Form19(desktop).exec()`. When a file cannot be read as it loads, it says so and can neither
+/// print nor edit formats.
 class Form19 : public ui::Window {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ public:
     explicit Form19(ui::Desktop& desktop, const classification::PrintPreset& preset = {});
     /// Offers the competition's listings, for the organizer.
     Form19(ui::Desktop& desktop, const OrganizerList& entries);
+    /// Offers a list of the general database, which needs no open file.
+    Form19(ui::Desktop& desktop, const GeneralListing& listing);
 
 protected:
     void activated() override;

@@ -3,6 +3,7 @@
 #include "app/windows/wiring/wiring.h"
 #include "lists/windows/lists_window.h"
 #include "organizer/windows/organizer_window.h"
+#include "printing/windows/print_dialog.h"
 
 namespace brivol::app {
 
@@ -13,6 +14,9 @@ void showGeneralLists(ui::Desktop& desktop) {
         if (desktop.station().attempt([&] { club = readOwnClub(desktop.station().general()); }))
             MeuEquip(desktop, club).exec();
     });
+    QObject::connect(
+        &window, &lists::Form7::printRequested, &window,
+        [&](const printing::GeneralListing& listing) { printing::Form19(desktop, listing).exec(); });
     window.exec();
 }
 
