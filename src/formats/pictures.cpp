@@ -32,11 +32,16 @@ QImage ownPicture(Apparatus apparatus) {
 } // namespace
 
 Pictures::Pictures(const ProgramFolder& folder) : m_folder(folder.dir()) {
-    // The later folder replaces the flags of the earlier.
-    for (const QString& flags : {folder.flags() + "/Country", folder.flags()}) {
+    // Names are matched in any case, and a typed code is only ever looked up among them.
+    const auto list = [](const QString& flags, QHash<QString, QString>& paths) {
         for (const QFileInfo& flag : QDir(flags).entryInfoList({"*.bmp"}, QDir::Files))
-            m_flagPaths.insert(flag.completeBaseName().toUpper(), flag.absoluteFilePath());
-    }
+            paths.insert(flag.completeBaseName().toUpper(), flag.absoluteFilePath());
+    };
+    list(folder.flags() + "/Country", m_territoryPaths);
+    list(folder.flags(), m_federationPaths);
+    // A federation's flag replaces a territory's of the same name.
+    m_flagPaths = m_territoryPaths;
+    m_flagPaths.insert(m_federationPaths);
 }
 
 QImage Pictures::file(const QString& path) {

@@ -20,12 +20,17 @@ public:
     /// The flag of a federation, from the folder `Flags` or else from its folder `Country`. The code comes
     /// from a file, so it is looked up among the names in those folders and never becomes part of a path.
     QImage BUSCARBANDERES(const QString& Fed);
+    /// The same from one folder alone: `Flags` for a federation, `Country` for a territorial one.
+    QImage federationFlag(const QString& abre) { return file(m_federationPaths.value(abre.toUpper())); }
+    QImage territoryFlag(const QString& abre) { return file(m_territoryPaths.value(abre.toUpper())); }
 
 private:
     QImage load(const QString& path) const;
 
     QDir m_folder;
     QHash<QString, QString> m_flagPaths; ///< By the code in capitals.
+    QHash<QString, QString> m_federationPaths;
+    QHash<QString, QString> m_territoryPaths;
     QHash<QString, QImage> m_decoded;
 };
 

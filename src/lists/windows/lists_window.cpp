@@ -1,9 +1,10 @@
 #include "lists/windows/lists_window.h"
 #include "common/text.h"
 
-#include "lists/cascades.h"
 #include "lists/input_rules.h"
+#include "lists/windows/category_group_window.h"
 #include "lists/windows/record_card.h"
+#include "lists/windows/territorial_window.h"
 #include "masterdata/windows/category_apparatus_dialog.h"
 #include "ui/controls.h"
 #include "ui/icons.h"
@@ -30,19 +31,6 @@ QString key(const QString& name) {
 
 const char* const apparatusFields[] = {"DesCor",  "DesAro",  "DesPil",  "DesMas",  "DesCin",  "DesMan",
                                        "DesCorI", "DesAroI", "DesPilI", "DesMasI", "DesCinI", "DesManI"};
-
-bool isDScore(const QString& field) {
-    return field.size() > 1 && field.startsWith('D') && !field.startsWith("Des") && field != "DNI" &&
-           field != "Dataneix";
-}
-
-ui::CellKind cellKindOf(ColumnLook look) {
-    switch (look) {
-    case ColumnLook::Check: return ui::CellKind::Check;
-    case ColumnLook::Date: return ui::CellKind::Date;
-    default: return ui::CellKind::Text;
-    }
-}
 
 } // namespace
 
@@ -190,17 +178,23 @@ void Form7::setUpGrid() {
         return checkCell(column, old);
     };
     SgLlistat->hooks.cellChanged = [this](int column) { cellChanged(column); };
-    SgLlistat->hooks.storeRow = [this](ui::RowChange& change) { return storeRow(change); };
-    SgLlistat->hooks.deleteRows = [this](std::vector<ui::GridRow>& rows) { return deleteRows(rows); };
+    SgLlistat->hooks.storeRow = [this](ui::RowChange& change) { return m_editing.storeRow(change); };
+    SgLlistat->hooks.deleteRows = [this](std::vector<ui::GridRow>& rows) { return m_editing.deleteRows(rows); };
     SgLlistat->hooks.keyPressed = [this](const QKeyEvent& key) { return keyPressed(key); };
     SgLlistat->hooks.style = [this](int row, int column) { return style(row, column); };
     SgLlistat->hooks.leavingRow = [this](int) {
-        m_renames.clear();
+        m_editing.forgetRenames();
         return true;
     };
-    SgLlistat->hooks.doubleClicked = [this](int, int) {
+    SgLlistat->hooks.clicked = [this](int, int column) {
+        if (m_list.kind == ListKind::Federacions && fieldOf(column) == "Logo")
+            openTerritories();
+    };
+    SgLlistat->hooks.doubleClicked = [this](int, int column) {
         if (isRecordList(m_list.kind))
             openCard(0);
+        else if (m_list.kind == ListKind::Federacions && column != columnOf("Selec"))
+            openTerritories();
     };
     SgLlistat->hooks.canEdit = [this](int row, int column) {
         // A category group is never offered in a pick list.
@@ -291,6 +285,7 @@ void Form7::showList(ListKind kind) {
     const bool switching = !m_shown || kind != m_list.kind;
     if (switching)
         m_list = startList(kind, language());
+    m_editing.edit(kind);
     m_shown = true;
     for (int position = 1; position <= 8; ++position)
         TbLlistat->button(position)->setChecked(allListKinds[position - 1] == kind);
@@ -330,26 +325,16 @@ void Form7::layOut() {
     }
     Strings();
 
-    std::vector<ui::GridColumn> columns;
-    for (const ColumnLayout& layout : columnsOf(kind)) {
-        ui::GridColumn column{.field = layout.field,
-                              .caption = layout.caption.in(language()),
-                              .kind = cellKindOf(layout.look),
-                              .width = ui::pixelsFromTwips(layout.twips),
-                              .alignment = layout.centred ? Qt::AlignCenter : Qt::AlignLeft,
-                              .editable = layout.editable && !records,
-                              .maxLength = layout.maxLength > 0 ? layout.maxLength : 255};
-        if (isDScore(layout.field))
-            column.filter = [](QChar typed, const QString& text) { return dScoreKey(typed, text); };
-        else if (kind != ListKind::Federacions)
-            column.filter = [](QChar typed, const QString&) { return typed == u'\'' ? QChar() : typed; };
-        if (layout.look == ColumnLook::Button) {
+    std::vector<ui::GridColumn> columns = gridColumnsOf(kind, language());
+    for (ui::GridColumn& column : columns) {
+        if (column.button) {
             column.button = [this] {
                 if (m_list.kind == ListKind::CategoriesGim)
                     SgLlistat->cell(columnOf("Grup")).toBool() ? openGroups() : askApparatus();
+                else
+                    openTerritories();
             };
         }
-        columns.push_back(std::move(column));
     }
     // The other fields ride along hidden, for the rules that read them.
     QStringList hidden{"Grup", "Rit", "Ter"};
@@ -598,49 +583,14 @@ void Form7::closing() {
 
 bool Form7::checkCell(int column, const brivol::Value& old) {
     const QString field = fieldOf(column);
-    const QString now = SgLlistat->cell(column).toText();
     if (isDScore(field)) {
-        SgLlistat->setCell(column, dScoreAfterEdit(now));
+        SgLlistat->setCell(column, dScoreAfterEdit(SgLlistat->cell(column).toText()));
         return true;
     }
+    // A category group is never offered in a pick list.
     if (m_list.kind == ListKind::CategoriesGim && SgLlistat->cell(columnOf("Grup")).toBool())
         SgLlistat->setCell(columnOf("Selec"), false);
-    const bool isName = field == nameFieldOf(m_list.kind);
-    const bool isAbbreviation = m_list.kind == ListKind::Federacions && field == "abre";
-    if (!isName && !isAbbreviation)
-        return true;
-    if (isAbbreviation) {
-        bool taken = false;
-        if (!station().attempt([&] {
-                taken = abbreviationTaken(station().general(), now,
-                                          SgLlistat->cell(columnOf("Federacio")).toText(),
-                                          SgLlistat->currentKey());
-            }))
-            return false;
-        if (taken) {
-            station().prompts().show(
-                {text(ListingControlTitle), abbreviationTakenMessage(language(), now), Severity::Critical});
-            return false;
-        }
-    }
-    const Rename rename{m_list.kind, isName ? LookupField::Name : LookupField::Abreviatura, old.toText(),
-                        now};
-    if (!rename.isRename() || SgLlistat->isOnNewRow())
-        return true;
-    Users users;
-    if (!station().attempt([&] { users = usersOfRename(station().general(), rename); }))
-        return false;
-    if (const QString question = renameQuestion(language(), rename, users); !question.isEmpty()) {
-        const Answer answer = station().prompts().show(
-            {text(ListingControlTitle), question, Severity::Warning, Buttons::OkCancel});
-        if (answer != Answer::Ok) {
-            SgLlistat->setCell(column, old);
-            return true;
-        }
-    }
-    std::erase_if(m_renames, [&](const Rename& earlier) { return earlier.field == rename.field; });
-    m_renames.push_back(rename);
-    return true;
+    return m_editing.checkCell(column, old);
 }
 
 void Form7::cellChanged(int) {
@@ -651,75 +601,6 @@ void Form7::cellChanged(int) {
         apparatusFields, [&](const char* field) { return !SgLlistat->cell(columnOf(field)).isEmpty(); });
     if (!hasApparatus)
         askApparatus();
-}
-
-bool Form7::storeRow(ui::RowChange& change) {
-    const QString table = tableOf(m_list.kind);
-    const int nameColumn = columnOf(nameFieldOf(m_list.kind));
-    const QString name = change.after[nameColumn].toText();
-    if (m_list.kind == ListKind::CategoriesGim &&
-        (change.isNew || name != change.before[nameColumn].toText())) {
-        bool taken = false;
-        if (!station().attempt([&] { taken = categoryNameTaken(station().general(), name, change.key); }))
-            return false;
-        if (taken) {
-            station().prompts().show(
-                {text(ListingControlTitle), categoryTakenMessage(language(), name), Severity::Critical});
-            return false;
-        }
-    }
-    const bool stored = station().attempt([&] {
-        Database& general = station().general();
-        Transaction write(general);
-        if (change.isNew)
-            change.key = general.insert(table, change.fields);
-        else if (!general.update(table, change.key, change.fields) && m_renames.empty())
-            return;
-        for (const Rename& rename : m_renames)
-            applyRename(general, rename);
-        write.commit();
-    });
-    if (stored)
-        m_renames.clear();
-    return stored;
-}
-
-bool Form7::deleteRows(std::vector<ui::GridRow>& rows) {
-    std::vector<Deletion> deletions;
-    const int nameColumn = columnOf(nameFieldOf(m_list.kind));
-    for (const ui::GridRow& row : rows) {
-        deletions.push_back(
-            {m_list.kind, row[nameColumn].toText(),
-             m_list.kind == ListKind::Federacions ? row[columnOf("abre")].toText() : QString(),
-             m_list.kind == ListKind::CategoriesGim && row[columnOf("Grup")].toBool()});
-    }
-    const auto ask = [this](const QString& question) {
-        return station().prompts().show({text(DeleteCheckTitle), question, Severity::Warning, Buttons::YesNo,
-                                         Answer::No}) == Answer::Yes;
-    };
-    if (!ask(deleteConfirmation(language(), deletions))) {
-        SgLlistat->setSelectedRows({});
-        return false;
-    }
-    // Every question first: a No keeps every row, and nothing is written.
-    for (const Deletion& deletion : deletions) {
-        Users users;
-        if (!station().attempt([&] { users = usersOfDeletion(station().general(), deletion); }))
-            return false;
-        if (const QString question = deleteQuestion(language(), deletion, users);
-            !question.isEmpty() && !ask(question)) {
-            SgLlistat->setSelectedRows({});
-            SgLlistat->moveToColumn(nameColumn);
-            return false;
-        }
-    }
-    return station().attempt([&] {
-        Database& general = station().general();
-        Transaction write(general);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            applyDeletion(general, deletions[i], rows[i].key);
-        write.commit();
-    });
 }
 
 bool Form7::keyPressed(const QKeyEvent& key) {
@@ -756,7 +637,7 @@ ui::CellStyle Form7::style(int row, int column) {
             return {};
         auto flag = m_flags.constFind(abre);
         if (flag == m_flags.cend())
-            flag = m_flags.insert(abre, QIcon(QPixmap::fromImage(m_pictures.BUSCARBANDERES(abre))));
+            flag = m_flags.insert(abre, QIcon(QPixmap::fromImage(m_pictures.federationFlag(abre))));
         return {.picture = *flag};
     }
     return {};
@@ -787,24 +668,57 @@ void Form7::askApparatus() {
 }
 
 void Form7::openGroups() {
-    // The group editor comes with the category groups; a group row keeps its members meanwhile.
+    if (m_list.kind != ListKind::CategoriesGim)
+        return;
+    const int grupColumn = columnOf("Grup");
+    const QString name = SgLlistat->cell(columnOf("Categoria")).toText();
+    if (name.isEmpty())
+        return;
+    if (!SgLlistat->cell(grupColumn).toBool()) {
+        if (SgLlistat->isOnNewRow()) {
+            bool taken = false;
+            if (!station().attempt([&] { taken = categoryNameTaken(station().general(), name, 0); }))
+                return;
+            if (taken) {
+                station().prompts().show(
+                    {text(ListingControlTitle), categoryTakenMessage(language(), name), Severity::Critical});
+                return;
+            }
+        }
+        SgLlistat->setCell(grupColumn, true);
+        SgLlistat->setCell(columnOf("Selec"), false);
+    }
+    Form29 window(desktop(), name);
+    window.exec();
+    // The row is a group while it has members, and is stored with that, whatever else was typed.
+    SgLlistat->setCell(grupColumn, window.isGroup());
+    if (SgLlistat->commitRow())
+        OrdenarLlistat();
+}
+
+void Form7::openTerritories() {
+    if (m_list.kind != ListKind::Federacions)
+        return;
+    SgLlistat->moveToColumn(columnOf("Federacio"));
+    const QString abre = SgLlistat->cell(columnOf("abre")).toText();
+    // The territories hang on the stored abbreviation.
+    if (abre.isEmpty() || !SgLlistat->commitRow())
+        return;
+    lists::Territorial window(desktop(), SgLlistat->cell(columnOf("Federacio")).toText(), abre);
+    connect(&window, &lists::Territorial::printRequested, this, &Form7::printRequested);
+    window.exec();
 }
 
 int Form7::columnOf(const QString& field) const {
-    for (int column = 0; column < SgLlistat->columnCount(); ++column) {
-        if (SgLlistat->column(column).field.compare(field, Qt::CaseInsensitive) == 0)
-            return column;
-    }
-    return -1;
+    return m_editing.columnOf(field);
 }
 
 QString Form7::fieldOf(int column) const {
-    return column >= 0 && column < SgLlistat->columnCount() ? SgLlistat->column(column).field : QString();
+    return m_editing.fieldOf(column);
 }
 
 brivol::Value Form7::cell(int row, const QString& field) const {
-    const int column = columnOf(field);
-    return column < 0 ? brivol::Value() : SgLlistat->value(row, column);
+    return m_editing.cell(row, field);
 }
 
 } // namespace brivol::lists

@@ -3,6 +3,7 @@
 #include "formats/pictures.h"
 #include "lists/cascades.h"
 #include "lists/general_list.h"
+#include "lists/windows/lookup_editing.h"
 #include "ui/grid/grid.h"
 #include "ui/tool_bar.h"
 #include "ui/window.h"
@@ -61,12 +62,11 @@ private:
     // The lookup lists' editing.
     bool checkCell(int column, const Value& old);
     void cellChanged(int column);
-    bool storeRow(ui::RowChange& change);
-    bool deleteRows(std::vector<ui::GridRow>& rows);
     bool keyPressed(const QKeyEvent& key);
     ui::CellStyle style(int row, int column);
     void askApparatus();
     void openGroups();
+    void openTerritories();
 
     int columnOf(const QString& field) const;
     QString fieldOf(int column) const;
@@ -77,7 +77,6 @@ private:
     GeneralList m_list;
     bool m_shown = false;          ///< A list has been shown since the window opened.
     bool m_filling = false;        ///< The combos are being filled from code: their handlers do nothing.
-    std::vector<Rename> m_renames; ///< Accepted for the current row, written with it.
     Finder m_finder;
     formats::Pictures m_pictures;
     QHash<QString, QIcon> m_flags; ///< By the abbreviation in capitals, decoded when first drawn.
@@ -96,6 +95,7 @@ private:
     QLabel* LbSelec;
     QLabel* LbOrdreNum;
     QLabel* LbSelecNum;
+    LookupEditing m_editing{desktop(), *SgLlistat};
 };
 
 } // namespace brivol::lists
