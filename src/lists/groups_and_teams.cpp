@@ -8,15 +8,18 @@ std::vector<GroupChoice> groupChoices(Database& general, const QString& Grup, co
     std::vector<GroupChoice> choices;
     QStringList members;
     for (const QString& member : general.queryTexts(
-             "SELECT Categoria FROM CategoriaGrup WHERE Grup = ? AND Rit <> 0 ORDER BY Categoria, RowKey", {Grup})) {
+             "SELECT Categoria FROM CategoriaGrup WHERE Grup = ? AND Rit <> 0 ORDER BY Categoria, RowKey",
+             {Grup})) {
         members << member;
         choices.push_back({member, true});
     }
-    for (const QString& category : general.queryTexts("SELECT Categoria FROM Categoria WHERE Grup = 0 AND "
-                                                      "Rit <> 0 AND Categoria <> ? ORDER BY Categoria, RowKey",
-                                                      {TextCap})) {
+    for (const QString& category :
+         general.queryTexts("SELECT Categoria FROM Categoria WHERE Grup = 0 AND "
+                            "Rit <> 0 AND Categoria <> ? ORDER BY Categoria, RowKey",
+                            {TextCap})) {
         // Names compare as the database does, ignoring case.
-        if (std::ranges::none_of(members, [&](const QString& member) { return compareNames(member, category) == 0; }))
+        if (std::ranges::none_of(members,
+                                 [&](const QString& member) { return compareNames(member, category) == 0; }))
             choices.push_back({category, false});
     }
     return choices;
@@ -29,14 +32,16 @@ void storeGroupMembers(Database& general, const QString& Grup, const QStringList
 }
 
 Rows readTeams(Database& general, qint64 code) {
-    return general.query("SELECT Id, Prefe, Equip, RowKey FROM Equips WHERE IFNULL(Equip, '') <> '' AND Id = ? "
-                         "ORDER BY Equip, RowKey",
-                         {code});
+    return general.query(
+        "SELECT Id, Prefe, Equip, RowKey FROM Equips WHERE IFNULL(Equip, '') <> '' AND Id = ? "
+        "ORDER BY Equip, RowKey",
+        {code});
 }
 
 void setDefaultTeam(Database& general, qint64 code, RowKey key, bool isDefault) {
     if (isDefault)
-        general.execute("UPDATE Equips SET Prefe = 0 WHERE Id = ? AND Prefe <> 0 AND RowKey <> ?", {code, key});
+        general.execute("UPDATE Equips SET Prefe = 0 WHERE Id = ? AND Prefe <> 0 AND RowKey <> ?",
+                        {code, key});
     general.update("Equips", key, {{"Prefe", isDefault}});
 }
 

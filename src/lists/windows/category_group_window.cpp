@@ -11,7 +11,8 @@ Form29::Form29(ui::Desktop& desktop, const QString& Grup)
     : Window(desktop, "Form29"), m_Grup(Grup), LsImSeleccio(new ui::CheckList("LsImSeleccio")) {
     setWindowTitle(Grup.toUpper());
     std::vector<GroupChoice> choices;
-    station().attempt([&] { choices = groupChoices(station().general(), Grup, text(Text::NonePlaceholder)); });
+    station().attempt(
+        [&] { choices = groupChoices(station().general(), Grup, text(Text::NonePlaceholder)); });
     for (const GroupChoice& choice : choices) {
         LsImSeleccio->addLine(choice.Categoria, choice.member);
         m_isGroup = m_isGroup || choice.member;

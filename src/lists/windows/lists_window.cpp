@@ -179,7 +179,9 @@ void Form7::setUpGrid() {
     };
     SgLlistat->hooks.cellChanged = [this](int column) { cellChanged(column); };
     SgLlistat->hooks.storeRow = [this](ui::RowChange& change) { return m_editing.storeRow(change); };
-    SgLlistat->hooks.deleteRows = [this](std::vector<ui::GridRow>& rows) { return m_editing.deleteRows(rows); };
+    SgLlistat->hooks.deleteRows = [this](std::vector<ui::GridRow>& rows) {
+        return m_editing.deleteRows(rows);
+    };
     SgLlistat->hooks.keyPressed = [this](const QKeyEvent& key) { return keyPressed(key); };
     SgLlistat->hooks.style = [this](int row, int column) { return style(row, column); };
     SgLlistat->hooks.leavingRow = [this](int) {
@@ -508,7 +510,10 @@ void Form7::openCard(int mode) {
     const RowKey current = SgLlistat->currentKey();
     RecordCard card(desktop(), m_list, TextCap(), mode == 1 ? std::nullopt : std::optional(current));
     card.exec();
-    if (!card.changed())
+    // A card that found nothing in the selection showed every row, and so does the list.
+    const bool widened = card.list().selection != m_list.selection;
+    m_list.selection = card.list().selection;
+    if (!card.changed() && !widened)
         return;
     reload();
     if (const int row = SgLlistat->rowOf(card.lastKey()); row >= 0)

@@ -75,8 +75,8 @@ private:
     Language language() const { return station().state().Idioma; }
 
     GeneralList m_list;
-    bool m_shown = false;          ///< A list has been shown since the window opened.
-    bool m_filling = false;        ///< The combos are being filled from code: their handlers do nothing.
+    bool m_shown = false;   ///< A list has been shown since the window opened.
+    bool m_filling = false; ///< The combos are being filled from code: their handlers do nothing.
     Finder m_finder;
     formats::Pictures m_pictures;
     QHash<QString, QIcon> m_flags; ///< By the abbreviation in capitals, decoded when first drawn.

@@ -62,8 +62,8 @@ bool LookupEditing::checkCell(int column, const brivol::Value& old) {
     if (isAbbreviation) {
         bool taken = false;
         if (!station().attempt([&] {
-                taken = abbreviationTaken(station().general(), now, m_grid.cell(columnOf("Federacio")).toText(),
-                                          m_grid.currentKey());
+                taken = abbreviationTaken(station().general(), now,
+                                          m_grid.cell(columnOf("Federacio")).toText(), m_grid.currentKey());
             }))
             return false;
         if (taken) {
@@ -127,8 +127,8 @@ bool LookupEditing::storeRow(ui::RowChange& change) {
 }
 
 bool LookupEditing::ask(const QString& question) const {
-    return station().prompts().show(
-               {text(DeleteCheckTitle), question, Severity::Warning, Buttons::YesNo, Answer::No}) == Answer::Yes;
+    return station().prompts().show({text(DeleteCheckTitle), question, Severity::Warning, Buttons::YesNo,
+                                     Answer::No}) == Answer::Yes;
 }
 
 bool LookupEditing::deleteRows(std::vector<ui::GridRow>& rows) {
@@ -137,7 +137,8 @@ bool LookupEditing::deleteRows(std::vector<ui::GridRow>& rows) {
     for (const ui::GridRow& row : rows) {
         deletions.push_back({m_kind, row[nameColumn].toText(),
                              m_kind == ListKind::Federacions ? row[columnOf("abre")].toText() : QString(),
-                             m_kind == ListKind::CategoriesGim && row[columnOf("Grup")].toBool(), m_territorial});
+                             m_kind == ListKind::CategoriesGim && row[columnOf("Grup")].toBool(),
+                             m_territorial});
     }
     if (!ask(deleteConfirmation(language(), deletions))) {
         m_grid.setSelectedRows({});

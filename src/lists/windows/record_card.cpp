@@ -1,13 +1,18 @@
 #include "lists/windows/record_card.h"
 #include "common/text.h"
 
+#include "lists/windows/teams_window.h"
 #include "ui/controls.h"
 #include "ui/date_box.h"
+#include "ui/line_edit.h"
 #include "ui/picture_box.h"
 #include "ui/picture_picker.h"
+#include "ui/units.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
@@ -39,89 +44,105 @@ const Choice territories{"SELECT Federacio, abre FROM Federacio WHERE Selec <> 0
 
 struct BoxLayout {
     const char* field;
-    std::vector<Text> caption;
+    std::vector<Text> caption; ///< None for a box without a label.
     BoxKind kind = BoxKind::Text;
     int maxLength = 255;
     const Choice* choice = nullptr;
+    QPoint at = {}; ///< Left and top, in twips; the boxes of one top share a line.
 };
 
-// The four cards differ only by these tables: their fields in the order of the keyboard.
-const std::vector<BoxLayout> gymnastBoxes = {
-    {"licencia", {Code}, BoxKind::Code, 8},
-    {"Nom", {NameLabel}},
-    {"Cognom1", {LastNames}},
-    {"LicenciaFed", {Licence}},
-    {"DNI", {IdentityNumber}, BoxKind::Text, 9},
-    {"Dataneix", {BirthDate}, BoxKind::Date},
-    {"Categoria", {First, Category}, BoxKind::Choice, 255, &gymnastCategories},
-    {"Categoria2", {Second, Category}, BoxKind::Choice, 255, &gymnastCategories},
-    {"Club", {Team}, BoxKind::Choice, 255, &clubs},
-    {"Fed", {Federation}, BoxKind::Shown, 4},
-    {"Direccio", {Address}},
-    {"ciutat", {Town}},
-    {"codipostal", {PostalCode}},
-    {"Provincia", {County}},
-    {"telefon", {Telephone}},
-    {"email", {Email}},
-    {"web", {WebPage}},
-};
-const std::vector<BoxLayout> judgeBoxes = {
-    {"licencia", {Code}, BoxKind::Code, 8},
-    {"Nom", {NameLabel}},
-    {"Cognom1", {LastNames}},
-    {"LicenciaFed", {Licence}, BoxKind::Text, 9},
-    {"Nif", {IdentityNumber}, BoxKind::Text, 9},
-    {"Dataneix", {BirthDate}, BoxKind::Date},
-    {"Categoria", {Category}, BoxKind::Choice, 255, &judgeCategories},
-    {"Federacio", {Federation}, BoxKind::Choice, 255, &allFederations},
-    {"Fed", {Initials}, BoxKind::Shown, 4},
-    {"Direccio", {Address}},
-    {"ciutat", {Town}},
-    {"codipostal", {PostalCode}},
-    {"Provincia", {County}},
-    {"telefon1", {FirstMasculine, Telephone}},
-    {"telefon2", {SecondMasculine, Telephone}},
-    {"Fax", {Text::Fax}},
-    {"email", {Email}},
-    {"web", {WebPage}},
-};
-const std::vector<BoxLayout> coachBoxes = {
-    {"licencia", {Code}, BoxKind::Code, 8},
-    {"Nom", {NameLabel}},
-    {"Cognom1", {LastNames}},
-    {"LicenciaFed", {Licence}},
-    {"DNI", {IdentityNumber}, BoxKind::Text, 9},
-    {"Dataneix", {BirthDate}, BoxKind::Date},
-    {"Categoria", {Category}, BoxKind::Choice, 255, &coachCategories},
-    {"Club", {Team}, BoxKind::Choice, 255, &clubs},
-    {"Fed", {Federation}, BoxKind::Shown, 4},
-    {"Direccio", {Address}},
-    {"ciutat", {Town}},
-    {"codipostal", {PostalCode}},
-    {"Provincia", {County}},
-    {"telefon", {Telephone}},
-    {"email", {Email}},
-    {"web", {WebPage}},
-};
-const std::vector<BoxLayout> clubBoxes = {
-    {"licencia", {Code}, BoxKind::Code, 8},
-    {"Club", {NameLabel}},
-    {"LicenciaFed", {Licence}, BoxKind::Text, 9},
-    {"NIF", {TaxNumber}, BoxKind::Text, 9},
-    {"Federacio", {Federation}, BoxKind::Choice, 255, &federations},
-    {"Fed", {Initials}, BoxKind::Shown, 4},
-    {"Territorial", {Text::Territorial}, BoxKind::Choice, 255, &territories},
-    {"Ter", {Initials}, BoxKind::Shown, 4},
-    {"Direccio", {Address}},
-    {"ciutat", {Town}},
-    {"codipostal", {PostalCode}},
-    {"Provincia", {County}},
-    {"telefon1", {FirstMasculine, Telephone}},
-    {"telefon2", {SecondMasculine, Telephone}},
-    {"Fax", {Text::Fax}},
-    {"email", {Email}},
-    {"web", {WebPage}},
-};
+BoxLayout box(const char* field, std::vector<Text> caption, BoxKind kind = BoxKind::Text, int maxLength = 255,
+              const Choice* choice = nullptr) {
+    return {field, std::move(caption), kind, maxLength, choice};
+}
+
+// A person's code, name, federation licence, identity document and date of birth.
+std::vector<BoxLayout> personHead(int licenceLength, const char* identity) {
+    return {box("licencia", {Code}, BoxKind::Code, 8),
+            box("Nom", {NameLabel}),
+            box("Cognom1", {LastNames}),
+            box("LicenciaFed", {Licence}, BoxKind::Text, licenceLength),
+            box(identity, {IdentityNumber}, BoxKind::Text, 9),
+            box("Dataneix", {BirthDate}, BoxKind::Date)};
+}
+
+// The address and contact boxes, with those of the telephones between.
+std::vector<BoxLayout> contact(std::vector<BoxLayout> telephones) {
+    std::vector<BoxLayout> boxes{box("Direccio", {Address}), box("ciutat", {Town}),
+                                 box("codipostal", {PostalCode}), box("Provincia", {County})};
+    boxes.insert(boxes.end(), telephones.begin(), telephones.end());
+    boxes.push_back(box("email", {Email}));
+    boxes.push_back(box("web", {WebPage}));
+    return boxes;
+}
+
+const std::vector<BoxLayout> oneTelephone{box("telefon", {Telephone})};
+const std::vector<BoxLayout> twoTelephonesAndFax{box("telefon1", {FirstMasculine, Telephone}),
+                                                 box("telefon2", {SecondMasculine, Telephone}),
+                                                 box("Fax", {Text::Fax})};
+
+std::vector<BoxLayout> joined(std::initializer_list<std::vector<BoxLayout>> parts,
+                              std::span<const QPoint> places) {
+    std::vector<BoxLayout> boxes;
+    for (const std::vector<BoxLayout>& part : parts)
+        boxes.insert(boxes.end(), part.begin(), part.end());
+    for (std::size_t index = 0; index < boxes.size(); ++index)
+        boxes[index].at = places[index];
+    return boxes;
+}
+
+// The four cards differ only by these tables: their fields in the order of the keyboard, where they stand.
+const QPoint gymnastPlaces[] = {{1440, 360},  {2790, 360},  {4500, 360},  {7200, 360},  {1440, 1080},
+                                {3000, 1080}, {4920, 1080}, {6840, 1080}, {1440, 1800}, {3600, 1800},
+                                {4680, 1800}, {1440, 2520}, {4800, 2520}, {6120, 2520}, {1440, 3240},
+                                {3120, 3240}, {6360, 3240}};
+const QPoint judgePlaces[] = {{1440, 360},  {2760, 360},  {4440, 360},  {7560, 360},  {1440, 1080},
+                              {2760, 1080}, {4560, 1080}, {6360, 1080}, {8280, 1080}, {1440, 1800},
+                              {5880, 1800}, {1440, 2520}, {2760, 2520}, {5880, 2520}, {7560, 2520},
+                              {1440, 3240}, {3120, 3240}, {6360, 3240}};
+const QPoint coachPlaces[] = {{1440, 360},  {2790, 360},  {4500, 360},  {7200, 360},
+                              {1440, 1080}, {3000, 1080}, {4920, 1080}, {1440, 1800},
+                              {3600, 1800}, {4680, 1800}, {1440, 2520}, {4800, 2520},
+                              {6120, 2520}, {1440, 3240}, {3120, 3240}, {6360, 3240}};
+const QPoint clubPlaces[] = {{1440, 360},  {2790, 360},  {6000, 360},  {7500, 360},  {1440, 1080},
+                             {4200, 1080}, {5000, 1080}, {7800, 1080}, {1440, 1800}, {5880, 1800},
+                             {1440, 2520}, {2760, 2520}, {5880, 2520}, {7560, 2520}, {1440, 3240},
+                             {3120, 3240}, {6360, 3240}};
+
+const std::vector<BoxLayout> gymnastBoxes =
+    joined({personHead(255, "DNI"),
+            {box("Categoria", {First, Category}, BoxKind::Choice, 255, &gymnastCategories),
+             box("Categoria2", {Second, Category}, BoxKind::Choice, 255, &gymnastCategories),
+             box("Club", {Team}, BoxKind::Choice, 255, &clubs), box("Fed", {Federation}, BoxKind::Shown, 4)},
+            contact(oneTelephone)},
+           gymnastPlaces);
+const std::vector<BoxLayout> judgeBoxes =
+    joined({personHead(9, "Nif"),
+            {box("Categoria", {Category}, BoxKind::Choice, 255, &judgeCategories),
+             box("Federacio", {Federation}, BoxKind::Choice, 255, &allFederations),
+             box("Fed", {}, BoxKind::Shown, 4)},
+            contact(twoTelephonesAndFax)},
+           judgePlaces);
+const std::vector<BoxLayout> coachBoxes =
+    joined({personHead(255, "DNI"),
+            {box("Categoria", {Category}, BoxKind::Choice, 255, &coachCategories),
+             box("Club", {Team}, BoxKind::Choice, 255, &clubs), box("Fed", {Federation}, BoxKind::Shown, 4)},
+            contact(oneTelephone)},
+           coachPlaces);
+const std::vector<BoxLayout> clubBoxes =
+    joined({{box("licencia", {Code}, BoxKind::Code, 8), box("Club", {NameLabel}),
+             box("LicenciaFed", {Licence}, BoxKind::Text, 9), box("NIF", {TaxNumber}, BoxKind::Text, 9),
+             box("Federacio", {Federation}, BoxKind::Choice, 255, &federations),
+             box("Fed", {Initials}, BoxKind::Shown, 4),
+             box("Territorial", {Text::Territorial}, BoxKind::Choice, 255, &territories),
+             box("Ter", {Initials}, BoxKind::Shown, 4)},
+            contact(twoTelephonesAndFax)},
+           clubPlaces);
+
+/// The card's size, in twips.
+QSize sizeOf(CardKind card) {
+    return card == CardKind::Judge ? QSize(9360, 4890) : QSize(9105, 4875);
+}
 
 const std::vector<BoxLayout>& boxesOf(CardKind card) {
     switch (card) {
@@ -165,6 +186,7 @@ QString deleteQuestionOf(Language language, CardKind card) {
 struct RecordCard::Box {
     BoxLayout layout;
     QLabel* label = nullptr;
+    QWidget* widget = nullptr;
     QLineEdit* edit = nullptr;
     ui::DateBox* date = nullptr;
     QComboBox* combo = nullptr;
@@ -174,10 +196,14 @@ struct RecordCard::Box {
 RecordCard::RecordCard(ui::Desktop& desktop, const GeneralList& list, const QString& TextCap,
                        std::optional<RowKey> start)
     : Window(desktop, "Fitxes"), m_list(list), m_TextCap(TextCap), m_card(cardOf(list.kind)) {
-    const char* const names[] = {"FitxesGim", "FitxesClub", "FitxesJut", "FitxesEnt"};
+    const char* const names[] = {"FitxesGim", "FitxesJut", "FitxesEnt", "FitxesClub"};
     setObjectName(names[int(m_card)]);
     build();
     Strings();
+    // The card's own size, unless its texts need more in the language shown.
+    const QSize size = sizeOf(m_card);
+    setFixedSize(
+        QSize(ui::pixelsFromTwips(size.width()), ui::pixelsFromTwips(size.height())).expandedTo(sizeHint()));
     fillChoices();
     readRows();
     if (start && std::ranges::count(m_keys, *start) > 0)
@@ -186,21 +212,39 @@ RecordCard::RecordCard(ui::Desktop& desktop, const GeneralList& list, const QStr
         newRecord();
 }
 
+RecordCard::RecordCard(ui::Desktop& desktop, const ImportedGymnast& gymnast, const QString& TextCap)
+    : RecordCard(desktop, startList(ListKind::Gimnastes, desktop.station().state().Idioma), TextCap,
+                 std::nullopt) {
+    m_importing = true;
+    const QScopedValueRollback loading(m_loading, true);
+    if (gymnast.licencia > 0)
+        setBoxText("licencia", QString::number(gymnast.licencia));
+    setBoxText("Nom", gymnast.Nom);
+    setBoxText("Cognom1", gymnast.Cognom1);
+    setBoxText("Categoria", gymnast.Categoria);
+    setBoxText("Club", gymnast.Club);
+    setBoxText("Fed", gymnast.Fed);
+    for (Box* box : m_boxes) {
+        if (box->date)
+            box->date->setDate(gymnast.Dataneix);
+    }
+}
+
 void RecordCard::build() {
     auto* layout = new QGridLayout(this);
-    ImFoto = new ui::PictureBox("ImFoto", {96, 120});
-    layout->addWidget(ImFoto, 0, 0, 4, 1);
-    auto* fields = new QGridLayout;
+    ImFoto = new ui::PictureBox("ImFoto", {80, 100});
+    layout->addWidget(ImFoto, 0, 0, Qt::AlignTop);
+    auto* lines = new QVBoxLayout;
+    std::map<int, std::vector<std::pair<int, QLayout*>>> byTop;
     int index = 0;
     for (const BoxLayout& boxLayout : boxesOf(m_card)) {
         auto* box = new Box{boxLayout};
         const QString name = ui::indexedName("TxFitxa", index);
-        QWidget* widget = nullptr;
         switch (boxLayout.kind) {
         case BoxKind::Date:
             box->date = new ui::DateBox("ScDataNeix", station());
             connect(box->date, &QLineEdit::textEdited, this, &RecordCard::fieldEdited);
-            widget = box->date;
+            box->widget = box->date;
             break;
         case BoxKind::Choice:
             box->combo = new QComboBox;
@@ -217,30 +261,50 @@ void RecordCard::build() {
                     row < int(box->rows.size()))
                     setBoxText(box->layout.choice->fills, box->rows[row].value(1));
             });
-            widget = box->combo;
+            box->widget = box->combo;
             break;
-        default:
-            box->edit = new QLineEdit;
-            box->edit->setObjectName(name);
-            box->edit->setMaxLength(boxLayout.maxLength);
+        default: {
+            auto* edit = new ui::LineEdit(name, boxLayout.maxLength);
+            box->edit = edit;
+            edit->setSelectOnFocus(true);
             if (boxLayout.kind == BoxKind::Shown) {
-                box->edit->setReadOnly(true);
-                box->edit->setFocusPolicy(Qt::NoFocus);
-                box->edit->setStyleSheet("background: grey; color: white");
+                edit->setReadOnly(true);
+                edit->setFocusPolicy(Qt::NoFocus);
+                edit->setStyleSheet("background: grey; color: white");
+            } else if (boxLayout.kind == BoxKind::Code) {
+                edit->setFilter(ui::digitsAnd(), &station().prompts());
+            } else if (isName(boxLayout.field)) {
+                edit->setFilter(ui::allBut("'"), &station().prompts());
             }
-            if (boxLayout.kind == BoxKind::Code)
-                box->edit->setValidator(
-                    new QRegularExpressionValidator(QRegularExpression("[0-9]{0,8}"), box->edit));
-            connect(box->edit, &QLineEdit::textEdited, this, &RecordCard::fieldEdited);
-            widget = box->edit;
+            connect(edit, &QLineEdit::textEdited, this, &RecordCard::fieldEdited);
+            box->widget = edit;
         }
-        box->label = ui::makeLabel(ui::indexedName("LbFitxa", index), {}, widget);
-        fields->addWidget(box->label, (index / 4) * 2, index % 4);
-        fields->addWidget(widget, (index / 4) * 2 + 1, index % 4);
+        }
+        box->label = ui::makeLabel(ui::indexedName("LbFitxa", index), {}, box->widget);
+        box->label->installEventFilter(this);
+        box->widget->installEventFilter(this);
+        if (box->combo)
+            box->combo->lineEdit()->installEventFilter(this);
+        auto* field = new QVBoxLayout;
+        field->setSpacing(1);
+        field->addWidget(box->label);
+        field->addWidget(box->widget);
+        byTop[boxLayout.at.y()].emplace_back(boxLayout.at.x(), field);
         m_boxes.push_back(box);
         ++index;
     }
-    layout->addLayout(fields, 0, 1, 4, 1);
+    // Each line keeps the widths between its boxes' left edges.
+    const int right = sizeOf(m_card).width() - 120;
+    for (auto& [top, fields] : byTop) {
+        std::ranges::sort(fields, {}, &std::pair<int, QLayout*>::first);
+        auto* line = new QHBoxLayout;
+        for (std::size_t at = 0; at < fields.size(); ++at) {
+            const int next = at + 1 < fields.size() ? fields[at + 1].first : right;
+            line->addLayout(fields[at].second, (next - fields[at].first) / 10);
+        }
+        lines->addLayout(line);
+    }
+    layout->addLayout(lines, 0, 1);
 
     BtFoto = ui::makeButton("BtFoto", {}, [this] { pickPhoto(); });
     BtNou = ui::makeButton("BtNou", {}, [this] { newRecord(); });
@@ -250,6 +314,10 @@ void RecordCard::build() {
     connect(BtBorrar, &QPushButton::clicked, this, &RecordCard::removeOrCancel);
     auto* buttons = new QGridLayout;
     buttons->addWidget(BtFoto, 0, 0);
+    if (m_card == CardKind::Club) {
+        BtEquips = ui::makeButton("BtEquips", {}, [this] { openTeams(); });
+        buttons->addWidget(BtEquips, 1, 0);
+    }
     buttons->addWidget(BtNou, 0, 1);
     buttons->addWidget(BtGravar, 0, 2);
     buttons->addWidget(BtBorrar, 0, 3);
@@ -261,11 +329,90 @@ void RecordCard::build() {
             buttons->addWidget(BtDire[index], 1, index + 1);
         } else {
             connect(BtDire[index], &QPushButton::clicked, this, [this] { close(); });
+            BtDire[index]->setMinimumHeight(2 * BtNou->sizeHint().height());
             buttons->addWidget(BtDire[index], 0, 5, 2, 1);
         }
     }
-    layout->addLayout(buttons, 4, 0, 1, 2);
+    buttons->setColumnStretch(6, 1);
+    layout->addLayout(buttons, 1, 0, 1, 2);
     setEscapeButton(BtDire[4]);
+}
+
+bool RecordCard::isName(const QString& field) const {
+    // Neither names nor licences nor identity numbers take an apostrophe.
+    const int position =
+        int(std::ranges::find(boxesOf(m_card), field, &BoxLayout::field) - boxesOf(m_card).begin());
+    return position >= 1 && position <= (m_card == CardKind::Club ? 3 : 4);
+}
+
+bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
+    const auto at = std::ranges::find_if(m_boxes, [&](const Box* box) {
+        return box->widget == watched || box->label == watched ||
+               (box->combo && box->combo->lineEdit() == watched);
+    });
+    if (at == m_boxes.end())
+        return Window::eventFilter(watched, event);
+    Box& box = **at;
+    if (watched == box.label) {
+        // A label stands for its field.
+        if (event->type() == QEvent::MouseButtonPress && box.widget->focusPolicy() != Qt::NoFocus)
+            box.widget->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        const bool focused = event->type() == QEvent::FocusIn;
+        QPalette palette = box.label->palette();
+        palette.setColor(QPalette::WindowText, focused ? QColor(0, 0, 255) : QColor(0, 0, 0));
+        box.label->setPalette(palette);
+        QFont font = box.label->font();
+        font.setUnderline(focused);
+        box.label->setFont(font);
+        return false;
+    }
+    case QEvent::KeyPress: return keyInBox(box, static_cast<QKeyEvent&>(*event));
+    default: return false;
+    }
+}
+
+bool RecordCard::keyInBox(Box& box, const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    QLineEdit* line = box.edit ? box.edit : box.date ? box.date : box.combo->lineEdit();
+    const bool last = &box == m_boxes.back();
+    const auto move = [&](int step) {
+        const auto at = std::ranges::find(m_boxes, &box);
+        for (auto next = at + step; next >= m_boxes.begin() && next < m_boxes.end(); next += step) {
+            if ((*next)->widget->focusPolicy() != Qt::NoFocus) {
+                (*next)->widget->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    };
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (box.combo && box.combo->view()->isVisible())
+            return false;
+        if (last)
+            (BtDire[4]->isEnabled() ? BtDire[4] : BtGravar)->setFocus();
+        else
+            move(1);
+        return true;
+    case Qt::Key_Right:
+        if (line->cursorPosition() < line->text().size() || line->hasSelectedText())
+            return false;
+        if (!last)
+            move(1);
+        return true;
+    case Qt::Key_Left:
+        if (line->cursorPosition() > 0 || line->hasSelectedText())
+            return false;
+        move(-1);
+        return true;
+    default: return false;
+    }
 }
 
 void RecordCard::Strings() {
@@ -290,6 +437,8 @@ void RecordCard::Strings() {
     BtDire[2]->setText(english ? lastLetter(text(Next)) : '&' + text(Next));
     BtDire[3]->setText('&' + text(Last));
     BtDire[4]->setText(text(CloseButton));
+    if (BtEquips)
+        BtEquips->setText(text(Teams));
 }
 
 void RecordCard::fillChoices() {
@@ -317,9 +466,19 @@ void RecordCard::fillChoices() {
 
 bool RecordCard::readRows() {
     return station().attempt([&] {
+        Database& general = station().general();
         m_keys.clear();
-        for (const Row& row : readList(station().general(), m_list, m_TextCap))
+        for (const Row& row : readList(general, m_list, m_TextCap))
             m_keys.push_back(row.key());
+        // A selection that holds nothing more shows every row, here and on the list.
+        if (m_keys.empty() && m_list.selection) {
+            m_list.selection.reset();
+            m_list.selectionCaption = text(allChoiceOf(m_list.kind));
+            for (const Row& row : readList(general, m_list, m_TextCap))
+                m_keys.push_back(row.key());
+        }
+        m_list.count = countList(general, m_list.kind, m_TextCap).rows;
+        m_list.selectedCount = m_list.selection ? std::optional(int(m_keys.size())) : std::nullopt;
     });
 }
 
@@ -462,6 +621,9 @@ void RecordCard::save() {
     if (check.outcome == Outcome::CodeTaken) {
         prompts.show({saveMessage(language, m_card, record, check).title,
                       saveMessage(language, m_card, record, check).text, Severity::Critical});
+        // The import keeps a refused code in its box, for the user to correct.
+        if (m_importing)
+            return;
         record.licencia = record.loadedCode;
         setBoxText("licencia", QString::number(record.loadedCode));
         if (!record.key)
@@ -486,7 +648,7 @@ void RecordCard::save() {
         break;
     default: prompts.show({message.title, message.text, Severity::Critical}); return;
     }
-    if (check.licenceTaken) {
+    if (check.licenceTaken && !m_importing) {
         const CardMessage licence = licenceMessage(language, record.LicenciaFed);
         prompts.show({licence.title, licence.text, Severity::Information});
     }
@@ -509,6 +671,18 @@ bool RecordCard::write(const CardRecord& record, bool adoptOther, std::optional<
         }))
         return false;
     m_changed = true;
+    if (m_importing) {
+        m_imported = ImportedGymnast{record.licencia, record.Nom,     record.Cognom1, boxText("Categoria"),
+                                     boxText("Club"), boxText("Fed"), dateOfBox()};
+        if (adoptOther && other)
+            station().attempt([&] {
+                const Row adopted =
+                    *station().general().queryRow("SELECT * FROM Gimnasta WHERE RowKey = ?", {*other});
+                m_imported->licencia = adopted.valueOrNull("licencia").toInt64();
+            });
+        close();
+        return true;
+    }
     readRows();
     showRecord(written);
     BtDire[4]->setFocus();
@@ -558,6 +732,24 @@ void RecordCard::step(int index) {
     default: position = last;
     }
     showRecord(m_keys[position]);
+}
+
+QDate RecordCard::dateOfBox() const {
+    for (const Box* box : m_boxes) {
+        if (box->date)
+            return box->date->date();
+    }
+    return {};
+}
+
+void RecordCard::openTeams() {
+    if (boxText("licencia").toLongLong() == 0 || boxText("Club").isEmpty())
+        return;
+    // Unsaved edits are saved first, and the teams open only once they are.
+    if (m_editing)
+        save();
+    if (!m_editing)
+        FitxesEquips(desktop(), boxText("licencia").toLongLong(), boxText("Club")).exec();
 }
 
 void RecordCard::pickPhoto() {

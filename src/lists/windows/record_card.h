@@ -14,6 +14,19 @@ class PictureBox;
 
 namespace brivol::lists {
 
+/// A gymnast that the import brings into the general list, as the gymnast card takes it and hands it back.
+struct ImportedGymnast {
+    qint64 licencia = 0; ///< 0 takes the next free code.
+    QString Nom;
+    QString Cognom1;
+    QString Categoria;
+    QString Club;
+    QString Fed;
+    QDate Dataneix;
+
+    bool operator==(const ImportedGymnast&) const = default;
+};
+
 /// The record card of a person or a club: one frame for the four cards, which differ by the table of their
 /// fields. It steps through the rows of the list on screen, in its order and selection, and reads a record's
 /// photo only while that record is shown. A record is found by its key, never by its name.
@@ -25,6 +38,14 @@ public:
     RecordCard(ui::Desktop& desktop, const GeneralList& list, const QString& TextCap,
                std::optional<RowKey> start);
 
+    /// The gymnast card in its import mode: a new gymnast filled with `gymnast`, among all those of this
+    /// discipline. It closes once the gymnast is written.
+    RecordCard(ui::Desktop& desktop, const ImportedGymnast& gymnast, const QString& TextCap);
+
+    /// The list that the card followed; its selection falls back to all when the card found no row in it.
+    const GeneralList& list() const { return m_list; }
+    /// In the import mode, what was written; nothing when the card was closed without.
+    const std::optional<ImportedGymnast>& imported() const { return m_imported; }
     /// Something was stored or removed, so the list is to be read again.
     bool changed() const { return m_changed; }
     /// The record shown last, on which the list goes on.
@@ -32,6 +53,7 @@ public:
 
 protected:
     bool mayClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Box;
@@ -49,6 +71,10 @@ private:
     void removeOrCancel();
     void step(int index);
     void pickPhoto();
+    void openTeams();
+    QDate dateOfBox() const;
+    bool isName(const QString& field) const;
+    bool keyInBox(Box& box, const QKeyEvent& key);
     CardRecord recordFromBoxes() const;
     QString boxText(const QString& field) const;
     void setBoxText(const QString& field, const QString& value);
@@ -63,6 +89,8 @@ private:
     bool m_loading = false;
     bool m_changed = false;
     bool m_photoChanged = false;
+    bool m_importing = false;
+    std::optional<ImportedGymnast> m_imported;
 
     std::vector<Box*> m_boxes;
     ui::PictureBox* ImFoto;
@@ -70,6 +98,7 @@ private:
     QPushButton* BtGravar;
     QPushButton* BtBorrar;
     QPushButton* BtFoto;
+    QPushButton* BtEquips = nullptr;
     std::array<QPushButton*, 5> BtDire;
 };
 

@@ -30,7 +30,10 @@ FitxesEquips::FitxesEquips(ui::Desktop& desktop, qint64 code, const QString& Clu
     const auto noApostrophe = [](QChar typed, const QString&) { return typed == u'\'' ? QChar() : typed; };
     SgGrup->setColumns({{.field = "Id", .visible = false},
                         {.field = "Prefe", .kind = ui::CellKind::Check, .width = 40, .editable = false},
-                        {.field = "Equip", .caption = text(TeamsListing), .width = 300, .maxLength = 255,
+                        {.field = "Equip",
+                         .caption = text(TeamsListing),
+                         .width = 300,
+                         .maxLength = 255,
                          .filter = noApostrophe}});
     SgGrup->setColumnHidden(IdColumn, true);
     SgGrup->setMode(ui::GridMode::EditAndAdd);
@@ -93,8 +96,9 @@ void FitxesEquips::Predefinit() {
     const brivol::Value mark = SgGrup->cell(PrefeColumn);
     // A team whose mark was never set is not the default: the first toggle says so, and asks nothing.
     const bool isDefault = !mark.isNull() && !mark.toBool();
-    if (isDefault && station().prompts().show({text(Control), text(MakeDefaultTeamQuestion), Severity::Question,
-                                               Buttons::OkCancel, Answer::Cancel}) != Answer::Ok)
+    if (isDefault &&
+        station().prompts().show({text(Control), text(MakeDefaultTeamQuestion), Severity::Question,
+                                  Buttons::OkCancel, Answer::Cancel}) != Answer::Ok)
         return;
     SgGrup->setCell(PrefeColumn, isDefault);
     if (SgGrup->commitRow())
@@ -103,11 +107,11 @@ void FitxesEquips::Predefinit() {
 
 bool FitxesEquips::deleteRows(std::vector<ui::GridRow>& rows) {
     const QString question =
-        rows.size() == 1 ? text(DeleteQuestion) + ' ' + rows.front()[EquipColumn].toText().toUpper() + " ?."
-                         : text(DeleteQuestion) + ' ' + QString::number(rows.size()) + ' ' + text(Teams).toLower() +
-                               " ?.";
-    if (station().prompts().show({text(DeleteCheckTitle), question, Severity::Warning, Buttons::YesNo, Answer::No}) !=
-        Answer::Yes) {
+        rows.size() == 1
+            ? text(DeleteQuestion) + ' ' + rows.front()[EquipColumn].toText().toUpper() + " ?."
+            : text(DeleteQuestion) + ' ' + QString::number(rows.size()) + ' ' + text(Teams).toLower() + " ?.";
+    if (station().prompts().show({text(DeleteCheckTitle), question, Severity::Warning, Buttons::YesNo,
+                                  Answer::No}) != Answer::Yes) {
         SgGrup->setSelectedRows({});
         SgGrup->moveToColumn(EquipColumn);
         return false;

@@ -12,9 +12,9 @@ namespace brivol::lists {
 using enum Text;
 
 Territorial::Territorial(ui::Desktop& desktop, const QString& Federacio, const QString& abre)
-    : Window(desktop, "Territorial"), m_Federacio(Federacio), m_abre(abre), m_pictures(desktop.station().folder()),
-      TbEntrena(new ui::ToolBar("TbEntrena")), SgLlistat(new ui::Grid(station().prompts(), station().locale())),
-      m_editing(desktop, *SgLlistat) {
+    : Window(desktop, "Territorial"), m_Federacio(Federacio), m_abre(abre),
+      m_pictures(desktop.station().folder()), TbEntrena(new ui::ToolBar("TbEntrena")),
+      SgLlistat(new ui::Grid(station().prompts(), station().locale())), m_editing(desktop, *SgLlistat) {
     setWindowTitle(Federacio);
     SgLlistat->setObjectName("SgLlistat");
     auto* layout = new QVBoxLayout(this);
@@ -39,7 +39,9 @@ Territorial::Territorial(ui::Desktop& desktop, const QString& Federacio, const Q
         return m_editing.checkCell(column, old);
     };
     SgLlistat->hooks.storeRow = [this](ui::RowChange& change) { return m_editing.storeRow(change); };
-    SgLlistat->hooks.deleteRows = [this](std::vector<ui::GridRow>& rows) { return m_editing.deleteRows(rows); };
+    SgLlistat->hooks.deleteRows = [this](std::vector<ui::GridRow>& rows) {
+        return m_editing.deleteRows(rows);
+    };
     SgLlistat->hooks.rowsDeleted = [this] { SgLlistat->moveToColumn(2); };
     SgLlistat->hooks.leavingRow = [this](int) {
         m_editing.forgetRenames();
@@ -88,8 +90,8 @@ QWidget* Territorial::makeHeader() {
 
     TbEntrena->addButton(1, ui::icon("document-new"), text(NewFeminine) + ' ' + text(Federation),
                          [this] { add(); });
-    TbEntrena->addButton(2, ui::icon("edit-cut"), withoutAccessKey(text(DeleteButton)) + ' ' + text(Federation),
-                         [this] { remove(); });
+    TbEntrena->addButton(2, ui::icon("edit-cut"),
+                         withoutAccessKey(text(DeleteButton)) + ' ' + text(Federation), [this] { remove(); });
     TbEntrena->addButton(4, ui::icon("document-print"), {}, [this] { print(); });
     TbEntrena->addButton(6, ui::icon("go-previous"), text(ExitCommand), [this] { close(); });
 
@@ -138,7 +140,8 @@ void Territorial::print() {
     std::vector<RowKey> chosen;
     for (const int row : SgLlistat->selectedRows())
         chosen.push_back(SgLlistat->key(row));
-    emit printRequested(printableTerritorials(m_abre, m_Federacio, std::move(chosen), SgLlistat->recordCount()));
+    emit printRequested(
+        printableTerritorials(m_abre, m_Federacio, std::move(chosen), SgLlistat->recordCount()));
 }
 
 bool Territorial::mayClose() {
