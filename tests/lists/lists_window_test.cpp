@@ -4,6 +4,7 @@
 #include "support/windows/window_test.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 namespace brivol::lists {
@@ -85,6 +86,92 @@ TEST_F(ListsWindow, RefusesACategoryNamedLikeAnother) {
                   "SELECT Categoria FROM Categoria WHERE Rit <> 0 AND Categoria <> 'junior' COLLATE BINARY"),
         none + " Junior");
     grid.cancelRow();
+    window.close();
+}
+
+TEST_F(ListsWindow, KeepTheTerritoriesOfAFederationAndTheirReferences) {
+    general.insert("Federacio", {{"Federacio", "Catalana"}, {"abre", "FCG"}});
+    general.insert("Federacio", {{"Federacio", "Valenciana"}, {"abre", "FGCV"}});
+    general.insert("Club", {{"Club", "Ritme"}, {"Territorial", "Girona"}, {"Ter", "GI"}, {"Rit", true}});
+    general.insert("Gimnasta", {{"licencia", 3}, {"Gimnasta", "Roca, Pia"}, {"Fed", "GI"}, {"Rit", true}});
+    Form7 window(desktop);
+    printing::GeneralListing printed;
+    QObject::connect(&window, &Form7::printRequested,
+                     [&](const printing::GeneralListing& listing) { printed = listing; });
+    window.show();
+    processEvents();
+    window.showList(ListKind::Federacions);
+    modals.expect("Territorial", [&](QWidget& territories) {
+        auto& grid = find<ui::Grid>(territories, "SgLlistat");
+        EXPECT_EQ(grid.recordCount(), 0);
+        trigger(territories, "TbEntrena(1)");
+        type(territories, "Girona\tGI");
+        ASSERT_TRUE(grid.commitRow());
+        // An abbreviation that another federation has is refused.
+        grid.moveTo(0, 3);
+        grid.enterCell(3, "FGCV");
+        EXPECT_TRUE(pc.prompts.takeText().contains("with the federative initials FGCV."));
+        pc.prompts.answer(Answer::Ok);
+        ASSERT_TRUE(grid.enterCell(3, "GIR"));
+        EXPECT_TRUE(pc.prompts.takeText().startsWith("There are 1 teams with the federative initials GI."));
+        ASSERT_TRUE(grid.commitRow());
+        grid.setSelected(0);
+        trigger(territories, "TbEntrena(4)");
+        trigger(territories, "TbEntrena(6)");
+    });
+    window.grid().moveTo(0, 1);
+    QTest::mouseDClick(window.grid().viewport(), Qt::LeftButton, {},
+                       window.grid().visualRect(window.grid().model()->index(0, 2)).center());
+    EXPECT_EQ(shownRows(general, "SELECT Federacio, Ter FROM Federacio WHERE abre = 'GIR'"), "Girona|FCG");
+    EXPECT_EQ(shownRows(general, "SELECT Ter FROM Club WHERE Club = 'Ritme'"), "GIR");
+    EXPECT_EQ(shownRows(general, "SELECT Fed FROM Gimnasta WHERE licencia = 3"), "GIR")
+        << "gymnasts follow the abbreviation";
+    EXPECT_TRUE(printed.territory);
+    EXPECT_EQ(printed.rows(general, true).size(), 1);
+    window.close();
+}
+
+TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
+    general.insert("Categoria", {{"Categoria", "Senior"}, {"Rit", true}, {"Grup", false}});
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    window.showList(ListKind::CategoriesGim);
+    ui::Grid& grid = window.grid();
+    grid.moveTo(0, 1);
+    modals.expect("Form29", [](QWidget& groups) {
+        EXPECT_EQ(groups.windowTitle(), "JUNIOR");
+        click(groups, "BtImAnular");
+    });
+    trigger(window, "MnuEinesCrear");
+    EXPECT_EQ(shownRows(general, "SELECT Grup FROM Categoria WHERE Categoria = 'Junior'"), "0")
+        << "a new group left without members is a category again";
+
+    modals.expect("Form29", [](QWidget& groups) {
+        auto& list = find<QListWidget>(groups, "LsImSeleccio");
+        ASSERT_EQ(list.count(), 2);
+        list.setCurrentRow(1);
+        press(groups, Qt::Key_Return);
+        click(groups, "BtImSortir");
+    });
+    trigger(window, "MnuEinesCrear");
+    EXPECT_EQ(shownRows(general, "SELECT Grup FROM Categoria WHERE Categoria = 'Junior'"), "-1");
+    EXPECT_EQ(shownRows(general, "SELECT Grup, Categoria FROM CategoriaGrup"), "Junior|Senior");
+
+    // Renaming the group carries its members with it; deleting it takes them away.
+    grid.moveTo(
+        grid.rowOf(general.queryValue("SELECT RowKey FROM Categoria WHERE Categoria = 'Junior'").toInt64()),
+        1);
+    pc.prompts.answer(Answer::Ok);
+    ASSERT_TRUE(grid.enterCell(1, "Juniors"));
+    pc.prompts.take();
+    ASSERT_TRUE(grid.commitRow());
+    EXPECT_EQ(shownRows(general, "SELECT Grup FROM CategoriaGrup"), "Juniors");
+    pc.prompts.answer(Answer::Yes);
+    pc.prompts.answer(Answer::Yes);
+    EXPECT_TRUE(grid.deleteSelection());
+    pc.prompts.take();
+    EXPECT_EQ(shownRows(general, "SELECT COUNT(*) FROM CategoriaGrup"), "0");
     window.close();
 }
 

@@ -206,10 +206,12 @@ RecordCard::RecordCard(ui::Desktop& desktop, const GeneralList& list, const QStr
         QSize(ui::pixelsFromTwips(size.width()), ui::pixelsFromTwips(size.height())).expandedTo(sizeHint()));
     fillChoices();
     readRows();
-    if (start && std::ranges::count(m_keys, *start) > 0)
+    if (start && std::ranges::count(m_keys, *start) > 0) {
         showRecord(start);
-    else
+    } else {
+        m_openedNew = true;
         newRecord();
+    }
 }
 
 RecordCard::RecordCard(ui::Desktop& desktop, const ImportedGymnast& gymnast, const QString& TextCap)
@@ -588,6 +590,7 @@ CardRecord RecordCard::recordFromBoxes() const {
 }
 
 void RecordCard::newRecord() {
+    m_before = m_key;
     std::vector<std::pair<QString, QString>> carried;
     for (const char* field : carriedFields(m_card))
         carried.emplace_back(field, boxText(field));
@@ -671,6 +674,7 @@ bool RecordCard::write(const CardRecord& record, bool adoptOther, std::optional<
         }))
         return false;
     m_changed = true;
+    m_openedNew = false;
     if (m_importing) {
         m_imported = ImportedGymnast{record.licencia, record.Nom,     record.Cognom1, boxText("Categoria"),
                                      boxText("Club"), boxText("Fed"), dateOfBox()};
@@ -691,8 +695,13 @@ bool RecordCard::write(const CardRecord& record, bool adoptOther, std::optional<
 
 void RecordCard::removeOrCancel() {
     if (m_editing) {
-        if (m_key || !m_keys.empty())
-            showRecord(m_key ? m_key : std::optional(m_keys.front()));
+        // A card opened for a new record, or for an import, has nothing to go back to.
+        if (!m_key && (m_importing || m_openedNew))
+            close();
+        else if (m_key || !m_keys.empty())
+            showRecord(m_key                                               ? m_key
+                       : m_before && std::ranges::count(m_keys, *m_before) ? m_before
+                                                                           : std::optional(m_keys.front()));
         else
             close();
         return;

@@ -82,14 +82,16 @@ private:
     GeneralList m_list;
     QString m_TextCap;
     CardKind m_card;
-    std::vector<RowKey> m_keys;  ///< The rows of the list, in its order.
-    std::optional<RowKey> m_key; ///< The record shown; nothing for a new one.
+    std::vector<RowKey> m_keys;     ///< The rows of the list, in its order.
+    std::optional<RowKey> m_key;    ///< The record shown; nothing for a new one.
+    std::optional<RowKey> m_before; ///< The record shown before New, to which Cancel goes back.
     std::optional<Row> m_loaded;
     bool m_editing = false;
     bool m_loading = false;
     bool m_changed = false;
     bool m_photoChanged = false;
     bool m_importing = false;
+    bool m_openedNew = false; ///< For a new record, until it is first written.
     std::optional<ImportedGymnast> m_imported;
 
     std::vector<Box*> m_boxes;

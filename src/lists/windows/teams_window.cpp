@@ -70,7 +70,7 @@ FitxesEquips::FitxesEquips(ui::Desktop& desktop, qint64 code, const QString& Clu
 void FitxesEquips::reload() {
     Rows rows;
     station().attempt([&] { rows = readTeams(station().general(), m_code); });
-    SgGrup->load(rows);
+    SgGrup->reload(rows);
 }
 
 bool FitxesEquips::storeRow(ui::RowChange& change) {

@@ -1,0 +1,186 @@
+#include "common/text.h"
+#include "lists/cards.h"
+#include "lists/windows/lists_window.h"
+#include "lists/windows/record_card.h"
+#include "support/shown_rows.h"
+#include "support/windows/window_test.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace brivol::lists {
+namespace {
+
+using namespace test;
+
+class RecordCards : public WindowTest {
+protected:
+    RecordCards() {
+        general.execute("DELETE FROM Federacio WHERE Federacio <> ?", {none});
+        general.insert("Federacio", {{"Federacio", "Catalana"}, {"abre", "FCG"}, {"Selec", true}});
+        general.insert(
+            "Club", {{"Licencia", 1}, {"Club", "O'Neill"}, {"Fed", "FCG"}, {"Rit", true}, {"Selec", true}});
+        general.insert("Club", {{"Licencia", 2}, {"Club", "Reus"}, {"Rit", true}, {"Selec", true}});
+        general.insert("Categoria",
+                       {{"Categoria", "Junior"}, {"Rit", true}, {"Selec", true}, {"Grup", false}});
+        vidal = gymnast("Vidal", "Anna", 1, "O'Neill");
+        gymnast("Abad", "Eva", 12, "Reus");
+    }
+
+    RowKey gymnast(const QString& Cognom1, const QString& Nom, qint64 code, const QString& Club) {
+        return general.insert("Gimnasta", {{"licencia", code},
+                                           {"Gimnasta", fullName(Cognom1, Nom)},
+                                           {"Nom", Nom},
+                                           {"Cognom1", Cognom1},
+                                           {"Club", Club},
+                                           {"Rit", true}});
+    }
+
+    QString shown(const QString& sql) { return shownRows(general, sql); }
+    static QString textOf(QWidget& window, const QString& name) {
+        return find<QLineEdit>(window, name).text();
+    }
+
+    Database& general = pc.station.general();
+    const QString none = pc.station.text(Text::NonePlaceholder);
+    RowKey vidal = 0;
+};
+
+TEST_F(RecordCards, FollowTheKeyboardChainAndMarkTheLabelOfTheBoxTypedIn) {
+    GeneralList list = startList(ListKind::Gimnastes, Language::English);
+    RecordCard card(desktop, list, none, vidal);
+    card.show();
+    processEvents();
+    EXPECT_EQ(textOf(card, "TxFitxa(1)"), "Anna");
+    focus(card, "TxFitxa(1)");
+    EXPECT_TRUE(find<QLabel>(card, "LbFitxa(1)").font().underline());
+    type(card, "\n");
+    EXPECT_EQ(focusedName(card), "TxFitxa(2)");
+    EXPECT_FALSE(find<QLabel>(card, "LbFitxa(1)").font().underline());
+    EXPECT_TRUE(find<QLabel>(card, "LbFitxa(2)").font().underline());
+    press(card, Qt::Key_Home);
+    press(card, Qt::Key_Left);
+    EXPECT_EQ(focusedName(card), "TxFitxa(1)");
+    // The identity number goes on to the date, the categories and the club, and the federation is skipped.
+    focus(card, "TxFitxa(4)");
+    for (const char* next : {"ScDataNeix", "CbCate", "CbCate2", "CbClub", "TxFitxa(10)"}) {
+        type(card, "\n");
+        EXPECT_EQ(focusedName(card), next);
+    }
+    type(card, "O'Brien");
+    EXPECT_EQ(textOf(card, "TxFitxa(10)"), "O'Brien") << "an address takes an apostrophe";
+    focus(card, "TxFitxa(16)");
+    type(card, "\n");
+    EXPECT_EQ(focusedName(card), "BtGravar") << "Close is disabled while editing";
+    card.close();
+}
+
+TEST_F(RecordCards, KeepTheCountsOfTheSelectionAsTheyAddAndTakeAway) {
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    choose(window, "CbSelec", "O'Neill");
+    EXPECT_EQ(find<QLabel>(window, "LbSelecNum").text(), "1");
+    modals.expect("FitxesGim", [](QWidget& card) {
+        click(card, "BtNou");
+        EXPECT_EQ(find<QComboBox>(card, "CbClub").currentText().section("  ", 0, 0), "O'Neill")
+            << "New carries the club over";
+        fill(card, "TxFitxa(1)", "Pia");
+        fill(card, "TxFitxa(2)", "Bosch");
+        click(card, "BtGravar");
+        click(card, "BtDire(4)");
+    });
+    trigger(window, "MnuEditarModificar");
+    EXPECT_EQ(find<QLabel>(window, "LbSelecNum").text(), "2");
+    EXPECT_EQ(find<QLabel>(window, "LbOrdreNum").text(), "3");
+    EXPECT_EQ(shown("SELECT licencia, Club FROM Gimnasta WHERE Nom = 'Pia'"), "13|O'Neill");
+
+    // A selection whose rows have all gone elsewhere shows every row, on the card and on the list.
+    general.execute("UPDATE Gimnasta SET Club = 'Reus'");
+    modals.expect("FitxesGim", [](QWidget& card) { click(card, "BtDire(4)"); });
+    trigger(window, "MnuEditarModificar");
+    EXPECT_EQ(find<QComboBox>(window, "CbSelec").currentIndex(), 0);
+    EXPECT_EQ(find<QLabel>(window, "LbSelecNum").text(), "");
+    window.close();
+}
+
+TEST_F(RecordCards, ReportAFailedWriteAndKeepWhatWasTyped) {
+    GeneralList list = startList(ListKind::Gimnastes, Language::English);
+    RecordCard card(desktop, list, none, vidal);
+    card.show();
+    fill(card, "TxFitxa(10)", "Carrer Major, 1");
+    {
+        const FileLock lock(general, FileLock::Blocks::Everyone);
+        click(card, "BtGravar");
+    }
+    EXPECT_FALSE(pc.prompts.takeText().isEmpty());
+    EXPECT_TRUE(find(card, "BtGravar").isEnabled()) << "still editing";
+    EXPECT_EQ(textOf(card, "TxFitxa(10)"), "Carrer Major, 1");
+    EXPECT_EQ(shown("SELECT Direccio FROM Gimnasta WHERE licencia = 1"), "-");
+
+    // A record deleted elsewhere meanwhile is not written again.
+    general.remove("Gimnasta", vidal);
+    click(card, "BtGravar");
+    EXPECT_FALSE(pc.prompts.takeText().isEmpty());
+    EXPECT_EQ(shown("SELECT COUNT(*) FROM Gimnasta"), "1");
+    EXPECT_EQ(textOf(card, "TxFitxa(10)"), "Carrer Major, 1");
+    card.close();
+}
+
+TEST_F(RecordCards, WriteAnImportedGymnastAndHandHerBack) {
+    const ImportedGymnast gymnast{0, "Laia", "Roca", "Junior", "Reus", "RFEG", QDate(2012, 5, 1)};
+    {
+        RecordCard card(desktop, gymnast, none);
+        card.show();
+        EXPECT_EQ(textOf(card, "TxFitxa(0)"), "13") << "the next free code";
+        fill(card, "TxFitxa(0)", "12");
+        click(card, "BtGravar");
+        EXPECT_EQ(pc.prompts.takeText(), "NUMBERS OF CODE 12  IT ALREADY EXISTS.");
+        EXPECT_EQ(textOf(card, "TxFitxa(0)"), "12") << "a refused code stays for the user to correct";
+        fill(card, "TxFitxa(0)", "40");
+        click(card, "BtGravar");
+        EXPECT_FALSE(card.isVisible());
+        ImportedGymnast written = gymnast;
+        written.licencia = 40;
+        EXPECT_EQ(card.imported(), written);
+    }
+    EXPECT_EQ(shown("SELECT Gimnasta, Categoria, Club, Fed, Rit FROM Gimnasta WHERE licencia = 40"),
+              "Roca, Laia|Junior|Reus|RFEG|-1");
+
+    RecordCard cancelled(desktop, gymnast, none);
+    cancelled.show();
+    click(cancelled, "BtBorrar");
+    EXPECT_FALSE(cancelled.isVisible());
+    EXPECT_FALSE(cancelled.imported());
+}
+
+TEST_F(RecordCards, OpenTheTeamsOfTheirClubWithOneDefaultTeam) {
+    general.insert("Equips", {{"Id", 2}, {"Equip", "Reus A"}, {"Prefe", true}});
+    GeneralList list = startList(ListKind::Clubs, Language::English);
+    const RowKey reus = general.queryValue("SELECT RowKey FROM Club WHERE Club = 'Reus'").toInt64();
+    RecordCard card(desktop, list, none, reus);
+    card.show();
+    modals.expect("FitxesEquips", [this](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), "REUS");
+        auto& grid = find<ui::Grid>(window, "SgGrup");
+        ASSERT_EQ(grid.recordCount(), 1);
+        trigger(window, "TbGrup(1)");
+        type(window, "Reus B'");
+        grid.commitRow();
+        EXPECT_EQ(shown("SELECT Id, Equip FROM Equips ORDER BY Equip"), "2|Reus A 2|Reus B");
+        // A team never marked is not the default, and the first toggle asks nothing.
+        grid.moveTo(1, 1);
+        press(window, Qt::Key_Space);
+        pc.prompts.answer(Answer::Ok);
+        press(window, Qt::Key_Space);
+        EXPECT_TRUE(pc.prompts.takeText().contains("ESTABLISH THIS TEAM"));
+        EXPECT_EQ(shown("SELECT Equip, Prefe FROM Equips ORDER BY Equip"), "Reus A|0 Reus B|-1");
+        trigger(window, "TbGrup(4)");
+    });
+    click(card, "BtEquips");
+    card.close();
+}
+
+} // namespace
+} // namespace brivol::lists
