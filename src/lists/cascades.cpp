@@ -84,34 +84,34 @@ QString clubsAndJudges(Language language, const Users& users) {
     return part;
 }
 
-} // namespace
-
-Users usersOfRename(Database& general, const Rename& rename) {
+/// Those that hold `value`: gymnasts of this discipline; clubs and judges of this discipline only when
+/// `own`, else of any; coaches of any discipline.
+Users countUsers(Database& general, ListKind kind, LookupField field, const QString& value, bool own) {
     Users users;
-    if (!rename.isRename())
-        return users;
-    switch (rename.kind) {
+    const bool name = field == LookupField::Name;
+    switch (kind) {
     case ListKind::CategoriesGim:
-        users.people = count(general, "Gimnasta", {"Categoria", "Categoria2"}, rename.old, true);
+        users.people = count(general, "Gimnasta", {"Categoria", "Categoria2"}, value, true);
         break;
     case ListKind::Federacions:
-        if (rename.field == LookupField::Name) {
-            users.teams = count(general, "Club", {"Federacio", "Territorial"}, rename.old, false);
-            users.judges = count(general, "Jutges", {"Federacio"}, rename.old, false);
-        } else {
-            users.teams = count(general, "Club", {"Fed", "Ter"}, rename.old, false);
-            users.judges = count(general, "Jutges", {"Fed"}, rename.old, false);
-        }
+        users.teams =
+            count(general, "Club", name ? QStringList{"Federacio", "Territorial"} : QStringList{"Fed", "Ter"},
+                  value, own);
+        users.judges = count(general, "Jutges", {name ? "Federacio" : "Fed"}, value, own);
         break;
-    case ListKind::CategoriesJut:
-        users.people = count(general, "Jutges", {"Categoria"}, rename.old, false);
-        break;
+    case ListKind::CategoriesJut: users.people = count(general, "Jutges", {"Categoria"}, value, own); break;
     case ListKind::CategoriesEnt:
-        users.people = count(general, "Entrenador", {"Categoria"}, rename.old, false);
+        users.people = count(general, "Entrenador", {"Categoria"}, value, false);
         break;
     default: break;
     }
     return users;
+}
+
+} // namespace
+
+Users usersOfRename(Database& general, const Rename& rename) {
+    return rename.isRename() ? countUsers(general, rename.kind, rename.field, rename.old, false) : Users();
 }
 
 QString renameQuestion(Language language, const Rename& rename, const Users& users) {
@@ -148,26 +148,9 @@ void applyRename(Database& general, const Rename& rename) {
 }
 
 Users usersOfDeletion(Database& general, const Deletion& deletion) {
-    Users users;
-    if (deletion.name.isEmpty())
-        return users;
-    switch (deletion.kind) {
-    case ListKind::CategoriesGim:
-        users.people = count(general, "Gimnasta", {"Categoria", "Categoria2"}, deletion.name, true);
-        break;
-    case ListKind::Federacions:
-        users.teams = count(general, "Club", {"Federacio", "Territorial"}, deletion.name, true);
-        users.judges = count(general, "Jutges", {"Federacio"}, deletion.name, true);
-        break;
-    case ListKind::CategoriesJut:
-        users.people = count(general, "Jutges", {"Categoria"}, deletion.name, true);
-        break;
-    case ListKind::CategoriesEnt:
-        users.people = count(general, "Entrenador", {"Categoria"}, deletion.name, false);
-        break;
-    default: break;
-    }
-    return users;
+    return deletion.name.isEmpty()
+               ? Users()
+               : countUsers(general, deletion.kind, LookupField::Name, deletion.name, true);
 }
 
 QString deleteConfirmation(Language language, const std::vector<Deletion>& rows) {

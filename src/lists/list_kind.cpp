@@ -18,83 +18,65 @@ Caption of(Text first, Text second, bool lowerSecond = false) {
 }
 
 // The record lists are read-only on screen: they change through their cards.
-const ColumnLayout gymnastColumns[] = {
-    {"licencia", of(Code), 1000, Plain, false, 0, false},
-    {"Gimnasta", of(Gymnast), 3000, Plain, false, 0, false},
-    {"LicenciaFed", of(Licence), 1200, Plain, false, 0, false},
-    {"DNI", of(IdentityNumber), 1200, Plain, false, 0, false},
-    {"Dataneix", of(BirthDate), 1500, Date, false, 0, false},
-    {"Categoria", of(First, Category), 1700, Plain, false, 0, false},
-    {"Categoria2", of(Second, Category), 1700, Plain, false, 0, false},
-    {"Club", of(Team), 2000, Plain, false, 0, false},
-    {"Fed", of(Federation), 1000, Plain, false, 0, false},
-    {"Direccio", of(Address), 2000, Plain, false, 0, false},
-    {"ciutat", of(Town), 1500, Plain, false, 0, false},
-    {"codipostal", of(PostalCode), 1200, Plain, false, 0, false},
-    {"Provincia", of(County), 1500, Plain, false, 0, false},
-    {"telefon", of(Telephone), 1500, Plain, false, 0, false},
-    {"email", of(Email), 2500, Plain, false, 0, false},
-    {"web", of(WebPage), 2500, Plain, false, 0, false},
-};
+ColumnLayout shown(const char* field, Caption caption, int twips, ColumnLook look = Plain) {
+    return {field, std::move(caption), twips, look, false, 0, false};
+}
 
-const ColumnLayout clubColumns[] = {
-    {"Selec", {}, 500, Check},
-    {"Licencia", of(Code), 1000, Plain, false, 0, false},
-    {"Club", of(Team), 3000, Plain, false, 0, false},
-    {"LicenciaFed", of(Licence), 1200, Plain, false, 0, false},
-    {"NIF", of(TaxNumber), 1500, Plain, false, 0, false},
-    {"Federacio", of(Federation), 2500, Plain, false, 0, false},
-    {"Fed", {}, 750, Plain, false, 0, false},
-    {"Territorial", of(Text::Territorial), 2500, Plain, false, 0, false},
-    {"Ter", {}, 750, Plain, false, 0, false},
-    {"Direccio", of(Address), 2000, Plain, false, 0, false},
-    {"ciutat", of(Town), 1500, Plain, false, 0, false},
-    {"codipostal", of(PostalCode), 1200, Plain, false, 0, false},
-    {"Provincia", of(County), 1500, Plain, false, 0, false},
-    {"telefon1", of(FirstMasculine, Telephone), 1500, Plain, false, 0, false},
-    {"telefon2", of(SecondMasculine, Telephone), 1500, Plain, false, 0, false},
-    {"Fax", of(Text::Fax), 1500, Plain, false, 0, false},
-    {"email", of(Email), 2500, Plain, false, 0, false},
-    {"web", of(WebPage), 2500, Plain, false, 0, false},
-};
+using Columns = std::vector<ColumnLayout>;
 
-const ColumnLayout judgeColumns[] = {
-    {"licencia", of(Code), 1000, Plain, false, 0, false},
-    {"Jutges", of(Judge), 3000, Plain, false, 0, false},
-    {"LicenciaFed", of(Licence), 1200, Plain, false, 0, false},
-    {"Nif", of(IdentityNumber), 1500, Plain, false, 0, false},
-    {"Dataneix", of(BirthDate), 1500, Date, false, 0, false},
-    {"Categoria", of(Category), 2000, Plain, false, 0, false},
-    {"Federacio", of(Federation), 2500, Plain, false, 0, false},
-    {"Fed", {}, 800, Plain, false, 0, false},
-    {"Direccio", of(Address), 2000, Plain, false, 0, false},
-    {"ciutat", of(Town), 1500, Plain, false, 0, false},
-    {"codipostal", of(PostalCode), 1200, Plain, false, 0, false},
-    {"Provincia", of(County), 1500, Plain, false, 0, false},
-    {"telefon1", of(FirstMasculine, Telephone), 1500, Plain, false, 0, false},
-    {"telefon2", of(SecondMasculine, Telephone), 1500, Plain, false, 0, false},
-    {"Fax", of(Text::Fax), 1500, Plain, false, 0, false},
-    {"email", of(Email), 2500, Plain, false, 0, false},
-    {"web", of(WebPage), 2500, Plain, false, 0, false},
-};
+Columns joined(std::initializer_list<Columns> parts) {
+    Columns columns;
+    for (const Columns& part : parts)
+        columns.insert(columns.end(), part.begin(), part.end());
+    return columns;
+}
 
-const ColumnLayout coachColumns[] = {
-    {"licencia", of(Code), 1000, Plain, false, 0, false},
-    {"Entrenador", of(Coach), 3000, Plain, false, 0, false},
-    {"LicenciaFed", of(Licence), 1200, Plain, false, 0, false},
-    {"DNI", of(IdentityNumber), 1200, Plain, false, 0, false},
-    {"Dataneix", of(BirthDate), 1500, Date, false, 0, false},
-    {"Categoria", of(Category), 1700, Plain, false, 0, false},
-    {"Club", of(Team), 2000, Plain, false, 0, false},
-    {"Fed", of(Federation), 1000, Plain, false, 0, false},
-    {"Direccio", of(Address), 2000, Plain, false, 0, false},
-    {"ciutat", of(Town), 1500, Plain, false, 0, false},
-    {"codipostal", of(PostalCode), 1200, Plain, false, 0, false},
-    {"Provincia", of(County), 1500, Plain, false, 0, false},
-    {"telefon", of(Telephone), 1500, Plain, false, 0, false},
-    {"email", of(Email), 2500, Plain, false, 0, false},
-    {"web", of(WebPage), 2500, Plain, false, 0, false},
-};
+// The address and contact columns, with those of the telephones between.
+Columns contactColumns(const Columns& telephones) {
+    return joined({{shown("Direccio", of(Address), 2000), shown("ciutat", of(Town), 1500),
+                    shown("codipostal", of(PostalCode), 1200), shown("Provincia", of(County), 1500)},
+                   telephones,
+                   {shown("email", of(Email), 2500), shown("web", of(WebPage), 2500)}});
+}
+
+const Columns oneTelephone{shown("telefon", of(Telephone), 1500)};
+const Columns twoTelephonesAndFax{shown("telefon1", of(FirstMasculine, Telephone), 1500),
+                                  shown("telefon2", of(SecondMasculine, Telephone), 1500),
+                                  shown("Fax", of(Text::Fax), 1500)};
+
+// A person's code, name, federation licence, identity document and date of birth.
+Columns personColumns(const char* name, Text caption, const char* identity, int identityTwips) {
+    return {shown("licencia", of(Code), 1000), shown(name, of(caption), 3000),
+            shown("LicenciaFed", of(Licence), 1200), shown(identity, of(IdentityNumber), identityTwips),
+            shown("Dataneix", of(BirthDate), 1500, Date)};
+}
+
+const Columns gymnastColumns =
+    joined({personColumns("Gimnasta", Gymnast, "DNI", 1200),
+            {shown("Categoria", of(First, Category), 1700), shown("Categoria2", of(Second, Category), 1700),
+             shown("Club", of(Team), 2000), shown("Fed", of(Federation), 1000)},
+            contactColumns(oneTelephone)});
+
+const Columns clubColumns = joined({{{"Selec", {}, 500, Check},
+                                     shown("Licencia", of(Code), 1000),
+                                     shown("Club", of(Team), 3000),
+                                     shown("LicenciaFed", of(Licence), 1200),
+                                     shown("NIF", of(TaxNumber), 1500),
+                                     shown("Federacio", of(Federation), 2500),
+                                     shown("Fed", {}, 750),
+                                     shown("Territorial", of(Text::Territorial), 2500),
+                                     shown("Ter", {}, 750)},
+                                    contactColumns(twoTelephonesAndFax)});
+
+const Columns judgeColumns = joined({personColumns("Jutges", Judge, "Nif", 1500),
+                                     {shown("Categoria", of(Category), 2000),
+                                      shown("Federacio", of(Federation), 2500), shown("Fed", {}, 800)},
+                                     contactColumns(twoTelephonesAndFax)});
+
+const Columns coachColumns = joined({personColumns("Entrenador", Coach, "DNI", 1200),
+                                     {shown("Categoria", of(Category), 1700), shown("Club", of(Team), 2000),
+                                      shown("Fed", of(Federation), 1000)},
+                                     contactColumns(oneTelephone)});
 
 Caption dScore(Text apparatus) {
     return of(DScores, apparatus, true);
@@ -128,70 +110,23 @@ const ColumnLayout coachCategoryColumns[] = {
     {"CategoriaEntrena", of(Category, Coach, true), 4500},
 };
 
-const OrderChoice gymnastOrders[] = {
-    {of(Gymnast), "Gimnasta"},
-    {of(Code), "licencia"},
-    {of(Licence), "LicenciaFed"},
-    {of(IdentityNumber), "DNI"},
-    {of(BirthDate), "Dataneix"},
-    {of(First, Category), "Categoria"},
-    {of(Second, Category), "Categoria2"},
-    {of(Team), "Club"},
-    {of(Address), "Direccio"},
-    {of(Town), "ciutat"},
-    {of(PostalCode), "codipostal"},
-    {of(County), "Provincia"},
-    {of(Telephone), "telefon"},
-    {of(Email), "email"},
-    {of(WebPage), "web"},
-};
+/// A record list orders by its name, and then by any other of its columns but the pick-list mark and the
+/// federations' abbreviations.
+std::vector<OrderChoice> ordersFrom(std::span<const ColumnLayout> columns, const char* name) {
+    std::vector<OrderChoice> orders;
+    for (const ColumnLayout& column : columns) {
+        if (column.field == name)
+            orders.insert(orders.begin(), {column.caption, column.field});
+        else if (column.field != "Selec" && column.field != "Fed" && column.field != "Ter")
+            orders.push_back({column.caption, column.field});
+    }
+    return orders;
+}
 
-const OrderChoice clubOrders[] = {
-    {of(Team), "Club"},
-    {of(Code), "Licencia"},
-    {of(Licence), "LicenciaFed"},
-    {of(TaxNumber), "NIF"},
-    {of(Federation), "Federacio"},
-    {of(Text::Territorial), "Territorial"},
-    {of(Address), "Direccio"},
-    {of(Town), "ciutat"},
-    {of(PostalCode), "codipostal"},
-    {of(County), "Provincia"},
-    {of(FirstMasculine, Telephone), "telefon1"},
-    {of(SecondMasculine, Telephone), "telefon2"},
-    {of(Text::Fax), "Fax"},
-    {of(Email), "email"},
-    {of(WebPage), "web"},
-};
-
-const OrderChoice judgeOrders[] = {
-    {of(Judge), "Jutges"},
-    {of(Code), "licencia"},
-    {of(Licence), "LicenciaFed"},
-    {of(IdentityNumber), "Nif"},
-    {of(BirthDate), "Dataneix"},
-    {of(Category), "Categoria"},
-    {of(Federation), "Federacio"},
-    {of(Address), "Direccio"},
-    {of(Town), "ciutat"},
-    {of(PostalCode), "codipostal"},
-    {of(County), "Provincia"},
-    {of(FirstMasculine, Telephone), "telefon1"},
-    {of(SecondMasculine, Telephone), "telefon2"},
-    {of(Text::Fax), "Fax"},
-    {of(Email), "email"},
-    {of(WebPage), "web"},
-};
-
-const OrderChoice coachOrders[] = {
-    {of(Coach), "Entrenador"},    {of(Code), "licencia"},
-    {of(Licence), "LicenciaFed"}, {of(IdentityNumber), "DNI"},
-    {of(BirthDate), "Dataneix"},  {of(Category), "Categoria"},
-    {of(Team), "Club"},           {of(Address), "Direccio"},
-    {of(Town), "ciutat"},         {of(PostalCode), "codipostal"},
-    {of(County), "Provincia"},    {of(Telephone), "telefon"},
-    {of(Email), "email"},         {of(WebPage), "web"},
-};
+const std::vector<OrderChoice> gymnastOrders = ordersFrom(gymnastColumns, "Gimnasta");
+const std::vector<OrderChoice> clubOrders = ordersFrom(clubColumns, "Club");
+const std::vector<OrderChoice> judgeOrders = ordersFrom(judgeColumns, "Jutges");
+const std::vector<OrderChoice> coachOrders = ordersFrom(coachColumns, "Entrenador");
 
 struct KindFacts {
     ListKind kind;

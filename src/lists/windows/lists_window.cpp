@@ -636,15 +636,8 @@ ui::CellStyle Form7::style(int row, int column) {
     if (m_list.kind == ListKind::CategoriesGim && column <= 1 && row < SgLlistat->recordCount() &&
         cell(row, "Grup").toBool())
         return {.background = Qt::yellow, .bold = true};
-    if (m_list.kind == ListKind::Federacions && fieldOf(column) == "Logo") {
-        const QString abre = cell(row, "abre").toText().toUpper();
-        if (abre.isEmpty())
-            return {};
-        auto flag = m_flags.constFind(abre);
-        if (flag == m_flags.cend())
-            flag = m_flags.insert(abre, QIcon(QPixmap::fromImage(m_pictures.federationFlag(abre))));
-        return {.picture = *flag};
-    }
+    if (m_list.kind == ListKind::Federacions && fieldOf(column) == "Logo")
+        return m_flags.styleOf(cell(row, "abre").toText());
     return {};
 }
 

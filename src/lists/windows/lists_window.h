@@ -79,7 +79,7 @@ private:
     bool m_filling = false; ///< The combos are being filled from code: their handlers do nothing.
     Finder m_finder;
     formats::Pictures m_pictures;
-    QHash<QString, QIcon> m_flags; ///< By the abbreviation in capitals, decoded when first drawn.
+    FlagCells m_flags{[this](const QString& abre) { return m_pictures.federationFlag(abre); }};
 
     QMenu* MnuLlistats;
     QMenu* MnuEditar;

@@ -52,6 +52,16 @@ void LookupEditing::edit(ListKind kind, bool territorial) {
     m_renames.clear();
 }
 
+ui::CellStyle FlagCells::styleOf(const QString& abre) {
+    const QString upper = abre.toUpper();
+    if (upper.isEmpty())
+        return {};
+    auto flag = m_flags.constFind(upper);
+    if (flag == m_flags.cend())
+        flag = m_flags.insert(upper, QIcon(QPixmap::fromImage(m_find(upper))));
+    return {.picture = *flag};
+}
+
 bool LookupEditing::checkCell(int column, const brivol::Value& old) {
     const QString field = fieldOf(column);
     const QString now = m_grid.cell(column).toText();

@@ -12,6 +12,18 @@ std::vector<ui::GridColumn> gridColumnsOf(ListKind kind, Language language);
 /// A reference D score of a category.
 bool isDScore(const QString& field);
 
+/// The flags that a federations' grid draws, found by the abbreviation in any case and decoded when first
+/// drawn. No abbreviation, or none with a flag, draws nothing.
+class FlagCells {
+public:
+    explicit FlagCells(std::function<QImage(const QString& abre)> find) : m_find(std::move(find)) {}
+    ui::CellStyle styleOf(const QString& abre);
+
+private:
+    std::function<QImage(const QString&)> m_find;
+    QHash<QString, QIcon> m_flags; ///< By the abbreviation in capitals.
+};
+
 /// The editing of a lookup list in a grid, for the general lists window and the territorial federations.
 /// A rename asks in checkCell() and is written with its row, in one transaction with its cascade; deleting
 /// asks every question first, and then deletes every row and what depends on it in one transaction. A

@@ -56,16 +56,8 @@ Territorial::Territorial(ui::Desktop& desktop, const QString& Federacio, const Q
     SgLlistat->hooks.keyPressed = [this](const QKeyEvent& key) {
         return !SgLlistat->isEditing() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
     };
-    SgLlistat->hooks.style = [this](int row, int column) -> ui::CellStyle {
-        if (column != 1)
-            return {};
-        const QString abre = SgLlistat->value(row, 3).toText().toUpper();
-        if (abre.isEmpty())
-            return {};
-        auto flag = m_flags.constFind(abre);
-        if (flag == m_flags.cend())
-            flag = m_flags.insert(abre, QIcon(QPixmap::fromImage(m_pictures.territoryFlag(abre))));
-        return {.picture = *flag};
+    SgLlistat->hooks.style = [this](int row, int column) {
+        return column == 1 ? m_flags.styleOf(SgLlistat->value(row, 3).toText()) : ui::CellStyle();
     };
     reload();
     SgLlistat->moveToColumn(2);

@@ -36,7 +36,7 @@ private:
     QString m_Federacio;
     QString m_abre;
     formats::Pictures m_pictures;
-    QHash<QString, QIcon> m_flags; ///< By the abbreviation in capitals, decoded when first drawn.
+    FlagCells m_flags{[this](const QString& abre) { return m_pictures.territoryFlag(abre); }};
     ui::ToolBar* TbEntrena;
     ui::Grid* SgLlistat;
     LookupEditing m_editing;
