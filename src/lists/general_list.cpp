@@ -58,6 +58,17 @@ QString where(const Condition& condition) {
     return condition.terms.isEmpty() ? QString() : " WHERE " + condition.terms.join(" AND ");
 }
 
+Rows readFields(Database& general, const GeneralList& list, const QString& TextCap, const QString& fields) {
+    Condition condition = listCondition(list.kind, TextCap);
+    if (const auto field = selectionFieldOf(list.kind); field && list.selection) {
+        condition.terms << quoted(*field) + " = ?";
+        condition.params.push_back(*list.selection);
+    }
+    return general.query("SELECT " + fields + " FROM " + quoted(tableOf(list.kind)) + where(condition) +
+                             " ORDER BY " + orderOf(list),
+                         condition.params);
+}
+
 bool isNumber(const QString& text) {
     return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
 }
@@ -76,15 +87,14 @@ GeneralList startList(ListKind kind, Language language) {
 }
 
 Rows readList(Database& general, const GeneralList& list, const QString& TextCap) {
-    const QString table = tableOf(list.kind);
-    Condition condition = listCondition(list.kind, TextCap);
-    if (const auto field = selectionFieldOf(list.kind); field && list.selection) {
-        condition.terms << quoted(*field) + " = ?";
-        condition.params.push_back(*list.selection);
-    }
-    return general.query("SELECT " + shownFields(general, table) + " FROM " + quoted(table) +
-                             where(condition) + " ORDER BY " + orderOf(list),
-                         condition.params);
+    return readFields(general, list, TextCap, shownFields(general, tableOf(list.kind)));
+}
+
+std::vector<RowKey> readKeys(Database& general, const GeneralList& list, const QString& TextCap) {
+    std::vector<RowKey> keys;
+    for (const Row& row : readFields(general, list, TextCap, "RowKey"))
+        keys.push_back(row.key());
+    return keys;
 }
 
 printing::GeneralListing printable(const GeneralList& list, const QString& TextCap) {
@@ -153,17 +163,14 @@ printing::GeneralListing printableTerritorials(const QString& abre, const QStrin
 
 Finder::Finder(const Rows& rows, ListKind kind) {
     const QString nameField = nameFieldOf(kind);
-    std::vector<std::pair<QCollatorSortKey, Entry>> named;
-    named.reserve(rows.size());
-    for (const Row& row : rows) {
-        const QString name = row.valueOrNull(nameField).toText();
-        named.emplace_back(nameKey(name), Entry{name.toLower(), row.key()});
+    m_names.reserve(rows.size());
+    for (const Row& row : rows)
+        m_names.push_back({row.valueOrNull(nameField).toText().toLower(), row.key()});
+    // Every list but the categories' comes in name order; those put their groups first.
+    if (kind == ListKind::CategoriesGim) {
+        std::ranges::stable_sort(
+            m_names, [](const Entry& a, const Entry& b) { return compareNames(a.text, b.text) < 0; });
     }
-    std::ranges::stable_sort(named,
-                             [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    m_names.reserve(named.size());
-    for (auto& [key, entry] : named)
-        m_names.push_back(std::move(entry));
 
     if (!isRecordList(kind))
         return;

@@ -33,6 +33,9 @@ GeneralList startList(ListKind kind, Language language);
 /// Throws DatabaseError.
 Rows readList(Database& general, const GeneralList& list, const QString& TextCap);
 
+/// The keys of those rows, in the same order. Throws DatabaseError.
+std::vector<RowKey> readKeys(Database& general, const GeneralList& list, const QString& TextCap);
+
 /// Only the rows whose keys are chosen, in the list's order; all of them when none is chosen.
 Rows readChosenRows(Database& general, const GeneralList& list, const QString& TextCap, bool onlyChosen);
 

@@ -356,11 +356,13 @@ void Form7::layOut() {
         ui::pixelsFromTwips(stored.toDouble() > 0 ? stored.toDouble() : defaultRowHeight(kind)));
 }
 
-bool Form7::reload() {
+bool Form7::reload(Reading reading) {
     Rows rows;
+    const bool whole = reading == Reading::Everything;
     const bool read = station().attempt([&] {
         Database& general = station().general();
-        if (isRecordList(m_list.kind)) {
+        // An order or a selection chosen changes neither the values offered nor what the search looks in.
+        if (whole && isRecordList(m_list.kind)) {
             const QScopedValueRollback filling(m_filling, true);
             const QStringList values = selectionValues(general, m_list.kind);
             CbSelec->clear();
@@ -371,16 +373,19 @@ bool Form7::reload() {
             CbSelec->setCurrentIndex(m_list.selection ? int(values.indexOf(*m_list.selection)) + 1 : 0);
         }
         rows = readList(general, m_list, TextCap());
-        GeneralList whole = m_list;
-        whole.selection.reset();
-        whole.order = 0;
-        m_finder = Finder(m_list.selection || m_list.order != 0 ? readList(general, whole, TextCap()) : rows,
+        if (!whole)
+            return;
+        GeneralList all = m_list;
+        all.selection.reset();
+        all.order = 0;
+        m_finder = Finder(m_list.selection || m_list.order != 0 ? readList(general, all, TextCap()) : rows,
                           m_list.kind);
     });
     SgLlistat->load(rows);
     SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
     m_list.selectedKeys.clear();
-    readCounts();
+    if (whole)
+        readCounts();
     if (m_list.selection)
         m_list.selectedCount = int(rows.size());
     else
@@ -402,14 +407,14 @@ void Form7::orderChosen() {
     if (m_filling)
         return;
     m_list.order = CbOrdre->currentIndex();
-    reload();
+    reload(Reading::Rows);
 }
 
 void Form7::selectionChosen() {
     if (m_filling)
         return;
     m_list.selection = CbSelec->currentIndex() > 0 ? std::optional(CbSelec->currentText()) : std::nullopt;
-    reload();
+    reload(Reading::Rows);
 }
 
 void Form7::search(const QString& typed) {
@@ -508,7 +513,16 @@ void Form7::openCard(int mode) {
     if (mode == 0 && SgLlistat->recordCount() == 0)
         mode = 1;
     const RowKey current = SgLlistat->currentKey();
-    RecordCard card(desktop(), m_list, TextCap(), mode == 1 ? std::nullopt : std::optional(current));
+    // The whole list is long to sort again, and the card steps through the rows shown; a narrowed one is
+    // read afresh, since it may have lost its last row.
+    std::optional<std::vector<RowKey>> keys;
+    if (!m_list.selection) {
+        keys.emplace();
+        for (const ui::GridRow& row : SgLlistat->records())
+            keys->push_back(row.key);
+    }
+    RecordCard card(desktop(), m_list, TextCap(), mode == 1 ? std::nullopt : std::optional(current),
+                    std::move(keys));
     card.exec();
     // A card that found nothing in the selection showed every row, and so does the list.
     const bool widened = card.list().selection != m_list.selection;

@@ -194,7 +194,7 @@ struct RecordCard::Box {
 };
 
 RecordCard::RecordCard(ui::Desktop& desktop, const GeneralList& list, const QString& TextCap,
-                       std::optional<RowKey> start)
+                       std::optional<RowKey> start, std::optional<std::vector<RowKey>> keys)
     : Window(desktop, "Fitxes"), m_list(list), m_TextCap(TextCap), m_card(cardOf(list.kind)) {
     const char* const names[] = {"FitxesGim", "FitxesJut", "FitxesEnt", "FitxesClub"};
     setObjectName(names[int(m_card)]);
@@ -205,7 +205,10 @@ RecordCard::RecordCard(ui::Desktop& desktop, const GeneralList& list, const QStr
     setFixedSize(
         QSize(ui::pixelsFromTwips(size.width()), ui::pixelsFromTwips(size.height())).expandedTo(sizeHint()));
     fillChoices();
-    readRows();
+    if (keys && !keys->empty())
+        m_keys = std::move(*keys);
+    else
+        readRows();
     if (start && std::ranges::count(m_keys, *start) > 0) {
         showRecord(start);
     } else {
@@ -469,15 +472,12 @@ void RecordCard::fillChoices() {
 bool RecordCard::readRows() {
     return station().attempt([&] {
         Database& general = station().general();
-        m_keys.clear();
-        for (const Row& row : readList(general, m_list, m_TextCap))
-            m_keys.push_back(row.key());
+        m_keys = readKeys(general, m_list, m_TextCap);
         // A selection that holds nothing more shows every row, here and on the list.
         if (m_keys.empty() && m_list.selection) {
             m_list.selection.reset();
             m_list.selectionCaption = text(allChoiceOf(m_list.kind));
-            for (const Row& row : readList(general, m_list, m_TextCap))
-                m_keys.push_back(row.key());
+            m_keys = readKeys(general, m_list, m_TextCap);
         }
         m_list.count = countList(general, m_list.kind, m_TextCap).rows;
         m_list.selectedCount = m_list.selection ? std::optional(int(m_keys.size())) : std::nullopt;
@@ -687,10 +687,37 @@ bool RecordCard::write(const CardRecord& record, bool adoptOther, std::optional<
         close();
         return true;
     }
-    readRows();
+    // The rows change their order, or which of them are listed, only by the fields that order or narrow them.
+    if (!record.key || adoptOther || movesInList(record))
+        readRows();
     showRecord(written);
     BtDire[4]->setFocus();
     return true;
+}
+
+bool RecordCard::movesInList(const CardRecord& record) const {
+    if (!m_loaded)
+        return true;
+    QStringList fields{tableOf(m_card)};
+    if (const auto orders = ordersOf(m_list.kind); !orders.empty())
+        fields << orders[std::clamp(m_list.order, 0, int(orders.size()) - 1)].field;
+    if (const auto selection = selectionFieldOf(m_list.kind))
+        fields << *selection;
+    const auto now = [&](const QString& field) -> brivol::Value {
+        if (field.compare(tableOf(m_card), Qt::CaseInsensitive) == 0)
+            return m_card == CardKind::Club ? record.Nom : fullName(record.Cognom1, record.Nom);
+        if (field.compare("licencia", Qt::CaseInsensitive) == 0)
+            return record.licencia;
+        if (field.compare("LicenciaFed", Qt::CaseInsensitive) == 0)
+            return record.LicenciaFed;
+        const auto found = std::ranges::find_if(record.others, [&](const Field& other) {
+            return other.name.compare(field, Qt::CaseInsensitive) == 0;
+        });
+        return found == record.others.end() ? m_loaded->valueOrNull(field) : found->value;
+    };
+    return std::ranges::any_of(fields, [&](const QString& field) {
+        return now(field).toText() != m_loaded->valueOrNull(field).toText();
+    });
 }
 
 void RecordCard::removeOrCancel() {

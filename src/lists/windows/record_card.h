@@ -34,9 +34,10 @@ class RecordCard : public ui::Window {
     Q_OBJECT
 
 public:
-    /// Starts on the record of `start`, or on a new record when there is none.
+    /// Starts on the record of `start`, or on a new record when there is none. `keys` are those of the
+    /// list's rows in its order, when the caller has them; else the card reads them.
     RecordCard(ui::Desktop& desktop, const GeneralList& list, const QString& TextCap,
-               std::optional<RowKey> start);
+               std::optional<RowKey> start, std::optional<std::vector<RowKey>> keys = {});
 
     /// The gymnast card in its import mode: a new gymnast filled with `gymnast`, among all those of this
     /// discipline. It closes once the gymnast is written.
@@ -74,6 +75,8 @@ private:
     void openTeams();
     QDate dateOfBox() const;
     bool isName(const QString& field) const;
+    /// Whether writing `record` can move it in the list or out of it.
+    bool movesInList(const CardRecord& record) const;
     bool keyInBox(Box& box, const QKeyEvent& key);
     CardRecord recordFromBoxes() const;
     QString boxText(const QString& field) const;

@@ -1,0 +1,285 @@
+#include "bench_computer.h"
+
+#include "common/text.h"
+#include "data/stores.h"
+#include "formats/built_in_formats.h"
+#include "lists/cards.h"
+#include "lists/cascades.h"
+#include "lists/general_list.h"
+#include "lists/windows/lists_window.h"
+#include "lists/windows/record_card.h"
+#include "printing/print_run.h"
+#include "printing/windows/printers.h"
+#include "ui/grid/grid.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <random>
+
+namespace brivol::bench {
+namespace {
+
+using lists::ListKind;
+
+/// The general databases of the benchmarks, by their number of gymnasts.
+enum class General { Usual = 2000, Large = 20000 };
+
+void usualAndLargeLists(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(int(General::Usual))->Arg(int(General::Large))->UseRealTime();
+}
+
+/// A photo of about 30 kB, as a camera's picture shrunk for a card.
+QByteArray photo() {
+    static const QByteArray bytes = [] {
+        QImage image(240, 300, QImage::Format_RGB32);
+        std::mt19937 random(7);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x + int(random() % 40), y % 256, int(random() % 256)));
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG", 60);
+        return jpeg;
+    }();
+    return bytes;
+}
+
+/// Fills the general database: `gymnasts` gymnasts, a tenth as many clubs, and 15 % as many judges and
+/// coaches each; one person in ten has a photo. 5,000 gymnasts of the large one are juniors.
+void generateGeneral(Database& general, int gymnasts) {
+    static const QStringList surnames{"Garcia", "Martí",  "Puig",    "Soler", "Vidal", "Roca",
+                                      "Serra",  "Ferrer", "Font",    "Pujol", "Costa", "Mas",
+                                      "Vila",   "Camps",  "O'Neill", "Bosch"};
+    static const QStringList names{"Anna", "Laia", "Marta", "Júlia", "Èlia",
+                                   "Pia",  "Eva",  "Clara", "Nil",   "Pau"};
+    std::mt19937 random(42);
+    const auto pick = [&](const QStringList& from) { return from[int(random() % from.size())]; };
+    Transaction write(general);
+    general.insert("Federacio", {{"Federacio", "Federació Catalana"}, {"abre", "FCG"}, {"Selec", true}});
+    const int clubs = gymnasts / 10;
+    for (int club = 1; club <= clubs; ++club) {
+        general.insert("Club", {{"Licencia", club},
+                                {"Club", QString("Club %1").arg(club)},
+                                {"Fed", "FCG"},
+                                {"Federacio", "Federació Catalana"},
+                                {"Rit", true},
+                                {"Selec", true}});
+    }
+    QStringList categories;
+    for (int category = 0; category < 20; ++category) {
+        categories << QString("Categoria %1").arg(category);
+        general.insert("Categoria",
+                       {{"Categoria", categories.back()}, {"Rit", true}, {"Selec", true}, {"Grup", false}});
+    }
+    const int juniors = gymnasts == int(General::Large) ? 5000 : 500;
+    qint64 code = 0;
+    const auto person = [&](const QString& table, int index, Fields fields) {
+        const QString Cognom1 = pick(surnames) + ' ' + pick(surnames);
+        const QString Nom = pick(names);
+        fields.insert(fields.end(), {{"licencia", ++code},
+                                     {table, lists::fullName(Cognom1, Nom)},
+                                     {"Nom", Nom},
+                                     {"Cognom1", Cognom1},
+                                     {"LicenciaFed", QString("CAT%1").arg(code)},
+                                     {"Dataneix", QDate(2005, 1, 1).addDays(int(random() % 4000))},
+                                     {"Fed", "FCG"},
+                                     {"Direccio", QString("Carrer Major, %1").arg(index)},
+                                     {"ciutat", "Girona"},
+                                     {"Rit", true}});
+        if (index % 10 == 0)
+            fields.push_back({"Fotos", photo()});
+        general.insert(table, fields);
+    };
+    for (int gymnast = 0; gymnast < gymnasts; ++gymnast) {
+        person("Gimnasta", gymnast,
+               {{"Categoria", gymnast < juniors ? QString("Junior") : categories[gymnast % 20]},
+                {"Club", QString("Club %1").arg(1 + gymnast % clubs)}});
+    }
+    general.insert("Categoria", {{"Categoria", "Junior"}, {"Rit", true}, {"Selec", true}, {"Grup", false}});
+    for (int index = 0; index < gymnasts * 15 / 100; ++index) {
+        person("Jutges", index, {{"Categoria", "Nacional"}, {"Federacio", "Federació Catalana"}});
+        person("Entrenador", index,
+               {{"Categoria", "Grau superior"}, {"Club", QString("Club %1").arg(1 + index % clubs)}});
+    }
+    write.commit();
+}
+
+/// A computer whose general database holds the generated lists.
+struct GeneralLists {
+    explicit GeneralLists(const benchmark::State& run) : pc(samples::Size::Usual) {
+        generateGeneral(pc.station.general(), int(run.range(0)));
+    }
+
+    QString none() const { return pc.station.text(Text::NonePlaceholder); }
+
+    BenchComputer pc;
+    ui::Desktop desktop{pc.station};
+};
+
+/// The floor: the gymnasts read in the list's order through the data layer.
+void ReadListFloor(benchmark::State& run) {
+    GeneralLists lists(run);
+    const lists::GeneralList list = lists::startList(ListKind::Gimnastes, Language::English);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(lists::readList(lists.pc.station.general(), list, lists.none()));
+}
+BENCHMARK(ReadListFloor)->Apply(usualAndLargeLists);
+
+/// The resident memory of this process, in MB.
+double residentMegabytes() {
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return status.readAll().split(' ').value(1).toDouble() * 4096 / 1e6;
+}
+
+void ShowGymnastList(benchmark::State& run) {
+    GeneralLists lists(run);
+    lists::Form7 window(lists.desktop);
+    window.show();
+    window.showList(ListKind::Clubs);
+    const double before = residentMegabytes();
+    for (auto _ : run) {
+        window.showList(ListKind::Gimnastes);
+        run.PauseTiming();
+        window.showList(ListKind::Clubs);
+        run.ResumeTiming();
+    }
+    window.showList(ListKind::Gimnastes);
+    run.counters["MB"] = residentMegabytes() - before;
+    window.close();
+}
+BENCHMARK(ShowGymnastList)->Apply(usualAndLargeLists);
+
+void ChooseOrderOrClub(benchmark::State& run) {
+    GeneralLists lists(run);
+    lists::Form7 window(lists.desktop);
+    window.show();
+    window.showList(ListKind::Gimnastes);
+    auto* order = window.findChild<QComboBox*>("CbOrdre");
+    auto* club = window.findChild<QComboBox*>("CbSelec");
+    int step = 0;
+    for (auto _ : run) {
+        // By birth date and back to by name, then a club and back to all of them.
+        QComboBox* combo = step % 4 < 2 ? order : club;
+        const int index = step % 2 == 0 ? (combo == order ? 4 : 7) : 0;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        ++step;
+    }
+    window.close();
+}
+BENCHMARK(ChooseOrderOrClub)->Apply(usualAndLargeLists);
+
+void SearchKeystroke(benchmark::State& run) {
+    GeneralLists lists(run);
+    lists::Form7 window(lists.desktop);
+    window.show();
+    window.showList(ListKind::Gimnastes);
+    auto* search = window.findChild<QLineEdit*>("TxBus");
+    const QStringList typed{"v", "vi", "vid", "vida", "vidal", "1", "12", "123", "1234", ""};
+    int step = 0;
+    for (auto _ : run)
+        emit search->textEdited(typed[step++ % typed.size()]);
+    window.close();
+}
+BENCHMARK(SearchKeystroke)->Apply(usualAndLargeLists);
+
+/// From the lists window, which gives the card the keys of the rows that it shows.
+void OpenCard(benchmark::State& run) {
+    GeneralLists lists(run);
+    const lists::GeneralList list = lists::startList(ListKind::Gimnastes, Language::English);
+    const std::vector<RowKey> keys = lists::readKeys(lists.pc.station.general(), list, lists.none());
+    for (auto _ : run) {
+        lists::RecordCard card(lists.desktop, list, lists.none(), keys.front(), keys);
+        card.show();
+        run.PauseTiming();
+        card.close();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(OpenCard)->Apply(usualAndLargeLists);
+
+void StepAndSaveCard(benchmark::State& run) {
+    GeneralLists lists(run);
+    const lists::GeneralList list = lists::startList(ListKind::Gimnastes, Language::English);
+    const RowKey first = lists::readList(lists.pc.station.general(), list, lists.none()).front().key();
+    lists::RecordCard card(lists.desktop, list, lists.none(), first);
+    card.show();
+    auto* next = card.findChild<QPushButton*>("BtDire(2)");
+    auto* save = card.findChild<QPushButton*>("BtGravar");
+    auto* town = card.findChild<QLineEdit*>("TxFitxa(11)");
+    int step = 0;
+    for (auto _ : run) {
+        if (run.range(1) == 0) {
+            next->click();
+        } else {
+            town->setText(QString("Girona %1").arg(++step));
+            emit town->textEdited(town->text());
+            save->click();
+        }
+    }
+    card.close();
+}
+BENCHMARK(StepAndSaveCard)->ArgsProduct({{int(General::Usual), int(General::Large)}, {0, 1}})->UseRealTime();
+
+void RenameCategory(benchmark::State& run) {
+    GeneralLists lists(run);
+    Database& general = lists.pc.station.general();
+    int step = 0;
+    for (auto _ : run) {
+        const QString old = step % 2 == 0 ? "Junior" : "Juniors";
+        const lists::Rename rename{ListKind::CategoriesGim, lists::LookupField::Name, old,
+                                   step++ % 2 == 0 ? "Juniors" : "Junior"};
+        Transaction write(general);
+        general.execute("UPDATE Categoria SET Categoria = ? WHERE Categoria = ?", {rename.now, rename.old});
+        lists::applyRename(general, rename);
+        write.commit();
+    }
+    run.counters["gymnasts"] =
+        general.queryValue("SELECT COUNT(*) FROM Gimnasta WHERE Categoria LIKE 'Junior%'").toDouble();
+}
+BENCHMARK(RenameCategory)->Apply(usualAndLargeLists);
+
+void CloseListsWindow(benchmark::State& run) {
+    GeneralLists lists(run);
+    for (auto _ : run) {
+        run.PauseTiming();
+        auto window = std::make_unique<lists::Form7>(lists.desktop);
+        window->show();
+        window->showList(ListKind::Gimnastes);
+        run.ResumeTiming();
+        window->close();
+        run.PauseTiming();
+        window.reset();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(CloseListsWindow)->Apply(usualAndLargeLists);
+
+void PrintGymnastList(benchmark::State& run) {
+    GeneralLists lists(run);
+    generateMissingFormatStores(lists.pc.station.folder(), lists.pc.station.access(), Language::English,
+                                formats::writeBuiltInFormats);
+    Database store = lists.pc.station.open(lists.pc.station.folder().formatStore());
+    lists::GeneralList list = lists::startList(ListKind::Gimnastes, Language::English);
+    list.count = int(run.range(0));
+    const printing::GeneralListing listing = lists::printable(list, lists.none());
+    const printing::PrintRequest request{.kind = DocumentKind::GeneralGim, .formatId = 1, .general = listing};
+    const double before = residentMegabytes();
+    for (auto _ : run) {
+        const auto printer = printing::openPrinter(lists.pc.station, printing::pdfPrinterName, "Printed");
+        printing::printDocument(lists.pc.station, store, request, *printer);
+    }
+    run.counters["MB"] = residentMegabytes() - before;
+    run.counters["kB"] = double(QFileInfo(lists.pc.path("saved.pdf")).size()) / 1000;
+}
+BENCHMARK(PrintGymnastList)->Apply(usualAndLargeLists)->Iterations(1);
+
+} // namespace
+} // namespace brivol::bench
