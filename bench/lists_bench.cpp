@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <malloc.h>
 #include <random>
 
 namespace brivol::bench {
@@ -130,12 +131,29 @@ void ReadListFloor(benchmark::State& run) {
 }
 BENCHMARK(ReadListFloor)->Apply(usualAndLargeLists);
 
-/// The resident memory of this process, in MB.
-double residentMegabytes() {
-    QFile status("/proc/self/statm");
+/// A field of this process's status, in MB: "VmRSS" now, "VmHWM" at its peak.
+double megabytes(const char* field) {
+    QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
-    return status.readAll().split(' ').value(1).toDouble() * 4096 / 1e6;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1000;
+    }
+    return 0;
+}
+
+/// Measures how much more memory `work` makes this process take at its peak, in MB.
+double addedMegabytes(const std::function<void()>& work) {
+    // What the process has freed goes back, so that what the work takes shows.
+    malloc_trim(0);
+    QFile peak("/proc/self/clear_refs");
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5"); // Starts the peak again from now.
+    peak.close();
+    const double before = megabytes("VmRSS");
+    work();
+    return megabytes("VmHWM") - before;
 }
 
 void ShowGymnastList(benchmark::State& run) {
@@ -143,15 +161,13 @@ void ShowGymnastList(benchmark::State& run) {
     lists::Form7 window(lists.desktop);
     window.show();
     window.showList(ListKind::Clubs);
-    const double before = residentMegabytes();
+    run.counters["MB"] = addedMegabytes([&] { window.showList(ListKind::Gimnastes); });
     for (auto _ : run) {
-        window.showList(ListKind::Gimnastes);
         run.PauseTiming();
         window.showList(ListKind::Clubs);
         run.ResumeTiming();
+        window.showList(ListKind::Gimnastes);
     }
-    window.showList(ListKind::Gimnastes);
-    run.counters["MB"] = residentMegabytes() - before;
     window.close();
 }
 BENCHMARK(ShowGymnastList)->Apply(usualAndLargeLists);
@@ -271,12 +287,14 @@ void PrintGymnastList(benchmark::State& run) {
     list.count = int(run.range(0));
     const printing::GeneralListing listing = lists::printable(list, lists.none());
     const printing::PrintRequest request{.kind = DocumentKind::GeneralGim, .formatId = 1, .general = listing};
-    const double before = residentMegabytes();
+    double added = 0;
     for (auto _ : run) {
-        const auto printer = printing::openPrinter(lists.pc.station, printing::pdfPrinterName, "Printed");
-        printing::printDocument(lists.pc.station, store, request, *printer);
+        added = addedMegabytes([&] {
+            const auto printer = printing::openPrinter(lists.pc.station, printing::pdfPrinterName, "Printed");
+            printing::printDocument(lists.pc.station, store, request, *printer);
+        });
     }
-    run.counters["MB"] = residentMegabytes() - before;
+    run.counters["MB"] = added;
     run.counters["kB"] = double(QFileInfo(lists.pc.path("saved.pdf")).size()) / 1000;
 }
 BENCHMARK(PrintGymnastList)->Apply(usualAndLargeLists)->Iterations(1);

@@ -139,6 +139,27 @@ ListCount countList(Database& general, ListKind kind, const QString& TextCap) {
     return {row[0].toInt(), row[1].toInt64()};
 }
 
+ListCount countOf(const Rows& whole, ListKind kind) {
+    if (!isRecordList(kind))
+        return {};
+    ListCount count{int(whole.size()), 0};
+    for (const Row& row : whole)
+        count.lastCode = std::max(count.lastCode, row.valueOrNull("licencia").toInt64());
+    return count;
+}
+
+QStringList selectionValuesOf(const Rows& whole, ListKind kind) {
+    const auto field = selectionFieldOf(kind);
+    if (!field)
+        return {};
+    std::set<QString, NameLess> values;
+    for (const Row& row : whole) {
+        if (const QString value = row.valueOrNull(*field).toText(); !value.trimmed().isEmpty())
+            values.insert(value);
+    }
+    return {values.begin(), values.end()};
+}
+
 Rows readTerritorials(Database& general, const QString& abre) {
     return general.query("SELECT Selec, Federacio, abre, Ter, RowKey FROM Federacio WHERE Ter = ? "
                          "ORDER BY Federacio, RowKey",

@@ -51,6 +51,10 @@ struct ListCount {
     qint64 lastCode = 0;
 };
 ListCount countList(Database& general, ListKind kind, const QString& TextCap);
+/// The same, and the values of selectionValues(), from the whole list as readList() gives it, unnarrowed:
+/// a table with photos is slow to read past them.
+ListCount countOf(const Rows& whole, ListKind kind);
+QStringList selectionValuesOf(const Rows& whole, ListKind kind);
 
 /// The federations of a territory: those whose `Ter` is `abre`, by name. Throws DatabaseError.
 Rows readTerritorials(Database& general, const QString& abre);

@@ -53,7 +53,8 @@ Form7::Form7(ui::Desktop& desktop)
     Settings& settings = station().settings();
     const QSize size(ui::pixelsFromTwips(settings.number(key("Width"), 9285)),
                      ui::pixelsFromTwips(settings.number(key("Height"), 7080)));
-    resize(size);
+    // Wide enough for the whole toolbar, whatever the stored width.
+    resize(size.expandedTo(QSize(TbLlistat->sizeHint().width() + 2 * layout->contentsMargins().left(), 0)));
     if (!settings.text(key("Left")).isEmpty() && !settings.text(key("Top")).isEmpty())
         move(ui::pixelsFromTwips(settings.number(key("Left"))),
              ui::pixelsFromTwips(settings.number(key("Top"))));
@@ -358,34 +359,46 @@ void Form7::layOut() {
 
 bool Form7::reload(Reading reading) {
     Rows rows;
+    ListCount count;
     const bool whole = reading == Reading::Everything;
     const bool read = station().attempt([&] {
         Database& general = station().general();
-        // An order or a selection chosen changes neither the values offered nor what the search looks in.
-        if (whole && isRecordList(m_list.kind)) {
-            const QScopedValueRollback filling(m_filling, true);
-            const QStringList values = selectionValues(general, m_list.kind);
-            CbSelec->clear();
-            CbSelec->addItem(text(allChoiceOf(m_list.kind)));
-            CbSelec->addItems(values);
-            if (m_list.selection && !values.contains(*m_list.selection))
-                m_list.selection.reset();
-            CbSelec->setCurrentIndex(m_list.selection ? int(values.indexOf(*m_list.selection)) + 1 : 0);
-        }
         rows = readList(general, m_list, TextCap());
+        // An order or a selection chosen changes neither the values offered nor what the search looks in.
         if (!whole)
             return;
+        // The counts, the values offered and the search come from one reading of the whole list.
         GeneralList all = m_list;
         all.selection.reset();
         all.order = 0;
-        m_finder = Finder(m_list.selection || m_list.order != 0 ? readList(general, all, TextCap()) : rows,
-                          m_list.kind);
+        const Rows allRows =
+            m_list.selection || m_list.order != 0 ? readList(general, all, TextCap()) : Rows();
+        const Rows& wholeList = allRows.empty() ? rows : allRows;
+        count = countOf(wholeList, m_list.kind);
+        m_finder = Finder(wholeList, m_list.kind);
+        if (!isRecordList(m_list.kind))
+            return;
+        const QScopedValueRollback filling(m_filling, true);
+        const QStringList values = selectionValuesOf(wholeList, m_list.kind);
+        CbSelec->clear();
+        CbSelec->addItem(text(allChoiceOf(m_list.kind)));
+        CbSelec->addItems(values);
+        if (m_list.selection && !values.contains(*m_list.selection)) {
+            // The value has gone: the whole list is shown.
+            m_list.selection.reset();
+            rows = wholeList;
+            if (m_list.order != 0)
+                rows = readList(general, m_list, TextCap());
+        }
+        CbSelec->setCurrentIndex(m_list.selection ? int(values.indexOf(*m_list.selection)) + 1 : 0);
     });
     SgLlistat->load(rows);
     SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
     m_list.selectedKeys.clear();
-    if (whole)
-        readCounts();
+    if (whole) {
+        m_list.count = isRecordList(m_list.kind) ? count.rows : SgLlistat->recordCount();
+        LbOrdreNum->setText(isRecordList(m_list.kind) ? QString::number(count.rows) : QString());
+    }
     if (m_list.selection)
         m_list.selectedCount = int(rows.size());
     else
@@ -394,13 +407,6 @@ bool Form7::reload(Reading reading) {
     m_list.orderCaption = CbOrdre->currentText();
     m_list.selectionCaption = CbSelec->currentText();
     return read;
-}
-
-void Form7::readCounts() {
-    ListCount count;
-    station().attempt([&] { count = countList(station().general(), m_list.kind, TextCap()); });
-    m_list.count = isRecordList(m_list.kind) ? count.rows : SgLlistat->recordCount();
-    LbOrdreNum->setText(isRecordList(m_list.kind) ? QString::number(count.rows) : QString());
 }
 
 void Form7::orderChosen() {

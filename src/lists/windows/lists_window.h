@@ -48,7 +48,6 @@ private:
     /// What the list reads again: its rows alone, or also its counts, its selection's values and its search.
     enum class Reading { Rows, Everything };
     bool reload(Reading reading = Reading::Everything);
-    void readCounts();
     void orderChosen();
     void selectionChosen();
     void search(const QString& typed);

@@ -465,6 +465,9 @@ void RecordCard::fillChoices() {
             for (const QStringList& row : box->rows)
                 box->combo->addItem(row.size() > 1 && !row[1].isEmpty() ? row[0] + "  ·  " + row[1] : row[0],
                                     row[0]);
+            // Nothing is chosen until a record or the user chooses it.
+            box->combo->setCurrentIndex(-1);
+            box->combo->setEditText({});
         }
     });
 }
