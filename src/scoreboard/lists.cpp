@@ -1,0 +1,134 @@
+#include "scoreboard/lists.h"
+
+#include "classification/standings.h"
+#include "ranking/teams.h"
+
+namespace brivol::scoreboard {
+namespace {
+
+using classification::Place;
+
+QString labelOf(const Place& place, bool podium) {
+    // The podium repeats a tied place, so that each medal is named.
+    return podium ? u' ' + QString::number(place.number) + ".-" : classification::plainLabel(place);
+}
+
+QString firstFederation(const Rows& members) {
+    for (const Row& member : members) {
+        if (const QString Fed = member.valueOrNull("Fed").toText().trimmed(); !Fed.isEmpty())
+            return Fed;
+    }
+    return {};
+}
+
+std::vector<ListRow> readTeams(Workstation& station, const ListChoice& choice) {
+    using namespace classification;
+    Database& competition = station.competition();
+    const EntryFilter filter{choice.category ? QStringList(*choice.category) : QStringList(), {}};
+    const ranking::TeamRun run = ranking::categoryRun(station, choice.category);
+    // Totals of another selection than the team window's are shown but not stored: the window would only
+    // store its own again at its next tick.
+    const bool windowsOwn = run.selection == ranking::teamWindowRun(station).selection;
+    std::vector<TeamStanding> teams;
+    if (!Workstation::attemptQuietly(
+            [&] { teams = totalTeams(competition, station.state(), run, {filter}, windowsOwn); }))
+        teams = readTeamStandings(competition, station.state(), {filter});
+    std::vector<ListRow> rows;
+    for (const TeamStanding& team : teams) {
+        if (choice.ModePodi && team.place.number > 3)
+            break;
+        rows.push_back({.label = labelOf(team.place, choice.ModePodi),
+                        .place = team.place.number,
+                        .name = team.name(),
+                        .Fed = firstFederation(team.members),
+                        .score = shortScore(team.members.front()["ClasMillor"])});
+    }
+    return rows;
+}
+
+} // namespace
+
+std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
+    using namespace classification;
+    if (choice.listButton == int(ListKind::Teams))
+        return readTeams(station, choice);
+    const std::optional<Apparatus> apparatus = apparatusOfListButton(choice.listButton);
+    const EntryFilter filter{choice.category ? QStringList(*choice.category) : QStringList(), {}};
+    std::vector<ListRow> rows;
+    for (const Standing& standing :
+         readStandings(station.competition(), station.state(), {filter, apparatus, choice.Conjunt})) {
+        if (choice.ModePodi && standing.place.number > 3)
+            break;
+        const Row& entry = standing.entry;
+        const QString Fed = entry.valueOrNull("Fed").toText().trimmed();
+        rows.push_back({.label = labelOf(standing.place, choice.ModePodi),
+                        .place = standing.place.number,
+                        .Dorsal = entry["Dorsal"].toOptionalInt(),
+                        .name = standing.name(),
+                        .side = choice.MostrarFederacio ? Fed : entry["Club"].toText(),
+                        .Fed = Fed,
+                        .Categoria = entry["Categoria"].toText(),
+                        .score = shortScore(entry[resultFields(apparatus).score])});
+    }
+    return rows;
+}
+
+std::vector<ListRow> readRotationList(Database& competition, Apparatus apparatus, int subdivision,
+                                      int rotation, bool MostrarFederacio) {
+    const Rows sheets = competition.query(
+        "SELECT Rot.Num, Rot.Nom, Rot.Club, Rot.Categoria, gim.Fed FROM Rot "
+        "LEFT JOIN gim ON gim.Dorsal = Rot.Num "
+        "WHERE Rot.Aparell = ? AND Rot.Subdivisio = ? AND Rot.Rotacio = ? ORDER BY Rot.OrdrePas, Rot.RowKey",
+        {int(apparatus), subdivision, rotation});
+    std::vector<ListRow> rows;
+    for (const Row& sheet : sheets) {
+        const QString Fed = sheet["Fed"].toText().trimmed();
+        rows.push_back({.Dorsal = sheet["Num"].toOptionalInt(),
+                        .name = "  " + sheet["Nom"].toText(),
+                        .side = MostrarFederacio ? Fed : sheet["Club"].toText(),
+                        .Fed = Fed,
+                        .Categoria = sheet["Categoria"].toText()});
+    }
+    return rows;
+}
+
+bool hasResults(Database& competition, int listButton, const QString& category) {
+    const QString field = listButton == int(ListKind::Teams)
+                              ? QStringLiteral("ClasMillor")
+                              : classification::resultFields(apparatusOfListButton(listButton)).score;
+    return competition
+               .queryValue(QString("SELECT COUNT(*) FROM gim WHERE Categoria = ? AND score(%1) IS NOT NULL")
+                               .arg(quoted(field)),
+                           {category})
+               .toInt() > 0;
+}
+
+bool Pager::forward() {
+    if (!pages() || m_FinalLlistat)
+        return false;
+    m_top += m_perPage;
+    m_FinalLlistat = m_top + m_perPage >= m_rows;
+    return true;
+}
+
+bool Pager::back() {
+    m_FinalLlistat = false;
+    if (m_top == 0)
+        return false;
+    m_top = std::max(0, m_top - m_perPage);
+    return true;
+}
+
+void Pager::toFirst() {
+    m_top = 0;
+    m_FinalLlistat = false;
+}
+
+void Pager::showRow(int row) {
+    if (row < 0 || row >= m_rows)
+        return;
+    m_top = row / m_perPage * m_perPage;
+    m_FinalLlistat = m_top + m_perPage >= m_rows;
+}
+
+} // namespace brivol::scoreboard

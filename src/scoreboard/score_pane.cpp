@@ -1,0 +1,132 @@
+#include "scoreboard/score_pane.h"
+
+#include "common/text.h"
+
+namespace brivol::scoreboard {
+namespace {
+
+QString scoreText(const Value& stored, int decimals) {
+    if (stored.isEmpty())
+        return {};
+    const std::optional<Score> score = stored.toScore();
+    if (!score)
+        return {};
+    if (score->isZero())
+        return QStringLiteral("0");
+    // Marks shown with fewer decimals are cut, never rounded up.
+    return score->cut(decimals).format(1, decimals);
+}
+
+bool served(const PerApparatus<bool>& SenseAcces, Apparatus apparatus) {
+    return !SenseAcces[apparatus];
+}
+
+bool servesAll(const PerApparatus<bool>& SenseAcces) {
+    return std::ranges::none_of(SenseAcces, std::identity());
+}
+
+int firstWhere(const Rows& sheets, const char* field, int value) {
+    const auto found =
+        std::ranges::find_if(sheets, [&](const Row& sheet) { return sheet[field].toOptionalInt() == value; });
+    return found == sheets.end() ? -1 : int(found - sheets.begin());
+}
+
+} // namespace
+
+ScoreTexts scoreTexts(const Row& sheet, const QString& rank) {
+    ScoreTexts texts;
+    texts.LbPunts = scoreText(sheet["TOTAL"], 3);
+    texts.LbExe = scoreText(sheet["TOTALD"], 3);
+    if (!texts.LbExe.isEmpty()) {
+        texts.LbJut = scoreText(sheet["TOTALA"], 2);
+        texts.LbEle = scoreText(sheet["TOTALE"], 2);
+        texts.LbSalt = sheet["TEMPS"].toText().trimmed();
+    }
+    if (const QString penalty = sheet["PANAL"].toText().trimmed(); !penalty.isEmpty())
+        texts.LbPenal = u'-' + penalty;
+    if (!texts.LbPunts.isEmpty() && !rank.trimmed().isEmpty())
+        texts.LbRan = u'(' + rank.trimmed() + u')';
+    texts.LbEquip = sheet["Club"].toText();
+    return texts;
+}
+
+int walkServed(const Rows& sheets, int start, const PerApparatus<bool>& SenseAcces, NavigationMode& mode) {
+    if (sheets.empty() || servesAll(SenseAcces))
+        return start;
+    PerApparatus<bool> passed;
+    int row = start;
+    constexpr int bound = 16;
+    for (int examined = 0; examined < bound; ++examined) {
+        const Row& sheet = sheets.at(row);
+        const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt());
+        if (!apparatus)
+            return row;
+        if (served(SenseAcces, *apparatus)) {
+            const bool validated = sheet["Control"].toInt() == 1;
+            if (mode != NavigationMode::Show || passed[*apparatus] || !validated)
+                return row;
+            passed[*apparatus] = true;
+        }
+        if (examined + 1 < bound)
+            row = (row + 1) % int(sheets.size());
+    }
+    mode = NavigationMode::Bound;
+    return row;
+}
+
+std::optional<SheetChoice> lookUp(Database& competition, const LookUp& request,
+                                  const PerApparatus<bool>& SenseAcces, NavigationMode& mode) {
+    SheetChoice choice;
+    choice.sheets = competition.query(
+        "SELECT * FROM Rot WHERE Num = ? AND Aparell < 7 ORDER BY OrdrePas, RowKey", {request.Num});
+    if (choice.sheets.empty())
+        return std::nullopt;
+    if (request.Aparell) {
+        choice.current = std::max(0, firstWhere(choice.sheets, "Aparell", *request.Aparell));
+        return choice;
+    }
+    choice.current =
+        request.OrdrePas ? std::max(0, firstWhere(choice.sheets, "OrdrePas", *request.OrdrePas)) : 0;
+    if (mode != NavigationMode::Bound)
+        choice.current = walkServed(choice.sheets, choice.current, SenseAcces, mode);
+    return choice;
+}
+
+std::optional<Row> stepPassage(Database& competition, int OrdrePas, Direction direction,
+                               const PerApparatus<bool>& SenseAcces) {
+    QStringList served;
+    for (const Apparatus apparatus : allApparatus) {
+        if (!SenseAcces[apparatus])
+            served << QString::number(int(apparatus));
+    }
+    if (served.isEmpty())
+        return std::nullopt;
+    const bool next = direction == Direction::Next;
+    // A sheet that is not in the order any more steps from where it stood.
+    const QString sql = QString("SELECT * FROM Rot WHERE Aparell IN (%1) AND OrdrePas %2 ? "
+                                "ORDER BY OrdrePas %3, RowKey %3 LIMIT 1")
+                            .arg(served.join(','), next ? ">" : "<", next ? "ASC" : "DESC");
+    return competition.queryRow(sql, {OrdrePas});
+}
+
+RoundCaptions roundCaptions(Language language, int subdivision, int rotation, bool pending) {
+    if (!pending) {
+        const QString classification = text(language, Text::Classification).toUpper();
+        const QString final = text(language, Text::Final).toUpper();
+        if (language == Language::English)
+            return {final, classification};
+        return {classification, final};
+    }
+    const QString rotationSuffix = text(language, Text::RotationSuffix);
+    if (subdivision == 0) {
+        constexpr Text ordinals[] = {Text::First, Text::Second,  Text::Third,  Text::Fourth, Text::Fifth,
+                                     Text::Sixth, Text::Seventh, Text::Eighth, Text::Ninth};
+        const QString ordinal =
+            rotation >= 1 && rotation <= 9 ? text(language, ordinals[rotation - 1]).toUpper() : QString();
+        return {ordinal, rotation != 0 ? std::optional(rotationSuffix.mid(2)) : std::nullopt};
+    }
+    return {QString::number(subdivision) + text(language, Text::SubdivisionSuffix),
+            rotation != 0 ? std::optional(QString::number(rotation) + rotationSuffix) : std::nullopt};
+}
+
+} // namespace brivol::scoreboard
