@@ -1,5 +1,7 @@
 #include "app/installation.h"
 
+#include "scoreboard/layout_store.h"
+
 #include "app/preferences.h"
 #include "common/text.h"
 #include "data/category_apparatus.h"
@@ -112,6 +114,7 @@ Installation prepareInstallation(Workstation& station, const std::function<void(
         chosen(language);
     }
     station.attempt([&] { generateMissingStores(station.folder(), station.access(), language); });
+    station.attempt([&] { scoreboard::generateLayoutStore(station.folder(), station.access()); });
     // A settings file that could not be read may well hold a language: the user would be asked at every
     // start.
     const bool firstStart = !saved && station.settings().fault() == SettingsFault::None;

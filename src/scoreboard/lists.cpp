@@ -13,12 +13,23 @@ QString labelOf(const Place& place, bool podium) {
     return podium ? u' ' + QString::number(place.number) + ".-" : classification::plainLabel(place);
 }
 
-QString firstFederation(const Rows& members) {
-    for (const Row& member : members) {
-        if (const QString Fed = member.valueOrNull("Fed").toText().trimmed(); !Fed.isEmpty())
-            return Fed;
+/// The federations of the entries, by their number: the lists read for a screen do not hold them.
+QHash<int, QString> federations(Database& competition) {
+    QHash<int, QString> byNumber;
+    for (const Row& entry : competition.query("SELECT Dorsal, Fed FROM gim WHERE Fed <> ''"))
+        byNumber.insert(entry["Dorsal"].toInt(), entry["Fed"].toText().trimmed());
+    return byNumber;
+}
+
+/// Each club's first federation, in the stored order of its gymnasts.
+QHash<QString, QString> clubFederations(Database& competition) {
+    QHash<QString, QString> byClub;
+    for (const Row& entry : competition.query(
+             "SELECT Club, Fed FROM gim WHERE Fed <> '' AND Conjunt = 0 AND Club <> '' ORDER BY RowKey")) {
+        if (const QString club = entry["Club"].toText(); !byClub.contains(club))
+            byClub.insert(club, entry["Fed"].toText().trimmed());
     }
-    return {};
+    return byClub;
 }
 
 std::vector<ListRow> readTeams(Workstation& station, const ListChoice& choice) {
@@ -33,6 +44,7 @@ std::vector<ListRow> readTeams(Workstation& station, const ListChoice& choice) {
     if (!Workstation::attemptQuietly(
             [&] { teams = totalTeams(competition, station.state(), run, {filter}, windowsOwn); }))
         teams = readTeamStandings(competition, station.state(), {filter});
+    const QHash<QString, QString> Feds = clubFederations(competition);
     std::vector<ListRow> rows;
     for (const TeamStanding& team : teams) {
         if (choice.ModePodi && team.place.number > 3)
@@ -40,7 +52,7 @@ std::vector<ListRow> readTeams(Workstation& station, const ListChoice& choice) {
         rows.push_back({.label = labelOf(team.place, choice.ModePodi),
                         .place = team.place.number,
                         .name = team.name(),
-                        .Fed = firstFederation(team.members),
+                        .Fed = Feds.value(team.name()),
                         .score = shortScore(team.members.front()["ClasMillor"])});
     }
     return rows;
@@ -54,13 +66,14 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
         return readTeams(station, choice);
     const std::optional<Apparatus> apparatus = apparatusOfListButton(choice.listButton);
     const EntryFilter filter{choice.category ? QStringList(*choice.category) : QStringList(), {}};
+    const QHash<int, QString> Feds = federations(station.competition());
     std::vector<ListRow> rows;
     for (const Standing& standing :
          readStandings(station.competition(), station.state(), {filter, apparatus, choice.Conjunt})) {
         if (choice.ModePodi && standing.place.number > 3)
             break;
         const Row& entry = standing.entry;
-        const QString Fed = entry.valueOrNull("Fed").toText().trimmed();
+        const QString Fed = Feds.value(entry["Dorsal"].toInt());
         rows.push_back({.label = labelOf(standing.place, choice.ModePodi),
                         .place = standing.place.number,
                         .Dorsal = entry["Dorsal"].toOptionalInt(),
