@@ -1,13 +1,12 @@
 #include "app/installation.h"
 
-#include "scoreboard/layout_store.h"
-
 #include "app/preferences.h"
 #include "common/text.h"
 #include "data/category_apparatus.h"
 #include "data/organizer_options.h"
 #include "data/stores.h"
 #include "formats/built_in_formats.h"
+#include "scoreboard/layout_store.h"
 #include "scoring/follow_up.h"
 
 #include <optional>
