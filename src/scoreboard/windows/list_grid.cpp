@@ -1,0 +1,95 @@
+#include "scoreboard/windows/list_grid.h"
+
+#include <QPainter>
+
+namespace brivol::scoreboard {
+
+ListGrid::ListGrid() {
+    setObjectName("SgClas");
+    setAutoFillBackground(true);
+}
+
+void ListGrid::setRows(std::vector<ListRow> rows, bool teams) {
+    m_rows = std::move(rows);
+    m_teams = teams;
+    m_top = 0;
+    m_marked = -1;
+    update();
+}
+
+void ListGrid::setColumns(std::array<Column, 5> columns) {
+    m_columns = columns;
+    update();
+}
+
+void ListGrid::setLook(const QFont& font, QColor text, QColor background, int rowHeight, QSize flag) {
+    setFont(font);
+    m_text = text;
+    QPalette look = palette();
+    look.setColor(QPalette::Window, background);
+    setPalette(look);
+    m_rowHeight = std::max(1, rowHeight);
+    if (flag != m_flag)
+        m_scaled.clear();
+    m_flag = flag;
+    update();
+}
+
+void ListGrid::setTop(int top) {
+    m_top = std::max(0, top);
+    update();
+}
+
+void ListGrid::setMarked(int row) {
+    m_marked = row;
+    update();
+}
+
+void ListGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int shown = height() / m_rowHeight;
+    for (int row = m_top; row < std::min<int>(int(m_rows.size()), m_top + shown); ++row) {
+        const ListRow& listed = m_rows[row];
+        const int y = (row - m_top) * m_rowHeight;
+        int x = 0;
+        const QColor placeColour = listed.label.trimmed().isEmpty() ? m_text
+                                   : listed.place == 1              ? QColor(255, 255, 0)
+                                   : listed.place == 2              ? QColor(255, 255, 255)
+                                   : listed.place == 3              ? QColor(255, 0, 0)
+                                                                    : m_text;
+        const QString cells[] = {listed.label, {}, listed.name, listed.side, listed.score};
+        for (int column = 0; column < int(m_columns.size()); ++column) {
+            const Column& each = m_columns[column];
+            if (each.width <= 0)
+                continue;
+            const QRect cell(x, y, each.width, m_rowHeight);
+            x += each.width;
+            if (column == 1) {
+                if (!m_flagOf || listed.Fed.isEmpty())
+                    continue;
+                auto scaled = m_scaled.constFind(listed.Fed.toUpper());
+                if (scaled == m_scaled.cend()) {
+                    const QImage flag = m_flagOf(listed.Fed);
+                    scaled = m_scaled.insert(
+                        listed.Fed.toUpper(),
+                        flag.isNull() ? QImage()
+                                      : flag.scaled(m_flag.boundedTo(cell.size() - QSize(4, 4)),
+                                                    Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                }
+                if (!scaled->isNull())
+                    painter.drawImage(cell.center() - scaled->rect().center(), *scaled);
+                continue;
+            }
+            painter.setPen(column == 0 ? placeColour : m_text);
+            const QString shown =
+                painter.fontMetrics().elidedText(cells[column], Qt::ElideRight, cell.width() - 8);
+            painter.drawText(cell.adjusted(4, 0, -4, 0), int(each.alignment | Qt::AlignVCenter), shown);
+        }
+        if (row == m_marked) {
+            painter.setPen(QPen(m_text, 2));
+            painter.drawRect(QRect(0, y, x, m_rowHeight).adjusted(1, 1, -1, -1));
+        }
+    }
+}
+
+} // namespace brivol::scoreboard

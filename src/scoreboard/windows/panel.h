@@ -1,0 +1,136 @@
+#pragma once
+
+#include "data/workstation.h"
+#include "formats/pictures.h"
+#include "scoreboard/clocks.h"
+#include "scoreboard/lists.h"
+#include "scoreboard/placement.h"
+#include "scoreboard/score_pane.h"
+#include "scoring/follow_up.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace brivol::scoreboard {
+
+class ListGrid;
+
+/// The scoreboard `Panel`: the display in the hall, borderless and full screen, showing one pane at a time.
+/// The organizer drives it through its mailbox and receive(); on the operator's own screen it is worked from
+/// its keyboard as well. A failed read keeps what is shown until the next look-up or tick.
+class Panel : public QWidget {
+    Q_OBJECT
+
+public:
+    /// `clocks` are lent by the organizer, which owns them and outlives this window.
+    Panel(Workstation& station, Clocks& clocks, QWidget* parent = nullptr);
+    ~Panel() override;
+
+    // The mailbox, which the organizer fills before it calls receive().
+    QString TxNum;    ///< The dorsal to show.
+    int BtNumTag = 0; ///< The apparatus to show it on; 0 for none.
+    Mail Tag;
+
+    /// Acts on the mailbox, as when the window becomes active.
+    void receive();
+
+    /// Where the window stands decides its role: on another screen than the operator's it is driven.
+    void setDriven(bool driven);
+    PanelState& state() { return m_state; }
+    const PanelState& state() const { return m_state; }
+
+    /// Follows the shared file by itself, every `period` seconds, as when no tab drives it.
+    void followFile(int period);
+    /// One tick of that follow-up; opens nothing while the file is unchanged.
+    void followUpTick();
+
+    /// The categories of the combo `CbCateg`, "(All)" first.
+    const QStringList& categories() const { return m_categories; }
+    void chooseCategory(int index);
+
+    const std::vector<ListRow>& listRows() const;
+    const Pager& pager() const { return m_pager; }
+    /// The score pane's label `name`, for the organizer's caption and for tests.
+    QString caption(const QString& name) const;
+
+    /// The digits of the organizer's clocks, each written only when it changed.
+    void showClocks(const ClockFace& face);
+    /// Shows the training pane and starts the countdown (Ctrl+T).
+    void startTraining();
+    /// What the sequence commands show of the Go picture and the clocks.
+    void showGo(Word word);
+
+    /// The rows of the order of passage step to the next or previous entry.
+    void stepPassage(Direction direction);
+
+signals:
+    /// The window has changed what it shows: the organizer takes a thumbnail.
+    void shown();
+    /// The user closed it with Esc twice.
+    void closedByUser();
+    /// The organizer's training countdown is to start, or to stop.
+    void trainingWanted(bool on);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+    void readSettings();
+    void applyLayouts();
+    void placeScorePane();
+    void placeListPane();
+    void placeClockPane();
+    void fillCategories();
+
+    void show(Pane pane);
+    void lookUpShown();
+    void showSheet();
+    void nextApparatus();
+    void typeDigit(QChar digit);
+
+    void listKey(int listButton, bool paging);
+    void buildList();
+    void pageForward();
+    void pageBack();
+    void markFollowed();
+    void nextCategoryWithResults(int step);
+    void showCategoryTitle();
+    void pagingTick();
+    // panel_help.cpp
+    void showHelp();
+
+    Workstation& m_station;
+    Clocks& m_clocks;
+    PanelState m_state;
+    formats::Pictures m_pictures;
+
+    PaneLayout m_notes = emptyLayout(LayoutTable::Notes);
+    PaneLayout m_llistats = emptyLayout(LayoutTable::Llistats);
+    PaneLayout m_crono = emptyLayout(LayoutTable::Crono);
+    int m_FilesPagina = 7;
+
+    std::optional<SheetChoice> m_sheets;
+    QStringList m_categories;
+    Pager m_pager;
+    std::optional<scoring::FollowUp> m_followUp;
+    QTimer m_Timer;  ///< The follow-up.
+    QTimer m_TmAuto; ///< Automatic paging.
+
+    QStackedWidget* m_panes;
+    QWidget* m_PnLocal;
+    QWidget* m_FrNotes;
+    QWidget* m_PnCrono;
+    QWidget* m_PnVideo;
+    std::map<QString, QLabel*> m_labels; ///< By object name.
+    QWidget* m_Linia;
+    QWidget* m_Line1;
+    QWidget* m_Line2;
+    ListGrid* m_SgClas;
+    QWidget* m_help = nullptr;
+};
+
+} // namespace brivol::scoreboard

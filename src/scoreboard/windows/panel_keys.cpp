@@ -1,0 +1,472 @@
+// The scoreboard's keyboard, lists, paging, clocks and follow-up of the shared file.
+
+#include "common/text.h"
+#include "scoreboard/windows/list_grid.h"
+#include "scoreboard/windows/panel.h"
+
+#include <QKeyEvent>
+
+namespace brivol::scoreboard {
+namespace {
+
+QColor colourOf(int stored) {
+    return QColor(stored & 0xFF, stored >> 8 & 0xFF, stored >> 16 & 0xFF);
+}
+
+QColor warningColour(Warning warning, int normal) {
+    switch (warning) {
+    case Warning::Normal: return colourOf(normal);
+    case Warning::Yellow: return QColor(255, 255, 0);
+    case Warning::Orange: return QColor(255, 128, 0);
+    case Warning::Red: return QColor(255, 0, 0);
+    }
+    return colourOf(normal);
+}
+
+void write(QLabel& label, const QString& text) {
+    if (label.text() != text)
+        label.setText(text);
+}
+
+void colour(QLabel& label, const QColor& colour) {
+    if (label.palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette look = label.palette();
+    look.setColor(QPalette::WindowText, colour);
+    label.setPalette(look);
+}
+
+} // namespace
+
+void Panel::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return;
+    const int key = event->key();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (key != Qt::Key_Escape)
+        m_state.EscPremut = false;
+    // Driven from the organizer, the hall's screen takes only what its commands send.
+    if (m_state.SegonMonitor &&
+        !(key == Qt::Key_PageUp || key == Qt::Key_PageDown || (key >= Qt::Key_F2 && key <= Qt::Key_F10)))
+        return;
+    if (key != Qt::Key_T || !control)
+        emit trainingWanted(false);
+    if (m_help && m_help->isVisible()) {
+        if (key == Qt::Key_Space)
+            m_help->hide();
+        return;
+    }
+    m_state.MarcarGimnasta = false;
+    if (m_state.ModeNavegacio != NavigationMode::Bound)
+        m_state.ModeNavegacio = NavigationMode::Show;
+    const bool onScores = m_state.shown == Pane::PnLocal;
+    const bool onList = m_state.shown == Pane::FrNotes;
+    if (key >= Qt::Key_F3 && key <= Qt::Key_F10) {
+        listKey(key - Qt::Key_F3 + 1, control);
+    } else if (key == Qt::Key_Escape) {
+        if (std::exchange(m_state.EscPremut, !m_state.EscPremut)) {
+            emit closedByUser();
+            close();
+            return;
+        }
+    } else if (key == Qt::Key_F2) {
+        show(Pane::PnLocal);
+        m_TmAuto.stop();
+        m_state.PaginacioActiva = false;
+    } else if (key == Qt::Key_F11) {
+        show(Pane::PnVideo);
+    } else if (key == Qt::Key_T && control) {
+        startTraining();
+    } else if (key == Qt::Key_PageDown) {
+        if (onList)
+            pageForward();
+    } else if (key == Qt::Key_PageUp) {
+        if (onList)
+            pageBack();
+    } else if (key == Qt::Key_Home || key == Qt::Key_End) {
+        if (onList && m_categories.size() > 1) {
+            chooseCategory(m_state.categoryIndex == 0 ? 0
+                           : key == Qt::Key_Home      ? 1
+                                                      : int(m_categories.size()) - 1);
+            showCategoryTitle();
+        }
+    } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        // Also the keypad's digits, which type digits.
+        if (onScores)
+            typeDigit(QChar(key));
+    } else if (key == Qt::Key_Backspace) {
+        if (onScores)
+            TxNum.chop(1);
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if ((onScores || onList) && !TxNum.isEmpty()) {
+            lookUpShown();
+            if (onList)
+                markFollowed();
+        }
+    } else if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
+        if (onScores) {
+            m_state.ModeNavegacio = NavigationMode::Show;
+            stepPassage(key == Qt::Key_Plus ? Direction::Next : Direction::Previous);
+        }
+    } else if (key == Qt::Key_Slash) {
+        if (onScores)
+            nextApparatus();
+    } else if (key == Qt::Key_Less || key == Qt::Key_Greater) {
+        if (onList && m_state.categoryIndex != 0) {
+            m_state.MostrarCategoria = !m_state.MostrarCategoria;
+            showCategoryTitle();
+        }
+    } else if (key == Qt::Key_masculine || key == Qt::Key_ordfeminine) {
+        m_state.EsLlistatConjuntPanel = !m_state.EsLlistatConjuntPanel;
+        if (onList)
+            buildList();
+    } else if (key == Qt::Key_Alt) {
+        m_state.ModePodi = !m_state.ModePodi;
+        if (onList)
+            buildList();
+    } else if (key == Qt::Key_F1) {
+        // The key help: see scoreboard/windows/help.cpp.
+        showHelp();
+    }
+    emit shown();
+}
+
+void Panel::typeDigit(QChar digit) {
+    if (TxNum.size() < 4)
+        TxNum += digit;
+}
+
+void Panel::nextApparatus() {
+    if (!m_sheets || m_sheets->sheets.empty())
+        return;
+    m_sheets->current = (m_sheets->current + 1) % int(m_sheets->sheets.size());
+    NavigationMode mode = NavigationMode::NextApparatus;
+    m_sheets->current = walkServed(m_sheets->sheets, m_sheets->current, m_state.SenseAcces, mode);
+    m_station.state().OrdrePasActual = m_sheets->sheets.at(m_sheets->current)["OrdrePas"].toInt();
+    showSheet();
+}
+
+void Panel::stepPassage(Direction direction) {
+    m_state.SentitOrdrePas = direction;
+    const int from = m_sheets ? m_sheets->sheets.at(m_sheets->current)["OrdrePas"].toInt()
+                              : m_station.state().OrdrePasActual;
+    Workstation::attemptQuietly([&] {
+        const std::optional<Row> next =
+            scoreboard::stepPassage(m_station.competition(), from, direction, m_state.SenseAcces);
+        if (!next)
+            return;
+        TxNum = (*next)["Num"].toText();
+        BtNumTag = (*next)["Aparell"].toInt();
+        m_station.state().OrdrePasActual = (*next)["OrdrePas"].toInt();
+        lookUpShown();
+    });
+}
+
+void Panel::listKey(int listButton, bool paging) {
+    m_state.listButton = listButton;
+    for (const char* mark : {"LbExe", "LbJut", "LbEle", "LbPenal", "LbPunts", "LbRan", "LbSalt"})
+        m_labels[mark]->hide();
+    show(Pane::FrNotes);
+    if (paging) {
+        m_state.PaginacioActiva = true;
+        m_TmAuto.start(m_state.IntervalPaginacio);
+        showCategoryTitle();
+    } else {
+        m_state.PaginacioActiva = false;
+        m_TmAuto.stop();
+    }
+    buildList();
+}
+
+void Panel::buildList() {
+    if (m_state.listButton == 0)
+        return;
+    const std::optional<QString> category =
+        m_state.categoryIndex > 0 ? std::optional(m_categories.value(m_state.categoryIndex)) : std::nullopt;
+    std::vector<ListRow> rows;
+    const bool teams = m_state.listButton == int(ListKind::Teams);
+    const bool federations = m_llistats.isVisible(lists::Fed);
+    if (!Workstation::attemptQuietly([&] {
+            rows = readList(m_station, {.listButton = m_state.listButton,
+                                        .Conjunt = m_state.EsLlistatConjuntPanel && !teams,
+                                        .category = category,
+                                        .ModePodi = m_state.ModePodi,
+                                        .MostrarFederacio = federations});
+        }))
+        return;
+
+    // The grid: its place and font from row Llistat, its size from Llistat2, its columns from the shares.
+    const LayoutRow& look = m_llistats[lists::Llistat];
+    QFont font = m_SgClas->font();
+    font.setFamily(look.Font.value_or("Arial"));
+    font.setPointSize(std::clamp(look.Tamany.value_or(36), 1, 400));
+    font.setBold(look.Bold.value_or(false));
+    const int left = pixels(look.Left.value_or(100));
+    int top = pixels(look.Top.value_or(2650));
+    QLabel& title = *m_labels["TxCompe"];
+    if (m_state.ModePodi) {
+        title.setText(m_station.state().TitolCompeticio);
+        title.setGeometry(left, top, m_FrNotes->width() - 2 * left, title.height());
+        title.show();
+        top += title.height() + pixels(100);
+    } else {
+        title.hide();
+    }
+    const ListFit fit = fitList(m_llistats[lists::Llistat2], {.left = left,
+                                                              .top = top,
+                                                              .paneWidth = m_FrNotes->width(),
+                                                              .paneHeight = m_FrNotes->height(),
+                                                              .minRowHeight = QFontMetrics(font).height(),
+                                                              .centred = m_state.CentrarLlistes});
+    m_FilesPagina = fit.FilesPagina;
+    m_SgClas->setGeometry(left, top, fit.width, fit.height);
+    const LayoutRow& flags = m_llistats[lists::Flags];
+    const QSize flag(pixels(flags.Top.value_or(1700)), pixels(flags.Left.value_or(1000)));
+    m_SgClas->setLook(font, colourOf(look.CFont.value_or(0xFFFFFF)),
+                      m_FrNotes->palette().color(QPalette::Window), fit.rowHeight, flag);
+    const auto share = [&](const char* key, int fallback) {
+        return fit.width * m_llistats[key].Left.value_or(fallback) / 100;
+    };
+    const bool showFlags = m_llistats.isVisible(lists::Flags);
+    using Column = ListGrid::Column;
+    if (teams) {
+        const int club = share(lists::NomE, 65);
+        const int flagWidth = showFlags ? std::min(flag.width(), club) : 0;
+        m_SgClas->setColumns({Column{share(lists::RanE, 15), Qt::AlignRight}, Column{flagWidth},
+                              Column{club - flagWidth}, Column{0},
+                              Column{share(lists::TotE, 20), Qt::AlignRight}});
+    } else {
+        const int side = share(lists::EquI, 20);
+        const int flagWidth = showFlags && federations ? std::min(flag.width(), side) : 0;
+        m_SgClas->setColumns({Column{share(lists::RanI, 13), Qt::AlignRight}, Column{flagWidth},
+                              Column{share(lists::NomI, 48)}, Column{side - flagWidth},
+                              Column{share(lists::TotI, 19), Qt::AlignRight}});
+    }
+    m_pager = Pager(int(rows.size()), m_FilesPagina);
+    m_SgClas->setRows(std::move(rows), teams);
+    m_SgClas->setVisible(!m_SgClas->rows().empty() || m_state.ModePodi);
+
+    // The picture of the list, and the captions above it.
+    QLabel& picture = *m_labels["ImClassi"];
+    if (const std::optional<Apparatus> apparatus = apparatusOfListButton(m_state.listButton)) {
+        picture.setScaledContents(true);
+        picture.setPixmap(QPixmap::fromImage(m_pictures.apparatus(*apparatus)));
+        picture.setVisible(m_llistats.isVisible(lists::Aparell, true));
+    } else {
+        picture.hide();
+    }
+    if (m_state.ModePodi) {
+        m_labels["LbSub"]->clear();
+        m_labels["LbRot"]->clear();
+    } else {
+        Workstation::attemptQuietly([&] {
+            Database& competition = m_station.competition();
+            const std::optional<Row> shown =
+                m_sheets ? std::optional(m_sheets->sheets.at(m_sheets->current)) : std::nullopt;
+            const bool pending =
+                competition.queryValue("SELECT COUNT(*) FROM Rot WHERE Control = 0").toInt() > 0;
+            const RoundCaptions captions =
+                roundCaptions(m_station.state().Idioma, shown ? (*shown)["Subdivisio"].toInt() : 0,
+                              shown ? (*shown)["Rotacio"].toInt() : 0, pending);
+            m_labels["LbSub"]->setText(captions.LbSub);
+            m_labels["LbSub"]->adjustSize();
+            if (captions.LbRot) {
+                m_labels["LbRot"]->setText(*captions.LbRot);
+                m_labels["LbRot"]->adjustSize();
+            }
+        });
+    }
+    showCategoryTitle();
+}
+
+void Panel::showCategoryTitle() {
+    if (!m_state.MostrarCategoria)
+        return;
+    QLabel& title = *m_labels["LbCate"];
+    title.setText(m_state.categoryIndex > 0 ? m_categories.value(m_state.categoryIndex) : QString());
+    title.adjustSize();
+}
+
+void Panel::pageForward() {
+    if (m_pager.forward()) {
+        m_SgClas->setTop(m_pager.top());
+        return;
+    }
+    if (m_state.PassarCategoria && m_state.categoryIndex > 0) {
+        nextCategoryWithResults(1);
+    } else if (!m_state.PassarCategoria) {
+        m_pager.toFirst();
+        m_SgClas->setTop(0);
+    }
+}
+
+void Panel::pageBack() {
+    if (m_state.PassarCategoria && m_pager.top() == 0 && m_state.categoryIndex > 1) {
+        chooseCategory(m_state.categoryIndex - 1);
+        showCategoryTitle();
+        return;
+    }
+    m_pager.back();
+    m_SgClas->setTop(m_pager.top());
+}
+
+void Panel::nextCategoryWithResults(int step) {
+    const int count = int(m_categories.size()) - 1;
+    int index = m_state.categoryIndex;
+    for (int tries = 0; tries < count; ++tries) {
+        index = index + step > count ? 1 : index + step;
+        bool found = false;
+        Workstation::attemptQuietly(
+            [&] { found = hasResults(m_station.competition(), m_state.listButton, m_categories.at(index)); });
+        if (found) {
+            chooseCategory(index);
+            showCategoryTitle();
+            return;
+        }
+    }
+}
+
+void Panel::markFollowed() {
+    m_state.MarcarGimnasta = true;
+    const std::vector<ListRow>& rows = m_SgClas->rows();
+    const bool teams = m_state.listButton == int(ListKind::Teams);
+    const auto found = std::ranges::find_if(rows, [&](const ListRow& row) {
+        return teams ? row.name == m_state.ClubGimnasta : row.Dorsal == m_state.NumGimnasta;
+    });
+    if (found == rows.end()) {
+        m_state.MarcarGimnasta = false;
+        m_SgClas->setMarked(-1);
+        m_pager.toFirst();
+    } else {
+        const int row = int(found - rows.begin());
+        m_SgClas->setMarked(row);
+        m_pager.showRow(row);
+    }
+    m_SgClas->setTop(m_pager.top());
+}
+
+void Panel::pagingTick() {
+    if (!m_state.PaginacioActiva || m_state.shown != Pane::FrNotes)
+        return;
+    pageForward();
+    emit shown();
+}
+
+void Panel::startTraining() {
+    show(Pane::PnCrono);
+    m_TmAuto.stop();
+    m_state.PaginacioActiva = false;
+    QLabel& picture = *m_labels["ImCrono"];
+    std::optional<Apparatus> apparatus = apparatusOfListButton(m_state.listButton);
+    if (std::ranges::any_of(m_state.SenseAcces, std::identity())) {
+        for (const Apparatus each : allApparatus) {
+            if (!m_state.SenseAcces[each])
+                apparatus = each;
+        }
+    }
+    picture.setScaledContents(true);
+    picture.setPixmap(apparatus ? QPixmap::fromImage(m_pictures.apparatus(*apparatus)) : QPixmap());
+    emit trainingWanted(true);
+}
+
+void Panel::showClocks(const ClockFace& face) {
+    const int goNormal = m_notes[notes::Time1].CFont.value_or(0xFFFFFF);
+    write(*m_labels["LbTime2(0)"], face.goTens);
+    write(*m_labels["LbTime2(1)"], face.goUnits);
+    for (const char* digit : {"LbTime2(0)", "LbTime2(1)"})
+        colour(*m_labels[digit], warningColour(face.goWarning, goNormal));
+    write(*m_labels["LbTime(0)"], face.minutes);
+    write(*m_labels["LbTime(1)"], ":");
+    write(*m_labels["LbTime(2)"], face.tens);
+    write(*m_labels["LbTime(3)"], face.units);
+
+    // Two training digits stand side by side, one stands centred.
+    const int normal = m_crono[clock::Crono].CFont.value_or(0xFFFFFF);
+    QLabel& tens = *m_labels["LbEnt(0)"];
+    QLabel& units = *m_labels["LbEnt(1)"];
+    write(tens, face.trainingTens);
+    write(units, face.trainingUnits);
+    tens.adjustSize();
+    units.adjustSize();
+    const int cell = tens.fontMetrics().horizontalAdvance(u'0') + 8;
+    const int unitsAt = face.trainingTens.isEmpty() ? tens.x() + cell / 2 : tens.x() + cell;
+    if (units.x() != unitsAt)
+        units.move(unitsAt, tens.y());
+    tens.setVisible(!face.trainingTens.isEmpty());
+    units.show();
+    for (QLabel* digit : {&tens, &units})
+        colour(*digit, warningColour(face.trainingWarning, normal));
+}
+
+void Panel::showGo(Word word) {
+    QLabel& picture = *m_labels["ImGo"];
+    const auto clocks = [&](const char* prefix, int count, bool shown) {
+        for (int digit = 0; digit < count; ++digit)
+            m_labels[QString("%1(%2)").arg(prefix).arg(digit)]->setVisible(shown);
+    };
+    clocks("LbTime", 4, false);
+    clocks("LbTime2", 2, false);
+    if (word == Word::Black) {
+        picture.hide();
+        return;
+    }
+    const bool go = word != Word::Stop;
+    const QImage image = m_pictures.file(go ? "Go.jpg" : "Stop.jpg");
+    if (image.isNull()) {
+        // Without the program folder's picture, a disc of the signal's colour.
+        QImage disc(200, 200, QImage::Format_ARGB32);
+        disc.fill(Qt::transparent);
+        QPainter painter(&disc);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(go ? QColor(0, 170, 0) : QColor(200, 0, 0));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(disc.rect().adjusted(10, 10, -10, -10));
+        painter.end();
+        picture.setScaledContents(false);
+        picture.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        picture.setPixmap(QPixmap::fromImage(disc.scaledToHeight(std::max(1, picture.height()))));
+    } else {
+        picture.setScaledContents(true);
+        picture.setPixmap(QPixmap::fromImage(image));
+    }
+    picture.show();
+    if (word == Word::Go) {
+        write(*m_labels["LbTime2(0)"], "");
+        write(*m_labels["LbTime2(1)"], "0");
+        clocks("LbTime2", 2, m_notes.isVisible(notes::Time1, true));
+    } else if (word == Word::GoExercici && m_notes.isVisible(notes::Time2, true)) {
+        for (const char* digit : {"LbTime(0)", "LbTime(2)", "LbTime(3)"})
+            write(*m_labels[digit], "0");
+        write(*m_labels["LbTime(1)"], ":");
+        clocks("LbTime", 4, true);
+    }
+}
+
+void Panel::followFile(int period) {
+    m_followUp.emplace(m_station.state().NomBaseDades);
+    Workstation::attemptQuietly([&] { m_followUp->CREARMATRIUACTUALITZAR(m_station.competition()); });
+    m_Timer.start(std::max(1, period) * 1000);
+}
+
+void Panel::followUpTick() {
+    if (!m_followUp || !m_followUp->isDue())
+        return;
+    Workstation::attemptQuietly([&] {
+        if (const std::optional<scoring::Exercise> validated =
+                m_followUp->nextValidated(m_station.competition())) {
+            m_followUp->remove(*validated);
+            m_TmAuto.stop();
+            m_state.PaginacioActiva = false;
+            TxNum = QString::number(validated->Num);
+            BtNumTag = int(validated->Aparell);
+            lookUpShown();
+            if (m_state.shown == Pane::FrNotes) {
+                buildList();
+                markFollowed();
+            }
+            emit shown();
+        }
+    });
+}
+
+} // namespace brivol::scoreboard
