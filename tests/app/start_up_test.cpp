@@ -236,7 +236,7 @@ TEST(ProgramTest, StartsInAnEmptyHomeFolder) {
                         patienceInMilliseconds));
     EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
     EXPECT_EQ(savedLanguage().toInt(), int(Language::Portuguese));
-    EXPECT_THAT(QDir(home.filePath(".local/share/Brivol/RG")).entryList({"*.mdb"}), testing::SizeIs(9));
+    EXPECT_THAT(QDir(home.filePath(".local/share/Brivol/RG")).entryList({"*.mdb"}), testing::SizeIs(10));
     program.kill();
     program.waitForFinished();
 }

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/organizer_window.h"
+#include "scoreboard/windows/scoreboard_tab.h"
 #include "scoring/windows/classification_tab.h"
 #include "scoring/windows/follower.h"
 #include "scoring/windows/judging_desk.h"
@@ -32,9 +33,46 @@ void Form2::addDesk() {
     m_follower = new scoring::Follower(*this, m_options, *m_judging, *m_list);
     statusBar()->addPermanentWidget(m_follower);
 
+    m_scoreboard = new scoreboard::ScoreboardTab(station());
+    m_area->addTab(SideTab::Scoreboard, m_scoreboard, text(Text::Panel));
+
     fillDeskHooks();
     connectDesk();
     connectViews();
+    connectScoreboard();
+}
+
+void Form2::connectScoreboard() {
+    serve(Command::ScoreboardTab, [this] {
+        toggleView(Command::ScoreboardTab);
+        if (m_commands->isChecked(Command::ScoreboardTab))
+            m_scoreboard->OmplirCategories();
+    });
+    const auto show = [this](std::optional<int> Num, int apparatus) {
+        // Without a tab that drives it, a scoreboard of a computer that follows the file follows it itself.
+        const bool new_ = !m_scoreboard->panel();
+        m_scoreboard->VISUALITZARPANEL(*this, Num, apparatus);
+        if (new_ && m_scoreboard->panel() && m_options.Terminal == TerminalRole::Control &&
+            !m_commands->isChecked(Command::ScoreboardTab))
+            m_scoreboard->panel()->followFile(m_options.ActualitzarIntervar);
+    };
+    serve(Command::Scoreboard, [this, show] {
+        const std::optional<int> typed = m_judging->PnLocal()->number();
+        const int Dorsal = typed.value_or(m_list->currentEntry()["Dorsal"].toInt());
+        show(Dorsal != 0 ? std::optional(Dorsal) : std::nullopt, 0);
+    });
+    connect(m_judging, &JudgingDesk::scoreAnnounced, this, [this, show](scoring::Exercise exercise) {
+        // Over the organizer's own screen the scoreboard waits for its command: opened by a score, it would
+        // hold up the desk and the follow-up of the shared file.
+        if (!m_scoreboard->panel() && !(m_options.Monitor && scoreboard::hallScreen(screen())))
+            return;
+        show(exercise.Num, int(exercise.Aparell));
+        m_scoreboard->scoreAnnounced(*this, exercise);
+    });
+    connect(m_scoreboard, &scoreboard::ScoreboardTab::panelClosed, this, [this] {
+        Tag = Mailbox::BackFromScoreboard;
+        focusEntry();
+    });
 }
 
 void Form2::fillDeskHooks() {

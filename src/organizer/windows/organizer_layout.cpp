@@ -20,6 +20,7 @@ struct View {
 constexpr View views[] = {
     {Command::ClassificationTab, "LlistatCompe/Classificacions", SideTab::Classification},
     {Command::TasksTab, "LlistatCompe/ControlTareas", SideTab::Tasks},
+    {Command::ScoreboardTab, "LlistatCompe/Editor", SideTab::Scoreboard},
     {Command::Register, "LlistatCompe/RegistreNotes", std::nullopt}};
 
 } // namespace

@@ -9,6 +9,10 @@
 class QLabel;
 class QProgressBar;
 
+namespace brivol::scoreboard {
+class ScoreboardTab;
+}
+
 namespace brivol::scoring {
 class ClassificationTab;
 class Follower;
@@ -84,6 +88,7 @@ private:
     void fillDeskHooks();
     void connectDesk();
     void connectViews();
+    void connectScoreboard();
     void activateDesk(OrganizerRequest request);
     void refreshViews();
     bool mayLeaveDesk();
@@ -114,6 +119,7 @@ private:
     scoring::JudgingDesk* m_judging = nullptr;
     scoring::RegisterView* m_register = nullptr;
     scoring::ClassificationTab* m_classification = nullptr;
+    scoreboard::ScoreboardTab* m_scoreboard = nullptr;
     scoring::Follower* m_follower = nullptr;
     QLabel* m_total = nullptr;
     QLabel* m_order = nullptr;

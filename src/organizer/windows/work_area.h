@@ -13,7 +13,7 @@ class QVBoxLayout;
 namespace brivol::organizer {
 
 /// The tabs of the side panel, by the numbers that the settings keep.
-enum class SideTab { Classification = 0, Tasks = 1 };
+enum class SideTab { Classification = 0, Tasks = 1, Scoreboard = 2 };
 
 /// Arranges the organizer: from the top the locator, the desk, the list beside the side panel `PnClas`, and
 /// the register. It owns the widgets that it is given, and a part that it lacks takes no room.

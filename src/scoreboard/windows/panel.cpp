@@ -321,7 +321,7 @@ QString Panel::caption(const QString& name) const {
     return found == m_labels.end() || !found->second->isVisible() ? QString() : found->second->text();
 }
 
-void Panel::show(Pane pane) {
+void Panel::showPane(Pane pane) {
     m_state.shown = pane;
     m_panes->setCurrentIndex(int(pane));
 }
@@ -341,18 +341,18 @@ void Panel::receive() {
         }
         if (m_state.shown == Pane::FrNotes && mail.word == Word::Empty) {
             lookUpShown();
-            show(Pane::FrNotes);
+            showPane(Pane::FrNotes);
             buildList();
             markFollowed();
         } else {
-            show(Pane::PnLocal);
+            showPane(Pane::PnLocal);
             m_TmAuto.stop();
             m_state.PaginacioActiva = false;
             lookUpShown();
         }
         break;
     case Word::List: listKey(mail.listButton, m_state.PaginarAuto); break;
-    case Word::Media: show(Pane::PnVideo); break;
+    case Word::Media: showPane(Pane::PnVideo); break;
     case Word::Time: startTraining(); break;
     case Word::Black:
     case Word::Go:

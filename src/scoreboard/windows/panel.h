@@ -61,6 +61,9 @@ public:
     /// What the sequence commands show of the Go picture and the clocks.
     void showGo(Word word);
 
+    /// Whether the layout shows the Go count, which the sequence then offers.
+    bool offersGoCount() const { return m_notes.isVisible(notes::Time1, true); }
+
     /// The rows of the order of passage step to the next or previous entry.
     void stepPassage(Direction direction);
 
@@ -86,7 +89,7 @@ private:
     void placeClockPane();
     void fillCategories();
 
-    void show(Pane pane);
+    void showPane(Pane pane);
     void lookUpShown();
     void showSheet();
     void nextApparatus();

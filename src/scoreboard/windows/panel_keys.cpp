@@ -70,11 +70,11 @@ void Panel::keyPressEvent(QKeyEvent* event) {
             return;
         }
     } else if (key == Qt::Key_F2) {
-        show(Pane::PnLocal);
+        showPane(Pane::PnLocal);
         m_TmAuto.stop();
         m_state.PaginacioActiva = false;
     } else if (key == Qt::Key_F11) {
-        show(Pane::PnVideo);
+        showPane(Pane::PnVideo);
     } else if (key == Qt::Key_T && control) {
         startTraining();
     } else if (key == Qt::Key_PageDown) {
@@ -166,7 +166,7 @@ void Panel::listKey(int listButton, bool paging) {
     m_state.listButton = listButton;
     for (const char* mark : {"LbExe", "LbJut", "LbEle", "LbPenal", "LbPunts", "LbRan", "LbSalt"})
         m_labels[mark]->hide();
-    show(Pane::FrNotes);
+    showPane(Pane::FrNotes);
     if (paging) {
         m_state.PaginacioActiva = true;
         m_TmAuto.start(m_state.IntervalPaginacio);
@@ -353,7 +353,7 @@ void Panel::pagingTick() {
 }
 
 void Panel::startTraining() {
-    show(Pane::PnCrono);
+    showPane(Pane::PnCrono);
     m_TmAuto.stop();
     m_state.PaginacioActiva = false;
     QLabel& picture = *m_labels["ImCrono"];

@@ -1,0 +1,305 @@
+#include "scoreboard/windows/scoreboard_tab.h"
+
+#include "common/text.h"
+#include "scoring/live_list.h"
+#include "ui/icons.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace brivol::scoreboard {
+
+QScreen* hallScreen(const QScreen* operatorScreen) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || !operatorScreen)
+        return nullptr;
+    const QRect home = operatorScreen->geometry();
+    QScreen* other = nullptr;
+    for (QScreen* screen : screens) {
+        if (screen == operatorScreen)
+            continue;
+        if (screen->geometry().x() >= home.x() + home.width())
+            return screen;
+        other = other ? other : screen;
+    }
+    return other;
+}
+
+ScoreboardTab::ScoreboardTab(Workstation& station, QWidget* parent) : QWidget(parent), m_station(station) {
+    setObjectName("PnPanel");
+    auto* layout = new QVBoxLayout(this);
+    m_LbCom = new QLabel;
+    m_LbCom->setObjectName("LbCom(1)");
+    m_ImPanel = new QLabel;
+    m_ImPanel->setObjectName("ImPanel");
+    m_ImPanel->setMinimumSize(192, 108);
+    m_ImPanel->setScaledContents(true);
+    m_ImPanel->setFrameStyle(QFrame::Box);
+    m_CbCatePanel = new QComboBox;
+    m_CbCatePanel->setObjectName("CbCatePanel");
+    auto* lists = new QToolBar;
+    lists->setObjectName("TbPanelLlist");
+    auto* steps = new QToolBar;
+    steps->setObjectName("TbAvansar");
+    auto* clocks = new QToolBar;
+    clocks->setObjectName("TbSec");
+    for (QToolBar* bar : {lists, steps, clocks})
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    layout->addWidget(m_LbCom);
+    layout->addWidget(m_ImPanel, 1);
+    layout->addWidget(m_CbCatePanel);
+    layout->addWidget(lists);
+    layout->addWidget(steps);
+    layout->addWidget(clocks);
+
+    const auto t = [&](Text id) { return station.text(id); };
+    addButton(lists, "TbPanelLlist(1)", t(Text::JudgesScores), "view-list-details",
+              [this] { send({Word::Score}); });
+    const std::pair<int, Text> listButtons[] = {
+        {1, Text::IndividualClassificationCommand}, {2, Text::TeamClassificationCommand},
+        {3, Text::RopeClassificationCommand},       {4, Text::HoopClassificationCommand},
+        {5, Text::BallClassificationCommand},       {6, Text::ClubsClassificationCommand},
+        {7, Text::RibbonClassificationCommand},     {8, Text::FreeHandsClassificationCommand}};
+    for (const auto& [button, caption] : listButtons) {
+        addButton(lists, QString("TbPanelLlist(%1)").arg(button + 3), withoutAccessKey(t(caption)),
+                  button == 2   ? "user-group-properties"
+                  : button == 1 ? "user-identity"
+                                : "view-sort-descending",
+                  [this, button] {
+                      send({Word::List, button});
+                  });
+    }
+    addButton(lists, "TbPanelLlist(13)", t(Text::BlackScreen), "video-display",
+              [this] { send({Word::Media}); });
+    m_paging = addButton(lists, "TbPanelLlist(16)", t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')',
+                         "media-playlist-repeat", {});
+    m_podium = addButton(lists, "TbPanelLlist(17)", "Podium", "games-highscores", [this] {
+        if (m_panel) {
+            m_panel->state().ModePodi = m_podium->isChecked();
+            if (m_panel->state().shown == Pane::FrNotes)
+                send({Word::List, m_panel->state().listButton});
+        }
+    });
+    m_groups = addButton(
+        lists, "TbPanelLlist(30)", t(Text::Individual) + " / " + t(Text::Ensembles), "system-users", [this] {
+            if (!m_panel)
+                return;
+            m_panel->state().EsLlistatConjuntPanel = m_groups->isChecked();
+            m_LbCom->setText(m_station.text(Text::Classification) + ' ' +
+                             m_station.text(m_groups->isChecked() ? Text::Ensembles : Text::Individual));
+            if (m_panel->state().shown == Pane::FrNotes &&
+                m_panel->state().listButton != int(ListKind::Teams))
+                send({Word::List, m_panel->state().listButton});
+        });
+    for (QToolButton* toggle : {m_paging, m_podium, m_groups})
+        toggle->setCheckable(true);
+    m_LbCom->setText(t(Text::Classification) + ' ' + t(Text::Individual));
+
+    addButton(steps, "TbAvansar(1)", t(Text::Previous), "go-previous", [this] { send({Word::Previous}); });
+    m_BtActiu = addButton(steps, "BtActiu", {}, "", [this] {
+        if (!m_panel)
+            return;
+        if (m_clocks.SequenciaNum) {
+            m_panel->TxNum = QString::number(*m_clocks.SequenciaNum);
+            m_panel->BtNumTag = m_clocks.AparellSequencia;
+        } else {
+            m_panel->TxNum = m_clocks.BtActiu.section(' ', 0, 0).trimmed();
+        }
+        send({Word::Score});
+    });
+    m_BtActiu->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addButton(steps, "TbAvansar(13)", t(Text::Next), "go-next", [this] { send({Word::Next}); });
+
+    m_sequence = addButton(clocks, "TbSec(1)", captionOf(SequenceStep::Stop), "media-playback-stop",
+                           [this] { sequence(); });
+    m_pause = addButton(clocks, "TbSec(2)", "Stop Time", "media-playback-pause", [this] { pauseOrResume(); });
+    addButton(clocks, "TbSec(3)", "  Training Time   ", "chronometer", [this] { training(); });
+    for (QToolButton* button : {m_sequence, m_pause})
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    connect(m_CbCatePanel, &QComboBox::activated, this, [this](int index) {
+        if (!m_panel || m_panel->state().shown != Pane::FrNotes)
+            return;
+        m_clocks.stopAll();
+        m_panel->chooseCategory(index);
+        send({Word::Cate});
+    });
+    m_clocks.ticked = [this](const ClockFace& face) {
+        if (m_panel) {
+            m_panel->showClocks(face);
+            takeThumbnail();
+        }
+    };
+    OmplirCategories();
+}
+
+ScoreboardTab::~ScoreboardTab() {
+    closePanel();
+}
+
+QToolButton* ScoreboardTab::addButton(QToolBar* bar, const QString& name, const QString& caption,
+                                      const QString& icon, std::function<void()> onClick) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (!icon.isEmpty())
+        button->setIcon(ui::icon(icon));
+    if (onClick)
+        connect(button, &QToolButton::clicked, this, std::move(onClick));
+    bar->addWidget(button);
+    return button;
+}
+
+void ScoreboardTab::OmplirCategories() {
+    m_CbCatePanel->clear();
+    m_CbCatePanel->addItem(m_station.text(Text::AllCategories));
+    Workstation::attemptQuietly(
+        [&] { m_CbCatePanel->addItems(scoring::categoriesInUse(m_station.competition())); });
+}
+
+void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num, int apparatus) {
+    if (!m_panel) {
+        m_panel = new Panel(m_station, m_clocks);
+        connect(m_panel, &Panel::shown, this, &ScoreboardTab::takeThumbnail);
+        connect(m_panel, &Panel::trainingWanted, this, [this](bool on) {
+            if (on)
+                m_clocks.startTraining(countLength(m_station.settings().text("Pantalla/IntervalCrono")));
+            else
+                m_clocks.stopTraining();
+        });
+        connect(m_panel, &QObject::destroyed, this, [this] {
+            m_clocks.stopAll();
+            emit panelClosed();
+        });
+        if (QScreen* hall = hallScreen(organizer.screen())) {
+            // Driven on the hall's screen, it never takes the keyboard.
+            m_panel->setDriven(true);
+            m_panel->setScreen(hall);
+            m_panel->move(hall->geometry().topLeft());
+            m_panel->showFullScreen();
+        } else {
+            m_panel->setWindowModality(Qt::ApplicationModal);
+            m_panel->setScreen(organizer.screen());
+            m_panel->setGeometry(organizer.screen()->geometry());
+            m_panel->showFullScreen();
+            m_panel->activateWindow();
+            m_panel->setFocus();
+        }
+        connect(m_panel->windowHandle(), &QWindow::screenChanged, m_panel,
+                [this, home = QPointer(&organizer)](QScreen* screen) {
+                    // Moved onto the operator's screen when the hall's went away, it acts as on one screen.
+                    m_panel->setDriven(home && screen != home->screen());
+                });
+    }
+    if (Num) {
+        m_panel->TxNum = QString::number(*Num);
+        m_panel->BtNumTag = apparatus;
+    }
+    send({Num ? Word::Score : Word::Empty});
+}
+
+void ScoreboardTab::scoreAnnounced(QWidget&, scoring::Exercise) {
+    m_clocks.BtActiu =
+        m_panel ? m_panel->state().NumGimnasta
+                      ? QString::number(m_panel->state().NumGimnasta) + "  " + m_panel->state().NomGimnasta
+                      : QString()
+                : QString();
+    m_BtActiu->setText(m_clocks.BtActiu);
+}
+
+void ScoreboardTab::closePanel() {
+    m_clocks.stopAll();
+    if (m_panel)
+        m_panel->close();
+}
+
+void ScoreboardTab::send(Mail mail) {
+    if (!m_panel)
+        return;
+    if (mail.word != Word::Time)
+        m_clocks.stopTraining();
+    Panel& panel = *m_panel;
+    panel.state().PaginarAuto = m_paging->isChecked() && (mail.word == Word::List || mail.word == Word::Cate);
+    panel.state().ModePodi = m_podium->isChecked();
+    if (mail.word == Word::List)
+        panel.chooseCategory(m_CbCatePanel->currentIndex());
+    panel.Tag = mail;
+    panel.receive();
+}
+
+void ScoreboardTab::takeThumbnail() {
+    if (m_panel)
+        m_ImPanel->setPixmap(m_panel->grab());
+}
+
+QPixmap ScoreboardTab::thumbnail() const {
+    return m_ImPanel->pixmap();
+}
+
+void ScoreboardTab::setStep(SequenceStep step) {
+    m_clocks.step = step;
+    m_sequence->setText(captionOf(step));
+    const char* icons[] = {"media-playback-stop", "media-playback-start", "media-seek-forward",
+                           "media-playback-pause"};
+    m_sequence->setIcon(ui::icon(icons[int(step)]));
+}
+
+void ScoreboardTab::sequence() {
+    if (!m_panel || m_panel->state().shown != Pane::PnLocal || !m_panel->caption("LbPunts").isEmpty() ||
+        m_clocks.trainingRuns())
+        return;
+    const int shown = m_panel->state().NumGimnasta;
+    if (m_clocks.SequenciaNum && *m_clocks.SequenciaNum != shown && m_clocks.step != SequenceStep::Stop)
+        return;
+    m_clocks.paused = false;
+    m_pause->setText("Stop Time");
+    m_clocks.SequenciaNum = shown;
+    m_clocks.BtActiu = QString::number(shown) + "  " + m_panel->state().NomGimnasta;
+    m_BtActiu->setText(m_clocks.BtActiu);
+    const Settings& settings = m_station.settings();
+    const bool goShown = m_panel->offersGoCount();
+    switch (m_clocks.step) {
+    case SequenceStep::Stop:
+        send({Word::Stop});
+        setStep(goShown ? SequenceStep::Go : SequenceStep::GoExercise);
+        break;
+    case SequenceStep::Go:
+        setStep(SequenceStep::GoExercise);
+        send({Word::Go});
+        m_clocks.startGo(countLength(settings.text("Pantalla/IntervalTimeGo")));
+        break;
+    case SequenceStep::GoExercise:
+        setStep(SequenceStep::EndExercise);
+        send({Word::GoExercici});
+        m_clocks.startExercise();
+        break;
+    case SequenceStep::EndExercise:
+        // The last time stays on the screen.
+        m_clocks.stopClock();
+        setStep(SequenceStep::Stop);
+        break;
+    }
+}
+
+void ScoreboardTab::pauseOrResume() {
+    if (m_clocks.step != SequenceStep::EndExercise || m_clocks.trainingRuns())
+        return;
+    m_clocks.togglePause();
+    m_pause->setText(m_clocks.paused ? "Start Time" : "Stop Time");
+}
+
+void ScoreboardTab::training() {
+    if (!m_panel || m_clocks.RellotgeEnMarxa())
+        return;
+    m_clocks.SequenciaNum.reset();
+    send({Word::Time});
+}
+
+} // namespace brivol::scoreboard

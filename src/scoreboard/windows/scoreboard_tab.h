@@ -1,0 +1,71 @@
+#pragma once
+
+#include "scoreboard/windows/panel.h"
+#include "scoring/follow_up.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QToolBar;
+class QToolButton;
+
+namespace brivol::scoreboard {
+
+/// The organizer's scoreboard tab: the thumbnail `ImPanel`, the lists, the podium, paging, categories, the
+/// three clocks and the button `BtActiu` of the entry last shown. It owns the clocks and lends them to the
+/// scoreboard, which it opens on the hall's screen when there is one, and over the organizer otherwise.
+class ScoreboardTab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ScoreboardTab(Workstation& station, QWidget* parent = nullptr);
+    ~ScoreboardTab() override;
+
+    /// Shows the scoreboard with the entry `Num` on `apparatus` (0 for the one a look-up finds), or as it
+    /// stands for none; `organizer` is the window whose screen is the operator's.
+    void VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num, int apparatus = 0);
+    /// After an accepted score has been shown: `BtActiu` names its entry.
+    void scoreAnnounced(QWidget& organizer, scoring::Exercise exercise);
+    /// Closes the scoreboard, and stops the clocks.
+    void closePanel();
+
+    Panel* panel() const { return m_panel; }
+    Clocks& clocks() { return m_clocks; }
+    /// The thumbnail, as last taken.
+    QPixmap thumbnail() const;
+    /// Fills the category combo `CbCatePanel`.
+    void OmplirCategories();
+
+signals:
+    /// The scoreboard over the organizer has closed: the organizer only takes the focus back.
+    void panelClosed();
+
+private:
+    void send(Mail mail);
+    void takeThumbnail();
+    void sequence();
+    void pauseOrResume();
+    void training();
+    void setStep(SequenceStep step);
+    QToolButton* addButton(QToolBar* bar, const QString& name, const QString& caption, const QString& icon,
+                           std::function<void()> onClick);
+
+    Workstation& m_station;
+    Clocks m_clocks;
+    QPointer<Panel> m_panel;
+    QLabel* m_ImPanel;
+    QComboBox* m_CbCatePanel;
+    QToolButton* m_podium;
+    QToolButton* m_paging;
+    QToolButton* m_groups;
+    QToolButton* m_sequence;
+    QToolButton* m_pause;
+    QToolButton* m_BtActiu;
+    QLabel* m_LbCom;
+};
+
+/// Whether the desktop has a screen beside the operator's: the screen to the right of `operatorScreen`, else
+/// any other. A screen's right edge is x + width.
+QScreen* hallScreen(const QScreen* operatorScreen);
+
+} // namespace brivol::scoreboard
