@@ -1,7 +1,7 @@
 #include "scoreboard/lists.h"
 
 #include "classification/standings.h"
-#include "ranking/teams.h"
+#include "scoring/live_list.h"
 
 namespace brivol::scoreboard {
 namespace {
@@ -33,27 +33,17 @@ QHash<QString, QString> clubFederations(Database& competition) {
 }
 
 std::vector<ListRow> readTeams(Workstation& station, const ListChoice& choice) {
-    using namespace classification;
-    Database& competition = station.competition();
-    const EntryFilter filter{choice.category ? QStringList(*choice.category) : QStringList(), {}};
-    const ranking::TeamRun run = ranking::categoryRun(station, choice.category);
-    // Totals of another selection than the team window's are shown but not stored: the window would only
-    // store its own again at its next tick.
-    const bool windowsOwn = run.selection == ranking::teamWindowRun(station).selection;
-    std::vector<TeamStanding> teams;
-    if (!Workstation::attemptQuietly(
-            [&] { teams = totalTeams(competition, station.state(), run, {filter}, windowsOwn); }))
-        teams = readTeamStandings(competition, station.state(), {filter});
-    const QHash<QString, QString> Feds = clubFederations(competition);
+    const QHash<QString, QString> Feds = clubFederations(station.competition());
     std::vector<ListRow> rows;
-    for (const TeamStanding& team : teams) {
+    for (const scoring::LiveRow& team :
+         scoring::readLiveList(station, {.teams = true, .category = choice.category})) {
         if (choice.ModePodi && team.place.number > 3)
             break;
         rows.push_back({.label = labelOf(team.place, choice.ModePodi),
                         .place = team.place.number,
-                        .name = team.name(),
-                        .Fed = Feds.value(team.name()),
-                        .score = shortScore(team.members.front()["ClasMillor"])});
+                        .name = team.Club,
+                        .Fed = Feds.value(team.Club),
+                        .score = team.score});
     }
     return rows;
 }
