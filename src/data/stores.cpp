@@ -9,19 +9,6 @@
 namespace brivol {
 namespace {
 
-void generateIfMissing(const QString& path, const DatabaseAccess& access,
-                       const std::function<void(Database&)>& fill) {
-    if (QFileInfo::exists(path))
-        return;
-    try {
-        Database::create(path, access, fill);
-    } catch (const DatabaseError&) {
-        // A second program starting at the same moment may have got there first.
-        if (!QFileInfo::exists(path))
-            throw;
-    }
-}
-
 void makeFolder(const QString& path) {
     if (!QDir().mkpath(path))
         throw DatabaseError(DatabaseError::Kind::CannotWrite, "the folder cannot be made", path);
@@ -58,6 +45,19 @@ void fillFederations(Database& file, Language language) {
 }
 
 } // namespace
+
+void generateIfMissing(const QString& path, const DatabaseAccess& access,
+                       const std::function<void(Database&)>& fill) {
+    if (QFileInfo::exists(path))
+        return;
+    try {
+        Database::create(path, access, fill);
+    } catch (const DatabaseError&) {
+        // A second program starting at the same moment may have got there first.
+        if (!QFileInfo::exists(path))
+            throw;
+    }
+}
 
 void fillCompetitionTemplate(Database& file) {
     schema::createTables(file, schema::competitionTables(), 0);

@@ -8,6 +8,10 @@
 
 namespace brivol {
 
+/// Makes the file at `path` with `fill` unless it exists: whole, or not at all.
+void generateIfMissing(const QString& path, const DatabaseAccess& access,
+                       const std::function<void(Database&)>& fill);
+
 /// Turns a new file into the empty competition, at version 0.
 void fillCompetitionTemplate(Database& file);
 

@@ -1,6 +1,7 @@
 #include "scoreboard/layout_store.h"
 
 #include "data/schema.h"
+#include "data/stores.h"
 
 namespace brivol::scoreboard {
 namespace {
@@ -260,16 +261,7 @@ QString layoutStorePath(const ProgramFolder& folder) {
 }
 
 void generateLayoutStore(const ProgramFolder& folder, const DatabaseAccess& access) {
-    const QString path = layoutStorePath(folder);
-    if (QFileInfo::exists(path))
-        return;
-    try {
-        Database::create(path, access, fillStore);
-    } catch (const DatabaseError&) {
-        // Another program starting at the same moment may have made it.
-        if (!QFileInfo::exists(path))
-            throw;
-    }
+    generateIfMissing(layoutStorePath(folder), access, fillStore);
 }
 
 LayoutRows readLayout(const ProgramFolder& folder, const DatabaseAccess& access, LayoutTable table) {
