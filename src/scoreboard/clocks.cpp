@@ -99,6 +99,7 @@ void Clocks::startTraining(int TempsCrono) {
     m_VarTempsEnrere = m_TempsCrono;
     showTraining();
     m_Timer2.start();
+    changed();
 }
 
 void Clocks::stopTraining() {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace brivol::scoreboard {
@@ -65,6 +66,22 @@ struct Mail {
     bool operator==(const Mail&) const = default;
 };
 
+/// A subdivision and rotation of the order of passage; subdivision 0 where the order has none.
+struct Round {
+    int subdivision = 0;
+    int rotation = 0;
+};
+
+/// The switches of the lists. The organizer's tab owns them and lends them to the scoreboard, whose own keys
+/// switch them on the operator's screen; the tab's buttons show them.
+struct ListSwitches {
+    bool EsLlistatConjuntPanel = false; ///< The lists show groups, not individuals.
+    bool ModePodi = false;              ///< The lists show the podium.
+    /// While the organizer's rotation button is down, the round whose running order the apparatus lists
+    /// show instead of their classification.
+    std::function<std::optional<Round>()> rotation = [] { return std::optional<Round>(); };
+};
+
 /// The scoreboard's state while it is loaded. Its values at construction are those of a window just loaded.
 struct PanelState {
     // Its place and role.
@@ -78,18 +95,17 @@ struct PanelState {
     QString NomGimnasta;
     QString ClubGimnasta;
     QString CategoriaGimnasta;
+    bool ConjuntGimnasta = false; ///< The entry shown is a group.
     NavigationMode ModeNavegacio = NavigationMode::None;
     Direction SentitOrdrePas = Direction::Next;
 
     // The lists.
-    int listButton = 0;                 ///< The pressed button of `TbClas`, 1 to 8; 0 for none.
-    bool EsLlistatConjuntPanel = false; ///< The lists show groups, not individuals.
-    bool ModePodi = false;              ///< The lists show the podium.
-    bool MostrarCategoria = true;       ///< `LbCate` follows the chosen category.
-    bool MarcarGimnasta = false;        ///< The row of the entry last shown is marked.
-    bool PassarCategoria = true;        ///< Paging goes on to the next category with results.
-    bool CentrarLlistes = true;         ///< The list's width ends 1500 twips before the pane's right edge.
-    int categoryIndex = 0;              ///< Of the category combo `CbCateg`: 0 is "(All)".
+    int listButton = 0;           ///< The pressed button of `TbClas`, 1 to 8; 0 for none.
+    bool MostrarCategoria = true; ///< `LbCate` follows the chosen category.
+    bool MarcarGimnasta = false;  ///< The row of the entry last shown is marked.
+    bool PassarCategoria = true;  ///< Paging goes on to the next category with results.
+    bool CentrarLlistes = true;   ///< The list's width ends 1500 twips before the pane's right edge.
+    int categoryIndex = 0;        ///< Of the category combo `CbCateg`: 0 is "(All)".
 
     // Paging.
     bool PaginarAuto = false;      ///< The next list key starts automatic paging.

@@ -102,6 +102,18 @@ TEST_F(DeskViews, TheControlComputerTakesOverOneScoreAtEachTick) {
     tick();
     EXPECT_EQ(onDesk(), "2 Aro");
     EXPECT_EQ(stored("SELECT RanTot FROM gim"), "2 1 -");
+
+    // Without a screen for the hall, the scoreboard stands over the organizer, which waits until it closes:
+    // meanwhile the follow-up idles, and it takes over again afterwards.
+    QPointer<QWidget> scoreboard = QApplication::activeModalWidget();
+    ASSERT_TRUE(scoreboard);
+    EXPECT_EQ(scoreboard->objectName(), "Panel");
+    tick();
+    EXPECT_EQ(onDesk(), "2 Aro");
+    QTest::keyClick(scoreboard, Qt::Key_Escape);
+    QTest::keyClick(scoreboard, Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(scoreboard);
     tick();
     tick();
     EXPECT_EQ(onDesk(), "1 Pilota");

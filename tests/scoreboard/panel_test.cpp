@@ -1,6 +1,8 @@
 #include "ranking/ranks.h"
 #include "scoreboard/layout_store.h"
 #include "scoreboard/windows/panel.h"
+#include "scoring/acceptance.h"
+#include "support/file_time.h"
 #include "support/windows/window_test.h"
 
 #include <QTest>
@@ -24,7 +26,8 @@ protected:
 
     Database& file = pc.newCompetition();
     Clocks clocks;
-    QPointer<Panel> panel = new Panel(pc.station, clocks);
+    ListSwitches switches;
+    QPointer<Panel> panel = new Panel(pc.station, clocks, switches);
 };
 
 TEST_F(PanelTest, ShowsAScoreThenAListAndClosesOnASecondEscape) {
@@ -58,6 +61,42 @@ TEST_F(PanelTest, KeypadDigitsTypeTheNumberAndDrivenItTakesNoKeys) {
     panel->setDriven(true);
     QTest::keyClick(panel, Qt::Key_8);
     EXPECT_EQ(panel->TxNum, "7");
+}
+
+TEST_F(PanelTest, BesideTwoTerminalsItShowsEachScoreTheyValidateOneAtEachTick) {
+    for (const char* name : {"Bea", "Cris", "Dana"})
+        samples::addSheet(file, samples::addEntry(file, {name, "Junior", "Reus"}), Aro);
+    samples::addJudges(file, 1, 1, 1);
+    pc.reload();
+    panel->TxNum = "1";
+    panel->Tag = {Word::Score};
+    panel->receive();
+    panel->followFile(5);
+
+    // Each terminal judges in a file of its own connection, in an order that is not that of passage.
+    const auto judge = [&](Database& terminal, int Num, const QString& score) {
+        const RowKey sheet = terminal.queryValue("SELECT RowKey FROM Rot WHERE Num = ?", {Num}).toInt64();
+        scoring::Marks marks{.results = {{score}}, .TOTAL = score};
+        marks.judges[Jury::D][0] = score;
+        scoring::acceptSheet(terminal, {sheet, marks});
+        test::advanceFileTime(file.path());
+    };
+    Database first = pc.station.open(file.path());
+    Database second = pc.station.open(file.path());
+    panel->followUpTick();
+    EXPECT_EQ(panel->caption("LbNom"), "1  Ana"); // Nothing validated yet.
+    judge(second, 4, "07.000");
+    judge(first, 2, "09.000");
+    std::vector<QString> shown;
+    for (int tick = 0; tick < 4; ++tick) {
+        panel->followUpTick();
+        shown.push_back(panel->caption("LbNom") + ' ' + panel->caption("LbPunts"));
+    }
+    EXPECT_THAT(shown,
+                testing::ElementsAre("2  Bea 9.000", "4  Dana 7.000", "4  Dana 7.000", "4  Dana 7.000"));
+    judge(first, 3, "08.000");
+    panel->followUpTick();
+    EXPECT_EQ(panel->caption("LbNom"), "3  Cris");
 }
 
 } // namespace

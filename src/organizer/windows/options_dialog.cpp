@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "data/competition_state.h"
 #include "organizer/list_columns.h"
+#include "scoreboard/windows/monitors.h"
 #include "ui/controls.h"
 
 #include <QGridLayout>
@@ -91,6 +92,9 @@ QWidget* Restring::makeGeneralPage() {
             return;
         station().settings().setFlagText("LlistatCompe/Editor", true);
         station().settings().set("LlistatCompe/PnClasTab", 2);
+        // Whether the desktop has the screen that is asked for.
+        if (!OrganizerOptions::read(station().settings()).Monitor)
+            scoreboard::Monitors(desktop()).exec();
     });
     return makePage(page);
 }

@@ -7,6 +7,7 @@
 #include "organizer/windows/organizer_window.h"
 #include "organizer/windows/selection_dialog.h"
 #include "organizer/windows/sibling_bar.h"
+#include "scoreboard/windows/scoreboard_tab.h"
 
 namespace brivol::organizer {
 namespace {
@@ -48,8 +49,7 @@ void Form2::serveOwnCommands() {
     serve(Command::Withdraw, [this] { m_list->withdrawEntries(); });
     serve(Command::Columns, [this] { Form8(desktop()).exec(); });
     serve(Command::Selection, [this] { chooseCriterion(); });
-    serve(Command::Options,
-          [this] { Restring(desktop(), OrganizerOptions::read(station().settings())).exec(); });
+    serve(Command::Options, [this] { openOptions(OrganizerOptions::read(station().settings())); });
     serve(Command::Locator, [this] { toggleLocator(); });
     serve(Command::TasksTab, [this] { toggleView(Command::TasksTab); });
     serve(Command::ScoreLayout, [this] {
@@ -110,7 +110,13 @@ void Form2::runTask(Task task) {
     if (const std::optional<Command> command = commandOf(task))
         m_commands->run(*command, source);
     else if (const auto proposed = optionsFor(task); proposed && prepareFor(Command::Options, source))
-        Restring(desktop(), *proposed).exec();
+        openOptions(*proposed);
+}
+
+void Form2::openOptions(const OrganizerOptions& proposed) {
+    // Their OK may have changed what the scoreboard shows.
+    if (Restring(desktop(), proposed).exec() == QDialog::Accepted)
+        m_scoreboard->VincOpcions();
 }
 
 } // namespace brivol::organizer

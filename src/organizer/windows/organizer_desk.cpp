@@ -4,11 +4,13 @@
 #include "common/text.h"
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/organizer_window.h"
+#include "scoreboard/windows/monitors.h"
 #include "scoreboard/windows/scoreboard_tab.h"
 #include "scoring/windows/classification_tab.h"
 #include "scoring/windows/follower.h"
 #include "scoring/windows/judging_desk.h"
 #include "scoring/windows/register_view.h"
+#include "scoring/windows/rotation_chooser.h"
 
 #include <QStatusBar>
 
@@ -35,6 +37,11 @@ void Form2::addDesk() {
 
     m_scoreboard = new scoreboard::ScoreboardTab(station());
     m_area->addTab(SideTab::Scoreboard, m_scoreboard, text(Text::Panel));
+    auto* rounds = new scoring::RotationChooser(station(), *m_judging);
+    m_scoreboard->addRotationBar(rounds, rounds->button(1), [rounds] {
+        return std::optional(
+            scoreboard::Round{rounds->subdivision().value_or(0), rounds->rotation().value_or(0)});
+    });
 
     fillDeskHooks();
     connectDesk();
@@ -45,8 +52,10 @@ void Form2::addDesk() {
 void Form2::connectScoreboard() {
     serve(Command::ScoreboardTab, [this] {
         toggleView(Command::ScoreboardTab);
-        if (m_commands->isChecked(Command::ScoreboardTab))
+        if (m_commands->isChecked(Command::ScoreboardTab)) {
             m_scoreboard->OmplirCategories();
+            scoreboard::Monitors(desktop()).exec();
+        }
     });
     const auto show = [this](std::optional<int> Num, int apparatus) {
         // Without a tab that drives it, a scoreboard of a computer that follows the file follows it itself.
@@ -62,10 +71,6 @@ void Form2::connectScoreboard() {
         show(Dorsal != 0 ? std::optional(Dorsal) : std::nullopt, 0);
     });
     connect(m_judging, &JudgingDesk::scoreAnnounced, this, [this, show](scoring::Exercise exercise) {
-        // Over the organizer's own screen the scoreboard waits for its command: opened by a score, it would
-        // hold up the desk and the follow-up of the shared file.
-        if (!m_scoreboard->panel() && !(m_options.Monitor && scoreboard::hallScreen(screen())))
-            return;
         show(exercise.Num, int(exercise.Aparell));
         m_scoreboard->scoreAnnounced(*this, exercise);
     });

@@ -89,6 +89,7 @@ private:
     void connectDesk();
     void connectViews();
     void connectScoreboard();
+    void openOptions(const OrganizerOptions& proposed);
     void activateDesk(OrganizerRequest request);
     void refreshViews();
     bool mayLeaveDesk();

@@ -9,16 +9,15 @@ ListGrid::ListGrid() {
     setAutoFillBackground(true);
 }
 
-void ListGrid::setRows(std::vector<ListRow> rows, bool teams) {
+void ListGrid::setRows(std::vector<ListRow> rows) {
     m_rows = std::move(rows);
-    m_teams = teams;
     m_top = 0;
     m_marked = -1;
     update();
 }
 
-void ListGrid::setColumns(std::array<Column, 5> columns) {
-    m_columns = columns;
+void ListGrid::setColumns(std::vector<Column> columns) {
+    m_columns = std::move(columns);
     update();
 }
 
@@ -45,6 +44,21 @@ void ListGrid::setMarked(int row) {
     update();
 }
 
+void ListGrid::drawFlag(QPainter& painter, const QString& Fed, const QRect& cell) {
+    if (!m_flagOf || Fed.isEmpty())
+        return;
+    auto scaled = m_scaled.constFind(Fed.toUpper());
+    if (scaled == m_scaled.cend()) {
+        const QImage flag = m_flagOf(Fed);
+        scaled = m_scaled.insert(Fed.toUpper(),
+                                 flag.isNull() ? QImage()
+                                               : flag.scaled(m_flag.boundedTo(cell.size() - QSize(4, 4)),
+                                                             Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    if (!scaled->isNull())
+        painter.drawImage(cell.center() - scaled->rect().center(), *scaled);
+}
+
 void ListGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int shown = height() / m_rowHeight;
@@ -57,32 +71,21 @@ void ListGrid::paintEvent(QPaintEvent*) {
                                    : listed.place == 2              ? QColor(255, 255, 255)
                                    : listed.place == 3              ? QColor(255, 0, 0)
                                                                     : m_text;
-        const QString cells[] = {listed.label, {}, listed.name, listed.side, listed.score};
-        for (int column = 0; column < int(m_columns.size()); ++column) {
-            const Column& each = m_columns[column];
+        for (const Column& each : m_columns) {
             if (each.width <= 0)
                 continue;
             const QRect cell(x, y, each.width, m_rowHeight);
             x += each.width;
-            if (column == 1) {
-                if (!m_flagOf || listed.Fed.isEmpty())
-                    continue;
-                auto scaled = m_scaled.constFind(listed.Fed.toUpper());
-                if (scaled == m_scaled.cend()) {
-                    const QImage flag = m_flagOf(listed.Fed);
-                    scaled = m_scaled.insert(
-                        listed.Fed.toUpper(),
-                        flag.isNull() ? QImage()
-                                      : flag.scaled(m_flag.boundedTo(cell.size() - QSize(4, 4)),
-                                                    Qt::KeepAspectRatio, Qt::SmoothTransformation));
-                }
-                if (!scaled->isNull())
-                    painter.drawImage(cell.center() - scaled->rect().center(), *scaled);
+            if (each.cell == Cell::Flag) {
+                drawFlag(painter, listed.Fed, cell);
                 continue;
             }
-            painter.setPen(column == 0 ? placeColour : m_text);
-            const QString shown =
-                painter.fontMetrics().elidedText(cells[column], Qt::ElideRight, cell.width() - 8);
+            const QString text = each.cell == Cell::Rank   ? listed.label
+                                 : each.cell == Cell::Name ? listed.name
+                                 : each.cell == Cell::Side ? listed.side
+                                                           : listed.score;
+            painter.setPen(each.cell == Cell::Rank ? placeColour : m_text);
+            const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, cell.width() - 8);
             painter.drawText(cell.adjusted(4, 0, -4, 0), int(each.alignment | Qt::AlignVCenter), shown);
         }
         if (row == m_marked) {

@@ -2,6 +2,7 @@
 
 #include "scoreboard/lists.h"
 
+#include <QPainter>
 #include <QWidget>
 
 namespace brivol::scoreboard {
@@ -10,18 +11,21 @@ namespace brivol::scoreboard {
 /// places take their own colours and the followed row is marked.
 class ListGrid : public QWidget {
 public:
-    /// A column's share of the width, and its alignment.
+    /// What a column shows of its row.
+    enum class Cell { Rank, Flag, Name, Side, Score };
+    /// A column's cell, its width and its alignment.
     struct Column {
+        Cell cell = Cell::Name;
         int width = 0;
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 
     ListGrid();
 
-    void setRows(std::vector<ListRow> rows, bool teams);
+    void setRows(std::vector<ListRow> rows);
     const std::vector<ListRow>& rows() const { return m_rows; }
-    /// Rank, flag, name, side and score; a width of 0 hides a column.
-    void setColumns(std::array<Column, 5> columns);
+    /// From the left; a width of 0 hides a column.
+    void setColumns(std::vector<Column> columns);
     void setLook(const QFont& font, QColor text, QColor background, int rowHeight, QSize flag);
     void setFlags(std::function<QImage(const QString& Fed)> flagOf) { m_flagOf = std::move(flagOf); }
     /// The first row drawn.
@@ -34,9 +38,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawFlag(QPainter& painter, const QString& Fed, const QRect& cell);
+
     std::vector<ListRow> m_rows;
-    bool m_teams = false;
-    std::array<Column, 5> m_columns{};
+    std::vector<Column> m_columns;
     QColor m_text = Qt::white;
     int m_rowHeight = 40;
     QSize m_flag{66, 40};

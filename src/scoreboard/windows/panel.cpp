@@ -6,6 +6,7 @@
 #include "data/category_apparatus.h"
 #include "data/organizer_options.h"
 #include "scoreboard/windows/list_grid.h"
+#include "scoreboard/windows/panel_look.h"
 #include "scoring/acceptance.h"
 #include "scoring/live_list.h"
 
@@ -16,10 +17,6 @@ namespace brivol::scoreboard {
 namespace {
 
 constexpr int darkBlue = 4194304;
-
-QColor colourOf(int stored) {
-    return QColor(stored & 0xFF, stored >> 8 & 0xFF, stored >> 16 & 0xFF);
-}
 
 void setBackground(QWidget& widget, int stored) {
     widget.setAutoFillBackground(true);
@@ -53,20 +50,6 @@ QLabel* newLabel(QWidget* pane, const QString& name, bool rightAligned = false) 
     label->setProperty("rightAligned", rightAligned);
     label->hide();
     return label;
-}
-
-/// Keeps a self-sizing label's anchor where the layout put it after its text changes.
-void fit(QLabel& label) {
-    label.adjustSize();
-    if (label.property("rightAligned").toBool())
-        label.move(label.property("rightEdge").toInt() - label.width(), label.y());
-}
-
-void setText(QLabel& label, const QString& text) {
-    if (label.text() == text)
-        return;
-    label.setText(text);
-    fit(label);
 }
 
 /// The apply routine of all three panes: what the row has, and only that, changes the control.
@@ -114,9 +97,26 @@ void setPicture(QLabel& label, const QImage& image) {
 
 } // namespace
 
-Panel::Panel(Workstation& station, Clocks& clocks, QWidget* parent)
+QColor colourOf(int stored) {
+    return QColor(stored & 0xFF, stored >> 8 & 0xFF, stored >> 16 & 0xFF);
+}
+
+void fit(QLabel& label) {
+    label.adjustSize();
+    if (label.property("rightAligned").toBool())
+        label.move(label.property("rightEdge").toInt() - label.width(), label.y());
+}
+
+void setText(QLabel& label, const QString& text) {
+    if (label.text() == text)
+        return;
+    label.setText(text);
+    fit(label);
+}
+
+Panel::Panel(Workstation& station, Clocks& clocks, ListSwitches& switches, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_station(station), m_clocks(clocks),
-      m_pictures(station.folder()) {
+      m_switches(switches), m_pictures(station.folder()) {
     setObjectName("Panel");
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -321,6 +321,11 @@ QString Panel::caption(const QString& name) const {
     return found == m_labels.end() || !found->second->isVisible() ? QString() : found->second->text();
 }
 
+void Panel::stopPaging() {
+    m_TmAuto.stop();
+    m_state.PaginacioActiva = false;
+}
+
 void Panel::showPane(Pane pane) {
     m_state.shown = pane;
     m_panes->setCurrentIndex(int(pane));
@@ -328,9 +333,9 @@ void Panel::showPane(Pane pane) {
 
 void Panel::receive() {
     const Mail mail = std::exchange(Tag, Mail{});
-    if (m_state.SegonMonitor) {
-        m_state.MarcarGimnasta = false;
-    }
+    m_state.MarcarGimnasta = false;
+    if (m_state.SegonMonitor && !m_state.PaginarAuto)
+        stopPaging();
     switch (mail.word) {
     case Word::Empty:
     case Word::Score:
@@ -346,8 +351,7 @@ void Panel::receive() {
             markFollowed();
         } else {
             showPane(Pane::PnLocal);
-            m_TmAuto.stop();
-            m_state.PaginacioActiva = false;
+            stopPaging();
             lookUpShown();
         }
         break;
@@ -358,7 +362,13 @@ void Panel::receive() {
     case Word::Go:
     case Word::GoExercici:
     case Word::Stop: showGo(mail.word); break;
-    case Word::Cate: showCategoryTitle(); break;
+    case Word::Cate:
+        if (m_state.PaginarAuto) {
+            m_state.PaginacioActiva = true;
+            m_TmAuto.start(m_state.IntervalPaginacio);
+        }
+        showCategoryTitle();
+        break;
     case Word::Next:
         if (m_state.shown == Pane::FrNotes)
             pageForward();
@@ -400,6 +410,7 @@ void Panel::lookUpShown() {
             m_state.NomGimnasta = sheet["Nom"].toText();
             m_state.ClubGimnasta = sheet["Club"].toText();
             m_state.CategoriaGimnasta = sheet["Categoria"].toText();
+            m_state.ConjuntGimnasta = sheet["Conjunt"].toBool();
             m_station.state().NumActual = m_state.NumGimnasta;
             showSheet();
             if (m_station.state().RanquinPerCategoria) {

@@ -23,8 +23,8 @@ class Panel : public QWidget {
     Q_OBJECT
 
 public:
-    /// `clocks` are lent by the organizer, which owns them and outlives this window.
-    Panel(Workstation& station, Clocks& clocks, QWidget* parent = nullptr);
+    /// `clocks` and `switches` are lent by the organizer, which owns them and outlives this window.
+    Panel(Workstation& station, Clocks& clocks, ListSwitches& switches, QWidget* parent = nullptr);
     ~Panel() override;
 
     // The mailbox, which the organizer fills before it calls receive().
@@ -39,6 +39,10 @@ public:
     void setDriven(bool driven);
     PanelState& state() { return m_state; }
     const PanelState& state() const { return m_state; }
+    const ListSwitches& switches() const { return m_switches; }
+    /// Whether the list shown is the running order of a round: an apparatus list, or none, while the
+    /// organizer's rotation button is down.
+    bool showsRotation() const;
 
     /// Follows the shared file by itself, every `period` seconds, as when no tab drives it.
     void followFile(int period);
@@ -63,6 +67,9 @@ public:
 
     /// Whether the layout shows the Go count, which the sequence then offers.
     bool offersGoCount() const { return m_notes.isVisible(notes::Time1, true); }
+
+    /// Stops automatic paging.
+    void stopPaging();
 
     /// The rows of the order of passage step to the next or previous entry.
     void stepPassage(Direction direction);
@@ -97,6 +104,8 @@ private:
 
     void listKey(int listButton, bool paging);
     void buildList();
+    void placeList(const QFont& font, int top, bool teams);
+    void showRoundCaptions();
     void pageForward();
     void pageBack();
     void markFollowed();
@@ -108,6 +117,7 @@ private:
 
     Workstation& m_station;
     Clocks& m_clocks;
+    ListSwitches& m_switches;
     PanelState m_state;
     formats::Pictures m_pictures;
 

@@ -34,7 +34,10 @@ void Panel::showHelp() {
         "F9 : " + plain(t(Text::RibbonClassificationCommand)),
         "F10 : " + plain(t(Text::FreeHandsClassificationCommand)),
         "F11 : " + t(Text::BlackScreen),
+        "F12 : " + plain(t(Text::OptionsMenu)),
     };
+    // The layout editor and the programmable keys come with the Layouts issue: their lines stand greyed.
+    const QString programmable = "A...Z : " + t(Text::ProgrammableKeys);
     QStringList right{"º : " + t(Text::Individual) + " / " + t(Text::Ensembles)};
     const bool scores = m_state.shown == Pane::PnLocal;
     if (scores) {
@@ -45,14 +48,15 @@ void Panel::showHelp() {
               << "1...9 : " + pair(Text::Gymnast, Text::StartNumber)
               << "Intro : " + (english
                                    ? t(Text::Gymnast) + ' ' + t(Text::StartNumber) + ' ' + t(Text::Search)
-                                   : t(Text::Search) + ' ' + t(Text::StartNumber) + ' ' + t(Text::Gymnast));
+                                   : t(Text::Search) + ' ' + t(Text::StartNumber) + ' ' + t(Text::Gymnast))
+              << programmable;
     } else {
         right << t(Text::HomeKey) + " : " + t(Text::First) + ' ' + t(Text::Category)
               << t(Text::Final) + " : " + t(Text::LastFeminine) + ' ' + t(Text::Category)
               << "Re Pàg : " + t(Text::PageUp) << "Av Pàg : " + t(Text::PageDown)
               << ">< : " + t(Text::Show) + ' ' + t(Text::Category)
               << "Control F3...F8 : " + t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')'
-              << "Alt : Podium";
+              << "Alt : Podium" << programmable;
     }
     right << "Control + T : Training Time"
           << "" << t(Text::SpaceLeavesHelp);
@@ -82,10 +86,15 @@ void Panel::showHelp() {
     rightTitle->setStyleSheet("text-decoration: underline");
     grid->addWidget(rightTitle, 0, 1);
     for (int line = 0; line < std::max(left.size(), right.size()); ++line) {
-        if (line < left.size())
-            grid->addWidget(label(left[line], QString("LbAjuda(%1)").arg(line)), line + 1, 0);
-        if (line < right.size())
-            grid->addWidget(label(right[line], QString("LbAjuda(%1)").arg(13 + line)), line + 1, 1);
+        for (const auto& [lines, column, first] : {std::tuple{&left, 0, 0}, {&right, 1, 13}}) {
+            if (line >= lines->size())
+                continue;
+            QLabel* shown = label(lines->at(line), QString("LbAjuda(%1)").arg(first + line));
+            shown->setEnabled(lines->at(line) != programmable && !lines->at(line).startsWith("F12 "));
+            if (!shown->isEnabled())
+                shown->setStyleSheet("color: gray");
+            grid->addWidget(shown, line + 1, column);
+        }
     }
     help->adjustSize();
     help->move((width() - help->width()) / 2, (height() - help->height()) / 3);

@@ -3,15 +3,12 @@
 #include "common/text.h"
 #include "scoreboard/windows/list_grid.h"
 #include "scoreboard/windows/panel.h"
+#include "scoreboard/windows/panel_look.h"
 
 #include <QKeyEvent>
 
 namespace brivol::scoreboard {
 namespace {
-
-QColor colourOf(int stored) {
-    return QColor(stored & 0xFF, stored >> 8 & 0xFF, stored >> 16 & 0xFF);
-}
 
 QColor warningColour(Warning warning, int normal) {
     switch (warning) {
@@ -71,14 +68,13 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         }
     } else if (key == Qt::Key_F2) {
         showPane(Pane::PnLocal);
-        m_TmAuto.stop();
-        m_state.PaginacioActiva = false;
+        stopPaging();
     } else if (key == Qt::Key_F11) {
         showPane(Pane::PnVideo);
     } else if (key == Qt::Key_T && control) {
         startTraining();
     } else if (key == Qt::Key_PageDown) {
-        if (onList)
+        if (onList && !showsRotation())
             pageForward();
     } else if (key == Qt::Key_PageUp) {
         if (onList)
@@ -117,11 +113,11 @@ void Panel::keyPressEvent(QKeyEvent* event) {
             showCategoryTitle();
         }
     } else if (key == Qt::Key_masculine || key == Qt::Key_ordfeminine) {
-        m_state.EsLlistatConjuntPanel = !m_state.EsLlistatConjuntPanel;
+        m_switches.EsLlistatConjuntPanel = !m_switches.EsLlistatConjuntPanel;
         if (onList)
             buildList();
     } else if (key == Qt::Key_Alt) {
-        m_state.ModePodi = !m_state.ModePodi;
+        m_switches.ModePodi = !m_switches.ModePodi;
         if (onList)
             buildList();
     } else if (key == Qt::Key_F1) {
@@ -172,26 +168,37 @@ void Panel::listKey(int listButton, bool paging) {
         m_TmAuto.start(m_state.IntervalPaginacio);
         showCategoryTitle();
     } else {
-        m_state.PaginacioActiva = false;
-        m_TmAuto.stop();
+        stopPaging();
     }
     buildList();
 }
 
+bool Panel::showsRotation() const {
+    return m_state.listButton != int(ListKind::AllAround) && m_state.listButton != int(ListKind::Teams) &&
+           m_switches.rotation().has_value();
+}
+
 void Panel::buildList() {
-    if (m_state.listButton == 0)
+    const std::optional<Round> round = m_switches.rotation();
+    const bool rotation = showsRotation();
+    if (m_state.listButton == 0 && !rotation)
         return;
     const std::optional<QString> category =
         m_state.categoryIndex > 0 ? std::optional(m_categories.value(m_state.categoryIndex)) : std::nullopt;
     std::vector<ListRow> rows;
     const bool teams = m_state.listButton == int(ListKind::Teams);
     const bool federations = m_llistats.isVisible(lists::Fed);
+    const std::optional<Apparatus> apparatus = apparatusOfListButton(m_state.listButton);
     if (!Workstation::attemptQuietly([&] {
-            rows = readList(m_station, {.listButton = m_state.listButton,
-                                        .Conjunt = m_state.EsLlistatConjuntPanel && !teams,
-                                        .category = category,
-                                        .ModePodi = m_state.ModePodi,
-                                        .MostrarFederacio = federations});
+            if (!rotation)
+                rows = readList(m_station, {.listButton = m_state.listButton,
+                                            .Conjunt = m_switches.EsLlistatConjuntPanel && !teams,
+                                            .category = category,
+                                            .ModePodi = m_switches.ModePodi,
+                                            .MostrarFederacio = federations});
+            else if (apparatus)
+                rows = readRotationList(m_station.competition(), *apparatus, round->subdivision,
+                                        round->rotation, federations);
         }))
         return;
 
@@ -201,10 +208,11 @@ void Panel::buildList() {
     font.setFamily(look.Font.value_or("Arial"));
     font.setPointSize(std::clamp(look.Tamany.value_or(36), 1, 400));
     font.setBold(look.Bold.value_or(false));
-    const int left = pixels(look.Left.value_or(100));
     int top = pixels(look.Top.value_or(2650));
     QLabel& title = *m_labels["TxCompe"];
-    if (m_state.ModePodi) {
+    const bool podium = m_switches.ModePodi && !rotation;
+    if (podium) {
+        const int left = pixels(look.Left.value_or(100));
         title.setText(m_station.state().TitolCompeticio);
         title.setGeometry(left, top, m_FrNotes->width() - 2 * left, title.height());
         title.show();
@@ -212,6 +220,43 @@ void Panel::buildList() {
     } else {
         title.hide();
     }
+    placeList(font, top, teams);
+    m_pager = Pager(int(rows.size()), m_FilesPagina);
+    m_SgClas->setRows(std::move(rows));
+    m_SgClas->setVisible(!m_SgClas->rows().empty() || podium);
+
+    // The picture of the list, and the captions above it.
+    QLabel& picture = *m_labels["ImClassi"];
+    if (apparatus) {
+        picture.setScaledContents(true);
+        picture.setPixmap(QPixmap::fromImage(m_pictures.apparatus(*apparatus)));
+        picture.setVisible(m_llistats.isVisible(lists::Aparell, true));
+    } else {
+        picture.hide();
+    }
+    if (rotation) {
+        const RoundCaptions captions =
+            roundCaptions(m_station.state().Idioma, round->subdivision, round->rotation, true);
+        setText(*m_labels["LbSub"], captions.LbSub);
+        setText(*m_labels["LbRot"], captions.LbRot.value_or(QString()));
+        m_labels["LbCate"]->hide();
+        return;
+    }
+    m_labels["LbCate"]->setVisible(m_llistats.isVisible(lists::Cate, true));
+    if (podium) {
+        m_labels["LbSub"]->clear();
+        m_labels["LbRot"]->clear();
+    } else {
+        showRoundCaptions();
+    }
+    showCategoryTitle();
+}
+
+/// The grid's size from row Llistat2 and its columns from the shares of the width. The flag cell takes its
+/// room from the club's column, or in the list of teams from the club's name.
+void Panel::placeList(const QFont& font, int top, bool teams) {
+    const LayoutRow& look = m_llistats[lists::Llistat];
+    const int left = pixels(look.Left.value_or(100));
     const ListFit fit = fitList(m_llistats[lists::Llistat2], {.left = left,
                                                               .top = top,
                                                               .paneWidth = m_FrNotes->width(),
@@ -225,58 +270,44 @@ void Panel::buildList() {
     m_SgClas->setLook(font, colourOf(look.CFont.value_or(0xFFFFFF)),
                       m_FrNotes->palette().color(QPalette::Window), fit.rowHeight, flag);
     const auto share = [&](const char* key, int fallback) {
-        return fit.width * m_llistats[key].Left.value_or(fallback) / 100;
+        return fit.width * std::clamp(m_llistats[key].Left.value_or(fallback), 0, 100) / 100;
     };
     const bool showFlags = m_llistats.isVisible(lists::Flags);
+    const auto flagOf = [&](int room) { return showFlags ? std::min(flag.width(), room) : 0; };
+    using enum ListGrid::Cell;
     using Column = ListGrid::Column;
-    if (teams) {
+    if (showsRotation()) {
+        const int side = share(lists::EquI, 24);
+        m_SgClas->setColumns(
+            {Column{Side, side - flagOf(side)}, Column{Flag, flagOf(side)}, Column{Name, fit.width - side}});
+    } else if (teams) {
         const int club = share(lists::NomE, 65);
-        const int flagWidth = showFlags ? std::min(flag.width(), club) : 0;
-        m_SgClas->setColumns({Column{share(lists::RanE, 15), Qt::AlignRight}, Column{flagWidth},
-                              Column{club - flagWidth}, Column{0},
-                              Column{share(lists::TotE, 20), Qt::AlignRight}});
+        m_SgClas->setColumns({Column{Rank, share(lists::RanE, 15), Qt::AlignRight},
+                              Column{Flag, flagOf(club)}, Column{Name, club - flagOf(club)},
+                              Column{Score, share(lists::TotE, 20), Qt::AlignRight}});
     } else {
-        const int side = share(lists::EquI, 20);
-        const int flagWidth = showFlags && federations ? std::min(flag.width(), side) : 0;
-        m_SgClas->setColumns({Column{share(lists::RanI, 13), Qt::AlignRight}, Column{flagWidth},
-                              Column{share(lists::NomI, 48)}, Column{side - flagWidth},
-                              Column{share(lists::TotI, 19), Qt::AlignRight}});
+        const int side = share(lists::EquI, 24);
+        m_SgClas->setColumns({Column{Rank, share(lists::RanI, 15), Qt::AlignRight},
+                              Column{Name, share(lists::NomI, 40)}, Column{Side, side - flagOf(side)},
+                              Column{Flag, flagOf(side)},
+                              Column{Score, share(lists::TotI, 21), Qt::AlignRight}});
     }
-    m_pager = Pager(int(rows.size()), m_FilesPagina);
-    m_SgClas->setRows(std::move(rows), teams);
-    m_SgClas->setVisible(!m_SgClas->rows().empty() || m_state.ModePodi);
+}
 
-    // The picture of the list, and the captions above it.
-    QLabel& picture = *m_labels["ImClassi"];
-    if (const std::optional<Apparatus> apparatus = apparatusOfListButton(m_state.listButton)) {
-        picture.setScaledContents(true);
-        picture.setPixmap(QPixmap::fromImage(m_pictures.apparatus(*apparatus)));
-        picture.setVisible(m_llistats.isVisible(lists::Aparell, true));
-    } else {
-        picture.hide();
-    }
-    if (m_state.ModePodi) {
-        m_labels["LbSub"]->clear();
-        m_labels["LbRot"]->clear();
-    } else {
-        Workstation::attemptQuietly([&] {
-            Database& competition = m_station.competition();
-            const std::optional<Row> shown =
-                m_sheets ? std::optional(m_sheets->sheets.at(m_sheets->current)) : std::nullopt;
-            const bool pending =
-                competition.queryValue("SELECT COUNT(*) FROM Rot WHERE Control = 0").toInt() > 0;
-            const RoundCaptions captions =
-                roundCaptions(m_station.state().Idioma, shown ? (*shown)["Subdivisio"].toInt() : 0,
-                              shown ? (*shown)["Rotacio"].toInt() : 0, pending);
-            m_labels["LbSub"]->setText(captions.LbSub);
-            m_labels["LbSub"]->adjustSize();
-            if (captions.LbRot) {
-                m_labels["LbRot"]->setText(*captions.LbRot);
-                m_labels["LbRot"]->adjustSize();
-            }
-        });
-    }
-    showCategoryTitle();
+/// The round of the sheet shown, or the final's captions once nothing is pending.
+void Panel::showRoundCaptions() {
+    Workstation::attemptQuietly([&] {
+        Database& competition = m_station.competition();
+        const std::optional<Row> shown =
+            m_sheets ? std::optional(m_sheets->sheets.at(m_sheets->current)) : std::nullopt;
+        const bool pending = competition.queryValue("SELECT COUNT(*) FROM Rot WHERE Control = 0").toInt() > 0;
+        const RoundCaptions captions =
+            roundCaptions(m_station.state().Idioma, shown ? (*shown)["Subdivisio"].toInt() : 0,
+                          shown ? (*shown)["Rotacio"].toInt() : 0, pending);
+        setText(*m_labels["LbSub"], captions.LbSub);
+        if (captions.LbRot)
+            setText(*m_labels["LbRot"], *captions.LbRot);
+    });
 }
 
 void Panel::showCategoryTitle() {
@@ -346,7 +377,7 @@ void Panel::markFollowed() {
 }
 
 void Panel::pagingTick() {
-    if (!m_state.PaginacioActiva || m_state.shown != Pane::FrNotes)
+    if (!m_state.PaginacioActiva || m_state.shown != Pane::FrNotes || showsRotation())
         return;
     pageForward();
     emit shown();
@@ -354,8 +385,7 @@ void Panel::pagingTick() {
 
 void Panel::startTraining() {
     showPane(Pane::PnCrono);
-    m_TmAuto.stop();
-    m_state.PaginacioActiva = false;
+    stopPaging();
     QLabel& picture = *m_labels["ImCrono"];
     std::optional<Apparatus> apparatus = apparatusOfListButton(m_state.listButton);
     if (std::ranges::any_of(m_state.SenseAcces, std::identity())) {
@@ -455,8 +485,7 @@ void Panel::followUpTick() {
         if (const std::optional<scoring::Exercise> validated =
                 m_followUp->nextValidated(m_station.competition())) {
             m_followUp->remove(*validated);
-            m_TmAuto.stop();
-            m_state.PaginacioActiva = false;
+            stopPaging();
             TxNum = QString::number(validated->Num);
             BtNumTag = int(validated->Aparell);
             lookUpShown();

@@ -1,6 +1,7 @@
 #include "scoreboard/windows/scoreboard_tab.h"
 
 #include "common/text.h"
+#include "data/organizer_options.h"
 #include "scoring/live_list.h"
 #include "ui/icons.h"
 
@@ -30,7 +31,12 @@ QScreen* hallScreen(const QScreen* operatorScreen) {
     return other;
 }
 
-ScoreboardTab::ScoreboardTab(Workstation& station, QWidget* parent) : QWidget(parent), m_station(station) {
+QScreen* screenForScoreboard(const Settings& settings, const QScreen* operatorScreen) {
+    return OrganizerOptions::read(settings).Monitor ? hallScreen(operatorScreen) : nullptr;
+}
+
+ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
+    : m_station(station), m_clocks(std::move(now)) {
     setObjectName("PnPanel");
     auto* layout = new QVBoxLayout(this);
     m_LbCom = new QLabel;
@@ -42,6 +48,10 @@ ScoreboardTab::ScoreboardTab(Workstation& station, QWidget* parent) : QWidget(pa
     m_ImPanel->setFrameStyle(QFrame::Box);
     m_CbCatePanel = new QComboBox;
     m_CbCatePanel->setObjectName("CbCatePanel");
+    // The media resources come with the layout editor.
+    m_CbRecursos = new QComboBox;
+    m_CbRecursos->setObjectName("CbRecursos");
+    m_CbRecursos->setEnabled(false);
     auto* lists = new QToolBar;
     lists->setObjectName("TbPanelLlist");
     auto* steps = new QToolBar;
@@ -54,12 +64,15 @@ ScoreboardTab::ScoreboardTab(Workstation& station, QWidget* parent) : QWidget(pa
     layout->addWidget(m_ImPanel, 1);
     layout->addWidget(m_CbCatePanel);
     layout->addWidget(lists);
+    layout->addWidget(m_CbRecursos);
     layout->addWidget(steps);
     layout->addWidget(clocks);
 
     const auto t = [&](Text id) { return station.text(id); };
-    addButton(lists, "TbPanelLlist(1)", t(Text::JudgesScores), "view-list-details",
-              [this] { send({Word::Score}); });
+    addButton(lists, "TbPanelLlist(1)", t(Text::JudgesScores), "view-list-details", [this] {
+        releaseRotation();
+        send({Word::Score});
+    });
     const std::pair<int, Text> listButtons[] = {
         {1, Text::IndividualClassificationCommand}, {2, Text::TeamClassificationCommand},
         {3, Text::RopeClassificationCommand},       {4, Text::HoopClassificationCommand},
@@ -76,34 +89,35 @@ ScoreboardTab::ScoreboardTab(Workstation& station, QWidget* parent) : QWidget(pa
     }
     addButton(lists, "TbPanelLlist(13)", t(Text::BlackScreen), "video-display",
               [this] { send({Word::Media}); });
+    // The layout editor and the media resources come with the Layouts issue.
+    addButton(lists, "TbPanelLlist(14)", withoutAccessKey(t(Text::OptionsMenu)), "configure", {})
+        ->setEnabled(false);
+    addButton(lists, "TbPanelLlist(24)", t(Text::Images), "folder-pictures", {})->setEnabled(false);
     m_paging = addButton(lists, "TbPanelLlist(16)", t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')',
                          "media-playlist-repeat", {});
     m_podium = addButton(lists, "TbPanelLlist(17)", "Podium", "games-highscores", [this] {
-        if (m_panel) {
-            m_panel->state().ModePodi = m_podium->isChecked();
-            if (m_panel->state().shown == Pane::FrNotes)
-                send({Word::List, m_panel->state().listButton});
-        }
+        m_switches.ModePodi = m_podium->isChecked();
+        if (m_panel && m_panel->state().shown == Pane::FrNotes)
+            send({Word::List, m_panel->state().listButton});
     });
-    m_groups = addButton(
-        lists, "TbPanelLlist(30)", t(Text::Individual) + " / " + t(Text::Ensembles), "system-users", [this] {
-            if (!m_panel)
-                return;
-            m_panel->state().EsLlistatConjuntPanel = m_groups->isChecked();
-            m_LbCom->setText(m_station.text(Text::Classification) + ' ' +
-                             m_station.text(m_groups->isChecked() ? Text::Ensembles : Text::Individual));
-            if (m_panel->state().shown == Pane::FrNotes &&
-                m_panel->state().listButton != int(ListKind::Teams))
-                send({Word::List, m_panel->state().listButton});
-        });
+    m_groups = addButton(lists, "TbPanelLlist(30)", t(Text::Individual) + " / " + t(Text::Ensembles),
+                         "system-users", [this] {
+                             releaseRotation();
+                             m_switches.EsLlistatConjuntPanel = m_groups->isChecked();
+                             showSwitches();
+                             if (m_panel && m_panel->state().shown == Pane::FrNotes &&
+                                 m_panel->state().listButton != int(ListKind::Teams))
+                                 send({Word::List, m_panel->state().listButton});
+                         });
     for (QToolButton* toggle : {m_paging, m_podium, m_groups})
         toggle->setCheckable(true);
-    m_LbCom->setText(t(Text::Classification) + ' ' + t(Text::Individual));
+    showSwitches();
 
     addButton(steps, "TbAvansar(1)", t(Text::Previous), "go-previous", [this] { send({Word::Previous}); });
     m_BtActiu = addButton(steps, "BtActiu", {}, "", [this] {
         if (!m_panel)
             return;
+        releaseRotation();
         if (m_clocks.SequenciaNum) {
             m_panel->TxNum = QString::number(*m_clocks.SequenciaNum);
             m_panel->BtNumTag = m_clocks.AparellSequencia;
@@ -166,8 +180,11 @@ void ScoreboardTab::OmplirCategories() {
 
 void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num, int apparatus) {
     if (!m_panel) {
-        m_panel = new Panel(m_station, m_clocks);
-        connect(m_panel, &Panel::shown, this, &ScoreboardTab::takeThumbnail);
+        m_panel = new Panel(m_station, m_clocks, m_switches);
+        connect(m_panel, &Panel::shown, this, [this] {
+            showSwitches();
+            takeThumbnail();
+        });
         connect(m_panel, &Panel::trainingWanted, this, [this](bool on) {
             if (on)
                 m_clocks.startTraining(countLength(m_station.settings().text("Pantalla/IntervalCrono")));
@@ -178,13 +195,14 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
             m_clocks.stopAll();
             emit panelClosed();
         });
-        if (QScreen* hall = hallScreen(organizer.screen())) {
+        if (QScreen* hall = screenForScoreboard(m_station.settings(), organizer.screen())) {
             // Driven on the hall's screen, it never takes the keyboard.
             m_panel->setDriven(true);
             m_panel->setScreen(hall);
             m_panel->move(hall->geometry().topLeft());
             m_panel->showFullScreen();
         } else {
+            // Over the organizer, which waits until it is closed: its follow-up of the file idles meanwhile.
             m_panel->setWindowModality(Qt::ApplicationModal);
             m_panel->setScreen(organizer.screen());
             m_panel->setGeometry(organizer.screen()->geometry());
@@ -203,6 +221,48 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
         m_panel->BtNumTag = apparatus;
     }
     send({Num ? Word::Score : Word::Empty});
+    if (Num && m_panel && m_panel->state().NumGimnasta == *Num) {
+        // The lists follow the entry shown: groups for a group.
+        m_switches.EsLlistatConjuntPanel = m_panel->state().ConjuntGimnasta;
+        showSwitches();
+    }
+}
+
+void ScoreboardTab::addRotationBar(QToolBar* bar, QAction* button,
+                                   std::function<std::optional<Round>()> round) {
+    m_Tbrdre = button;
+    m_switches.rotation = [button, round = std::move(round)] {
+        return button->isChecked() ? round() : std::nullopt;
+    };
+    static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_CbRecursos), bar);
+    connect(button, &QAction::toggled, this, [this](bool down) {
+        // The running order of a round is not paged.
+        if (down && m_paging->isChecked()) {
+            m_paging->setChecked(false);
+            if (m_panel)
+                m_panel->stopPaging();
+        }
+    });
+}
+
+void ScoreboardTab::releaseRotation() {
+    if (m_Tbrdre)
+        m_Tbrdre->setChecked(false);
+}
+
+void ScoreboardTab::showSwitches() {
+    m_podium->setChecked(m_switches.ModePodi);
+    m_groups->setChecked(m_switches.EsLlistatConjuntPanel);
+    const auto t = [this](Text id) { return m_station.text(id); };
+    // The caption names the lists shown, the tip the other choice.
+    const bool groups = m_switches.EsLlistatConjuntPanel;
+    m_LbCom->setText(t(Text::Classification) + ' ' + t(groups ? Text::Ensembles : Text::Individual));
+    m_groups->setToolTip(t(Text::Classification) + ' ' + t(groups ? Text::Individual : Text::Ensembles));
+}
+
+void ScoreboardTab::VincOpcions() {
+    if (m_panel)
+        send({Word::VincOpcions});
 }
 
 void ScoreboardTab::scoreAnnounced(QWidget&, scoring::Exercise) {
@@ -227,7 +287,6 @@ void ScoreboardTab::send(Mail mail) {
         m_clocks.stopTraining();
     Panel& panel = *m_panel;
     panel.state().PaginarAuto = m_paging->isChecked() && (mail.word == Word::List || mail.word == Word::Cate);
-    panel.state().ModePodi = m_podium->isChecked();
     if (mail.word == Word::List)
         panel.chooseCategory(m_CbCatePanel->currentIndex());
     panel.Tag = mail;

@@ -12,13 +12,15 @@ class QToolButton;
 namespace brivol::scoreboard {
 
 /// The organizer's scoreboard tab: the thumbnail `ImPanel`, the lists, the podium, paging, categories, the
-/// three clocks and the button `BtActiu` of the entry last shown. It owns the clocks and lends them to the
-/// scoreboard, which it opens on the hall's screen when there is one, and over the organizer otherwise.
+/// rotation lists, the three clocks and the button `BtActiu` of the entry last shown. It owns the clocks and
+/// the lists' switches and lends them to the scoreboard, which it opens on the hall's screen when the
+/// extended desktop is on and there is one, and modal over the organizer otherwise.
 class ScoreboardTab : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ScoreboardTab(Workstation& station, QWidget* parent = nullptr);
+    /// The clocks keep time on `now`.
+    explicit ScoreboardTab(Workstation& station, Clocks::Now now = std::chrono::steady_clock::now);
     ~ScoreboardTab() override;
 
     /// Shows the scoreboard with the entry `Num` on `apparatus` (0 for the one a look-up finds), or as it
@@ -31,6 +33,13 @@ public:
 
     Panel* panel() const { return m_panel; }
     Clocks& clocks() { return m_clocks; }
+    const ListSwitches& switches() const { return m_switches; }
+    /// Places the organizer's rotation toolbar `Tbrdre` under the lists: while `button` is down, the
+    /// apparatus lists show the running order of the round that `round` gives.
+    void addRotationBar(QToolBar* bar, QAction* button, std::function<std::optional<Round>()> round);
+    /// The layout editor's OK or the organizer's options: the scoreboard reads its settings and layouts
+    /// again.
+    void VincOpcions();
     /// The thumbnail, as last taken.
     QPixmap thumbnail() const;
     /// Fills the category combo `CbCatePanel`.
@@ -42,6 +51,8 @@ signals:
 
 private:
     void send(Mail mail);
+    void showSwitches();
+    void releaseRotation();
     void takeThumbnail();
     void sequence();
     void pauseOrResume();
@@ -52,9 +63,12 @@ private:
 
     Workstation& m_station;
     Clocks m_clocks;
+    ListSwitches m_switches;
+    QAction* m_Tbrdre = nullptr;
     QPointer<Panel> m_panel;
     QLabel* m_ImPanel;
     QComboBox* m_CbCatePanel;
+    QComboBox* m_CbRecursos;
     QToolButton* m_podium;
     QToolButton* m_paging;
     QToolButton* m_groups;
@@ -67,5 +81,8 @@ private:
 /// Whether the desktop has a screen beside the operator's: the screen to the right of `operatorScreen`, else
 /// any other. A screen's right edge is x + width.
 QScreen* hallScreen(const QScreen* operatorScreen);
+
+/// Whether the scoreboard goes onto the hall's screen: the extended desktop is on and there is one.
+QScreen* screenForScoreboard(const Settings& settings, const QScreen* operatorScreen);
 
 } // namespace brivol::scoreboard

@@ -1,0 +1,233 @@
+// The organizer's scoreboard tab driving the scoreboard, on a desktop of two screens.
+
+#include "ranking/ranks.h"
+#include "scoreboard/layout_store.h"
+#include "scoreboard/windows/monitors.h"
+#include "scoreboard/windows/scoreboard_tab.h"
+#include "support/windows/window_test.h"
+
+#include <QComboBox>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace brivol::scoreboard {
+namespace {
+
+using enum Apparatus;
+using namespace std::chrono_literals;
+using test::click;
+using testing::ElementsAre;
+
+class TabTest : public test::WindowTest {
+protected:
+    TabTest() {
+        generateLayoutStore(pc.station.folder(), pc.station.access());
+        pc.settings.set("LlistatCompe/Monitor", 1);
+        const std::pair<const char*, const char*> entries[] = {
+            {"Ana", "11"}, {"Bea", "10"}, {"Cris", "9"}, {"Dana", "9"},  {"Eva", "8"},  {"Fina", "7"},
+            {"Gala", "6"}, {"Hana", "5"}, {"Iris", "4"}, {"Joana", "3"}, {"Laia", "2"}, {"Mar", "1"}};
+        for (const auto& [name, score] : entries)
+            addEntry({name, "Junior", "Reus", {{Aro, score}}});
+        addEntry({"Nora", "Senior", "Lleida", {{Aro, "12"}}});
+        for (int Num = 1; Num <= 13; ++Num)
+            samples::addSheet(file, Num, Aro, {{"Subdivisio", 0}, {"Rotacio", Num <= 2 ? 1 : 2}});
+        ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+        pc.reload();
+        tab.setParent(&organizer);
+        tab.resize(1000, 700);
+        organizer.setScreen(QGuiApplication::primaryScreen());
+        organizer.setGeometry(0, 0, 1366, 768);
+        organizer.show();
+        tab.OmplirCategories();
+    }
+    ~TabTest() override { tab.closePanel(); }
+
+    void addEntry(const samples::Entry& entry) { samples::addEntry(file, entry); }
+    Panel& panel() { return *tab.panel(); }
+    QStringList listed() {
+        QStringList rows;
+        for (const ListRow& row : panel().listRows())
+            rows << (row.label + ' ' + row.name).simplified();
+        return rows;
+    }
+    QString clock(const QString& prefix, int digits) {
+        QString read;
+        for (int digit = 0; digit < digits; ++digit)
+            read += panel().caption(QString("%1(%2)").arg(prefix).arg(digit));
+        return read;
+    }
+    void after(std::chrono::seconds time) {
+        now += time;
+        tab.clocks().tick();
+    }
+
+    Database& file = pc.newCompetition();
+    std::chrono::steady_clock::time_point now{};
+    QWidget organizer;
+    ScoreboardTab tab{pc.station, [this] { return now; }};
+};
+
+TEST_F(TabTest, TheScoreboardStandsOnTheHallsScreenWithoutTheKeyboardAndShowsTheTabsLists) {
+    tab.VISUALITZARPANEL(organizer, 1);
+    ASSERT_TRUE(tab.panel());
+    EXPECT_EQ(panel().screen()->name(), "second");
+    EXPECT_EQ(panel().geometry().topLeft(), QPoint(1366, 0));
+    EXPECT_TRUE(panel().state().SegonMonitor);
+    EXPECT_TRUE(panel().windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_FALSE(panel().isModal());
+    EXPECT_FALSE(tab.thumbnail().isNull());
+
+    click(tab, "TbPanelLlist(7)"); // Hoop, of every category.
+    EXPECT_EQ(panel().state().shown, Pane::FrNotes);
+    EXPECT_EQ(listed().mid(0, 5), QStringList({"1.- Nora", "2.- Ana", "3.- Bea", "4.- Cris", "Dana"}));
+    click(tab, "TbPanelLlist(17)");
+    EXPECT_TRUE(tab.switches().ModePodi);
+    EXPECT_THAT(listed(), ElementsAre("1.- Nora", "2.- Ana", "3.- Bea"));
+    click(tab, "TbPanelLlist(17)");
+
+    // A category of the tab's combo, then its pages, moved by the top row.
+    auto& categories = test::find<QComboBox>(tab, "CbCatePanel");
+    categories.setCurrentIndex(categories.findText("Junior"));
+    emit categories.activated(categories.currentIndex());
+    EXPECT_EQ(panel().caption("LbCate"), "Junior");
+    ASSERT_EQ(listed().size(), 12);
+    const int perPage = panel().pager().perPage();
+    ASSERT_LT(perPage, 12);
+    click(tab, "TbAvansar(13)");
+    EXPECT_EQ(panel().pager().top(), perPage);
+    click(tab, "TbAvansar(1)");
+    EXPECT_EQ(panel().pager().top(), 0);
+
+    click(tab, "TbPanelLlist(5)");
+    EXPECT_THAT(listed(), ElementsAre("1.- Reus"));
+
+    // The groups switch names the lists shown; the list of teams stays.
+    click(tab, "TbPanelLlist(30)");
+    EXPECT_TRUE(tab.switches().EsLlistatConjuntPanel);
+    EXPECT_EQ(test::find<QLabel>(tab, "LbCom(1)").text(), "Classification Groups");
+    EXPECT_THAT(listed(), ElementsAre("1.- Reus"));
+    click(tab, "TbPanelLlist(4)");
+    EXPECT_TRUE(listed().isEmpty());
+
+    // The layout editor and the media come later: their controls stand disabled.
+    for (const char* later : {"TbPanelLlist(14)", "TbPanelLlist(24)"})
+        EXPECT_FALSE(test::find<QToolButton>(tab, later).isEnabled()) << later;
+    EXPECT_FALSE(test::find<QComboBox>(tab, "CbRecursos").isEnabled());
+}
+
+TEST_F(TabTest, WhileTheRotationButtonIsDownTheApparatusListsShowTheRoundsRunningOrder) {
+    QToolBar bar;
+    QAction* button = bar.addAction("Rotation");
+    button->setCheckable(true);
+    tab.addRotationBar(&bar, button, [] { return std::optional(Round{0, 1}); });
+    tab.VISUALITZARPANEL(organizer, std::nullopt);
+    click(tab, "TbPanelLlist(16)");
+    button->setChecked(true);
+    EXPECT_FALSE(test::find<QToolButton>(tab, "TbPanelLlist(16)").isChecked());
+
+    click(tab, "TbPanelLlist(7)");
+    EXPECT_TRUE(panel().showsRotation());
+    EXPECT_THAT(listed(), ElementsAre("Ana", "Bea"));
+    EXPECT_EQ(panel().caption("LbSub"), "FIRST");
+    EXPECT_EQ(panel().caption("LbRot"), "ROTATION");
+    EXPECT_EQ(panel().caption("LbCate"), "");
+
+    // The all-around list is never a running order, and the score pane releases the button.
+    click(tab, "TbPanelLlist(4)");
+    EXPECT_EQ(listed().size(), 13);
+    click(tab, "TbPanelLlist(1)");
+    EXPECT_FALSE(button->isChecked());
+}
+
+TEST_F(TabTest, TheSequenceRunsTheGoCountAndTheExerciseClockAndTheTrainingCountdownRepeats) {
+    samples::addJudges(file, 1, 1, 1);
+    file.execute("UPDATE Rot SET Control = 0, TOTAL = NULL WHERE Num = 2");
+    pc.reload();
+    tab.VISUALITZARPANEL(organizer, 2);
+    ASSERT_EQ(panel().state().shown, Pane::PnLocal);
+    EXPECT_EQ(panel().caption("LbNom"), "2  Bea");
+
+    click(tab, "TbSec(1)"); // Stop.
+    EXPECT_EQ(test::find<QToolButton>(tab, "TbSec(1)").text(), "Go");
+    click(tab, "TbSec(1)");
+    EXPECT_EQ(clock("LbTime2", 2), "0");
+    after(20s);
+    EXPECT_EQ(clock("LbTime2", 2), "20");
+    EXPECT_EQ(test::find<QToolButton>(tab, "BtActiu").text(), "2  Bea");
+
+    click(tab, "TbSec(1)"); // Go exercise: the clock from 0:00.
+    EXPECT_EQ(clock("LbTime", 4), "0:00");
+    after(70s);
+    click(tab, "TbSec(2)"); // Paused for 20 seconds.
+    after(20s);
+    click(tab, "TbSec(2)");
+    after(1s);
+    EXPECT_EQ(clock("LbTime", 4), "1:11");
+    click(tab, "TbSec(1)"); // End exercise: the time stays.
+    after(5s);
+    EXPECT_EQ(clock("LbTime", 4), "1:11");
+    EXPECT_EQ(test::find<QToolButton>(tab, "TbSec(1)").text(), "Stop");
+
+    click(tab, "TbSec(3)");
+    EXPECT_EQ(panel().state().shown, Pane::PnCrono);
+    EXPECT_EQ(clock("LbEnt", 2), "30");
+    after(1s);
+    EXPECT_EQ(clock("LbEnt", 2), "29");
+    EXPECT_TRUE(tab.clocks().trainingRuns());
+    click(tab, "TbPanelLlist(4)"); // Any list stops it.
+    EXPECT_FALSE(tab.clocks().trainingRuns());
+}
+
+TEST_F(TabTest, WithoutTheExtendedDesktopItStandsOverTheOrganizerAndItsKeysSwitchTheTabsPodium) {
+    pc.settings.set("LlistatCompe/Monitor", 0);
+    bool closed = false;
+    QObject::connect(&tab, &ScoreboardTab::panelClosed, [&] { closed = true; });
+    tab.VISUALITZARPANEL(organizer, std::nullopt);
+    EXPECT_EQ(panel().screen()->name(), "main");
+    EXPECT_TRUE(panel().isModal());
+    EXPECT_FALSE(panel().state().SegonMonitor);
+
+    // It opens on the all-around list of the first category, and tied places share the podium.
+    EXPECT_EQ(panel().caption("LbCate"), "Junior");
+    QTest::keyClick(&panel(), Qt::Key_F6);
+    QTest::keyClick(&panel(), Qt::Key_Alt);
+    EXPECT_TRUE(test::find<QToolButton>(tab, "TbPanelLlist(17)").isChecked());
+    EXPECT_THAT(listed(), ElementsAre("1.- Ana", "2.- Bea", "3.- Cris", "3.- Dana"));
+
+    QTest::keyClick(&panel(), Qt::Key_Escape);
+    QTest::keyClick(&panel(), Qt::Key_Escape);
+    test::processEvents();
+    EXPECT_FALSE(tab.panel());
+    EXPECT_TRUE(closed);
+}
+
+TEST(MonitorCheck, CountsTheScreensAndWhetherTheOthersStandRightOfTheMainOne) {
+    const QRect main(0, 0, 1366, 768);
+    struct Case {
+        QList<QRect> screens;
+        MonitorCheck check;
+    };
+    const Case cases[] = {
+        {{main}, {1, true}},
+        {{main, {1366, 0, 1920, 1080}}, {2, true}},
+        {{main, {-1920, 0, 1920, 1080}}, {2, false}}, // Its right edge at the main one's left.
+        {{main, {-3000, 0, 1920, 1080}}, {2, false}},
+        {{main, {0, -1080, 1920, 1080}}, {2, true}}, // Above.
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(checkMonitors(c.screens, main), c.check) << c.screens.size() << ' ' << c.screens.last().x();
+}
+
+TEST_F(TabTest, TheMonitorTestFindsTheHallsScreenToTheRight) {
+    Monitors test(desktop);
+    EXPECT_EQ(test::find<QLabel>(test, "Label2").text(), "2");
+    EXPECT_EQ(test::find<QLabel>(test, "Label5").text(), "Is correct");
+    EXPECT_EQ(test::find<QLabel>(test, "Label3").text(),
+              "The secondary monitor is to the right of the main.");
+    EXPECT_EQ(test::find<QLabel>(test, "Label6").text(), "");
+    EXPECT_TRUE(test::find<QLabel>(test, "Label7").text().startsWith("Warning"));
+}
+
+} // namespace
+} // namespace brivol::scoreboard
