@@ -114,6 +114,7 @@ TEST_F(DeskViews, TheControlComputerTakesOverOneScoreAtEachTick) {
     QTest::keyClick(scoreboard, Qt::Key_Escape);
     processEvents();
     EXPECT_FALSE(scoreboard);
+    EXPECT_EQ(window->Tag, organizer::Form2::Mailbox::Empty);
     tick();
     tick();
     EXPECT_EQ(onDesk(), "1 Pilota");

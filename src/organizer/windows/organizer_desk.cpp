@@ -57,27 +57,37 @@ void Form2::connectScoreboard() {
             scoreboard::Monitors(desktop()).exec();
         }
     });
-    const auto show = [this](std::optional<int> Num, int apparatus) {
-        // Without a tab that drives it, a scoreboard of a computer that follows the file follows it itself.
-        const bool new_ = !m_scoreboard->panel();
-        m_scoreboard->VISUALITZARPANEL(*this, Num, apparatus);
-        if (new_ && m_scoreboard->panel() && m_options.Terminal == TerminalRole::Control &&
-            !m_commands->isChecked(Command::ScoreboardTab))
-            m_scoreboard->panel()->followFile(m_options.ActualitzarIntervar);
-    };
-    serve(Command::Scoreboard, [this, show] {
+    serve(Command::Scoreboard, [this] {
         const std::optional<int> typed = m_judging->PnLocal()->number();
         const int Dorsal = typed.value_or(m_list->currentEntry()["Dorsal"].toInt());
-        show(Dorsal != 0 ? std::optional(Dorsal) : std::nullopt, 0);
+        showScoreboard(Dorsal != 0 ? std::optional(Dorsal) : std::nullopt, 0);
     });
-    connect(m_judging, &JudgingDesk::scoreAnnounced, this, [this, show](scoring::Exercise exercise) {
-        show(exercise.Num, int(exercise.Aparell));
+    connect(m_judging, &JudgingDesk::scoreAnnounced, this, [this](scoring::Exercise exercise) {
+        showScoreboard(exercise.Num, int(exercise.Aparell));
         m_scoreboard->scoreAnnounced(*this, exercise);
     });
-    connect(m_scoreboard, &scoreboard::ScoreboardTab::panelClosed, this, [this] {
-        Tag = Mailbox::BackFromScoreboard;
-        focusEntry();
-    });
+    // No activation follows the scoreboard's closing: the organizer only takes the focus back.
+    connect(m_scoreboard, &scoreboard::ScoreboardTab::panelClosed, this, [this] { focusEntry(); });
+}
+
+void Form2::showScoreboard(std::optional<int> Num, int apparatus) {
+    // Without a tab that drives it, a scoreboard of a computer that follows the file follows it itself.
+    const bool opened = !m_scoreboard->panel();
+    m_scoreboard->VISUALITZARPANEL(*this, Num, apparatus);
+    if (opened && m_scoreboard->panel() && m_options.Terminal == TerminalRole::Control &&
+        !m_commands->isChecked(Command::ScoreboardTab))
+        m_scoreboard->panel()->followFile(m_options.ActualitzarIntervar);
+}
+
+/// With the extended desktop the hall's screen shows the scoreboard while the organizer is open; without
+/// it, or without entries, it shows none.
+void Form2::showScoreboardOnHall() {
+    const bool hall = m_options.Monitor && m_list->recordCount() > 0 &&
+                      scoreboard::screenForScoreboard(station().settings(), screen());
+    if (hall && !m_scoreboard->panel())
+        showScoreboard(std::nullopt, 0);
+    else if (!hall && m_scoreboard->panel() && m_scoreboard->panel()->state().SegonMonitor)
+        m_scoreboard->closePanel();
 }
 
 void Form2::fillDeskHooks() {

@@ -117,10 +117,6 @@ bool Form2::load() {
 
 void Form2::activated() {
     const Mailbox mail = std::exchange(Tag, Mailbox::Empty);
-    if (mail == Mailbox::BackFromScoreboard) {
-        focusEntry();
-        return;
-    }
     // The competition's title can be changed from the checklist.
     setWindowTitle("Brivol RG - [" + withoutAccessKey(text(Text::OrganizerCommand)).section(' ', 0, 0) +
                    "] - [" + station().state().TitolCompeticio + ']');
@@ -144,6 +140,7 @@ void Form2::activated() {
     focusEntry();
     m_desk.activated(std::exchange(state.PeticioOrganitzador, OrganizerRequest::Nothing));
     emit exitPermitted(m_options.allows(Permission::Exit));
+    showScoreboardOnHall();
 }
 
 void Form2::readOptions() {

@@ -34,8 +34,7 @@ public:
     /// What another window leaves for the next activation.
     enum class Mailbox {
         Empty,
-        BackFromScoreboard, ///< Only the focus is to be restored.
-        EntryPlaced,        ///< There is an order of passage now; the current entry goes onto the desk.
+        EntryPlaced, ///< There is an order of passage now; the current entry goes onto the desk.
     };
 
     explicit Form2(ui::Desktop& desktop);
@@ -89,6 +88,8 @@ private:
     void connectDesk();
     void connectViews();
     void connectScoreboard();
+    void showScoreboardOnHall();
+    void showScoreboard(std::optional<int> Num, int apparatus);
     void openOptions(const OrganizerOptions& proposed);
     void activateDesk(OrganizerRequest request);
     void refreshViews();

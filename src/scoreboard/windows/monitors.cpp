@@ -45,11 +45,12 @@ Monitors::Monitors(ui::Desktop& desktop) : Window(desktop, "Monitors") {
     QLabel* Label5 = addLabel("Label5", 0, 0);
     QLabel* Label2 = addLabel("Label2", 0, 1);
     addLabel("Label1", 0, 2)->setText(t(Text::Monitors));
+    layout->setColumnStretch(3, 1);
     QLabel* Label4 = addLabel("Label4", 1, 0);
-    QLabel* Label3 = addLabel("Label3", 1, 1, 2);
-    QLabel* Label6 = addLabel("Label6", 2, 0, 4);
-    QLabel* Label7 = addLabel("Label7", 3, 0, 4);
-    layout->addWidget(ui::makeButton("BtSortir", t(Text::CloseButton), [this] { accept(); }), 0, 3,
+    QLabel* Label3 = addLabel("Label3", 1, 1, 3);
+    QLabel* Label6 = addLabel("Label6", 2, 0, 5);
+    QLabel* Label7 = addLabel("Label7", 3, 0, 5);
+    layout->addWidget(ui::makeButton("BtSortir", t(Text::CloseButton), [this] { accept(); }), 0, 4,
                       Qt::AlignRight | Qt::AlignTop);
     bold(*Label5);
     bold(*Label4);

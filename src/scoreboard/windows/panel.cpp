@@ -282,6 +282,12 @@ void Panel::resizeEvent(QResizeEvent*) {
     placeScorePane();
     placeListPane();
     placeClockPane();
+    // Full screen comes after the window is shown, later than the first thumbnail. Taking one resizes a
+    // window that has not been shown yet.
+    if (!std::exchange(m_resizing, true)) {
+        emit shown();
+        m_resizing = false;
+    }
 }
 
 void Panel::closeEvent(QCloseEvent* event) {

@@ -144,6 +144,7 @@ private:
     QWidget* m_Line2;
     ListGrid* m_SgClas;
     QWidget* m_help = nullptr;
+    bool m_resizing = false;
 };
 
 } // namespace brivol::scoreboard

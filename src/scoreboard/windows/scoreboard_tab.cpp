@@ -52,18 +52,23 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     m_CbRecursos = new QComboBox;
     m_CbRecursos->setObjectName("CbRecursos");
     m_CbRecursos->setEnabled(false);
+    // `TbPanelLlist` in two rows, so that the side panel shows all of it: the lists, then the switches.
     auto* lists = new QToolBar;
     lists->setObjectName("TbPanelLlist");
+    auto* switches = new QToolBar;
     auto* steps = new QToolBar;
     steps->setObjectName("TbAvansar");
     auto* clocks = new QToolBar;
     clocks->setObjectName("TbSec");
-    for (QToolBar* bar : {lists, steps, clocks})
+    for (QToolBar* bar : {lists, switches, steps, clocks}) {
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        bar->setIconSize({22, 22});
+    }
     layout->addWidget(m_LbCom);
     layout->addWidget(m_ImPanel, 1);
     layout->addWidget(m_CbCatePanel);
     layout->addWidget(lists);
+    layout->addWidget(switches);
     layout->addWidget(m_CbRecursos);
     layout->addWidget(steps);
     layout->addWidget(clocks);
@@ -87,20 +92,21 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
                       send({Word::List, button});
                   });
     }
-    addButton(lists, "TbPanelLlist(13)", t(Text::BlackScreen), "video-display",
+    addButton(switches, "TbPanelLlist(13)", t(Text::BlackScreen), "video-display",
               [this] { send({Word::Media}); });
     // The layout editor and the media resources come with the Layouts issue.
-    addButton(lists, "TbPanelLlist(14)", withoutAccessKey(t(Text::OptionsMenu)), "configure", {})
+    addButton(switches, "TbPanelLlist(14)", withoutAccessKey(t(Text::OptionsMenu)), "configure", {})
         ->setEnabled(false);
-    addButton(lists, "TbPanelLlist(24)", t(Text::Images), "folder-pictures", {})->setEnabled(false);
-    m_paging = addButton(lists, "TbPanelLlist(16)", t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')',
-                         "media-playlist-repeat", {});
-    m_podium = addButton(lists, "TbPanelLlist(17)", "Podium", "games-highscores", [this] {
+    addButton(switches, "TbPanelLlist(24)", t(Text::Images), "folder-pictures", {})->setEnabled(false);
+    m_paging =
+        addButton(switches, "TbPanelLlist(16)", t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')',
+                  "media-playlist-repeat", {});
+    m_podium = addButton(switches, "TbPanelLlist(17)", "Podium", "games-highscores", [this] {
         m_switches.ModePodi = m_podium->isChecked();
         if (m_panel && m_panel->state().shown == Pane::FrNotes)
             send({Word::List, m_panel->state().listButton});
     });
-    m_groups = addButton(lists, "TbPanelLlist(30)", t(Text::Individual) + " / " + t(Text::Ensembles),
+    m_groups = addButton(switches, "TbPanelLlist(30)", t(Text::Individual) + " / " + t(Text::Ensembles),
                          "system-users", [this] {
                              releaseRotation();
                              m_switches.EsLlistatConjuntPanel = m_groups->isChecked();
@@ -132,8 +138,9 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     m_sequence = addButton(clocks, "TbSec(1)", captionOf(SequenceStep::Stop), "media-playback-stop",
                            [this] { sequence(); });
     m_pause = addButton(clocks, "TbSec(2)", "Stop Time", "media-playback-pause", [this] { pauseOrResume(); });
-    addButton(clocks, "TbSec(3)", "  Training Time   ", "chronometer", [this] { training(); });
-    for (QToolButton* button : {m_sequence, m_pause})
+    QToolButton* trainingButton =
+        addButton(clocks, "TbSec(3)", "  Training Time   ", "chronometer", [this] { training(); });
+    for (QToolButton* button : {m_sequence, m_pause, trainingButton})
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     connect(m_CbCatePanel, &QComboBox::activated, this, [this](int index) {

@@ -1,0 +1,234 @@
+// The scoreboard on the hall's screen of 1920 x 1080, beside the yardsticks of the same work: the window's
+// own picture (`grab()`), and the reading of a list's rows.
+
+#include "bench_computer.h"
+#include "classification/standings.h"
+#include "data/entry_filter.h"
+#include "ranking/ranks.h"
+#include "ranking/teams.h"
+#include "scoreboard/layout_store.h"
+#include "scoreboard/windows/scoreboard_tab.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <malloc.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace brivol::bench {
+namespace {
+
+using namespace scoreboard;
+
+/// Counts the statements and the connections of the engine while it lives.
+class StatementCount {
+public:
+    StatementCount() {
+        statements = opened = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&onOpen));
+    }
+    ~StatementCount() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&onOpen)); }
+
+    static inline std::atomic<int> statements = 0;
+    static inline std::atomic<int> opened = 0;
+
+private:
+    static int onStatement(unsigned, void*, void*, void*) {
+        ++statements;
+        return 0;
+    }
+    static int onOpen(sqlite3* connection, const char**, const sqlite3_api_routines*) {
+        ++opened;
+        return sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, onStatement, nullptr);
+    }
+};
+
+/// The scoreboard over an organizer, on a screen of the hall's size, with the store of its layouts.
+struct Hall {
+    explicit Hall(const benchmark::State& run) : pc(run) {
+        ranking::rankOpenFile(pc.station);
+        generateLayoutStore(pc.station.folder(), pc.station.access());
+        pc.settings.set("LlistatCompe/Monitor", 0);
+        organizer.resize(1366, 768);
+        organizer.show();
+        tab.setParent(&organizer);
+        tab.show();
+        tab.OmplirCategories();
+        tab.VISUALITZARPANEL(organizer, std::nullopt);
+        panel().chooseCategory(0); // Every category.
+        panel().showNormal();
+        panel().setGeometry(0, 0, 1920, 1080);
+        QApplication::processEvents();
+    }
+
+    Panel& panel() { return *tab.panel(); }
+    void press(Qt::Key key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel(), &down);
+    }
+    void click(const QString& button) { tab.findChild<QToolButton*>(button)->click(); }
+
+    BenchComputer pc;
+    QWidget organizer;
+    ScoreboardTab tab{pc.station};
+};
+
+/// The entries with a score on hoop, to announce one after another.
+std::vector<int> scoredOnHoop(Database& competition) {
+    std::vector<int> numbers;
+    for (const Row& row : competition.query("SELECT Num FROM Rot WHERE Aparell = 2 AND Control = 1 "
+                                            "AND TOTAL <> '' ORDER BY OrdrePas LIMIT 50"))
+        numbers.push_back(row["Num"].toInt());
+    return numbers;
+}
+
+/// From an accepted score to the score pane filled and the thumbnail taken.
+void ScoreboardAnnounce(benchmark::State& run) {
+    Hall hall(run);
+    hall.press(Qt::Key_F2);
+    const std::vector<int> numbers = scoredOnHoop(hall.pc.competition());
+    size_t next = 0;
+    for (auto _ : run)
+        hall.tab.VISUALITZARPANEL(hall.organizer, numbers.at(next++ % numbers.size()), int(Apparatus::Aro));
+}
+BENCHMARK(ScoreboardAnnounce)->Apply(upToHuge);
+
+/// Its floor, and that of every thumbnail: the window's picture.
+void ScoreboardGrab(benchmark::State& run) {
+    Hall hall(run);
+    hall.tab.VISUALITZARPANEL(hall.organizer, scoredOnHoop(hall.pc.competition()).front(),
+                              int(Apparatus::Aro));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(hall.panel().grab());
+}
+BENCHMARK(ScoreboardGrab)->Apply(upToHuge);
+
+/// A list of every category built and laid out on the list pane, without its thumbnail: its key, F3 for the
+/// all-around, F4 for the teams and F6 for hoop.
+void ScoreboardList(benchmark::State& run, Qt::Key key) {
+    Hall hall(run);
+    hall.press(key);
+    for (auto _ : run)
+        hall.press(key);
+    run.counters["rows"] = double(hall.panel().listRows().size());
+}
+BENCHMARK_CAPTURE(ScoreboardList, allAround, Qt::Key_F3)->Apply(upToHuge);
+BENCHMARK_CAPTURE(ScoreboardList, teams, Qt::Key_F4)->Apply(upToHuge);
+BENCHMARK_CAPTURE(ScoreboardList, hoop, Qt::Key_F6)->Apply(upToHuge);
+
+/// Their floors: the rows of the same lists read, and the teams totalled for them.
+void ScoreboardListRows(benchmark::State& run, std::optional<Apparatus> apparatus, bool teams) {
+    BenchComputer pc(run);
+    ranking::rankOpenFile(pc.station);
+    const EntryFilter all{{}, {}};
+    for (auto _ : run) {
+        if (teams)
+            benchmark::DoNotOptimize(classification::totalTeams(
+                pc.competition(), pc.state(), ranking::categoryRun(pc.station, std::nullopt), {all}, false));
+        else
+            benchmark::DoNotOptimize(
+                classification::readStandings(pc.competition(), pc.state(), {all, apparatus, false}));
+    }
+}
+BENCHMARK_CAPTURE(ScoreboardListRows, allAround, std::nullopt, false)->Apply(upToHuge);
+BENCHMARK_CAPTURE(ScoreboardListRows, teams, std::nullopt, true)->Apply(upToHuge);
+BENCHMARK_CAPTURE(ScoreboardListRows, hoop, Apparatus::Aro, false)->Apply(upToHuge);
+
+/// One page further through the all-around list, and its thumbnail; the counter is the statements it ran.
+void ScoreboardPage(benchmark::State& run) {
+    Hall hall(run);
+    hall.click("TbPanelLlist(4)");
+    const StatementCount count;
+    for (auto _ : run) {
+        hall.click("TbAvansar(13)");
+        if (hall.panel().pager().FinalLlistat()) {
+            run.PauseTiming();
+            hall.click("TbPanelLlist(4)");
+            count.statements = 0;
+            run.ResumeTiming();
+        }
+    }
+    run.counters["statements"] = double(count.statements);
+}
+BENCHMARK(ScoreboardPage)->Apply(usualAndLarge);
+
+/// One second of the Go count on the score pane, and its thumbnail.
+void ScoreboardClockTick(benchmark::State& run) {
+    Hall hall(run);
+    hall.tab.VISUALITZARPANEL(hall.organizer, scoredOnHoop(hall.pc.competition()).front(),
+                              int(Apparatus::Aro));
+    hall.tab.clocks().startExercise();
+    const StatementCount count;
+    for (auto _ : run)
+        hall.tab.clocks().tick();
+    run.counters["statements"] = double(count.statements);
+}
+BENCHMARK(ScoreboardClockTick)->Apply(usualAndLarge);
+
+/// A look at a shared file that nobody has changed since; the counter is the connections it opened.
+void ScoreboardFollowUpTick(benchmark::State& run) {
+    Hall hall(run);
+    hall.pc.competition().execute("UPDATE Rot SET Control = 0 WHERE RowKey % 10 = 0");
+    hall.panel().followFile(5);
+    hall.panel().followUpTick();
+    const StatementCount count;
+    for (auto _ : run)
+        hall.panel().followUpTick();
+    run.counters["opened"] = double(count.opened);
+    run.counters["statements"] = double(count.statements);
+}
+BENCHMARK(ScoreboardFollowUpTick)->Apply(usualAndLarge);
+
+/// Resident megabytes of the whole process.
+double residentMegabytes() {
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = status.readAll().split(' ');
+    return pages.size() > 1 ? double(pages[1].toLongLong()) * double(getpagesize()) / 1e6 : 0;
+}
+
+/// What the scoreboard adds to a computer whose organizer has the file open: the all-around list of every
+/// category, with the flags of 30 federations.
+void ScoreboardMemory(benchmark::State& run) {
+    BenchComputer pc(run);
+    ranking::rankOpenFile(pc.station);
+    generateLayoutStore(pc.station.folder(), pc.station.access());
+    Database store = pc.station.open(layoutStorePath(pc.station.folder()));
+    store.execute("UPDATE Llistats SET Visible = -1 WHERE NomObjecte IN ('Flags', 'Fed')");
+    QDir().mkpath(pc.station.folder().flags());
+    for (int federation = 0; federation < 30; ++federation) {
+        const QString code = QString("F%1").arg(federation, 2, 10, QChar('0'));
+        QImage flag(300, 200, QImage::Format_RGB32);
+        flag.fill(QColor::fromHsv(federation * 12, 200, 220));
+        flag.save(QDir(pc.station.folder().flags()).filePath(code + ".bmp"));
+    }
+    pc.competition().execute("UPDATE gim SET Fed = 'F' || substr('0' || (RowKey % 30), -2)");
+    QWidget organizer;
+    organizer.resize(1366, 768);
+    organizer.show();
+    QApplication::processEvents();
+    malloc_trim(0);
+    const double before = residentMegabytes();
+    for (auto _ : run) {
+        ScoreboardTab tab(pc.station);
+        tab.VISUALITZARPANEL(organizer, std::nullopt);
+        Panel& panel = *tab.panel();
+        panel.chooseCategory(0);
+        panel.showNormal();
+        panel.setGeometry(0, 0, 1920, 1080);
+        QKeyEvent allAround(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &allAround);
+        benchmark::DoNotOptimize(panel.grab());
+        run.counters["MB"] = residentMegabytes() - before;
+        run.counters["rows"] = double(panel.listRows().size());
+        tab.closePanel();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(ScoreboardMemory)->Apply(usualAndLarge)->Iterations(1);
+
+} // namespace
+} // namespace brivol::bench
