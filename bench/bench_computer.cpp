@@ -6,6 +6,10 @@
 #include "data/upgrade.h"
 #include "samples/sample_entries.h"
 
+#include <QFile>
+
+#include <unistd.h>
+
 namespace brivol::bench {
 namespace {
 
@@ -42,6 +46,15 @@ Answer BenchComputer::show(const Message& message) {
         qFatal("%s", qPrintable(message.text));
     return message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoCancel ? Answer::Yes
                                                                                         : Answer::Ok;
+}
+
+/// Resident megabytes of the whole process.
+double residentMegabytes() {
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = status.readAll().split(' ');
+    return pages.size() > 1 ? double(pages[1].toLongLong()) * double(getpagesize()) / 1e6 : 0;
 }
 
 void usualAndLarge(benchmark::internal::Benchmark* benchmark) {

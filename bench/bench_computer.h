@@ -40,6 +40,9 @@ public:
     Workstation station;
 };
 
+/// Resident megabytes of the whole process.
+double residentMegabytes();
+
 /// `BENCHMARK(Name)->Apply(usualAndLarge)` runs on both competitions, and measures the time that passes.
 void usualAndLarge(benchmark::internal::Benchmark* benchmark);
 void largeOnly(benchmark::internal::Benchmark* benchmark);

@@ -7,7 +7,6 @@
 #include <QApplication>
 
 #include <malloc.h>
-#include <unistd.h>
 
 namespace brivol::bench {
 namespace {
@@ -30,15 +29,6 @@ struct OpenedOrganizer {
     ui::Desktop desktop{pc.station};
     Form2 window{desktop};
 };
-
-/// Resident megabytes of the whole process.
-double residentMegabytes() {
-    QFile status("/proc/self/statm");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> pages = status.readAll().split(' ');
-    return pages.size() > 1 ? double(pages[1].toLongLong()) * double(getpagesize()) / 1e6 : 0;
-}
 
 /// Its counter is what the organizer adds to the memory of a computer that has the file open: the rows that
 /// it shows, and the pages of the file that it brings into the cache.

@@ -15,7 +15,6 @@
 
 #include <malloc.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace brivol::bench {
 namespace {
@@ -105,6 +104,15 @@ void ScoreboardGrab(benchmark::State& run) {
 }
 BENCHMARK(ScoreboardGrab)->Apply(upToHuge);
 
+/// The floor of a paging step: the picture of the list pane.
+void ScoreboardListGrab(benchmark::State& run) {
+    Hall hall(run);
+    hall.click("TbPanelLlist(4)");
+    for (auto _ : run)
+        benchmark::DoNotOptimize(hall.panel().grab());
+}
+BENCHMARK(ScoreboardListGrab)->Apply(usualAndLarge);
+
 /// A list of every category built and laid out on the list pane, without its thumbnail: its key, F3 for the
 /// all-around, F4 for the teams and F6 for hoop.
 void ScoreboardList(benchmark::State& run, Qt::Key key) {
@@ -126,7 +134,7 @@ void ScoreboardListRows(benchmark::State& run, std::optional<Apparatus> apparatu
     for (auto _ : run) {
         if (teams)
             benchmark::DoNotOptimize(classification::totalTeams(
-                pc.competition(), pc.state(), ranking::categoryRun(pc.station, std::nullopt), {all}, false));
+                pc.competition(), pc.state(), ranking::categoryRun(pc.station, std::nullopt), {all}));
         else
             benchmark::DoNotOptimize(
                 classification::readStandings(pc.competition(), pc.state(), {all, apparatus, false}));
@@ -180,15 +188,6 @@ void ScoreboardFollowUpTick(benchmark::State& run) {
     run.counters["statements"] = double(count.statements);
 }
 BENCHMARK(ScoreboardFollowUpTick)->Apply(usualAndLarge);
-
-/// Resident megabytes of the whole process.
-double residentMegabytes() {
-    QFile status("/proc/self/statm");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> pages = status.readAll().split(' ');
-    return pages.size() > 1 ? double(pages[1].toLongLong()) * double(getpagesize()) / 1e6 : 0;
-}
 
 /// What the scoreboard adds to a computer whose organizer has the file open: the all-around list of every
 /// category, with the flags of 30 federations.

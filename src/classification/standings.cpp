@@ -34,9 +34,11 @@ Rows readEntries(Database& file, const QStringList& fields, const Condition& con
                       condition.params);
 }
 
-/// What a screen shows of an entry. It leaves out above all her picture.
+/// What a screen shows of an entry, her federation too for the scoreboard's flags. It leaves out above all
+/// her picture.
 QStringList shownFields(const GIM11& state, std::optional<Apparatus> only) {
-    QStringList names{"Cognoms", "Categoria", "Club", "Conjunt", state.ModeConsulta ? "Licencia" : "Dorsal"};
+    QStringList names{"Cognoms", "Categoria", "Club",
+                      "Fed",     "Conjunt",   state.ModeConsulta ? "Licencia" : "Dorsal"};
     const auto add = [&](const ResultFields& fields) {
         names << fields.score << fields.rank;
         if (state.ModeConsulta)

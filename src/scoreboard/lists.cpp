@@ -13,14 +13,6 @@ QString labelOf(const Place& place, bool podium) {
     return podium ? u' ' + QString::number(place.number) + ".-" : classification::plainLabel(place);
 }
 
-/// The federations of the entries, by their number: the lists read for a screen do not hold them.
-QHash<int, QString> federations(Database& competition) {
-    QHash<int, QString> byNumber;
-    for (const Row& entry : competition.query("SELECT Dorsal, Fed FROM gim WHERE Fed <> ''"))
-        byNumber.insert(entry["Dorsal"].toInt(), entry["Fed"].toText().trimmed());
-    return byNumber;
-}
-
 /// Each club's first federation, in the stored order of its gymnasts.
 QHash<QString, QString> clubFederations(Database& competition) {
     QHash<QString, QString> byClub;
@@ -56,14 +48,13 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
         return readTeams(station, choice);
     const std::optional<Apparatus> apparatus = apparatusOfListButton(choice.listButton);
     const EntryFilter filter{choice.category ? QStringList(*choice.category) : QStringList(), {}};
-    const QHash<int, QString> Feds = federations(station.competition());
     std::vector<ListRow> rows;
     for (const Standing& standing :
          readStandings(station.competition(), station.state(), {filter, apparatus, choice.Conjunt})) {
         if (choice.ModePodi && standing.place.number > 3)
             break;
         const Row& entry = standing.entry;
-        const QString Fed = Feds.value(entry["Dorsal"].toInt());
+        const QString Fed = entry.valueOrNull("Fed").toText().trimmed();
         rows.push_back({.label = labelOf(standing.place, choice.ModePodi),
                         .place = standing.place.number,
                         .Dorsal = entry["Dorsal"].toOptionalInt(),

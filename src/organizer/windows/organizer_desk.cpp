@@ -57,11 +57,12 @@ void Form2::connectScoreboard() {
             scoreboard::Monitors(desktop()).exec();
         }
     });
-    serve(Command::Scoreboard, [this] {
-        const std::optional<int> typed = m_judging->PnLocal()->number();
-        const int Dorsal = typed.value_or(m_list->currentEntry()["Dorsal"].toInt());
-        showScoreboard(Dorsal != 0 ? std::optional(Dorsal) : std::nullopt, 0);
-    });
+    const auto entryShown = [this] {
+        const int Dorsal = m_judging->PnLocal()->number().value_or(m_list->currentEntry()["Dorsal"].toInt());
+        return Dorsal != 0 ? std::optional(Dorsal) : std::nullopt;
+    };
+    m_scoreboard->setEntrySource(entryShown);
+    serve(Command::Scoreboard, [this, entryShown] { showScoreboard(entryShown(), 0); });
     connect(m_judging, &JudgingDesk::scoreAnnounced, this, [this](scoring::Exercise exercise) {
         showScoreboard(exercise.Num, int(exercise.Aparell));
         m_scoreboard->scoreAnnounced(*this, exercise);
@@ -84,9 +85,11 @@ void Form2::showScoreboard(std::optional<int> Num, int apparatus) {
 void Form2::showScoreboardOnHall() {
     const bool hall = m_options.Monitor && m_list->recordCount() > 0 &&
                       scoreboard::screenForScoreboard(station().settings(), screen());
-    if (hall && !m_scoreboard->panel())
-        showScoreboard(std::nullopt, 0);
-    else if (!hall && m_scoreboard->panel() && m_scoreboard->panel()->state().SegonMonitor)
+    if (hall && !m_scoreboard->panel()) {
+        // It starts on the entry of the list's current row.
+        const int Dorsal = m_list->currentEntry()["Dorsal"].toInt();
+        showScoreboard(Dorsal != 0 ? std::optional(Dorsal) : std::nullopt, 0);
+    } else if (!hall && m_scoreboard->panel() && m_scoreboard->panel()->state().SegonMonitor)
         m_scoreboard->closePanel();
 }
 

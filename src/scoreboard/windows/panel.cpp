@@ -522,6 +522,9 @@ void Panel::showSheet() {
         for (const char* clock :
              {"ImGo", "LbTime2(0)", "LbTime2(1)", "LbTime(0)", "LbTime(1)", "LbTime(2)", "LbTime(3)"})
             m_labels[clock]->hide();
+    } else if (QLabel& go = *m_labels["ImGo"]; !go.pixmap().isNull()) {
+        // Back on the entry of the sequence, after another.
+        go.show();
     }
 }
 

@@ -20,11 +20,6 @@ QColor warningColour(Warning warning, int normal) {
     return colourOf(normal);
 }
 
-void write(QLabel& label, const QString& text) {
-    if (label.text() != text)
-        label.setText(text);
-}
-
 void colour(QLabel& label, const QColor& colour) {
     if (label.palette().color(QPalette::WindowText) == colour)
         return;
@@ -264,7 +259,9 @@ void Panel::placeList(const QFont& font, int top, bool teams) {
                                                               .minRowHeight = QFontMetrics(font).height(),
                                                               .centred = m_state.CentrarLlistes});
     m_FilesPagina = fit.FilesPagina;
-    m_SgClas->setGeometry(left, top, fit.width, fit.height);
+    // A running order stands centred on the pane.
+    const int shift = showsRotation() ? std::max(0, m_FrNotes->width() - fit.width) / 2 : 0;
+    m_SgClas->setGeometry(left + shift, top, fit.width, fit.height);
     const LayoutRow& flags = m_llistats[lists::Flags];
     const QSize flag(pixels(flags.Top.value_or(1700)), pixels(flags.Left.value_or(1000)));
     m_SgClas->setLook(font, colourOf(look.CFont.value_or(0xFFFFFF)),
@@ -401,23 +398,21 @@ void Panel::startTraining() {
 
 void Panel::showClocks(const ClockFace& face) {
     const int goNormal = m_notes[notes::Time1].CFont.value_or(0xFFFFFF);
-    write(*m_labels["LbTime2(0)"], face.goTens);
-    write(*m_labels["LbTime2(1)"], face.goUnits);
+    setText(*m_labels["LbTime2(0)"], face.goTens);
+    setText(*m_labels["LbTime2(1)"], face.goUnits);
     for (const char* digit : {"LbTime2(0)", "LbTime2(1)"})
         colour(*m_labels[digit], warningColour(face.goWarning, goNormal));
-    write(*m_labels["LbTime(0)"], face.minutes);
-    write(*m_labels["LbTime(1)"], ":");
-    write(*m_labels["LbTime(2)"], face.tens);
-    write(*m_labels["LbTime(3)"], face.units);
+    setText(*m_labels["LbTime(0)"], face.minutes);
+    setText(*m_labels["LbTime(1)"], ":");
+    setText(*m_labels["LbTime(2)"], face.tens);
+    setText(*m_labels["LbTime(3)"], face.units);
 
     // Two training digits stand side by side, one stands centred.
     const int normal = m_crono[clock::Crono].CFont.value_or(0xFFFFFF);
     QLabel& tens = *m_labels["LbEnt(0)"];
     QLabel& units = *m_labels["LbEnt(1)"];
-    write(tens, face.trainingTens);
-    write(units, face.trainingUnits);
-    tens.adjustSize();
-    units.adjustSize();
+    setText(tens, face.trainingTens);
+    setText(units, face.trainingUnits);
     const int cell = tens.fontMetrics().horizontalAdvance(u'0') + 8;
     const int unitsAt = face.trainingTens.isEmpty() ? tens.x() + cell / 2 : tens.x() + cell;
     if (units.x() != unitsAt)
@@ -437,6 +432,7 @@ void Panel::showGo(Word word) {
     clocks("LbTime", 4, false);
     clocks("LbTime2", 2, false);
     if (word == Word::Black) {
+        picture.clear();
         picture.hide();
         return;
     }
@@ -461,13 +457,13 @@ void Panel::showGo(Word word) {
     }
     picture.show();
     if (word == Word::Go) {
-        write(*m_labels["LbTime2(0)"], "");
-        write(*m_labels["LbTime2(1)"], "0");
+        setText(*m_labels["LbTime2(0)"], "");
+        setText(*m_labels["LbTime2(1)"], "0");
         clocks("LbTime2", 2, m_notes.isVisible(notes::Time1, true));
     } else if (word == Word::GoExercici && m_notes.isVisible(notes::Time2, true)) {
         for (const char* digit : {"LbTime(0)", "LbTime(2)", "LbTime(3)"})
-            write(*m_labels[digit], "0");
-        write(*m_labels["LbTime(1)"], ":");
+            setText(*m_labels[digit], "0");
+        setText(*m_labels["LbTime(1)"], ":");
         clocks("LbTime", 4, true);
     }
 }

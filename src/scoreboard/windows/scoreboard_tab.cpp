@@ -76,6 +76,10 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     const auto t = [&](Text id) { return station.text(id); };
     addButton(lists, "TbPanelLlist(1)", t(Text::JudgesScores), "view-list-details", [this] {
         releaseRotation();
+        if (const std::optional<int> Num = m_entry(); Num && m_panel) {
+            m_panel->TxNum = QString::number(*Num);
+            m_panel->BtNumTag = 0;
+        }
         send({Word::Score});
     });
     const std::pair<int, Text> listButtons[] = {
@@ -138,9 +142,8 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     m_sequence = addButton(clocks, "TbSec(1)", captionOf(SequenceStep::Stop), "media-playback-stop",
                            [this] { sequence(); });
     m_pause = addButton(clocks, "TbSec(2)", "Stop Time", "media-playback-pause", [this] { pauseOrResume(); });
-    QToolButton* trainingButton =
-        addButton(clocks, "TbSec(3)", "  Training Time   ", "chronometer", [this] { training(); });
-    for (QToolButton* button : {m_sequence, m_pause, trainingButton})
+    addButton(clocks, "TbSec(3)", "  Training Time   ", "chronometer", [this] { training(); });
+    for (QToolButton* button : {m_sequence, m_pause})
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     connect(m_CbCatePanel, &QComboBox::activated, this, [this](int index) {

@@ -37,6 +37,8 @@ public:
     /// Places the organizer's rotation toolbar `Tbrdre` under the lists: while `button` is down, the
     /// apparatus lists show the running order of the round that `round` gives.
     void addRotationBar(QToolBar* bar, QAction* button, std::function<std::optional<Round>()> round);
+    /// Where the score pane's button finds the organizer's entry: its number box, or its list's current row.
+    void setEntrySource(std::function<std::optional<int>()> entry) { m_entry = std::move(entry); }
     /// The layout editor's OK or the organizer's options: the scoreboard reads its settings and layouts
     /// again.
     void VincOpcions();
@@ -65,6 +67,7 @@ private:
     Clocks m_clocks;
     ListSwitches m_switches;
     QAction* m_Tbrdre = nullptr;
+    std::function<std::optional<int>()> m_entry = [] { return std::optional<int>(); };
     QPointer<Panel> m_panel;
     QLabel* m_ImPanel;
     QComboBox* m_CbCatePanel;
