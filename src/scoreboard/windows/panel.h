@@ -104,7 +104,7 @@ private:
 
     void listKey(int listButton, bool paging);
     void buildList();
-    void placeList(const QFont& font, int top, bool teams);
+    void placeList(const QFont& font, int top, bool teams, bool flagsFound);
     void showRoundCaptions();
     void pageForward();
     void pageBack();

@@ -215,7 +215,10 @@ void Panel::buildList() {
     } else {
         title.hide();
     }
-    placeList(font, top, teams);
+    const bool flagsFound = std::ranges::any_of(rows, [this](const ListRow& row) {
+        return !row.Fed.isEmpty() && !m_pictures.BUSCARBANDERES(row.Fed).isNull();
+    });
+    placeList(font, top, teams, flagsFound);
     m_pager = Pager(int(rows.size()), m_FilesPagina);
     m_SgClas->setRows(std::move(rows));
     m_SgClas->setVisible(!m_SgClas->rows().empty() || podium);
@@ -249,7 +252,7 @@ void Panel::buildList() {
 
 /// The grid's size from row Llistat2 and its columns from the shares of the width. The flag cell takes its
 /// room from the club's column, or in the list of teams from the club's name.
-void Panel::placeList(const QFont& font, int top, bool teams) {
+void Panel::placeList(const QFont& font, int top, bool teams, bool flagsFound) {
     const LayoutRow& look = m_llistats[lists::Llistat];
     const int left = pixels(look.Left.value_or(100));
     const ListFit fit = fitList(m_llistats[lists::Llistat2], {.left = left,
@@ -271,22 +274,25 @@ void Panel::placeList(const QFont& font, int top, bool teams) {
     };
     const bool showFlags = m_llistats.isVisible(lists::Flags);
     const auto flagOf = [&](int room) { return showFlags ? std::min(flag.width(), room) : 0; };
+    // Where no row has a flag to show, its room goes to the names.
+    const auto unused = [&](int room) { return flagsFound ? 0 : flagOf(room); };
     using enum ListGrid::Cell;
     using Column = ListGrid::Column;
     if (showsRotation()) {
         const int side = share(lists::EquI, 24);
-        m_SgClas->setColumns(
-            {Column{Side, side - flagOf(side)}, Column{Flag, flagOf(side)}, Column{Name, fit.width - side}});
+        m_SgClas->setColumns({Column{Side, side - flagOf(side)}, Column{Flag, flagOf(side) - unused(side)},
+                              Column{Name, fit.width - side + unused(side)}});
     } else if (teams) {
         const int club = share(lists::NomE, 65);
         m_SgClas->setColumns({Column{Rank, share(lists::RanE, 15), Qt::AlignRight},
-                              Column{Flag, flagOf(club)}, Column{Name, club - flagOf(club)},
+                              Column{Flag, flagOf(club) - unused(club)},
+                              Column{Name, club - flagOf(club) + unused(club)},
                               Column{Score, share(lists::TotE, 20), Qt::AlignRight}});
     } else {
         const int side = share(lists::EquI, 24);
         m_SgClas->setColumns({Column{Rank, share(lists::RanI, 15), Qt::AlignRight},
-                              Column{Name, share(lists::NomI, 40)}, Column{Side, side - flagOf(side)},
-                              Column{Flag, flagOf(side)},
+                              Column{Name, share(lists::NomI, 40) + unused(side)},
+                              Column{Side, side - flagOf(side)}, Column{Flag, flagOf(side) - unused(side)},
                               Column{Score, share(lists::TotI, 21), Qt::AlignRight}});
     }
 }
