@@ -66,14 +66,8 @@ void Entry::store(Database& file) const {
         file.update("gim", m_stored->key(), changes);
 }
 
-void Entry::store(Database& file, const std::vector<int>& fields) const {
-    if (!m_stored || *m_stored == m_current)
-        return;
-    Fields values;
-    values.reserve(fields.size());
-    for (const int column : fields)
-        values.push_back({m_current.names()[column], m_current[column]});
-    file.update("gim", m_stored->key(), values);
+bool Entry::differs() const {
+    return m_stored && *m_stored != m_current;
 }
 
 void Entry::addChanged(std::vector<int>& fields) const {
@@ -90,8 +84,28 @@ void storeEntries(Database& file, const std::vector<Entry>& entries,
     std::vector<int> fields;
     for (const Entry& entry : entries)
         entry.addChanged(fields);
+    if (fields.empty())
+        return;
+    // Inside the transaction that read them the rows are still there; a row that holds these values already
+    // is left untouched.
+    const QStringList& names = entries.front().names();
+    QStringList assignments;
+    QStringList differences;
+    for (const int column : fields) {
+        assignments << quoted(names[column]) + " = ?";
+        differences << quoted(names[column]) + " IS NOT ? COLLATE BINARY";
+    }
+    const QString sql = "UPDATE gim SET " + assignments.join(", ") + " WHERE rowid = ? AND (" +
+                        differences.join(" OR ") + ")";
+    Params values(fields.size() * 2 + 1);
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        entries[index].store(file, fields);
+        const Entry& entry = entries[index];
+        if (entry.differs()) {
+            for (std::size_t field = 0; field < fields.size(); ++field)
+                values[field] = values[fields.size() + 1 + field] = entry[fields[field]];
+            values[fields.size()] = entry.key();
+            file.execute(sql, values);
+        }
         if (stored)
             stored(index);
     }

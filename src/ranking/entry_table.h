@@ -50,8 +50,10 @@ public:
 
     /// Writes the fields that differ from what was read.
     void store(Database& file) const;
-    /// Writes the `fields`, when any field differs from what was read.
-    void store(Database& file, const std::vector<int>& fields) const;
+    /// Whether any field differs from what was read.
+    bool differs() const;
+    RowKey key() const { return m_current.key(); }
+    const QStringList& names() const { return m_current.names(); }
     /// Adds those that differ from what was read to `fields`, which are sorted.
     void addChanged(std::vector<int>& fields) const;
 

@@ -62,8 +62,9 @@ ScoreSheets::ScoreSheets(Database& competition, const std::vector<Entry>& entrie
     constexpr auto fields = "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ";
     Rows sheets;
     if (allEntries) {
-        sheets = competition.query(QString(fields) + "WHERE Num IN (SELECT Dorsal FROM gim) "
-                                                     "ORDER BY Num, Aparell, RowKey");
+        // In stored order the first sheet of an exercise comes first; the sheets of numbers that no entry has
+        // are kept but never asked for.
+        sheets = competition.query(QString(fields) + "ORDER BY RowKey");
     } else {
         std::vector<Value> numbers;
         for (const Entry& entry : entries)
