@@ -53,19 +53,6 @@ void Entry::setRank(int column, std::optional<int> place) {
         clear(column);
 }
 
-void Entry::store(Database& file) const {
-    if (!m_stored)
-        return;
-    Fields changes;
-    const QStringList& names = m_current.names();
-    for (int column = 0; column < names.size(); ++column) {
-        if (m_current[column] != (*m_stored)[column])
-            changes.push_back({names[column], m_current[column]});
-    }
-    if (!changes.empty())
-        file.update("gim", m_stored->key(), changes);
-}
-
 bool Entry::differs() const {
     return m_stored && *m_stored != m_current;
 }

@@ -48,8 +48,6 @@ public:
     void setRank(int column, std::optional<int> place);
     void setRank(QAnyStringView field, std::optional<int> place) { setRank(column(field), place); }
 
-    /// Writes the fields that differ from what was read.
-    void store(Database& file) const;
     /// Whether any field differs from what was read.
     bool differs() const;
     RowKey key() const { return m_current.key(); }

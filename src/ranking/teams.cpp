@@ -7,11 +7,26 @@
 namespace brivol::ranking {
 namespace {
 
+/// The entries of the clubs that have an entry in the `selection`, and those of no club when one of its
+/// entries has none: no other entry takes a value from a run. A selection of every entry, or of every named
+/// one, takes nearly every club, and is not worth the look-up.
+Condition clubsOf(const Condition& selection) {
+    if (selection.sql == "1" || selection == EntryFilter().condition())
+        return {"1", {}};
+    Condition clubs{"Club COLLATE NOCASE IN (SELECT Club FROM gim WHERE " + selection.sql +
+                        ") OR (ifnull(Club, '') = '' AND EXISTS (SELECT 1 FROM gim WHERE (" + selection.sql +
+                        ") AND ifnull(Club, '') = ''))",
+                    selection.params};
+    clubs.params.insert(clubs.params.end(), selection.params.begin(), selection.params.end());
+    return clubs;
+}
+
 /// The teams of a run, formed in memory, inside the transaction that will store their values.
 class TeamTable {
 public:
     TeamTable(Database& file, const TeamRun& run, const QStringList& fields)
-        : m_file(file), m_write(file), m_entries(readEntries(file, fields + QStringList{"Club"})) {
+        : m_file(file), m_write(file),
+          m_entries(readEntries(file, fields + QStringList{"Club"}, clubsOf(run.selection))) {
         std::vector<RowKey> selected;
         for (const Row& row :
              file.query("SELECT RowKey FROM gim WHERE " + run.selection.sql, run.selection.params))
@@ -38,8 +53,7 @@ public:
     std::vector<std::vector<Team>>& lists() { return m_lists; }
 
     void commit() {
-        for (const Entry& entry : m_entries)
-            entry.store(m_file);
+        storeEntries(m_file, m_entries);
         m_write.commit();
     }
 

@@ -89,6 +89,19 @@ TEST_F(Teams, OnlyTheSelectionCountsButTheClubValuesReachTheWholeClub) {
     EXPECT_EQ(column("QEquip = 1").count(u'1'), 1);
 }
 
+TEST_F(Teams, ARunOfOneCategoryReachesItsClubsInAnyCaseAndLeavesOtherClubsAlone) {
+    addHoop("Girona", "10");
+    addHoop("", "8");
+    add({"Other category", "Senior", "GIRONA", {{Aro, "5"}}});
+    add({"No club either", "Senior", "", {{Aro, "4"}}});
+    add({"Other club", "Senior", "Lleida", {{Aro, "7"}}, false, {{"ClasMillor", "099.000"}}});
+
+    total(categoryRun(pc.station, "Junior"));
+    EXPECT_EQ(column("EquipAro"), "10.000 08.000 - - -");
+    EXPECT_EQ(column("ClasMillor"), "010.000 - 010.000 - 099.000");
+    EXPECT_EQ(column("RanEquip"), "1 - 1 - -");
+}
+
 TEST_F(Teams, TeamsTiedWithTheLastQualifyToo) {
     addHoop("A", "12");
     addHoop("B", "11");
