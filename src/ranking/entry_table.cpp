@@ -10,7 +10,7 @@ namespace brivol::ranking {
 
 ScoreKind scoreKindOf(QAnyStringView field) {
     const auto is = [&](const QString& name) {
-        return QAnyStringView::compare(field, name, Qt::CaseInsensitive) == 0;
+        return field.size() == name.size() && QAnyStringView::compare(field, name, Qt::CaseInsensitive) == 0;
     };
     for (const Apparatus apparatus : allApparatus) {
         if (is(namesOf(apparatus).scoreField) || is(namesOf(apparatus).teamField))
@@ -24,13 +24,8 @@ Entry::Entry(Row stored)
       m_countsForTeam(!m_current.valueOrNull(u"NoEquip").toBool()) {}
 
 int Entry::column(QAnyStringView field) const {
-    const QStringList& names = m_current.names();
-    for (int index = 0; index < names.size(); ++index) {
-        if (QAnyStringView::compare(field, names[index], Qt::CaseInsensitive) == 0)
-            return index;
-    }
-    (void)m_current[field]; // Throws.
-    return -1;
+    // The row finds a field by a hash of its name, and throws when it has none.
+    return int(&m_current[field] - &m_current[0]);
 }
 
 void Entry::set(int column, Value value) {

@@ -42,8 +42,8 @@ TieFigures allAroundFigures(const Entry& entry, const ScoreSheets& sheets) {
 /// Without the `competition` to read score sheets from, execution and difficulty are zero.
 TieFigures teamFigures(const EntryList& members, Database* competition) {
     TieFigures figures;
+    const ScoreSheets sheets = competition ? ScoreSheets(*competition, members) : ScoreSheets();
     for (const Entry* member : members) {
-        const ScoreSheets sheets = competition ? ScoreSheets(*competition, {*member}) : ScoreSheets();
         for (std::size_t position = 0; position < allApparatus.size(); ++position) {
             const Apparatus apparatus = allApparatus[position];
             if (const std::optional<Score> counted = member->score(namesOf(apparatus).teamField))
@@ -58,20 +58,38 @@ TieFigures teamFigures(const EntryList& members, Database* competition) {
 
 } // namespace
 
+namespace {
+
+constexpr auto sheetFields = "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ";
+
+Rows sheetsOfNumbers(Database& competition, std::vector<Value> numbers) {
+    return queryEach(competition, QString(sheetFields) + "WHERE Num IN (%1) ORDER BY Num, Aparell, RowKey",
+                     std::move(numbers));
+}
+
+} // namespace
+
 ScoreSheets::ScoreSheets(Database& competition, const std::vector<Entry>& entries, bool allEntries) {
-    constexpr auto fields = "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ";
-    Rows sheets;
     if (allEntries) {
         // In stored order the first sheet of an exercise comes first; the sheets of numbers that no entry has
         // are kept but never asked for.
-        sheets = competition.query(QString(fields) + "ORDER BY RowKey");
-    } else {
-        std::vector<Value> numbers;
-        for (const Entry& entry : entries)
-            numbers.push_back(entry[u"Dorsal"]);
-        sheets = queryEach(competition, QString(fields) + "WHERE Num IN (%1) ORDER BY Num, Aparell, RowKey",
-                           std::move(numbers));
+        add(competition.query(QString(sheetFields) + "ORDER BY RowKey"));
+        return;
     }
+    std::vector<Value> numbers;
+    for (const Entry& entry : entries)
+        numbers.push_back(entry[u"Dorsal"]);
+    add(sheetsOfNumbers(competition, std::move(numbers)));
+}
+
+ScoreSheets::ScoreSheets(Database& competition, const EntryList& entries) {
+    std::vector<Value> numbers;
+    for (const Entry* entry : entries)
+        numbers.push_back((*entry)[u"Dorsal"]);
+    add(sheetsOfNumbers(competition, std::move(numbers)));
+}
+
+void ScoreSheets::add(const Rows& sheets) {
     for (const Row& sheet : sheets) {
         const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet[2].toInt());
         if (!apparatus)

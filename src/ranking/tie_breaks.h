@@ -20,6 +20,7 @@ public:
     ScoreSheets() = default;
     /// Reads the sheets of `entries`, by their numbers; or, when they are `allEntries`, those of every entry.
     ScoreSheets(Database& competition, const std::vector<Entry>& entries, bool allEntries = false);
+    ScoreSheets(Database& competition, const EntryList& entries);
 
     /// Zeros for an exercise without a sheet.
     Totals of(const Entry& entry, Apparatus apparatus) const;
@@ -29,6 +30,7 @@ private:
     using Sheets = PerApparatus<std::optional<Totals>>;
 
     const Sheets* find(const Entry& entry) const;
+    void add(const Rows& sheets);
 
     std::array<std::unordered_map<int, Sheets>, 2> m_byKindAndNumber;
 };
