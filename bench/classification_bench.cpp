@@ -3,6 +3,7 @@
 #include "classification/standings.h"
 #include "classification/windows/classification_window.h"
 #include "ranking/ranks.h"
+#include "ranking/teams.h"
 
 namespace brivol::bench {
 namespace {
@@ -65,6 +66,22 @@ void ClassificationRows(benchmark::State& run, std::optional<Apparatus> apparatu
 }
 BENCHMARK_CAPTURE(ClassificationRows, apparatus, Apparatus::Aro)->Apply(upToHuge);
 BENCHMARK_CAPTURE(ClassificationRows, individual, std::nullopt)->Apply(upToHuge);
+
+/// The same for the teams: their members read, as totalled, after the other computer's write.
+void ClassificationTeamRows(benchmark::State& run) {
+    BenchComputer pc(run);
+    ranking::rankOpenFile(pc.station);
+    ranking::CreraMillorEquipResultats(pc.competition(), ranking::teamWindowRun(pc.station));
+    Database elsewhere = pc.station.open(pc.competition().path());
+    for (auto _ : run) {
+        run.PauseTiming();
+        elsewhere.execute(changeElsewhere);
+        run.ResumeTiming();
+        benchmark::DoNotOptimize(classification::readTeamStandings(
+            pc.competition(), pc.state(), {pc.state().FiltreGimnastes, classification::Order::Results}));
+    }
+}
+BENCHMARK(ClassificationTeamRows)->Apply(upToHuge);
 
 /// And that of the repaint: the window drawn again whole, into a picture, as a window that is not on a screen
 /// is never painted.
