@@ -124,9 +124,9 @@ std::chrono::steady_clock::duration LockSite::unchangedFor(const QString& path,
     const std::scoped_lock lock(m_guard);
     const auto [seen, first] = m_sightings.try_emplace(path, Sighting{content, now, now});
     // A lock file that names its holder carries the token of its take, so reading the same again, however
-    // long after, is the same take left unrefreshed. One that names none (empty, or nonsense) may have gone
-    // and come back between two sightings long apart.
-    const bool tellsTakesApart = holderIn(content).has_value();
+    // long after, is the same take left unrefreshed. One that names no take (empty, nonsense, or read while
+    // its taker was still writing it) may have gone and come back between two sightings long apart.
+    const bool tellsTakesApart = holderIn(content).has_value() && content.contains("\nholder=");
     if (!first &&
         (seen->second.content != content || (!tellsTakesApart && now - seen->second.last > sightingGap)))
         seen->second.since = now;
