@@ -32,12 +32,14 @@ OrganizerOptions terminalOf(Apparatus apparatus) {
 /// The rehearsal's own look at the file, which meets the other computers as the program's does. Nothing
 /// when another computer holds the file for longer than the program waits.
 template <class Read>
-auto lookAt(Read read) -> std::optional<decltype(read())> {
+auto lookAt(Read read, QString* holder = nullptr) -> std::optional<decltype(read())> {
     try {
         return read();
     } catch (const DatabaseError& error) {
         if (error.kind() != DatabaseError::Kind::Locked)
             throw;
+        if (holder)
+            *holder = error.what();
         return std::nullopt;
     }
 }
@@ -147,11 +149,13 @@ void runControl(const QDir& home, const QString& path, std::optional<int> closeA
         if (idleTicks == 0)
             continue;
         // What another computer holds may still be unvalidated.
-        const auto pending = lookAt([&] { return file.queryRow("SELECT 1 FROM Rot WHERE Control = 0"); });
+        QString holder;
+        const auto pending =
+            lookAt([&] { return file.queryRow("SELECT 1 FROM Rot WHERE Control = 0"); }, &holder);
         if (pending)
             held.setRemainingTime(std::chrono::minutes(1));
         else if (held.hasExpired())
-            throw std::runtime_error("the file has been held for a minute on end");
+            throw std::runtime_error(qPrintable("held for a minute on end: " + holder));
         if (!pending || *pending)
             idleTicks = 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
