@@ -99,6 +99,7 @@ protected:
     }
 
     void hear(Terminal& terminal, const QString& event, const QString& detail) {
+        remember(QString("terminal %1").arg(int(terminal.apparatus)), event, detail);
         if (event == "typing") {
             terminal.typing = detail.toInt();
             EXPECT_FALSE(terminal.accepted.contains(terminal.typing)) << "An accepted score is gone";
@@ -110,6 +111,7 @@ protected:
     }
 
     void hearControl(const QString& event, const QString& detail) {
+        remember("control", event, detail);
         if (event == "following") {
             for (Terminal& terminal : terminals) {
                 terminal.process.installLike(control);
@@ -121,6 +123,31 @@ protected:
             awaitedOnReopening = detail.split(u',', Qt::SkipEmptyParts);
         }
         note(event, detail);
+    }
+
+    /// What each computer said and when, for the account of a gymnast whose sheets are found torn.
+    void remember(const QString& computer, const QString& event, const QString& detail) {
+        static const QStringList told{"typing",  "accepted", "killed",  "torn", "taken",
+                                      "closing", "locked",   "message", "quiet"};
+        if (told.contains(event))
+            timeline.push_back(QTime::currentTime().toString("HH:mm:ss.zzz ") + computer + ": " + event +
+                               u' ' + detail.left(200));
+    }
+
+    /// Keeps a copy of the file and tells what the computers said of gymnast `Num`, once a round.
+    void keepEvidence(int Num) {
+        if (std::exchange(evidenceKept, true))
+            return;
+        const QString copy = QDir::temp().filePath(
+            QString("torn-gymnast-%1-%2.mdb").arg(Num).arg(QDateTime::currentSecsSinceEpoch()));
+        QFile::copy(path, copy);
+        std::cout << "The file is kept as " << qPrintable(copy) << "; what was said of gymnast " << Num
+                  << ":\n";
+        const QRegularExpression mentions(QString("\\b%1\\b").arg(Num));
+        for (const QString& line : timeline)
+            if (const QString said = line.section(": ", 1);
+                said.contains(mentions) || said.startsWith("killed") || said.startsWith("closing"))
+                std::cout << "  " << qPrintable(line) << '\n';
     }
 
     /// A lock message is counted as "locked"; any other fails the round.
@@ -145,13 +172,19 @@ protected:
                                                      {sheet["E2"], marks.E2},
                                                      {sheet["TOTAL"], marks.score()},
                                                      {entry[namesOf(apparatus).scoreField], marks.score()}};
-            for (const auto& [stored, planned] : cells)
-                EXPECT_EQ(stored.toScore(), validated ? std::optional(planned) : std::nullopt)
+            for (const auto& [stored, planned] : cells) {
+                const std::optional<Score> expected = validated ? std::optional(planned) : std::nullopt;
+                EXPECT_EQ(stored.toScore(), expected)
                     << "Gymnast " << Num << ", apparatus " << int(apparatus);
+                if (stored.toScore() != expected)
+                    keepEvidence(Num);
+            }
             if (validated)
                 total = total.value_or(Score()) + marks.score();
         }
         EXPECT_EQ(entry["Total"].toScore(), total) << "Gymnast " << Num;
+        if (entry["Total"].toScore() != total)
+            keepEvidence(Num);
     }
 
     QStringList ranks() {
@@ -303,6 +336,8 @@ protected:
     std::deque<Terminal> terminals;
     std::set<QString> taken;
     QStringList awaitedOnReopening; ///< What the control computer waits for after closing its organizer.
+    QStringList timeline;
+    bool evidenceKept = false;
     std::map<QString, int> figures; ///< How often each event has come; for "waited", the longest.
 };
 
