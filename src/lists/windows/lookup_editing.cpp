@@ -120,14 +120,23 @@ bool LookupEditing::storeRow(ui::RowChange& change) {
             return false;
         }
     }
+    // Only what this row's change still makes of its cells: a rename accepted and then cancelled with the
+    // row's other edits is not carried into the rows that refer to the old value.
+    std::vector<Rename> renames;
+    for (const Rename& rename : m_renames) {
+        const int column = rename.field == LookupField::Name ? nameColumn : columnOf("abre");
+        if (!change.isNew && change.before[column].toText() == rename.old &&
+            change.after[column].toText() == rename.now)
+            renames.push_back(rename);
+    }
     const bool stored = station().attempt([&] {
         Database& general = station().general();
         Transaction write(general);
         if (change.isNew)
             change.key = general.insert(table, change.fields);
-        else if (!general.update(table, change.key, change.fields) && m_renames.empty())
+        else if (!general.update(table, change.key, change.fields) && renames.empty())
             return;
-        for (const Rename& rename : m_renames)
+        for (const Rename& rename : renames)
             applyRename(general, rename);
         write.commit();
     });
