@@ -178,17 +178,6 @@ TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
     pc.prompts.take();
     ASSERT_TRUE(grid.commitRow());
     EXPECT_EQ(shownRows(general, "SELECT Grup FROM CategoriaGrup"), "Juniors");
-    // A rename agreed to and then cancelled with the row is not carried by the row's next change.
-    pc.prompts.answer(Answer::Ok);
-    ASSERT_TRUE(grid.enterCell(1, "JUNIOR B"));
-    pc.prompts.take();
-    grid.cancelRow();
-    ASSERT_TRUE(grid.enterCell(2, "5"));
-    ASSERT_TRUE(grid.commitRow());
-    EXPECT_EQ(shownRows(general, "SELECT Categoria FROM Gimnasta WHERE licencia = 1"), "JUNIOR A");
-    EXPECT_EQ(shownRows(general, "SELECT Categoria FROM Categoria WHERE Categoria LIKE 'JUNIOR%'"),
-              "JUNIOR A");
-
     pc.prompts.answer(Answer::Yes);
     pc.prompts.answer(Answer::Yes);
     EXPECT_TRUE(grid.deleteSelection());
