@@ -220,14 +220,14 @@ RowKey writeRecord(Database& general, CardKind card, const CardRecord& record) {
 void adopt(Database& general, CardKind card, RowKey other, std::optional<RowKey> editing) {
     general.update(tableOf(card), other, {{"Rit", true}});
     if (editing && *editing != other)
-        removeRecord(general, card, *editing);
+        removeRecord(general, card, *editing, {}, ClubTeams::Kept);
 }
 
 int gymnastsOfClub(Database& general, const QString& Club) {
     return general.queryValue("SELECT COUNT(*) FROM Gimnasta WHERE Club = ?", {Club}).toInt();
 }
 
-void removeRecord(Database& general, CardKind card, RowKey key, const QString& Independent) {
+void removeRecord(Database& general, CardKind card, RowKey key, const QString& Independent, ClubTeams teams) {
     const QString table = tableOf(card);
     const std::optional<Row> row =
         general.queryRow("SELECT * FROM " + quoted(table) + " WHERE RowKey = ?", {key});
@@ -239,7 +239,7 @@ void removeRecord(Database& general, CardKind card, RowKey key, const QString& I
         general.update(table, key, {{"Rit", false}});
         return;
     }
-    if (card == CardKind::Club && !(*row)["licencia"].isNull())
+    if (card == CardKind::Club && teams == ClubTeams::Deleted && !(*row)["licencia"].isNull())
         general.execute("DELETE FROM Equips WHERE Id = ?", {(*row)["licencia"]});
     general.remove(table, key);
 }

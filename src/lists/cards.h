@@ -71,16 +71,22 @@ CardMessage licenceMessage(Language language, const QString& LicenciaFed);
 RowKey writeRecord(Database& general, CardKind card, const CardRecord& record);
 
 /// Makes another discipline's row this discipline's too, and takes the record being edited, if any, out of
-/// this discipline. Call it inside a transaction. Throws DatabaseError.
+/// this discipline; an edited club's gymnasts and teams stay as they are. Call it inside a transaction.
+/// Throws DatabaseError.
 void adopt(Database& general, CardKind card, RowKey other, std::optional<RowKey> editing);
 
 /// The gymnasts of any discipline whose club is `Club`.
 int gymnastsOfClub(Database& general, const QString& Club);
 
+/// What goes with a club's row when it is deleted.
+enum class ClubTeams { Deleted, Kept };
+
 /// Takes the record out of this discipline: a row that another discipline uses only loses its flag, any
-/// other is deleted, a club's with its teams. A club's gymnasts move to `Independent` when asked to.
-/// Call it inside a transaction. Throws DatabaseError (RowGone when the row has gone meanwhile).
-void removeRecord(Database& general, CardKind card, RowKey key, const QString& Independent = {});
+/// other is deleted, a club's with its teams unless they are `Kept`. A club's gymnasts move to
+/// `Independent` when asked to. Call it inside a transaction. Throws DatabaseError (RowGone when the row has
+/// gone meanwhile).
+void removeRecord(Database& general, CardKind card, RowKey key, const QString& Independent = {},
+                  ClubTeams teams = ClubTeams::Deleted);
 
 /// The fields that New takes over from the record shown.
 std::span<const char* const> carriedFields(CardKind card);

@@ -282,6 +282,14 @@ TEST_F(GeneralLists, WriteAndRemoveRecordsKeepingOtherDisciplines) {
     adopt(general, CardKind::Gymnast, shared, mine);
     EXPECT_EQ(shown("SELECT licencia, Rit FROM Gimnasta WHERE licencia > 1"), "2|-1");
     EXPECT_THROW(removeRecord(general, CardKind::Gymnast, mine), DatabaseError);
+
+    // A club being edited that takes another discipline's club leaves its teams where they are.
+    const RowKey theirs = add("Club", {{"licencia", 20}, {"Club", "Ritme"}, {"Rit", false}, {"Mas", true}});
+    const RowKey edited = add("Club", {{"licencia", 21}, {"Club", "Ritmo"}, {"Rit", true}});
+    add("Equips", {{"Id", 21}, {"Equip", "Ritmo A"}});
+    adopt(general, CardKind::Club, theirs, edited);
+    EXPECT_EQ(shown("SELECT Club, Rit FROM Club WHERE licencia >= 20"), "Ritme|-1");
+    EXPECT_EQ(shown("SELECT Equip FROM Equips WHERE Id = 21"), "Ritmo A");
 }
 
 TEST(CardNames, RefuseEveryLanguagesPlaceholder) {
