@@ -1,5 +1,7 @@
 #include "scoreboard/clocks.h"
 
+#include <cmath>
+
 namespace brivol::scoreboard {
 namespace {
 
@@ -119,8 +121,11 @@ void Clocks::tick() {
     changed();
 }
 
+/// To the nearest second, halves to the even one: a tick that comes a little early shows the second it
+/// stands for, rather than repeat the one before and skip it.
 int Clocks::elapsedSeconds() const {
-    return int(duration_cast<seconds>((m_now() - m_IniciRellotge) - m_CompensacioRellotge).count());
+    const duration<double> elapsed = (m_now() - m_IniciRellotge) - m_CompensacioRellotge;
+    return int(std::nearbyint(elapsed.count()));
 }
 
 void Clocks::tickClock() {

@@ -176,6 +176,16 @@ TEST_F(Clock, TheExerciseClockLeavesItsPausesOut) {
     EXPECT_EQ(clocks.face().minutes + ':' + clocks.face().tens + clocks.face().units, "1:11");
 }
 
+TEST_F(Clock, TheExerciseClockShowsTheNearestSecondWhenATickComesEarlyOrLate) {
+    clocks.startExercise();
+    after(990ms);
+    EXPECT_EQ(clocks.face().units, "1");
+    after(960ms);
+    EXPECT_EQ(clocks.face().units, "2");
+    after(1300ms);
+    EXPECT_EQ(clocks.face().units, "3");
+}
+
 TEST_F(Clock, TheTrainingCountdownRepeatsWithOneDigitCentred) {
     clocks.startTraining(12);
     EXPECT_EQ(clocks.face().trainingTens + clocks.face().trainingUnits, "12");
