@@ -2,6 +2,7 @@
 #include "common/text.h"
 
 #include "lists/input_rules.h"
+#include "lists/marks.h"
 #include "lists/windows/category_group_window.h"
 #include "lists/windows/record_card.h"
 #include "lists/windows/territorial_window.h"
@@ -448,7 +449,7 @@ void Form7::toggleMark() {
         // The club list is not typed into: its mark is stored at once.
         const RowKey row = SgLlistat->currentKey();
         const bool marked = !SgLlistat->cell(column).toBool();
-        if (station().attempt([&] { station().general().update("Club", row, {{"Selec", marked}}); }))
+        if (station().attempt([&] { markClub(station().general(), row, marked); }))
             SgLlistat->setStoredValue(SgLlistat->currentRow(), column, marked);
         return;
     }
@@ -459,40 +460,16 @@ void Form7::toggleMark() {
 void Form7::markAll() {
     if (!commandsOf(m_list.kind).select || !SgLlistat->commitRow())
         return;
-    const QString table = tableOf(m_list.kind);
-    const bool own = hasDisciplineFlag(m_list.kind);
     int marked = 0;
-    if (!station().attempt([&] {
-            marked = station()
-                         .general()
-                         .queryValue("SELECT COUNT(*) FROM " + quoted(table) + " WHERE Selec <> 0" +
-                                     (own ? " AND Rit <> 0" : ""))
-                         .toInt();
-        }))
+    if (!station().attempt([&] { marked = countMarked(station().general(), m_list.kind); }))
         return;
-    const int threshold =
-        m_list.kind == ListKind::CategoriesJut || m_list.kind == ListKind::CategoriesEnt ? 2 : 1;
-    const bool unmark = marked > threshold;
+    const bool unmark = marksAllAway(m_list.kind, marked);
     const Answer answer = station().prompts().show({text(ListingControlTitle),
                                                     text(unmark ? ConfirmDeselectAll : ConfirmSelectAll),
                                                     Severity::Question, Buttons::YesNo});
     if (answer != Answer::Yes)
         return;
-    station().attempt([&] {
-        Database& general = station().general();
-        Transaction write(general);
-        const QString name = quoted(nameFieldOf(m_list.kind));
-        if (unmark) {
-            general.execute("UPDATE " + quoted(table) + " SET Selec = 0 WHERE Selec <> 0 AND (" + name +
-                                " IS NULL OR " + name + " <> ?)" + (own ? " AND Rit <> 0" : ""),
-                            {TextCap()});
-        } else {
-            general.execute("UPDATE " + quoted(table) + " SET Selec = -1 WHERE Selec = 0" +
-                            (own ? " AND Rit <> 0" : "") +
-                            (m_list.kind == ListKind::CategoriesGim ? " AND Grup = 0" : ""));
-        }
-        write.commit();
-    });
+    station().attempt([&] { lists::markAll(station().general(), m_list.kind, unmark, TextCap()); });
     reload();
 }
 
@@ -583,27 +560,7 @@ void Form7::closing() {
     settings.set(key("Left"), ui::twipsFromPixels(place.x()));
     settings.set(key("Top"), ui::twipsFromPixels(place.y()));
     settings.set(key("WindowState"), maximised ? 2 : 0);
-    station().attempt([&] {
-        Database& general = station().general();
-        Transaction write(general);
-        // At least one individual category stays offered in the pick lists.
-        if (general.queryValue("SELECT COUNT(*) FROM Categoria WHERE Selec <> 0 AND Grup = 0 AND Rit <> 0")
-                .toInt() == 0)
-            general.execute("UPDATE Categoria SET Selec = -1 WHERE Grup = 0 AND Rit <> 0");
-        const std::pair<const char*, const char*> blanks[] = {{"CategoriaEntrena", "CategoriaEntrena"},
-                                                              {"Categoria", "Categoria"},
-                                                              {"CategoriaAuto", "Categoria1"},
-                                                              {"CategoriaGrup", "Categoria"},
-                                                              {"CategoriaJut", "CategoriaJut"},
-                                                              {"Club", "Club"},
-                                                              {"Entrenador", "Entrenador"},
-                                                              {"Federacio", "Federacio"},
-                                                              {"Gimnasta", "Gimnasta"},
-                                                              {"Jutges", "Jutges"}};
-        for (const auto& [table, field] : blanks)
-            general.execute("DELETE FROM " + quoted(table) + " WHERE IFNULL(" + quoted(field) + ", '') = ''");
-        write.commit();
-    });
+    station().attempt([&] { tidyOnClosing(station().general()); });
 }
 
 bool Form7::checkCell(int column, const brivol::Value& old) {
