@@ -84,16 +84,38 @@ void Clocks::stopClock() {
     m_Timer1.stop();
 }
 
-void Clocks::togglePause() {
+void Clocks::togglePause(bool runsAgain) {
     // While paused the compensation holds the time elapsed, and while running the time spent paused.
     m_CompensacioRellotge = (m_now() - m_IniciRellotge) - m_CompensacioRellotge;
     paused = !paused;
-    if (paused) {
+    if (paused || !runsAgain) {
         stopClock();
     } else {
         m_running = true;
         m_Timer1.start();
     }
+}
+
+void Clocks::recordSequence(int Num, int Aparell) {
+    if (SequenciaNum != Num) {
+        stopClock();
+        paused = false;
+        m_face.goTens = m_face.goUnits = m_face.minutes = m_face.tens = m_face.units = QString();
+    }
+    SequenciaNum = Num;
+    AparellSequencia = Aparell;
+}
+
+bool Clocks::exerciseTimed() const {
+    return !m_face.units.isEmpty() && m_face.minutes + m_face.tens + m_face.units != "000";
+}
+
+void Clocks::resetSequence() {
+    stopClock();
+    step = SequenceStep::Stop;
+    SequenciaNum.reset();
+    AparellSequencia = 0;
+    paused = false;
 }
 
 void Clocks::startTraining(int TempsCrono) {

@@ -60,13 +60,22 @@ public:
     QString BtActiu;                 ///< The entry that the button under the thumbnail shows.
     bool paused = false;             ///< The exercise clock is paused ("Start Time").
 
+    /// Names the entry of the sequence and her apparatus. Another entry's sequence begins with its clock
+    /// stopped and empty.
+    void recordSequence(int Num, int Aparell);
+    /// Ends the sequence: its clock stops, and no entry has one.
+    void resetSequence();
+    /// The exercise clock reads a time: it has run since the sequence began.
+    bool exerciseTimed() const;
+
     /// The Go count starts at 0 and ends at, or past, `IntervalTimeGo` seconds.
     void startGo(int IntervalTimeGo);
     /// The exercise clock starts at 0:00.
     void startExercise();
     void stopClock();
-    /// Pauses or resumes the exercise clock; the paused time is left out of what it reads.
-    void togglePause();
+    /// Pauses the exercise clock, or resumes it, running again only when `runsAgain`; the paused time is left
+    /// out of what it reads.
+    void togglePause(bool runsAgain = true);
     bool RellotgeEnMarxa() const { return m_running; }
     bool inGoPhase() const { return m_goPhase; }
 

@@ -61,6 +61,15 @@ protected:
         now += time;
         tab.clocks().tick();
     }
+    QString button(const QString& name) { return test::find<QToolButton>(tab, name).text(); }
+    void menu(int entry) { test::trigger(tab, QString("MnuSec(%1)").arg(entry)); }
+    /// Entries 2 and 4 without a score, with judges: the desk takes their marks.
+    void judge() {
+        samples::addJudges(file, 1, 1, 1);
+        file.execute("UPDATE Rot SET Control = 0, TOTAL = NULL WHERE Num IN (2, 4)");
+        pc.reload();
+    }
+    bool showsGo() { return panel().showsLabel("ImGo"); }
 
     Database& file = pc.newCompetition();
     std::chrono::steady_clock::time_point now{};
@@ -141,9 +150,7 @@ TEST_F(TabTest, WhileTheRotationButtonIsDownTheApparatusListsShowTheRoundsRunnin
 }
 
 TEST_F(TabTest, TheSequenceRunsTheGoCountAndTheExerciseClockAndTheTrainingCountdownRepeats) {
-    samples::addJudges(file, 1, 1, 1);
-    file.execute("UPDATE Rot SET Control = 0, TOTAL = NULL WHERE Num = 2");
-    pc.reload();
+    judge();
     tab.VISUALITZARPANEL(organizer, 2);
     ASSERT_EQ(panel().state().shown, Pane::PnLocal);
     EXPECT_EQ(panel().caption("LbNom"), "2  Bea");
@@ -169,6 +176,11 @@ TEST_F(TabTest, TheSequenceRunsTheGoCountAndTheExerciseClockAndTheTrainingCountd
     EXPECT_EQ(clock("LbTime", 4), "1:11");
     EXPECT_EQ(test::find<QToolButton>(tab, "TbSec(1)").text(), "Stop");
 
+    // No training while it stands: Stop clears it first.
+    click(tab, "TbSec(3)");
+    EXPECT_EQ(panel().state().shown, Pane::PnLocal);
+    click(tab, "TbSec(1)");
+    EXPECT_FALSE(panel().showsLabel("LbTime(3)"));
     click(tab, "TbSec(3)");
     EXPECT_EQ(panel().state().shown, Pane::PnCrono);
     EXPECT_EQ(clock("LbEnt", 2), "30");
@@ -177,6 +189,132 @@ TEST_F(TabTest, TheSequenceRunsTheGoCountAndTheExerciseClockAndTheTrainingCountd
     EXPECT_TRUE(tab.clocks().trainingRuns());
     click(tab, "TbPanelLlist(4)"); // Any list stops it.
     EXPECT_FALSE(tab.clocks().trainingRuns());
+}
+
+TEST_F(TabTest, BtActiuBringsTheSequencesEntryBackOnItsApparatusWhileOthersAreScored) {
+    samples::addSheet(file, 2, Pilota, {{"Subdivisio", 0}, {"Rotacio", 2}});
+    judge();
+    tab.VISUALITZARPANEL(organizer, 2, int(Pilota));
+    ASSERT_EQ(panel().shownApparatus(), int(Pilota));
+    click(tab, "TbSec(1)"); // Stop: the sequence is Bea's, on the ball.
+
+    tab.VISUALITZARPANEL(organizer, 5);
+    tab.scoreAnnounced(organizer, {5, Aro});
+    EXPECT_EQ(button("BtActiu"), "2  Bea");
+    click(tab, "BtActiu");
+    EXPECT_EQ(panel().state().NumGimnasta, 2);
+    EXPECT_EQ(panel().shownApparatus(), int(Pilota));
+    EXPECT_TRUE(showsGo());
+
+    // Without a sequence it names the entry whose score was shown last.
+    menu(5);
+    tab.VISUALITZARPANEL(organizer, 5);
+    tab.scoreAnnounced(organizer, {5, Aro});
+    EXPECT_EQ(button("BtActiu"), "5  Eva");
+}
+
+TEST_F(TabTest, OutsideScoreEntryTheSequenceItsPauseAndBtActiuDoNothing) {
+    judge();
+    tab.VISUALITZARPANEL(organizer, 2);
+    menu(3); // Go exercise.
+    ASSERT_EQ(button("TbSec(1)"), "End exercise");
+    pc.station.state().HiHaJutges = false;
+
+    click(tab, "TbSec(2)");
+    EXPECT_EQ(button("TbSec(2)"), "Stop Time");
+    click(tab, "TbSec(1)");
+    menu(5);
+    EXPECT_EQ(button("TbSec(1)"), "End exercise");
+    EXPECT_TRUE(tab.clocks().RellotgeEnMarxa());
+    click(tab, "TbPanelLlist(4)");
+    click(tab, "BtActiu");
+    EXPECT_EQ(panel().state().shown, Pane::FrNotes);
+}
+
+TEST_F(TabTest, TheScorePanesButtonEndsTheSequenceOnceTheDeskHasLeftItsEntry) {
+    judge();
+    DeskEntry desk;
+    tab.setEntrySource([&] { return desk; });
+    struct Case {
+        DeskEntry desk;
+        bool ends;
+    };
+    const Case cases[] = {
+        {{2, int(Aro), true, "2   Bea"}, true},     // Her score is on the desk.
+        {{4, int(Aro), false, "4   Dana"}, true},   // The desk waits for the next entry.
+        {{2, int(Aro), false, "2   Bea"}, false},   // She is still being judged.
+        {{4, int(Aro), true, "4   Dana"}, false},   // Another's score is being looked at.
+        {{2, int(Pilota), true, "2   Bea"}, false}, // Her score on another apparatus.
+    };
+    for (const Case& c : cases) {
+        tab.VISUALITZARPANEL(organizer, 2);
+        menu(2); // Go, for Bea.
+        desk = c.desk;
+        click(tab, "TbPanelLlist(1)");
+        const std::string name = c.desk.LbNom.toStdString() + (c.desk.scored ? " scored" : "");
+        EXPECT_EQ(tab.clocks().SequenciaNum.has_value(), !c.ends) << name;
+        EXPECT_EQ(tab.clocks().RellotgeEnMarxa(), !c.ends) << name;
+        EXPECT_EQ(button("TbSec(1)"), c.ends ? "Stop" : "Go exercise") << name;
+        EXPECT_EQ(button("BtActiu"), c.ends ? c.desk.LbNom : "2  Bea") << name;
+        EXPECT_EQ(showsGo(), !c.ends && c.desk.Num == 2) << name;
+        menu(5);
+    }
+}
+
+TEST_F(TabTest, TheSequencesMenuTakesItToAnyStepAndResetClearsTheScreen) {
+    judge();
+    tab.VISUALITZARPANEL(organizer, 2);
+    menu(3); // Go exercise, straight away.
+    EXPECT_EQ(button("TbSec(1)"), "End exercise");
+    after(5s);
+    EXPECT_EQ(clock("LbTime", 4), "0:05");
+
+    // Another entry's sequence can only be stopped.
+    tab.VISUALITZARPANEL(organizer, 4);
+    menu(2);
+    EXPECT_EQ(tab.clocks().SequenciaNum, 2);
+    EXPECT_EQ(button("TbSec(1)"), "End exercise");
+
+    tab.VISUALITZARPANEL(organizer, 2); // Back, with her clock.
+    EXPECT_EQ(clock("LbTime", 4), "0:05");
+    menu(4); // End exercise: the clock stops.
+    after(5s);
+    EXPECT_EQ(clock("LbTime", 4), "0:05");
+    EXPECT_EQ(button("TbSec(1)"), "Stop");
+    menu(3);
+    menu(5); // Reset.
+    EXPECT_EQ(button("TbSec(1)"), "Stop");
+    EXPECT_FALSE(tab.clocks().SequenciaNum);
+    EXPECT_FALSE(tab.clocks().RellotgeEnMarxa());
+    EXPECT_FALSE(showsGo());
+    EXPECT_FALSE(panel().showsLabel("LbTime(3)"));
+
+    // An entry with a score has no sequence.
+    file.execute("UPDATE Rot SET TOTAL = '11.000' WHERE Num = 1");
+    tab.VISUALITZARPANEL(organizer, 1);
+    menu(2);
+    EXPECT_FALSE(tab.clocks().SequenciaNum);
+}
+
+TEST_F(TabTest, AnExerciseClockThatTheLayoutHidesNeverRunsAndTrainingTakesBackItsPause) {
+    pc.station.open(layoutStorePath(pc.station.folder()))
+        .execute("UPDATE Notes SET Visible = 0 WHERE NomObjecte = 'Time2'");
+    judge();
+    tab.VISUALITZARPANEL(organizer, 2);
+    click(tab, "TbSec(1)"); // Stop.
+    click(tab, "TbSec(1)"); // Go: the count runs.
+    ASSERT_TRUE(tab.clocks().RellotgeEnMarxa());
+    click(tab, "TbSec(1)"); // Go exercise, with no clock to show.
+    EXPECT_FALSE(tab.clocks().RellotgeEnMarxa());
+    click(tab, "TbSec(2)");
+    EXPECT_EQ(button("TbSec(2)"), "Start Time");
+    click(tab, "TbSec(2)");
+    EXPECT_FALSE(tab.clocks().RellotgeEnMarxa());
+
+    click(tab, "TbSec(2)");
+    click(tab, "TbSec(3)");
+    EXPECT_EQ(panel().state().shown, Pane::PnCrono);
+    EXPECT_EQ(button("TbSec(2)"), "Stop Time");
 }
 
 TEST_F(TabTest, WithoutTheExtendedDesktopItStandsOverTheOrganizerAndItsKeysSwitchTheTabsPodium) {

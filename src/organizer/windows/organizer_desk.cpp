@@ -58,11 +58,22 @@ void Form2::connectScoreboard() {
         }
     });
     const auto entryShown = [this] {
+        scoreboard::DeskEntry desk;
         const int Dorsal = m_judging->PnLocal()->number().value_or(m_list->currentEntry()["Dorsal"].toInt());
-        return Dorsal != 0 ? std::optional(Dorsal) : std::nullopt;
+        if (Dorsal != 0)
+            desk.Num = Dorsal;
+        if (const scoring::ScoreSheet* sheet = m_judging->sheet(); sheet && sheet->exercise.Num == Dorsal) {
+            desk.Aparell = int(sheet->apparatus());
+            desk.scored = !m_judging->FrNotes()->marks().TOTAL.isEmpty();
+        }
+        desk.LbNom = m_judging->PnLocal()->heading();
+        return desk;
     };
     m_scoreboard->setEntrySource(entryShown);
-    serve(Command::Scoreboard, [this, entryShown] { showScoreboard(entryShown(), 0); });
+    serve(Command::Scoreboard, [this, entryShown] {
+        const scoreboard::DeskEntry desk = entryShown();
+        showScoreboard(desk.Num, desk.Aparell);
+    });
     connect(m_judging, &JudgingDesk::scoreAnnounced, this, [this](scoring::Exercise exercise) {
         showScoreboard(exercise.Num, int(exercise.Aparell));
         m_scoreboard->scoreAnnounced(*this, exercise);

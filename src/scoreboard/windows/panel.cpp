@@ -525,6 +525,7 @@ void Panel::showSheet() {
     } else if (QLabel& go = *m_labels["ImGo"]; !go.pixmap().isNull()) {
         // Back on the entry of the sequence, after another.
         go.show();
+        emit sequenceShown();
     }
 }
 

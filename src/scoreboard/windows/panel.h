@@ -67,6 +67,14 @@ public:
 
     /// Whether the layout shows the Go count, which the sequence then offers.
     bool offersGoCount() const { return m_notes.isVisible(notes::Time1, true); }
+    /// Whether the layout shows the exercise clock, which runs only then.
+    bool offersExerciseClock() const { return m_notes.isVisible(notes::Time2, true); }
+    /// The apparatus of the sheet on the score pane; 0 before any.
+    int shownApparatus() const {
+        return m_sheets ? m_sheets->sheets.at(m_sheets->current)["Aparell"].toInt() : 0;
+    }
+    /// Whether the label `name` is set to be shown, on whichever pane.
+    bool showsLabel(const QString& name) const { return !m_labels.at(name)->isHidden(); }
 
     /// Stops automatic paging.
     void stopPaging();
@@ -81,6 +89,8 @@ signals:
     void closedByUser();
     /// The organizer's training countdown is to start, or to stop.
     void trainingWanted(bool on);
+    /// The entry of the sequence is back on the score pane, still without a score: her clock is to be shown.
+    void sequenceShown();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

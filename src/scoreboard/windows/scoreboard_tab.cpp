@@ -74,79 +74,64 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     layout->addWidget(clocks);
 
     const auto t = [&](Text id) { return station.text(id); };
-    addButton(lists, "TbPanelLlist(1)", t(Text::JudgesScores), "view-list-details", [this] {
-        releaseRotation();
-        if (const std::optional<int> Num = m_entry(); Num && m_panel) {
-            m_panel->TxNum = QString::number(*Num);
-            m_panel->BtNumTag = 0;
-        }
-        send({Word::Score});
-    });
+    // Every button of the lists' toolbar first stops the training countdown.
+    const auto addListButton = [this](QToolBar* bar, const QString& name, const QString& caption,
+                                      const QString& icon, std::function<void()> onClick) {
+        return addButton(bar, name, caption, icon, [this, onClick = std::move(onClick)] {
+            m_clocks.stopTraining();
+            if (onClick)
+                onClick();
+        });
+    };
+    addListButton(lists, "TbPanelLlist(1)", t(Text::JudgesScores), "view-list-details",
+                  [this] { showEntry(); });
     const std::pair<int, Text> listButtons[] = {
         {1, Text::IndividualClassificationCommand}, {2, Text::TeamClassificationCommand},
         {3, Text::RopeClassificationCommand},       {4, Text::HoopClassificationCommand},
         {5, Text::BallClassificationCommand},       {6, Text::ClubsClassificationCommand},
         {7, Text::RibbonClassificationCommand},     {8, Text::FreeHandsClassificationCommand}};
     for (const auto& [button, caption] : listButtons) {
-        addButton(lists, QString("TbPanelLlist(%1)").arg(button + 3), withoutAccessKey(t(caption)),
-                  button == 2   ? "user-group-properties"
-                  : button == 1 ? "user-identity"
-                                : "view-sort-descending",
-                  [this, button] {
-                      send({Word::List, button});
-                  });
+        addListButton(lists, QString("TbPanelLlist(%1)").arg(button + 3), withoutAccessKey(t(caption)),
+                      button == 2   ? "user-group-properties"
+                      : button == 1 ? "user-identity"
+                                    : "view-sort-descending",
+                      [this, button] {
+                          send({Word::List, button});
+                      });
     }
-    addButton(switches, "TbPanelLlist(13)", t(Text::BlackScreen), "video-display",
-              [this] { send({Word::Media}); });
+    addListButton(switches, "TbPanelLlist(13)", t(Text::BlackScreen), "video-display",
+                  [this] { send({Word::Media}); });
     // The layout editor and the media resources come with the Layouts issue.
     addButton(switches, "TbPanelLlist(14)", withoutAccessKey(t(Text::OptionsMenu)), "configure", {})
         ->setEnabled(false);
     addButton(switches, "TbPanelLlist(24)", t(Text::Images), "folder-pictures", {})->setEnabled(false);
     m_paging =
-        addButton(switches, "TbPanelLlist(16)", t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')',
-                  "media-playlist-repeat", {});
-    m_podium = addButton(switches, "TbPanelLlist(17)", "Podium", "games-highscores", [this] {
+        addListButton(switches, "TbPanelLlist(16)", t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')',
+                      "media-playlist-repeat", {});
+    m_podium = addListButton(switches, "TbPanelLlist(17)", "Podium", "games-highscores", [this] {
         m_switches.ModePodi = m_podium->isChecked();
         if (m_panel && m_panel->state().shown == Pane::FrNotes)
             send({Word::List, m_panel->state().listButton});
     });
-    m_groups = addButton(switches, "TbPanelLlist(30)", t(Text::Individual) + " / " + t(Text::Ensembles),
-                         "system-users", [this] {
-                             releaseRotation();
-                             m_switches.EsLlistatConjuntPanel = m_groups->isChecked();
-                             showSwitches();
-                             if (m_panel && m_panel->state().shown == Pane::FrNotes &&
-                                 m_panel->state().listButton != int(ListKind::Teams))
-                                 send({Word::List, m_panel->state().listButton});
-                         });
+    m_groups = addListButton(switches, "TbPanelLlist(30)", t(Text::Individual) + " / " + t(Text::Ensembles),
+                             "system-users", [this] {
+                                 releaseRotation();
+                                 m_switches.EsLlistatConjuntPanel = m_groups->isChecked();
+                                 showSwitches();
+                                 if (m_panel && m_panel->state().shown == Pane::FrNotes &&
+                                     m_panel->state().listButton != int(ListKind::Teams))
+                                     send({Word::List, m_panel->state().listButton});
+                             });
     for (QToolButton* toggle : {m_paging, m_podium, m_groups})
         toggle->setCheckable(true);
     showSwitches();
 
     addButton(steps, "TbAvansar(1)", t(Text::Previous), "go-previous", [this] { send({Word::Previous}); });
-    m_BtActiu = addButton(steps, "BtActiu", {}, "", [this] {
-        if (!m_panel)
-            return;
-        releaseRotation();
-        if (m_clocks.SequenciaNum) {
-            m_panel->TxNum = QString::number(*m_clocks.SequenciaNum);
-            m_panel->BtNumTag = m_clocks.AparellSequencia;
-        } else {
-            m_panel->TxNum = m_clocks.BtActiu.section(' ', 0, 0).trimmed();
-        }
-        send({Word::Score});
-    });
-    m_BtActiu->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addClockControls(steps, clocks);
     addButton(steps, "TbAvansar(13)", t(Text::Next), "go-next", [this] { send({Word::Next}); });
 
-    m_sequence = addButton(clocks, "TbSec(1)", captionOf(SequenceStep::Stop), "media-playback-stop",
-                           [this] { sequence(); });
-    m_pause = addButton(clocks, "TbSec(2)", "Stop Time", "media-playback-pause", [this] { pauseOrResume(); });
-    addButton(clocks, "TbSec(3)", "  Training Time   ", "chronometer", [this] { training(); });
-    for (QToolButton* button : {m_sequence, m_pause})
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-
     connect(m_CbCatePanel, &QComboBox::activated, this, [this](int index) {
+        // Both clocks stop, the sequence's too.
         if (!m_panel || m_panel->state().shown != Pane::FrNotes)
             return;
         m_clocks.stopAll();
@@ -195,6 +180,7 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
             showSwitches();
             takeThumbnail();
         });
+        connect(m_panel, &Panel::sequenceShown, this, &ScoreboardTab::showSequenceClock);
         connect(m_panel, &Panel::trainingWanted, this, [this](bool on) {
             if (on)
                 m_clocks.startTraining(countLength(m_station.settings().text("Pantalla/IntervalCrono")));
@@ -225,12 +211,18 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
                     // Moved onto the operator's screen when the hall's went away, it acts as on one screen.
                     m_panel->setDriven(home && screen != home->screen());
                 });
+        if (m_clocks.BtActiu.isEmpty())
+            setBtActiu(m_entry().LbNom);
     }
     if (Num) {
         m_panel->TxNum = QString::number(*Num);
         m_panel->BtNumTag = apparatus;
     }
     send({Num ? Word::Score : Word::Empty});
+    followKind(Num);
+}
+
+void ScoreboardTab::followKind(std::optional<int> Num) {
     if (Num && m_panel && m_panel->state().NumGimnasta == *Num) {
         // The lists follow the entry shown: groups for a group.
         m_switches.EsLlistatConjuntPanel = m_panel->state().ConjuntGimnasta;
@@ -276,12 +268,9 @@ void ScoreboardTab::VincOpcions() {
 }
 
 void ScoreboardTab::scoreAnnounced(QWidget&, scoring::Exercise) {
-    m_clocks.BtActiu =
-        m_panel ? m_panel->state().NumGimnasta
-                      ? QString::number(m_panel->state().NumGimnasta) + "  " + m_panel->state().NomGimnasta
-                      : QString()
-                : QString();
-    m_BtActiu->setText(m_clocks.BtActiu);
+    // During a sequence the button keeps its entry, whom it brings back with her clock.
+    if (!m_clocks.SequenciaNum && m_panel && m_panel->state().NumGimnasta != 0)
+        setBtActiu(m_panel->caption("LbNom"));
 }
 
 void ScoreboardTab::closePanel() {
@@ -310,65 +299,6 @@ void ScoreboardTab::takeThumbnail() {
 
 QPixmap ScoreboardTab::thumbnail() const {
     return m_ImPanel->pixmap();
-}
-
-void ScoreboardTab::setStep(SequenceStep step) {
-    m_clocks.step = step;
-    m_sequence->setText(captionOf(step));
-    const char* icons[] = {"media-playback-stop", "media-playback-start", "media-seek-forward",
-                           "media-playback-pause"};
-    m_sequence->setIcon(ui::icon(icons[int(step)]));
-}
-
-void ScoreboardTab::sequence() {
-    if (!m_panel || m_panel->state().shown != Pane::PnLocal || !m_panel->caption("LbPunts").isEmpty() ||
-        m_clocks.trainingRuns())
-        return;
-    const int shown = m_panel->state().NumGimnasta;
-    if (m_clocks.SequenciaNum && *m_clocks.SequenciaNum != shown && m_clocks.step != SequenceStep::Stop)
-        return;
-    m_clocks.paused = false;
-    m_pause->setText("Stop Time");
-    m_clocks.SequenciaNum = shown;
-    m_clocks.BtActiu = QString::number(shown) + "  " + m_panel->state().NomGimnasta;
-    m_BtActiu->setText(m_clocks.BtActiu);
-    const Settings& settings = m_station.settings();
-    const bool goShown = m_panel->offersGoCount();
-    switch (m_clocks.step) {
-    case SequenceStep::Stop:
-        send({Word::Stop});
-        setStep(goShown ? SequenceStep::Go : SequenceStep::GoExercise);
-        break;
-    case SequenceStep::Go:
-        setStep(SequenceStep::GoExercise);
-        send({Word::Go});
-        m_clocks.startGo(countLength(settings.text("Pantalla/IntervalTimeGo")));
-        break;
-    case SequenceStep::GoExercise:
-        setStep(SequenceStep::EndExercise);
-        send({Word::GoExercici});
-        m_clocks.startExercise();
-        break;
-    case SequenceStep::EndExercise:
-        // The last time stays on the screen.
-        m_clocks.stopClock();
-        setStep(SequenceStep::Stop);
-        break;
-    }
-}
-
-void ScoreboardTab::pauseOrResume() {
-    if (m_clocks.step != SequenceStep::EndExercise || m_clocks.trainingRuns())
-        return;
-    m_clocks.togglePause();
-    m_pause->setText(m_clocks.paused ? "Start Time" : "Stop Time");
-}
-
-void ScoreboardTab::training() {
-    if (!m_panel || m_clocks.RellotgeEnMarxa())
-        return;
-    m_clocks.SequenciaNum.reset();
-    send({Word::Time});
 }
 
 } // namespace brivol::scoreboard

@@ -11,6 +11,14 @@ class QToolButton;
 
 namespace brivol::scoreboard {
 
+/// What the organizer's judging desk shows, as the score pane's button and the sequence read it.
+struct DeskEntry {
+    std::optional<int> Num; ///< In the number box, or else of the list's current row.
+    int Aparell = 0;        ///< Of the sheet on the desk, when it is `Num`'s; 0 for none.
+    bool scored = false;    ///< The desk's total box holds a score.
+    QString LbNom;          ///< The desk's heading, dorsal first: "12   Ana Puig".
+};
+
 /// The organizer's scoreboard tab: the thumbnail `ImPanel`, the lists, the podium, paging, categories, the
 /// rotation lists, the three clocks and the button `BtActiu` of the entry last shown. It owns the clocks and
 /// the lists' switches and lends them to the scoreboard, which it opens on the hall's screen when the
@@ -37,8 +45,8 @@ public:
     /// Places the organizer's rotation toolbar `Tbrdre` under the lists: while `button` is down, the
     /// apparatus lists show the running order of the round that `round` gives.
     void addRotationBar(QToolBar* bar, QAction* button, std::function<std::optional<Round>()> round);
-    /// Where the score pane's button finds the organizer's entry: its number box, or its list's current row.
-    void setEntrySource(std::function<std::optional<int>()> entry) { m_entry = std::move(entry); }
+    /// Where the score pane's button finds the organizer's entry.
+    void setEntrySource(std::function<DeskEntry()> entry) { m_entry = std::move(entry); }
     /// The layout editor's OK or the organizer's options: the scoreboard reads its settings and layouts
     /// again.
     void VincOpcions();
@@ -56,8 +64,25 @@ private:
     void showSwitches();
     void releaseRotation();
     void takeThumbnail();
-    void sequence();
+    /// The lists show groups after a group has been shown on the score pane, and individuals after one of
+    /// them.
+    void followKind(std::optional<int> Num);
+    void addClockControls(QToolBar* steps, QToolBar* clocks);
+    /// The score pane with the entry `Num`, or the desk's; a sequence that the desk has left behind ends.
+    void showEntry(std::optional<int> Num = {});
+    void BtActiu();
+    void setBtActiu(const QString& caption);
+    void clearSequence();
+    /// While the score pane shows an entry without a score, and no training countdown runs.
+    bool sequenceAllowed() const;
+    /// Takes the sequence to `step` for the entry on the score pane, as its button or menu asks.
+    void sequenceTo(SequenceStep step);
+    void recordSequence();
+    /// Shows the clock of the sequence again, on its entry's return: the Go count while it runs, the
+    /// exercise clock while it runs, is paused, or stands at its end.
+    void showSequenceClock();
     void pauseOrResume();
+    void setPaused(bool paused);
     void training();
     void setStep(SequenceStep step);
     QToolButton* addButton(QToolBar* bar, const QString& name, const QString& caption, const QString& icon,
@@ -67,7 +92,7 @@ private:
     Clocks m_clocks;
     ListSwitches m_switches;
     QAction* m_Tbrdre = nullptr;
-    std::function<std::optional<int>()> m_entry = [] { return std::optional<int>(); };
+    std::function<DeskEntry()> m_entry = [] { return DeskEntry(); };
     QPointer<Panel> m_panel;
     QLabel* m_ImPanel;
     QComboBox* m_CbCatePanel;
@@ -75,9 +100,9 @@ private:
     QToolButton* m_podium;
     QToolButton* m_paging;
     QToolButton* m_groups;
-    QToolButton* m_sequence;
-    QToolButton* m_pause;
-    QToolButton* m_BtActiu;
+    QToolButton* m_sequence = nullptr;
+    QToolButton* m_pause = nullptr;
+    QToolButton* m_BtActiu = nullptr;
     QLabel* m_LbCom;
 };
 
