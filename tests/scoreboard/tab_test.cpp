@@ -340,6 +340,15 @@ TEST_F(TabTest, WithoutTheExtendedDesktopItStandsOverTheOrganizerAndItsKeysSwitc
     EXPECT_TRUE(closed);
 }
 
+TEST_F(TabTest, TheCategoryComboOpensOnTheEntrysCategoryAndKeepsTheOneChosen) {
+    auto& categories = test::find<QComboBox>(tab, "CbCatePanel");
+    tab.OmplirCategories("Senior");
+    EXPECT_EQ(categories.currentText(), "Senior");
+    categories.setCurrentIndex(categories.findText("Junior"));
+    tab.OmplirCategories("Senior");
+    EXPECT_EQ(categories.currentText(), "Junior");
+}
+
 TEST(MonitorCheck, CountsTheScreensAndWhetherTheOthersStandRightOfTheMainOne) {
     const QRect main(0, 0, 1366, 768);
     struct Case {

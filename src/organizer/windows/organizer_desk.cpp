@@ -53,8 +53,10 @@ void Form2::connectScoreboard() {
     serve(Command::ScoreboardTab, [this] {
         toggleView(Command::ScoreboardTab);
         if (m_commands->isChecked(Command::ScoreboardTab)) {
-            m_scoreboard->OmplirCategories();
+            m_scoreboard->OmplirCategories(m_list->currentEntry().valueOrNull("Categoria").toText());
             scoreboard::Monitors(desktop()).exec();
+        } else {
+            m_scoreboard->releaseSwitches();
         }
     });
     const auto entryShown = [this] {
@@ -102,6 +104,8 @@ void Form2::showScoreboardOnHall() {
         showScoreboard(Dorsal != 0 ? std::optional(Dorsal) : std::nullopt, 0);
     } else if (!hall && m_scoreboard->panel() && m_scoreboard->panel()->state().SegonMonitor)
         m_scoreboard->closePanel();
+    if (!m_commands->isChecked(Command::ScoreboardTab))
+        m_scoreboard->releaseSwitches();
 }
 
 void Form2::fillDeskHooks() {

@@ -131,6 +131,7 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     addButton(steps, "TbAvansar(13)", t(Text::Next), "go-next", [this] { send({Word::Next}); });
 
     connect(m_CbCatePanel, &QComboBox::activated, this, [this](int index) {
+        m_categoryChosen = true;
         // Both clocks stop, the sequence's too.
         if (!m_panel || m_panel->state().shown != Pane::FrNotes)
             return;
@@ -166,11 +167,24 @@ QToolButton* ScoreboardTab::addButton(QToolBar* bar, const QString& name, const 
     return button;
 }
 
-void ScoreboardTab::OmplirCategories() {
+void ScoreboardTab::OmplirCategories(const QString& Categoria) {
+    const QString chosen = m_CbCatePanel->currentIndex() > 0 ? m_CbCatePanel->currentText() : QString();
     m_CbCatePanel->clear();
     m_CbCatePanel->addItem(m_station.text(Text::AllCategories));
     Workstation::attemptQuietly(
         [&] { m_CbCatePanel->addItems(scoring::categoriesInUse(m_station.competition())); });
+    if (!m_categoryChosen && !Categoria.isEmpty()) {
+        m_categoryChosen = true;
+        m_CbCatePanel->setCurrentIndex(std::max(0, int(m_CbCatePanel->findText(Categoria))));
+    } else if (!chosen.isEmpty()) {
+        m_CbCatePanel->setCurrentIndex(std::max(0, int(m_CbCatePanel->findText(chosen))));
+    }
+}
+
+void ScoreboardTab::releaseSwitches() {
+    m_paging->setChecked(false);
+    m_switches.ModePodi = false;
+    showSwitches();
 }
 
 void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num, int apparatus) {

@@ -52,8 +52,11 @@ public:
     void VincOpcions();
     /// The thumbnail, as last taken.
     QPixmap thumbnail() const;
-    /// Fills the category combo `CbCatePanel`.
-    void OmplirCategories();
+    /// Fills the category combo `CbCatePanel`, keeping the category chosen. Before any is, `Categoria` is
+    /// chosen when the competition has it.
+    void OmplirCategories(const QString& Categoria = {});
+    /// Releases the paging and podium switches, as when the tab is hidden.
+    void releaseSwitches();
 
 signals:
     /// The scoreboard over the organizer has closed: the organizer only takes the focus back.
@@ -96,6 +99,7 @@ private:
     QPointer<Panel> m_panel;
     QLabel* m_ImPanel;
     QComboBox* m_CbCatePanel;
+    bool m_categoryChosen = false; ///< `CbCatePanel` holds a category chosen by the user or on opening.
     QComboBox* m_CbRecursos;
     QToolButton* m_podium;
     QToolButton* m_paging;
