@@ -81,6 +81,10 @@ TEST_F(TabTest, TheScoreboardStandsOnTheHallsScreenWithoutTheKeyboardAndShowsThe
     tab.VISUALITZARPANEL(organizer, 1);
     ASSERT_TRUE(tab.panel());
     EXPECT_EQ(panel().screen()->name(), "second");
+    // The lines of the panes not shown span the hall's screen too.
+    test::processEvents();
+    for (const char* line : {"Line1", "Line2"})
+        EXPECT_EQ(test::find<QWidget>(panel(), line).width(), 1920) << line;
     EXPECT_EQ(panel().geometry().topLeft(), QPoint(1366, 0));
     EXPECT_TRUE(panel().state().SegonMonitor);
     EXPECT_TRUE(panel().windowFlags() & Qt::WindowDoesNotAcceptFocus);

@@ -279,6 +279,8 @@ void Panel::placeClockPane() {
 
 void Panel::resizeEvent(QResizeEvent*) {
     m_panes->setGeometry(rect());
+    for (QWidget* pane : {m_PnLocal, m_FrNotes, m_PnCrono, m_PnVideo})
+        pane->resize(size()); // Lines span them.
     placeScorePane();
     placeListPane();
     placeClockPane();
