@@ -53,6 +53,20 @@ void ScoreboardTab::addClockControls(QToolBar* steps, QToolBar* clocks) {
     addButton(clocks, "TbSec(3)", "  Training Time   ", "chronometer", [this] { training(); });
     for (QToolButton* button : {m_sequence, m_pause})
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Each as wide as its longest caption, so that the buttons beside it stay where the hand expects them.
+    const auto widest = [](QToolButton* button, const QStringList& captions) {
+        const QString shown = button->text();
+        int width = 0;
+        for (const QString& caption : captions) {
+            button->setText(caption);
+            width = std::max(width, button->sizeHint().width());
+        }
+        button->setText(shown);
+        button->setMinimumWidth(width);
+    };
+    widest(m_sequence, {captionOf(SequenceStep::Stop), captionOf(SequenceStep::Go),
+                        captionOf(SequenceStep::GoExercise), captionOf(SequenceStep::EndExercise)});
+    widest(m_pause, {"Stop Time", "Start Time"});
 }
 
 void ScoreboardTab::showEntry(std::optional<int> Num) {
