@@ -285,6 +285,16 @@ TEST_F(TabTest, TheSequencesMenuTakesItToAnyStepAndResetClearsTheScreen) {
     after(5s);
     EXPECT_EQ(clock("LbTime", 4), "0:05");
     EXPECT_EQ(button("TbSec(1)"), "Stop");
+    // A new Go count starts in the normal colour, not in the red of the last one's end.
+    const auto goColour = [&] {
+        return test::find<QLabel>(panel(), "LbTime2(1)").palette().color(QPalette::WindowText);
+    };
+    menu(2);
+    after(30s);
+    ASSERT_EQ(goColour(), QColor(Qt::red));
+    menu(2);
+    EXPECT_NE(goColour(), QColor(Qt::red));
+
     menu(3);
     menu(5); // Reset.
     EXPECT_EQ(button("TbSec(1)"), "Stop");
