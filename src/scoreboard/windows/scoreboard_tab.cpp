@@ -132,9 +132,9 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
 
     connect(m_CbCatePanel, &QComboBox::activated, this, [this](int index) {
         m_categoryChosen = true;
-        // Both clocks stop, the sequence's too.
         if (!m_panel || m_panel->state().shown != Pane::FrNotes)
             return;
+        // Both clocks stop, the sequence's too.
         m_clocks.stopAll();
         m_panel->chooseCategory(index);
         send({Word::Cate});
