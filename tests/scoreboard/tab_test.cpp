@@ -363,6 +363,18 @@ TEST_F(TabTest, TheCategoryComboOpensOnTheEntrysCategoryAndKeepsTheOneChosen) {
     EXPECT_EQ(categories.currentText(), "Junior");
 }
 
+TEST_F(TabTest, ItOffersTheListsOfTheApparatusServedAndThoseThatTheOptionsAllow) {
+    OrganizerOptions options;
+    options.SenseAcces[Pilota] = true;
+    options.denied = {Permission::ListOptions};
+    tab.applyOptions(options);
+    for (int button = 4; button <= 11; ++button) {
+        const QString name = QString("TbPanelLlist(%1)").arg(button);
+        EXPECT_EQ(test::find<QToolButton>(tab, name).isEnabled(), button != 4 && button != 5 && button != 8)
+            << name.toStdString();
+    }
+}
+
 TEST(MonitorCheck, CountsTheScreensAndWhetherTheOthersStandRightOfTheMainOne) {
     const QRect main(0, 0, 1366, 768);
     struct Case {

@@ -104,6 +104,7 @@ void Form2::showScoreboardOnHall() {
         showScoreboard(Dorsal != 0 ? std::optional(Dorsal) : std::nullopt, 0);
     } else if (!hall && m_scoreboard->panel() && m_scoreboard->panel()->state().SegonMonitor)
         m_scoreboard->closePanel();
+    m_scoreboard->applyOptions(m_options);
     if (!m_commands->isChecked(Command::ScoreboardTab))
         m_scoreboard->releaseSwitches();
 }

@@ -1,7 +1,6 @@
 #include "scoreboard/windows/scoreboard_tab.h"
 
 #include "common/text.h"
-#include "data/organizer_options.h"
 #include "scoring/live_list.h"
 #include "ui/icons.h"
 
@@ -179,6 +178,15 @@ void ScoreboardTab::OmplirCategories(const QString& Categoria) {
     } else if (!chosen.isEmpty()) {
         m_CbCatePanel->setCurrentIndex(std::max(0, int(m_CbCatePanel->findText(chosen))));
     }
+}
+
+void ScoreboardTab::applyOptions(const OrganizerOptions& options) {
+    for (const Apparatus apparatus : allApparatus) {
+        const QString name = QString("TbPanelLlist(%1)").arg(listButtonOf(apparatus) + 3);
+        findChild<QToolButton*>(name)->setEnabled(options.serves(apparatus));
+    }
+    for (const char* name : {"TbPanelLlist(4)", "TbPanelLlist(5)"})
+        findChild<QToolButton*>(name)->setEnabled(options.allows(Permission::ListOptions));
 }
 
 void ScoreboardTab::releaseSwitches() {

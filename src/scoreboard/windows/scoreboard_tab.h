@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/organizer_options.h"
 #include "scoreboard/windows/panel.h"
 #include "scoring/follow_up.h"
 
@@ -57,6 +58,9 @@ public:
     void OmplirCategories(const QString& Categoria = {});
     /// Releases the paging and podium switches, as when the tab is hidden.
     void releaseSwitches();
+    /// Offers the lists of the apparatus that this computer serves, and the all-around and team lists where
+    /// its options allow them.
+    void applyOptions(const OrganizerOptions& options);
 
 signals:
     /// The scoreboard over the organizer has closed: the organizer only takes the focus back.
