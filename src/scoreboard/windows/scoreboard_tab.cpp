@@ -292,7 +292,13 @@ void ScoreboardTab::VincOpcions() {
 void ScoreboardTab::scoreAnnounced(QWidget&, scoring::Exercise) {
     // During a sequence the button keeps its entry, whom it brings back with her clock.
     if (!m_clocks.SequenciaNum && m_panel && m_panel->state().NumGimnasta != 0)
-        setBtActiu(m_panel->caption("LbNom"));
+        setBtActiu(shownEntry());
+}
+
+QString ScoreboardTab::shownEntry() const {
+    // As the score pane's name reads, whether the layout shows it or not.
+    const PanelState& shown = m_panel->state();
+    return QString::number(shown.NumGimnasta) + "  " + shown.NomGimnasta;
 }
 
 void ScoreboardTab::closePanel() {

@@ -79,6 +79,8 @@ private:
     void showEntry(std::optional<int> Num = {});
     void BtActiu();
     void setBtActiu(const QString& caption);
+    /// "12  Ana Puig": the entry on the score pane, as `BtActiu` names her.
+    QString shownEntry() const;
     void clearSequence();
     /// While the score pane shows an entry without a score, and no training countdown runs.
     bool sequenceAllowed() const;

@@ -173,7 +173,7 @@ void ScoreboardTab::sequenceTo(SequenceStep step) {
 
 void ScoreboardTab::recordSequence() {
     m_clocks.recordSequence(m_panel->state().NumGimnasta, m_panel->shownApparatus());
-    setBtActiu(m_panel->caption("LbNom"));
+    setBtActiu(shownEntry());
 }
 
 void ScoreboardTab::showSequenceClock() {
