@@ -176,6 +176,14 @@ TEST_F(RecordCards, OpenTheTeamsOfTheirClubWithOneDefaultTeam) {
         press(window, Qt::Key_Space);
         EXPECT_TRUE(pc.prompts.takeText().contains("ESTABLISH THIS TEAM"));
         EXPECT_EQ(shown("SELECT Equip, Prefe FROM Equips ORDER BY Equip"), "Reus A|0 Reus B|-1");
+        // Cancel keeps the mark, and still stores what was typed into the row.
+        grid.moveTo(0, 2);
+        ASSERT_TRUE(grid.enterCell(2, "Reus C"));
+        grid.moveTo(0, 1);
+        pc.prompts.answer(Answer::Cancel);
+        press(window, Qt::Key_Space);
+        EXPECT_EQ(pc.prompts.take().size(), 1);
+        EXPECT_EQ(shown("SELECT Equip, Prefe FROM Equips ORDER BY Equip"), "Reus B|-1 Reus C|0");
         trigger(window, "TbGrup(4)");
     });
     click(card, "BtEquips");

@@ -96,11 +96,11 @@ void FitxesEquips::Predefinit() {
     const brivol::Value mark = SgGrup->cell(PrefeColumn);
     // A team whose mark was never set is not the default: the first toggle says so, and asks nothing.
     const bool isDefault = !mark.isNull() && !mark.toBool();
-    if (isDefault &&
-        station().prompts().show({text(Control), text(MakeDefaultTeamQuestion), Severity::Question,
-                                  Buttons::OkCancel, Answer::Cancel}) != Answer::Ok)
-        return;
-    SgGrup->setCell(PrefeColumn, isDefault);
+    // Whatever the answer, the row is committed with what else was typed into it.
+    if (!isDefault ||
+        station().prompts().show({controlTitle, text(MakeDefaultTeamQuestion), Severity::Question,
+                                  Buttons::OkCancel, Answer::Cancel}) == Answer::Ok)
+        SgGrup->setCell(PrefeColumn, isDefault);
     if (SgGrup->commitRow())
         reload();
 }
