@@ -126,6 +126,12 @@ TEST_F(ListsWindow, KeepTheTerritoriesOfAFederationAndTheirReferences) {
         ASSERT_TRUE(grid.enterCell(3, "GIR"));
         EXPECT_TRUE(pc.prompts.takeText().startsWith("There are 1 teams with the federative initials GI."));
         ASSERT_TRUE(grid.commitRow());
+        grid.moveTo(0, 3);
+        pc.prompts.answer(Answer::No);
+        trigger(territories, "TbEntrena(2)");
+        EXPECT_EQ(pc.prompts.take().size(), 1);
+        EXPECT_EQ(grid.recordCount(), 1);
+        EXPECT_EQ(grid.currentColumn(), 2) << "a refused deletion goes back to the name";
         grid.setSelected(0);
         trigger(territories, "TbEntrena(4)");
         trigger(territories, "TbEntrena(6)");
@@ -138,6 +144,7 @@ TEST_F(ListsWindow, KeepTheTerritoriesOfAFederationAndTheirReferences) {
     EXPECT_EQ(shownRows(general, "SELECT Fed FROM Gimnasta WHERE licencia = 3"), "GIR")
         << "gymnasts follow the abbreviation";
     EXPECT_TRUE(printed.territory);
+    EXPECT_EQ(printed.caption, window.windowTitle()) << "titled as the list of federations";
     EXPECT_EQ(printed.rows(general, true).size(), 1);
     window.close();
 }

@@ -123,7 +123,9 @@ void Territorial::remove() {
         SgLlistat->moveToColumn(2);
         return;
     }
-    SgLlistat->deleteSelection();
+    // A refused deletion leaves the user on the name, as a done one does.
+    if (!SgLlistat->deleteSelection())
+        SgLlistat->moveToColumn(2);
 }
 
 void Territorial::print() {
@@ -132,8 +134,10 @@ void Territorial::print() {
     std::vector<RowKey> chosen;
     for (const int row : SgLlistat->selectedRows())
         chosen.push_back(SgLlistat->key(row));
-    emit printRequested(
-        printableTerritorials(m_abre, m_Federacio, std::move(chosen), SgLlistat->recordCount()));
+    // The printout is titled as the list of federations that this window was opened from.
+    emit printRequested(printableTerritorials(m_abre,
+                                              windowCaption(ListKind::Federacions, station().state().Idioma),
+                                              std::move(chosen), SgLlistat->recordCount()));
 }
 
 bool Territorial::mayClose() {
