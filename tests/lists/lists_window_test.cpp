@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 
 namespace brivol::lists {
@@ -74,7 +75,7 @@ TEST_F(ListsWindow, RenamesACategoryWithTheRowThatNamesIt) {
     window.close();
 }
 
-TEST_F(ListsWindow, RefusesACategoryNamedLikeAnother) {
+TEST_F(ListsWindow, TakesANewCategoryUnderAFreshNameOnly) {
     Form7 window(desktop);
     window.show();
     processEvents();
@@ -97,6 +98,21 @@ TEST_F(ListsWindow, RefusesACategoryNamedLikeAnother) {
                   "SELECT Categoria FROM Categoria WHERE Rit <> 0 AND Categoria <> 'junior' COLLATE BINARY"),
         none + " Junior");
     grid.cancelRow();
+
+    // One typed straight into the new row, without the Add command, is this discipline's and stays listed.
+    grid.moveToNewRow(1);
+    modals.expect("CatConju", [](QWidget& dialog) {
+        click(dialog, "ChApaI(0)");
+        find<QTabWidget>(dialog, "TbOpcions").setCurrentIndex(1);
+        click(dialog, "ChApa(0)");
+        click(dialog, "BtAcord");
+    });
+    grid.enterCell(1, "Cadet");
+    ASSERT_TRUE(grid.commitRow());
+    EXPECT_EQ(shownRows(general, "SELECT Rit FROM Categoria WHERE Categoria = 'Cadet'"), "-1");
+    window.showList(ListKind::Federacions);
+    window.showList(ListKind::CategoriesGim);
+    EXPECT_EQ(grid.recordCount(), 2);
     window.close();
 }
 

@@ -564,6 +564,9 @@ void Form7::closing() {
 }
 
 bool Form7::checkCell(int column, const brivol::Value& old) {
+    // A category typed straight into the new row is this discipline's too, or it would vanish from the list.
+    if (m_list.kind == ListKind::CategoriesGim && SgLlistat->isOnNewRow())
+        SgLlistat->setCell(columnOf("Rit"), true);
     const QString field = fieldOf(column);
     if (isDScore(field)) {
         SgLlistat->setCell(column, dScoreAfterEdit(SgLlistat->cell(column).toText()));
