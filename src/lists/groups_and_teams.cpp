@@ -13,10 +13,11 @@ std::vector<GroupChoice> groupChoices(Database& general, const QString& Grup, co
         members << member;
         choices.push_back({member, true});
     }
+    // The group itself is not offered: the row being made a group may not be stored as one yet.
     for (const QString& category :
          general.queryTexts("SELECT Categoria FROM Categoria WHERE Grup = 0 AND "
-                            "Rit <> 0 AND Categoria <> ? ORDER BY Categoria, RowKey",
-                            {TextCap})) {
+                            "Rit <> 0 AND Categoria <> ? AND Categoria <> ? ORDER BY Categoria, RowKey",
+                            {TextCap, Grup})) {
         // Names compare as the database does, ignoring case.
         if (std::ranges::none_of(members,
                                  [&](const QString& member) { return compareNames(member, category) == 0; }))

@@ -13,7 +13,8 @@ struct GroupChoice {
 };
 
 /// The members of `Grup` first, in name order, even those that are no longer individual categories of
-/// this discipline; then those categories, but the placeholder `TextCap`. Throws DatabaseError.
+/// this discipline; then those categories, but the placeholder `TextCap` and the group itself. Throws
+/// DatabaseError.
 std::vector<GroupChoice> groupChoices(Database& general, const QString& Grup, const QString& TextCap);
 /// Stores the members of `Grup` anew, in their order. Call it inside a transaction. Throws DatabaseError.
 void storeGroupMembers(Database& general, const QString& Grup, const QStringList& members);

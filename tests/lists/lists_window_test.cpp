@@ -183,8 +183,9 @@ TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
 
     modals.expect("Form29", [](QWidget& groups) {
         auto& list = find<QListWidget>(groups, "LsImSeleccio");
-        ASSERT_EQ(list.count(), 2);
-        list.setCurrentRow(1);
+        ASSERT_EQ(list.count(), 1) << "a group is not offered as its own member";
+        EXPECT_EQ(list.item(0)->text(), "Senior");
+        list.setCurrentRow(0);
         press(groups, Qt::Key_Return);
         click(groups, "BtImSortir");
     });

@@ -62,7 +62,7 @@ FitxesEquips::FitxesEquips(ui::Desktop& desktop, qint64 code, const QString& Clu
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TbGrup);
     layout->addWidget(SgGrup, 1);
-    resize(380, 320);
+    resize(400, 320);
     reload();
     SgGrup->moveTo(0, PrefeColumn);
 }
