@@ -3,6 +3,9 @@
 #include "support/shown_rows.h"
 #include "support/windows/window_test.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -113,6 +116,40 @@ TEST_F(ListsWindow, TakesANewCategoryUnderAFreshNameOnly) {
     window.showList(ListKind::Federacions);
     window.showList(ListKind::CategoriesGim);
     EXPECT_EQ(grid.recordCount(), 2);
+    window.close();
+}
+
+TEST_F(ListsWindow, ShowAndStoreTheApparatusOfACategoryInItsRow) {
+    general.insert(
+        "Categoria",
+        {{"Categoria", "Senior"}, {"Rit", true}, {"DesAroI", "x"}, {"DesCor", "0"}, {"DesCin", "2"}});
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    window.showList(ListKind::CategoriesGim);
+    ui::Grid& grid = window.grid();
+    grid.moveTo(
+        grid.rowOf(general.queryValue("SELECT RowKey FROM Categoria WHERE Categoria = 'Senior'").toInt64()),
+        1);
+    modals.expect("CatConju", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Category SENIOR");
+        // Any flag opens ticked; ribbon goes with hoop, its second apparatus.
+        EXPECT_TRUE(find<QCheckBox>(dialog, "ChApaI(1)").isChecked());
+        EXPECT_FALSE(find<QCheckBox>(dialog, "ChApaI(0)").isChecked());
+        find<QTabWidget>(dialog, "TbOpcions").setCurrentIndex(1);
+        EXPECT_EQ(find<QComboBox>(dialog, "CbDesApa(4)").currentText(), "HOOP");
+        EXPECT_EQ(find<QLabel>(dialog, "LbApaCon(4)").text() + find<QLabel>(dialog, "LbDesApaCon(4)").text(),
+                  "32");
+        EXPECT_EQ(find<QLabel>(dialog, "LbApaCon(0)").text(), "5");
+        click(dialog, "ChApa(0)");
+        EXPECT_FALSE(find<QComboBox>(dialog, "CbDesApa(0)").isEnabled());
+        click(dialog, "BtAcord");
+    });
+    trigger(window, "MnuEinesAparells");
+    EXPECT_EQ(shownRows(general, "SELECT IFNULL(DesAroI, '-'), IFNULL(DesCor, '-'), DesCin FROM Categoria "
+                                 "WHERE Categoria = 'Senior'"),
+              "1|-|2")
+        << "the flag is written back as 1, and an apparatus left out is emptied";
     window.close();
 }
 
