@@ -244,6 +244,20 @@ TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
     EXPECT_TRUE(grid.deleteSelection());
     pc.prompts.take();
     EXPECT_EQ(shownRows(general, "SELECT COUNT(*) FROM CategoriaGrup"), "0");
+
+    // A group is made of the name still being typed into the new row, with no apparatus asked.
+    grid.moveToNewRow(1);
+    grid.setFocus();
+    type(window, "Base");
+    modals.expect("Form29", [](QWidget& groups) {
+        EXPECT_EQ(groups.windowTitle(), "BASE");
+        find<QListWidget>(groups, "LsImSeleccio").setCurrentRow(0);
+        press(groups, Qt::Key_Return);
+        click(groups, "BtImSortir");
+    });
+    trigger(window, "MnuEinesCrear");
+    EXPECT_EQ(shownRows(general, "SELECT Grup, Rit FROM Categoria WHERE Categoria = 'Base'"), "-1|-1");
+    EXPECT_EQ(shownRows(general, "SELECT Grup, Categoria FROM CategoriaGrup"), "Base|Senior");
     window.close();
 }
 

@@ -649,7 +649,10 @@ void Form7::openGroups() {
     if (m_list.kind != ListKind::CategoriesGim)
         return;
     const int grupColumn = columnOf("Grup");
-    const QString name = SgLlistat->cell(columnOf("Categoria")).toText();
+    // A name still being typed counts: a new group is typed into the new row, then made one.
+    const QString name = SgLlistat->currentColumn() == columnOf("Categoria")
+                             ? SgLlistat->currentText()
+                             : SgLlistat->cell(columnOf("Categoria")).toText();
     if (name.isEmpty())
         return;
     if (!SgLlistat->cell(grupColumn).toBool()) {
