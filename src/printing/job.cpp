@@ -22,10 +22,14 @@ Row headerRow(Database& file, bool general) {
 
 } // namespace
 
+int GeneralListing::listedCount(bool onlyChosen) const {
+    return onlyChosen && chosen > 0 ? chosen : selectedCount.value_or(count);
+}
+
 int GeneralListing::printedCount(bool onlyChosen) const {
-    if (onlyChosen && chosen > 0)
-        return chosen;
-    return selectedCount.value_or(0) > 0 ? *selectedCount : count;
+    // A narrowed list without rows prints nothing, so its header never shows that none.
+    const int listed = listedCount(onlyChosen);
+    return listed > 0 ? listed : count;
 }
 
 Job::Job(Workstation& station, const PrintRequest& request, const formats::Format& format, Printer& printer)

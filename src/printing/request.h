@@ -50,6 +50,8 @@ struct GeneralListing {
     /// Throws DatabaseError.
     std::function<Rows(Database& general, bool onlyChosen)> rows;
 
+    /// What the print dialog's total shows: the rows chosen, or those of the list as narrowed, even none.
+    int listedCount(bool onlyChosen) const;
     /// What "$LlistatGeneralSelecNum" prints: the rows that are printed.
     int printedCount(bool onlyChosen) const;
 };

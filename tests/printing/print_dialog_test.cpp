@@ -173,6 +173,34 @@ TEST_F(PrintDialog, AListingIsPartedOnlyByTheFieldOfItsOrder) {
     EXPECT_FALSE(requestOf(dialog).sections);
 }
 
+TEST_F(PrintDialog, AGeneralListOffersItsChosenRowsAndTotalsWhatItLists) {
+    GeneralListing listing{.kind = GeneralGim,
+                           .caption = "Listing of gymnasts",
+                           .orderCaption = "Name",
+                           .selectionCaption = "Reus",
+                           .count = 5,
+                           .selectedCount = 0};
+    const auto total = [](QWidget& dialog) { return find<QLabel>(dialog, "LbOpTotal").text(); };
+    {
+        Form19 dialog(desktop, listing);
+        dialog.show();
+        EXPECT_EQ(find<QTabWidget>(dialog, "TbImprimir").tabText(0), "Listing of gymnasts");
+        EXPECT_EQ(find<QLabel>(dialog, "LbOpOrdre").text(), "Listing ordered by : Name");
+        EXPECT_EQ(find<QLabel>(dialog, "LbOpSelec").text(), "Listing selected for : Reus");
+        EXPECT_FALSE(find(dialog, "OpSelec(0)").isEnabled());
+        EXPECT_EQ(total(dialog), "Total records : 0") << "the list narrowed to a club without rows";
+    }
+    listing.selectedCount = 3;
+    listing.chosen = 2;
+    Form19 dialog(desktop, listing);
+    dialog.show();
+    EXPECT_TRUE(requestOf(dialog).onlyChosen);
+    EXPECT_EQ(total(dialog), "Total records : 2");
+    click(dialog, "OpSelec(1)");
+    EXPECT_FALSE(requestOf(dialog).onlyChosen);
+    EXPECT_EQ(total(dialog), "Total records : 3");
+}
+
 TEST_F(PrintDialog, TheRotationPickerChoosesTheOrderOfPassage) {
     Form19 dialog(desktop, OrganizerList{3});
     dialog.show();

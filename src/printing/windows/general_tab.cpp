@@ -53,7 +53,7 @@ GeneralTab::GeneralTab(ui::Desktop& desktop, GeneralListing listing)
 
 void GeneralTab::showTotal() {
     LbOpTotal->setText(text(Text::Total) + u' ' + text(Text::Records) + " : " +
-                       QString::number(m_listing.printedCount(m_selection->isChecked())));
+                       QString::number(m_listing.listedCount(m_selection->isChecked())));
 }
 
 PrintRequest GeneralTab::request() {
