@@ -128,6 +128,30 @@ TEST_F(RecordCards, ReportAFailedWriteAndKeepWhatWasTyped) {
     card.close();
 }
 
+TEST_F(RecordCards, RefuseThePlaceholderNamesOnlyAsAClubsName) {
+    {
+        // A person's first name may read like one, and is stored as typed.
+        GeneralList list = startList(ListKind::Gimnastes, Language::English);
+        RecordCard card(desktop, list, none, vidal);
+        card.show();
+        fill(card, "TxFitxa(1)", "(Cap)");
+        click(card, "BtGravar");
+        EXPECT_EQ(pc.prompts.takeText(), "");
+        EXPECT_EQ(shown("SELECT Gimnasta FROM Gimnasta WHERE licencia = 1"), "Vidal, (Cap)");
+        card.close();
+    }
+    GeneralList list = startList(ListKind::Clubs, Language::English);
+    const RowKey reus = general.queryValue("SELECT RowKey FROM Club WHERE Club = 'Reus'").toInt64();
+    RecordCard card(desktop, list, none, reus);
+    card.show();
+    fill(card, "TxFitxa(1)", "(nenhum)");
+    EXPECT_EQ(textOf(card, "TxFitxa(1)"), "") << "another language's placeholder too";
+    click(card, "BtGravar");
+    EXPECT_EQ(pc.prompts.takeText(), pc.station.text(Text::FirstNameRequired));
+    EXPECT_EQ(shown("SELECT Club FROM Club WHERE RowKey = " + QString::number(reus)), "Reus");
+    card.close();
+}
+
 TEST_F(RecordCards, WriteAnImportedGymnastAndHandHerBack) {
     const ImportedGymnast gymnast{0, "Laia", "Roca", "Junior", "Reus", "RFEG", QDate(2012, 5, 1)};
     {

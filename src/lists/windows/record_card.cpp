@@ -282,6 +282,13 @@ void RecordCard::build() {
                 edit->setFilter(ui::allBut("'"), &station().prompts());
             }
             connect(edit, &QLineEdit::textEdited, this, &RecordCard::fieldEdited);
+            if (m_card == CardKind::Club && boxLayout.field == QString("Club")) {
+                // A club named like "(None)" would read as no club in one of the languages.
+                connect(edit, &QLineEdit::textEdited, this, [edit](const QString& typed) {
+                    if (isPlaceholderName(typed))
+                        edit->clear();
+                });
+            }
             box->widget = edit;
         }
         }
@@ -614,8 +621,9 @@ void RecordCard::save() {
     if (!validatePendingInput())
         return;
     CardRecord record = recordFromBoxes();
-    if (isPlaceholderName(record.Nom)) {
-        setBoxText(m_card == CardKind::Club ? "Club" : "Nom", {});
+    // Only a club's name is kept from the placeholders, which a person's first name may well read as.
+    if (m_card == CardKind::Club && isPlaceholderName(record.Nom)) {
+        setBoxText("Club", {});
         record.Nom.clear();
     }
     Prompts& prompts = station().prompts();
