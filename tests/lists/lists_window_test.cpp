@@ -78,6 +78,64 @@ TEST_F(ListsWindow, RenamesACategoryWithTheRowThatNamesIt) {
     window.close();
 }
 
+TEST_F(ListsWindow, TabGoesToTheSearchBoxWithTheFirstColumnCurrent) {
+    general.insert("CategoriaJut", {{"Selec", true}, {"CategoriaJut", "Nacional"}});
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    auto& search = find<QLineEdit>(window, "TxBus");
+    for (const ListKind kind : {ListKind::Gimnastes, ListKind::CategoriesJut}) {
+        window.showList(kind);
+        search.setText("vid");
+        ASSERT_TRUE(window.grid().moveTo(0, 1));
+        focus(window, "SgLlistat");
+        press(window, Qt::Key_Tab);
+        EXPECT_EQ(focusedName(window), "TxBus") << int(kind);
+        EXPECT_EQ(search.selectedText(), "vid");
+        EXPECT_EQ(window.grid().currentColumn(), 0);
+    }
+    window.close();
+}
+
+TEST_F(ListsWindow, ANoToADeletionKeepsTheRowsAndTakesOnlyTheOneRefusedOutOfTheSelection) {
+    general.insert("CategoriaJut", {{"Selec", true}, {"CategoriaJut", "Autonòmica"}});
+    general.insert("CategoriaJut", {{"Selec", true}, {"CategoriaJut", "Nacional"}});
+    general.insert("Jutges",
+                   {{"licencia", 1}, {"Jutges", "Puig, Rosa"}, {"Categoria", "Nacional"}, {"Rit", true}});
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    window.showList(ListKind::CategoriesJut);
+    ui::Grid& grid = window.grid();
+    const int autonomica = grid.rowOf(
+        general.queryValue("SELECT RowKey FROM CategoriaJut WHERE CategoriaJut = 'Autonòmica'").toInt64());
+    const int nacional = grid.rowOf(
+        general.queryValue("SELECT RowKey FROM CategoriaJut WHERE CategoriaJut = 'Nacional'").toInt64());
+    const QString stored =
+        "SELECT COUNT(*) FROM CategoriaJut WHERE CategoriaJut IN ('Autonòmica', 'Nacional')";
+
+    grid.setSelectedRows({autonomica, nacional});
+    pc.prompts.answer(Answer::No);
+    EXPECT_FALSE(grid.deleteSelection());
+    EXPECT_TRUE(pc.prompts.takeText().contains("2 records"));
+    EXPECT_EQ(grid.selectedRows(), std::vector({autonomica, nacional})) << "several stay chosen";
+
+    // A No to the judges' question refuses the row that they use, and only it leaves the selection.
+    pc.prompts.answer(Answer::Yes);
+    pc.prompts.answer(Answer::No);
+    EXPECT_FALSE(grid.deleteSelection());
+    pc.prompts.take();
+    EXPECT_EQ(grid.selectedRows(), std::vector({autonomica}));
+    EXPECT_EQ(shownRows(general, stored), "2");
+
+    pc.prompts.answer(Answer::No);
+    EXPECT_FALSE(grid.deleteSelection());
+    pc.prompts.take();
+    EXPECT_TRUE(grid.selectedRows().empty()) << "a single row leaves the selection";
+    EXPECT_EQ(shownRows(general, stored), "2");
+    window.close();
+}
+
 TEST_F(ListsWindow, TakesANewCategoryUnderAFreshNameOnly) {
     Form7 window(desktop);
     window.show();

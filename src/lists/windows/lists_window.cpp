@@ -589,6 +589,15 @@ void Form7::cellChanged(int) {
 }
 
 bool Form7::keyPressed(const QKeyEvent& key) {
+    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+        !key.modifiers().testFlag(Qt::ControlModifier)) {
+        // Tab leaves every list for the search box, on the list's first column.
+        if (SgLlistat->moveToColumn(0)) {
+            TxBus->setFocus(Qt::TabFocusReason);
+            TxBus->selectAll();
+        }
+        return true;
+    }
     if (!isRecordList(m_list.kind)) {
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
             if (SgLlistat->isEditing())

@@ -159,18 +159,21 @@ bool LookupEditing::deleteRows(std::vector<ui::GridRow>& rows) {
                              m_kind == ListKind::CategoriesGim && row[columnOf("Grup")].toBool(),
                              m_territorial});
     }
+    // A No keeps every row; a single one is also taken out of the selection, several stay chosen.
     if (!ask(deleteConfirmation(language(), deletions))) {
-        m_grid.setSelectedRows({});
+        if (rows.size() == 1)
+            m_grid.setSelected(m_grid.rowOf(rows.front().key), false);
         return false;
     }
-    // Every question first: a No keeps every row, and nothing is written.
-    for (const Deletion& deletion : deletions) {
+    // Every question first: a No keeps every row, and nothing is written; the refused row leaves the
+    // selection.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         Users users;
-        if (!station().attempt([&] { users = usersOfDeletion(station().general(), deletion); }))
+        if (!station().attempt([&] { users = usersOfDeletion(station().general(), deletions[i]); }))
             return false;
-        if (const QString question = deleteQuestion(language(), deletion, users);
+        if (const QString question = deleteQuestion(language(), deletions[i], users);
             !question.isEmpty() && !ask(question)) {
-            m_grid.setSelectedRows({});
+            m_grid.setSelected(m_grid.rowOf(rows[i].key), false);
             m_grid.moveToColumn(nameColumn);
             return false;
         }
