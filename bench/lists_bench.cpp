@@ -44,7 +44,7 @@ QByteArray photo() {
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG", 60);
+        image.save(&buffer, "JPG", 86);
         return jpeg;
     }();
     return bytes;
