@@ -29,20 +29,26 @@ TableSchema federationTable() {
 }
 
 FileSchema generalTables() {
+    // A person's discipline flags come after the photo, whose pages a reading of the flag would walk
+    // through; the index lets the lists find this discipline's rows without.
+    const QStringList byDiscipline{"Rit"};
     return {
         {"Gimnasta",
          {code(), each(Text, "Gimnasta LicenciaFed"), text("DNI", 9), date("Dataneix"),
-          each(Text, "Categoria Categoria2 Club Fed"), contact("telefon"), personDetails()}},
+          each(Text, "Categoria Categoria2 Club Fed"), contact("telefon"), personDetails()},
+         byDiscipline},
         {"Club",
          {boolean("Selec"), code(), each(Text, "Club LicenciaFed"), each(Boolean, "Rit Mas Fem Tra"),
           each(Text, "NIF Federacio Fed Territorial Ter"), contact("telefon1 telefon2 Fax"), picture("Fotos"),
           boolean("Air")}},
         {"Jutges",
          {code(), text("Jutges"), text("LicenciaFed", 9), text("Nif", 9), date("Dataneix"),
-          each(Text, "Categoria Federacio Fed"), contact("telefon1 telefon2 Fax"), personDetails()}},
+          each(Text, "Categoria Federacio Fed"), contact("telefon1 telefon2 Fax"), personDetails()},
+         byDiscipline},
         {"Entrenador",
          {code(), each(Text, "Entrenador LicenciaFed DNI"), date("Dataneix"),
-          each(Text, "Categoria Club Fed"), contact("telefon"), personDetails()}},
+          each(Text, "Categoria Club Fed"), contact("telefon"), personDetails()},
+         byDiscipline},
         federationTable(),
         {"Categoria",
          {boolean("Selec"), text("Categoria"), each(Boolean, "Grup Mas Fem Rit Tra"),

@@ -102,6 +102,8 @@ void upgradeGeneral(Database& general, const ProgramFolder& folder, const Databa
         if (version == 3)
             mergeFederations(general, Database::open(folder.federationTemplate(), access));
     });
+    // A file that cannot be written just now is read without them, only more slowly.
+    Workstation::attemptQuietly([&] { schema::addMissingIndexes(general, schema::generalTables()); });
 }
 
 void upgradeFormatStore(Database& store, const ProgramFolder& folder, const DatabaseAccess& access,

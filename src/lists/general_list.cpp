@@ -11,17 +11,27 @@ bool isPicture(const QString& field) {
            field.compare("Logo", Qt::CaseInsensitive) == 0;
 }
 
-// Pictures are read one row at a time, by whoever shows or prints them.
-QString shownFields(Database& general, const QString& table) {
+/// The other disciplines' flags, which a person's or a club's row keeps after its picture.
+bool isOtherDiscipline(const QString& field) {
+    return QStringList{"Mas", "Fem", "Tra", "Air"}.contains(field, Qt::CaseInsensitive);
+}
+
+// Pictures are read one row at a time, by whoever shows or prints them. A field stored after a picture is
+// reached only through the picture's pages, so a record list leaves out the flags that it never shows.
+QString shownFields(Database& general, ListKind kind) {
     QStringList fields;
-    for (const QString& field : general.fieldsOf(table)) {
-        if (!isPicture(field))
+    for (const QString& field : general.fieldsOf(tableOf(kind))) {
+        if (!isPicture(field) && !(isRecordList(kind) && isOtherDiscipline(field)))
             fields << quoted(field);
     }
     if (fields.isEmpty())
-        throw DatabaseError(DatabaseError::Kind::NoSuchField, table, general.path());
+        throw DatabaseError(DatabaseError::Kind::NoSuchField, tableOf(kind), general.path());
     return fields.join(", ");
 }
+
+/// Rit <> 0, in the form that an index on the flag serves: a person's flag is stored after the photo, and a
+/// scan that reads it reads the photo's pages too.
+const QString ownDiscipline = "(Rit < 0 OR Rit > 0)";
 
 struct Condition {
     QStringList terms;
@@ -32,7 +42,7 @@ struct Condition {
 Condition listCondition(ListKind kind, const QString& TextCap) {
     Condition condition;
     if (hasDisciplineFlag(kind))
-        condition.terms << "Rit <> 0";
+        condition.terms << ownDiscipline;
     const QString name = quoted(nameFieldOf(kind));
     if (kind != ListKind::Gimnastes && kind != ListKind::Jutges && kind != ListKind::Entrenadors) {
         condition.terms << "(" + name + " IS NULL OR " + name + " <> ?)";
@@ -87,7 +97,7 @@ GeneralList startList(ListKind kind, Language language) {
 }
 
 Rows readList(Database& general, const GeneralList& list, const QString& TextCap) {
-    return readFields(general, list, TextCap, shownFields(general, tableOf(list.kind)));
+    return readFields(general, list, TextCap, shownFields(general, list.kind));
 }
 
 std::vector<RowKey> readKeys(Database& general, const GeneralList& list, const QString& TextCap) {
@@ -125,8 +135,8 @@ QStringList selectionValues(Database& general, ListKind kind) {
     if (!field)
         return {};
     const QString name = quoted(*field);
-    return general.queryTexts("SELECT DISTINCT " + name + " FROM " + quoted(tableOf(kind)) +
-                              " WHERE Rit <> 0 AND " + name + " IS NOT NULL AND TRIM(" + name +
+    return general.queryTexts("SELECT DISTINCT " + name + " FROM " + quoted(tableOf(kind)) + " WHERE " +
+                              ownDiscipline + " AND " + name + " IS NOT NULL AND TRIM(" + name +
                               ") <> '' ORDER BY " + name);
 }
 

@@ -119,6 +119,14 @@ TEST(Upgrade, AMissingIndexIsAddedAndTheVersionStays) {
     EXPECT_EQ(column(file, indexes), all);
     EXPECT_THAT(all.split(u'|'), testing::Contains("Rot by NumCon"));
     EXPECT_EQ(file.onlyRow("Dades")["Versio"], schema::competitionVersion);
+
+    // The general database's too, which other programs may have written without them.
+    Database& general = pc.station.general();
+    const QStringList byDiscipline{"Entrenador by Rit", "Gimnasta by Rit", "Jutges by Rit"};
+    for (const QString& index : byDiscipline)
+        general.execute("DROP INDEX " + quoted(index));
+    upgradeGeneral(general, pc.station.folder(), pc.station.access());
+    EXPECT_THAT(column(general, indexes).split(u'|'), testing::IsSupersetOf(byDiscipline));
 }
 
 TEST(Upgrade, AFailedStepIsUndoneAndTakenUpAgain) {
