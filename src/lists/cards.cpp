@@ -40,6 +40,24 @@ const CardFacts& factsOf(CardKind card) {
     return cards[int(card)];
 }
 
+const char* sqlOf(PickList list) {
+    switch (list) {
+    case PickList::GymnastCategories:
+        return "SELECT Categoria FROM Categoria WHERE Rit <> 0 AND Grup = 0 AND Selec <> 0 ORDER BY Categoria";
+    case PickList::JudgeCategories:
+        return "SELECT CategoriaJut FROM CategoriaJut WHERE Selec <> 0 AND TRIM(IFNULL(CategoriaJut, '')) <> '' "
+               "ORDER BY CategoriaJut";
+    case PickList::CoachCategories:
+        return "SELECT CategoriaEntrena FROM CategoriaEntrena WHERE Selec <> 0 AND "
+               "TRIM(IFNULL(CategoriaEntrena, '')) <> '' ORDER BY CategoriaEntrena";
+    case PickList::Clubs: return "SELECT Club, Fed FROM Club WHERE Rit <> 0 AND Selec <> 0 ORDER BY Club";
+    case PickList::AllFederations: return "SELECT Federacio, abre FROM Federacio ORDER BY Federacio";
+    case PickList::Federations:
+        return "SELECT Federacio, abre FROM Federacio WHERE Selec <> 0 ORDER BY Federacio";
+    }
+    return "";
+}
+
 QString nameOf(CardKind card, const CardRecord& record) {
     return card == CardKind::Club ? record.Nom : fullName(record.Cognom1, record.Nom);
 }
@@ -88,6 +106,32 @@ CardKind cardOf(ListKind kind) {
 
 QString tableOf(CardKind card) {
     return factsOf(card).table;
+}
+
+Text subjectOf(CardKind card) {
+    switch (card) {
+    case CardKind::Gymnast: return Gymnast;
+    case CardKind::Judge: return Judge;
+    case CardKind::Coach: return Coach;
+    case CardKind::Club: return Team;
+    }
+    return Gymnast;
+}
+
+std::optional<Row> readRecord(Database& general, CardKind card, RowKey key) {
+    return general.queryRow("SELECT * FROM " + quoted(tableOf(card)) + " WHERE RowKey = ?", {key});
+}
+
+std::vector<QStringList> readPickList(Database& general, PickList list, const QString& TextCap) {
+    std::vector<QStringList> rows;
+    for (const Row& row : general.query(sqlOf(list))) {
+        QStringList texts;
+        for (int column = 0; column < int(row.names().size()); ++column)
+            texts << row[column].toText();
+        if (texts.front() != TextCap)
+            rows.push_back(texts);
+    }
+    return rows;
 }
 
 QString fullName(const QString& Cognom1, const QString& Nom) {
@@ -223,25 +267,86 @@ void adopt(Database& general, CardKind card, RowKey other, std::optional<RowKey>
         removeRecord(general, card, *editing, {}, ClubTeams::Kept);
 }
 
+RowKey storeRecord(Database& general, CardKind card, const CardRecord& record,
+                   std::optional<RowKey> adopted) {
+    Transaction write(general);
+    RowKey stored = 0;
+    if (adopted) {
+        adopt(general, card, *adopted, record.key);
+        stored = *adopted;
+    } else {
+        stored = writeRecord(general, card, record);
+    }
+    write.commit();
+    return stored;
+}
+
+bool movesInList(const GeneralList& list, CardKind card, const CardRecord& record, const Row& loaded) {
+    const QString name = tableOf(card);
+    QStringList fields{name};
+    if (const auto orders = ordersOf(list.kind); !orders.empty())
+        fields << orders[std::clamp(list.order, 0, int(orders.size()) - 1)].field;
+    if (const auto selection = selectionFieldOf(list.kind))
+        fields << *selection;
+    const auto now = [&](const QString& field) -> brivol::Value {
+        if (field.compare(name, Qt::CaseInsensitive) == 0)
+            return nameOf(card, record);
+        if (field.compare("licencia", Qt::CaseInsensitive) == 0)
+            return record.licencia;
+        if (field.compare("LicenciaFed", Qt::CaseInsensitive) == 0)
+            return record.LicenciaFed;
+        const auto found = std::ranges::find_if(record.others, [&](const Field& other) {
+            return other.name.compare(field, Qt::CaseInsensitive) == 0;
+        });
+        return found == record.others.end() ? loaded.valueOrNull(field) : found->value;
+    };
+    return std::ranges::any_of(fields, [&](const QString& field) {
+        return now(field).toText() != loaded.valueOrNull(field).toText();
+    });
+}
+
 int gymnastsOfClub(Database& general, const QString& Club) {
     return general.queryValue("SELECT COUNT(*) FROM Gimnasta WHERE Club = ?", {Club}).toInt();
 }
 
+ClubInUse clubInUse(Database& general, RowKey club) {
+    const std::optional<Row> row = general.queryRow("SELECT Club FROM Club WHERE RowKey = ?", {club});
+    if (!row)
+        throw DatabaseError(DatabaseError::Kind::RowGone, "Club", general.path());
+    const QString name = (*row)[0].toText();
+    return {name, gymnastsOfClub(general, name)};
+}
+
+QString deleteQuestion(Language language, CardKind card) {
+    if (card == CardKind::Gymnast)
+        return text(language, EraseGymnastQuestion);
+    return text(language, DeleteQuestion) + ' ' + text(language, This).toLower() + ' ' +
+           text(language, subjectOf(card)) + " ?";
+}
+
+QString clubGymnastsQuestion(Language language, const ClubInUse& club) {
+    const auto t = [&](Text id) { return text(language, id); };
+    return t(ThereAre) + ' ' + QString::number(club.gymnasts) + ' ' + t(GymnastsWithThisTeamSuffix) + "\t\n" +
+           t(IfTeamDeletedPrefix) + ' ' + club.Club.toUpper() + ' ' + t(BecomesIndependentSuffix) + "\t\n\n" +
+           deleteQuestion(language, CardKind::Club);
+}
+
 void removeRecord(Database& general, CardKind card, RowKey key, const QString& Independent, ClubTeams teams) {
+    Transaction write(general);
     const QString table = tableOf(card);
-    const std::optional<Row> row =
-        general.queryRow("SELECT * FROM " + quoted(table) + " WHERE RowKey = ?", {key});
+    const std::optional<Row> row = readRecord(general, card, key);
     if (!row)
         throw DatabaseError(DatabaseError::Kind::RowGone, table, general.path());
     if (card == CardKind::Club && !Independent.isEmpty())
         general.execute("UPDATE Gimnasta SET Club = ? WHERE Club = ?", {Independent, (*row)["Club"]});
     if (usedElsewhere(*row)) {
         general.update(table, key, {{"Rit", false}});
-        return;
+    } else {
+        if (card == CardKind::Club && teams == ClubTeams::Deleted && !(*row)["licencia"].isNull())
+            general.execute("DELETE FROM Equips WHERE Id = ?", {(*row)["licencia"]});
+        general.remove(table, key);
     }
-    if (card == CardKind::Club && teams == ClubTeams::Deleted && !(*row)["licencia"].isNull())
-        general.execute("DELETE FROM Equips WHERE Id = ?", {(*row)["licencia"]});
-    general.remove(table, key);
+    write.commit();
 }
 
 std::span<const char* const> carriedFields(CardKind card) {

@@ -3,7 +3,7 @@
 // The rules of the four record cards: what a save checks, what it writes, and what a delete removes.
 
 #include "data/database.h"
-#include "lists/list_kind.h"
+#include "lists/general_list.h"
 
 namespace brivol::lists {
 
@@ -17,6 +17,25 @@ QString fullName(const QString& Cognom1, const QString& Nom);
 
 /// The names that mean "(None)" in one of the four languages, which no club or person may take.
 bool isPlaceholderName(const QString& name);
+
+/// What a card calls one of its records.
+Text subjectOf(CardKind card);
+
+/// The row of a record, its picture included; nothing when it has gone. Throws DatabaseError.
+std::optional<Row> readRecord(Database& general, CardKind card, RowKey key);
+
+/// The values that the cards' pick lists offer.
+enum class PickList {
+    GymnastCategories,
+    JudgeCategories,
+    CoachCategories,
+    Clubs,
+    AllFederations,
+    Federations
+};
+/// The rows of a pick list in their order: each its value, and a club's or a federation's abbreviation. The
+/// placeholder `TextCap` is left out. Throws DatabaseError.
+std::vector<QStringList> readPickList(Database& general, PickList list, const QString& TextCap);
 
 /// A record as the card holds it: the fields that the user edits, by name, and the values that identify it
 /// as it was loaded or last saved.
@@ -75,16 +94,37 @@ RowKey writeRecord(Database& general, CardKind card, const CardRecord& record);
 /// Throws DatabaseError.
 void adopt(Database& general, CardKind card, RowKey other, std::optional<RowKey> editing);
 
+/// What a save stores: the record, or else the `adopted` row of another discipline in its place. In one
+/// transaction; returns the key of the row stored. Throws DatabaseError.
+RowKey storeRecord(Database& general, CardKind card, const CardRecord& record, std::optional<RowKey> adopted);
+
+/// Whether writing `record`, loaded as `loaded`, can move it in `list` or out of it: by the fields that order
+/// or narrow the list.
+bool movesInList(const GeneralList& list, CardKind card, const CardRecord& record, const Row& loaded);
+
 /// The gymnasts of any discipline whose club is `Club`.
 int gymnastsOfClub(Database& general, const QString& Club);
+
+/// A club about to be deleted: its name, and how many gymnasts of any discipline it has.
+struct ClubInUse {
+    QString Club;
+    int gymnasts = 0;
+};
+/// Throws DatabaseError (RowGone when the club has gone meanwhile).
+ClubInUse clubInUse(Database& general, RowKey club);
+
+/// The question of a card's delete.
+QString deleteQuestion(Language language, CardKind card);
+/// The second question before a club with gymnasts is deleted: they become independent.
+QString clubGymnastsQuestion(Language language, const ClubInUse& club);
 
 /// What goes with a club's row when it is deleted.
 enum class ClubTeams { Deleted, Kept };
 
 /// Takes the record out of this discipline: a row that another discipline uses only loses its flag, any
 /// other is deleted, a club's with its teams unless they are `Kept`. A club's gymnasts move to
-/// `Independent` when asked to. Call it inside a transaction. Throws DatabaseError (RowGone when the row has
-/// gone meanwhile).
+/// `Independent` when asked to. In one transaction, or in the caller's. Throws DatabaseError (RowGone when
+/// the row has gone meanwhile).
 void removeRecord(Database& general, CardKind card, RowKey key, const QString& Independent = {},
                   ClubTeams teams = ClubTeams::Deleted);
 

@@ -28,7 +28,8 @@ struct GeneralList {
 /// A new value for `kind`, with its captions in `language`, no order, no selection and no counts.
 GeneralList startList(ListKind kind, Language language);
 
-/// The rows of the list, in its order: every field of its table but the pictures, with `RowKey`.
+/// The rows of the list, in its order: every field of its table but the pictures, and in a person's or a
+/// club's list the other disciplines' flags, with `RowKey`.
 /// The placeholder row named `TextCap` is left out; territorial federations are not federations here.
 /// Throws DatabaseError.
 Rows readList(Database& general, const GeneralList& list, const QString& TextCap);

@@ -1,6 +1,7 @@
 #include "lists/windows/record_card.h"
 #include "common/text.h"
 
+#include "lists/windows/card_layout.h"
 #include "lists/windows/teams_window.h"
 #include "ui/controls.h"
 #include "ui/date_box.h"
@@ -18,170 +19,8 @@
 #include <QScopedValueRollback>
 
 namespace brivol::lists {
-namespace {
 
 using enum Text;
-
-enum class BoxKind { Text, Code, Date, Choice, Shown };
-
-/// Where a pick list comes from, and which box takes its second column.
-struct Choice {
-    const char* sql = "";
-    const char* fills = ""; ///< The box that gets the abbreviation of the chosen row.
-};
-
-const Choice gymnastCategories{"SELECT Categoria FROM Categoria WHERE Rit <> 0 AND Grup = 0 AND Selec <> 0 "
-                               "ORDER BY Categoria"};
-const Choice judgeCategories{
-    "SELECT CategoriaJut FROM CategoriaJut WHERE Selec <> 0 AND TRIM(IFNULL(CategoriaJut, "
-    "'')) <> '' ORDER BY CategoriaJut"};
-const Choice coachCategories{"SELECT CategoriaEntrena FROM CategoriaEntrena WHERE Selec <> 0 AND "
-                             "TRIM(IFNULL(CategoriaEntrena, '')) <> '' ORDER BY CategoriaEntrena"};
-const Choice clubs{"SELECT Club, Fed FROM Club WHERE Rit <> 0 AND Selec <> 0 ORDER BY Club", "Fed"};
-const Choice allFederations{"SELECT Federacio, abre FROM Federacio ORDER BY Federacio", "Fed"};
-const Choice federations{"SELECT Federacio, abre FROM Federacio WHERE Selec <> 0 ORDER BY Federacio", "Fed"};
-const Choice territories{"SELECT Federacio, abre FROM Federacio WHERE Selec <> 0 ORDER BY Federacio", "Ter"};
-
-struct BoxLayout {
-    const char* field;
-    std::vector<Text> caption; ///< None for a box without a label.
-    BoxKind kind = BoxKind::Text;
-    int maxLength = 255;
-    const Choice* choice = nullptr;
-    QPoint at = {}; ///< Left and top, in twips; the boxes of one top share a line.
-};
-
-BoxLayout box(const char* field, std::vector<Text> caption, BoxKind kind = BoxKind::Text, int maxLength = 255,
-              const Choice* choice = nullptr) {
-    return {field, std::move(caption), kind, maxLength, choice};
-}
-
-// A person's code, name, federation licence, identity document and date of birth.
-std::vector<BoxLayout> personHead(int licenceLength, const char* identity) {
-    return {box("licencia", {Code}, BoxKind::Code, 8),
-            box("Nom", {NameLabel}),
-            box("Cognom1", {LastNames}),
-            box("LicenciaFed", {Licence}, BoxKind::Text, licenceLength),
-            box(identity, {IdentityNumber}, BoxKind::Text, 9),
-            box("Dataneix", {BirthDate}, BoxKind::Date)};
-}
-
-// The address and contact boxes, with those of the telephones between.
-std::vector<BoxLayout> contact(std::vector<BoxLayout> telephones) {
-    std::vector<BoxLayout> boxes{box("Direccio", {Address}), box("ciutat", {Town}),
-                                 box("codipostal", {PostalCode}), box("Provincia", {County})};
-    boxes.insert(boxes.end(), telephones.begin(), telephones.end());
-    boxes.push_back(box("email", {Email}));
-    boxes.push_back(box("web", {WebPage}));
-    return boxes;
-}
-
-const std::vector<BoxLayout> oneTelephone{box("telefon", {Telephone})};
-const std::vector<BoxLayout> twoTelephonesAndFax{box("telefon1", {FirstMasculine, Telephone}),
-                                                 box("telefon2", {SecondMasculine, Telephone}),
-                                                 box("Fax", {Text::Fax})};
-
-std::vector<BoxLayout> joined(std::initializer_list<std::vector<BoxLayout>> parts,
-                              std::span<const QPoint> places) {
-    std::vector<BoxLayout> boxes;
-    for (const std::vector<BoxLayout>& part : parts)
-        boxes.insert(boxes.end(), part.begin(), part.end());
-    for (std::size_t index = 0; index < boxes.size(); ++index)
-        boxes[index].at = places[index];
-    return boxes;
-}
-
-// The four cards differ only by these tables: their fields in the order of the keyboard, where they stand.
-const QPoint gymnastPlaces[] = {{1440, 360},  {2790, 360},  {4500, 360},  {7200, 360},  {1440, 1080},
-                                {3000, 1080}, {4920, 1080}, {6840, 1080}, {1440, 1800}, {3600, 1800},
-                                {4680, 1800}, {1440, 2520}, {4800, 2520}, {6120, 2520}, {1440, 3240},
-                                {3120, 3240}, {6360, 3240}};
-const QPoint judgePlaces[] = {{1440, 360},  {2760, 360},  {4440, 360},  {7560, 360},  {1440, 1080},
-                              {2760, 1080}, {4560, 1080}, {6360, 1080}, {8280, 1080}, {1440, 1800},
-                              {5880, 1800}, {1440, 2520}, {2760, 2520}, {5880, 2520}, {7560, 2520},
-                              {1440, 3240}, {3120, 3240}, {6360, 3240}};
-const QPoint coachPlaces[] = {{1440, 360},  {2790, 360},  {4500, 360},  {7200, 360},
-                              {1440, 1080}, {3000, 1080}, {4920, 1080}, {1440, 1800},
-                              {3600, 1800}, {4680, 1800}, {1440, 2520}, {4800, 2520},
-                              {6120, 2520}, {1440, 3240}, {3120, 3240}, {6360, 3240}};
-const QPoint clubPlaces[] = {{1440, 360},  {2790, 360},  {6000, 360},  {7500, 360},  {1440, 1080},
-                             {4200, 1080}, {5000, 1080}, {7800, 1080}, {1440, 1800}, {5880, 1800},
-                             {1440, 2520}, {2760, 2520}, {5880, 2520}, {7560, 2520}, {1440, 3240},
-                             {3120, 3240}, {6360, 3240}};
-
-const std::vector<BoxLayout> gymnastBoxes =
-    joined({personHead(255, "DNI"),
-            {box("Categoria", {First, Category}, BoxKind::Choice, 255, &gymnastCategories),
-             box("Categoria2", {Second, Category}, BoxKind::Choice, 255, &gymnastCategories),
-             box("Club", {Team}, BoxKind::Choice, 255, &clubs), box("Fed", {Federation}, BoxKind::Shown, 4)},
-            contact(oneTelephone)},
-           gymnastPlaces);
-const std::vector<BoxLayout> judgeBoxes =
-    joined({personHead(9, "Nif"),
-            {box("Categoria", {Category}, BoxKind::Choice, 255, &judgeCategories),
-             box("Federacio", {Federation}, BoxKind::Choice, 255, &allFederations),
-             box("Fed", {}, BoxKind::Shown, 4)},
-            contact(twoTelephonesAndFax)},
-           judgePlaces);
-const std::vector<BoxLayout> coachBoxes =
-    joined({personHead(255, "DNI"),
-            {box("Categoria", {Category}, BoxKind::Choice, 255, &coachCategories),
-             box("Club", {Team}, BoxKind::Choice, 255, &clubs), box("Fed", {Federation}, BoxKind::Shown, 4)},
-            contact(oneTelephone)},
-           coachPlaces);
-const std::vector<BoxLayout> clubBoxes =
-    joined({{box("licencia", {Code}, BoxKind::Code, 8), box("Club", {NameLabel}),
-             box("LicenciaFed", {Licence}, BoxKind::Text, 9), box("NIF", {TaxNumber}, BoxKind::Text, 9),
-             box("Federacio", {Federation}, BoxKind::Choice, 255, &federations),
-             box("Fed", {Initials}, BoxKind::Shown, 4),
-             box("Territorial", {Text::Territorial}, BoxKind::Choice, 255, &territories),
-             box("Ter", {Initials}, BoxKind::Shown, 4)},
-            contact(twoTelephonesAndFax)},
-           clubPlaces);
-
-/// The card's size, in twips.
-QSize sizeOf(CardKind card) {
-    return card == CardKind::Judge ? QSize(9360, 4890) : QSize(9105, 4875);
-}
-
-const std::vector<BoxLayout>& boxesOf(CardKind card) {
-    switch (card) {
-    case CardKind::Gymnast: return gymnastBoxes;
-    case CardKind::Judge: return judgeBoxes;
-    case CardKind::Coach: return coachBoxes;
-    case CardKind::Club: return clubBoxes;
-    }
-    return gymnastBoxes;
-}
-
-Text titleOf(CardKind card) {
-    switch (card) {
-    case CardKind::Gymnast: return Gymnasts;
-    case CardKind::Judge: return Judges;
-    case CardKind::Coach: return Coaches;
-    case CardKind::Club: return Teams;
-    }
-    return Gymnasts;
-}
-
-Text subjectOf(CardKind card) {
-    switch (card) {
-    case CardKind::Gymnast: return Gymnast;
-    case CardKind::Judge: return Judge;
-    case CardKind::Coach: return Coach;
-    case CardKind::Club: return Team;
-    }
-    return Gymnast;
-}
-
-QString deleteQuestionOf(Language language, CardKind card) {
-    if (card == CardKind::Gymnast)
-        return text(language, EraseGymnastQuestion);
-    return text(language, DeleteQuestion) + ' ' + text(language, This).toLower() + ' ' +
-           text(language, subjectOf(card)) + " ?";
-}
-
-} // namespace
 
 struct RecordCard::Box {
     BoxLayout layout;
@@ -262,9 +101,8 @@ void RecordCard::build() {
             box->combo->lineEdit()->setMaxLength(boxLayout.maxLength);
             connect(box->combo, &QComboBox::editTextChanged, this, &RecordCard::fieldEdited);
             connect(box->combo, &QComboBox::activated, this, [this, box](int row) {
-                if (box->layout.choice && *box->layout.choice->fills && row >= 0 &&
-                    row < int(box->rows.size()))
-                    setBoxText(box->layout.choice->fills, box->rows[row].value(1));
+                if (*box->layout.fills && row >= 0 && row < int(box->rows.size()))
+                    setBoxText(box->layout.fills, box->rows[row].value(1));
             });
             box->widget = box->combo;
             break;
@@ -278,7 +116,7 @@ void RecordCard::build() {
                 edit->setStyleSheet("background: grey; color: white");
             } else if (boxLayout.kind == BoxKind::Code) {
                 edit->setFilter(ui::digitsAnd(), &station().prompts());
-            } else if (isName(boxLayout.field)) {
+            } else if (refusesApostrophe(m_card, boxLayout.field)) {
                 edit->setFilter(ui::allBut("'"), &station().prompts());
             }
             connect(edit, &QLineEdit::textEdited, this, &RecordCard::fieldEdited);
@@ -348,13 +186,6 @@ void RecordCard::build() {
     buttons->setColumnStretch(6, 1);
     layout->addLayout(buttons, 1, 0, 1, 2);
     setEscapeButton(BtDire[4]);
-}
-
-bool RecordCard::isName(const QString& field) const {
-    // Neither names nor licences nor identity numbers take an apostrophe.
-    const int position =
-        int(std::ranges::find(boxesOf(m_card), field, &BoxLayout::field) - boxesOf(m_card).begin());
-    return position >= 1 && position <= (m_card == CardKind::Club ? 3 : 4);
 }
 
 bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
@@ -455,18 +286,10 @@ void RecordCard::Strings() {
 
 void RecordCard::fillChoices() {
     station().attempt([&] {
-        Database& general = station().general();
         for (Box* box : m_boxes) {
             if (!box->combo)
                 continue;
-            box->rows.clear();
-            for (const Row& row : general.query(box->layout.choice->sql)) {
-                QStringList texts;
-                for (int column = 0; column < int(row.names().size()); ++column)
-                    texts << row[column].toText();
-                if (texts.front() != m_TextCap)
-                    box->rows.push_back(texts);
-            }
+            box->rows = readPickList(station().general(), *box->layout.choice, m_TextCap);
             const QScopedValueRollback loading(m_loading, true);
             box->combo->clear();
             for (const QStringList& row : box->rows)
@@ -500,10 +323,7 @@ void RecordCard::showRecord(std::optional<RowKey> key) {
     m_loaded.reset();
     m_photoChanged = false;
     if (key) {
-        station().attempt([&] {
-            m_loaded = station().general().queryRow(
-                "SELECT * FROM " + quoted(tableOf(m_card)) + " WHERE RowKey = ?", {*key});
-        });
+        station().attempt([&] { m_loaded = readRecord(station().general(), m_card, *key); });
         if (!m_loaded) {
             m_key.reset();
             station().report(
@@ -671,64 +491,29 @@ void RecordCard::save() {
 
 bool RecordCard::write(const CardRecord& record, bool adoptOther, std::optional<RowKey> other) {
     RowKey written = 0;
+    const std::optional<RowKey> adopted = adoptOther ? other : std::nullopt;
     // A failed write is reported, and the card stays in editing with what was typed.
-    if (!station().attempt([&] {
-            Database& general = station().general();
-            Transaction transaction(general);
-            if (adoptOther && other) {
-                adopt(general, m_card, *other, record.key);
-                written = *other;
-            } else {
-                written = writeRecord(general, m_card, record);
-            }
-            transaction.commit();
-        }))
+    if (!station().attempt([&] { written = storeRecord(station().general(), m_card, record, adopted); }))
         return false;
     m_changed = true;
     m_openedNew = false;
     if (m_importing) {
         m_imported = ImportedGymnast{record.licencia, record.Nom,     record.Cognom1, boxText("Categoria"),
                                      boxText("Club"), boxText("Fed"), dateOfBox()};
-        if (adoptOther && other)
+        if (adopted)
             station().attempt([&] {
-                const Row adopted =
-                    *station().general().queryRow("SELECT * FROM Gimnasta WHERE RowKey = ?", {*other});
-                m_imported->licencia = adopted.valueOrNull("licencia").toInt64();
+                if (const std::optional<Row> row = readRecord(station().general(), m_card, *adopted))
+                    m_imported->licencia = row->valueOrNull("licencia").toInt64();
             });
         close();
         return true;
     }
     // The rows change their order, or which of them are listed, only by the fields that order or narrow them.
-    if (!record.key || adoptOther || movesInList(record))
+    if (!record.key || adopted || !m_loaded || movesInList(m_list, m_card, record, *m_loaded))
         readRows();
     showRecord(written);
     BtDire[4]->setFocus();
     return true;
-}
-
-bool RecordCard::movesInList(const CardRecord& record) const {
-    if (!m_loaded)
-        return true;
-    QStringList fields{tableOf(m_card)};
-    if (const auto orders = ordersOf(m_list.kind); !orders.empty())
-        fields << orders[std::clamp(m_list.order, 0, int(orders.size()) - 1)].field;
-    if (const auto selection = selectionFieldOf(m_list.kind))
-        fields << *selection;
-    const auto now = [&](const QString& field) -> brivol::Value {
-        if (field.compare(tableOf(m_card), Qt::CaseInsensitive) == 0)
-            return m_card == CardKind::Club ? record.Nom : fullName(record.Cognom1, record.Nom);
-        if (field.compare("licencia", Qt::CaseInsensitive) == 0)
-            return record.licencia;
-        if (field.compare("LicenciaFed", Qt::CaseInsensitive) == 0)
-            return record.LicenciaFed;
-        const auto found = std::ranges::find_if(record.others, [&](const Field& other) {
-            return other.name.compare(field, Qt::CaseInsensitive) == 0;
-        });
-        return found == record.others.end() ? m_loaded->valueOrNull(field) : found->value;
-    };
-    return std::ranges::any_of(fields, [&](const QString& field) {
-        return now(field).toText() != m_loaded->valueOrNull(field).toText();
-    });
 }
 
 void RecordCard::removeOrCancel() {
@@ -817,39 +602,24 @@ bool deleteRecord(ui::Desktop& desktop, const GeneralList& list, RowKey key) {
     Workstation& station = desktop.station();
     const Language language = station.state().Idioma;
     const CardKind card = cardOf(list.kind);
-    Prompts& prompts = station.prompts();
     const auto ask = [&](const QString& question) {
-        return prompts.show({text(language, DeleteCheckTitle), question, Severity::Warning, Buttons::YesNo,
-                             Answer::No}) == Answer::Yes;
+        return station.prompts().show({text(language, DeleteCheckTitle), question, Severity::Warning,
+                                       Buttons::YesNo, Answer::No}) == Answer::Yes;
     };
-    if (!ask(deleteQuestionOf(language, card)))
+    if (!ask(deleteQuestion(language, card)))
         return false;
     QString Independent;
     if (card == CardKind::Club) {
-        int gymnasts = 0;
-        QString name;
-        if (!station.attempt([&] {
-                name = station.general().queryValue("SELECT Club FROM Club WHERE RowKey = ?", {key}).toText();
-                gymnasts = gymnastsOfClub(station.general(), name);
-            }))
+        ClubInUse club;
+        if (!station.attempt([&] { club = clubInUse(station.general(), key); }))
             return false;
-        if (gymnasts > 0) {
-            const QString question = text(language, ThereAre) + ' ' + QString::number(gymnasts) + ' ' +
-                                     text(language, GymnastsWithThisTeamSuffix) + "\t\n" +
-                                     text(language, IfTeamDeletedPrefix) + ' ' + name.toUpper() + ' ' +
-                                     text(language, BecomesIndependentSuffix) + "\t\n\n" +
-                                     deleteQuestionOf(language, card);
-            if (!ask(question))
+        if (club.gymnasts > 0) {
+            if (!ask(clubGymnastsQuestion(language, club)))
                 return false;
             Independent = text(language, Text::Independent);
         }
     }
-    return station.attempt([&] {
-        Database& general = station.general();
-        Transaction write(general);
-        removeRecord(general, card, key, Independent);
-        write.commit();
-    });
+    return station.attempt([&] { removeRecord(station.general(), card, key, Independent); });
 }
 
 } // namespace brivol::lists

@@ -74,9 +74,6 @@ private:
     void pickPhoto();
     void openTeams();
     QDate dateOfBox() const;
-    bool isName(const QString& field) const;
-    /// Whether writing `record` can move it in the list or out of it.
-    bool movesInList(const CardRecord& record) const;
     bool keyInBox(Box& box, const QKeyEvent& key);
     CardRecord recordFromBoxes() const;
     QString boxText(const QString& field) const;
