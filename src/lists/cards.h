@@ -15,7 +15,7 @@ QString tableOf(CardKind card);
 /// "Cognom1, Nom"; a club's full name is its name.
 QString fullName(const QString& Cognom1, const QString& Nom);
 
-/// The names that mean "(None)" in one of the four languages, which no club or person may take.
+/// The names that mean "(None)" in one of the four languages, which no club may take.
 bool isPlaceholderName(const QString& name);
 
 /// What a card calls one of its records.
