@@ -69,11 +69,16 @@ QString where(const Condition& condition) {
 }
 
 Rows readFields(Database& general, const GeneralList& list, const QString& TextCap, const QString& fields) {
-    Condition condition = listCondition(list.kind, TextCap);
+    Condition condition;
+    // The narrowing comes first, so that a row that it leaves out is not read as far as the flag after its
+    // photo: narrowed, the list is read without the index.
     if (const auto field = selectionFieldOf(list.kind); field && list.selection) {
         condition.terms << quoted(*field) + " = ?";
         condition.params.push_back(*list.selection);
     }
+    const Condition whole = listCondition(list.kind, TextCap);
+    condition.terms << whole.terms;
+    condition.params.insert(condition.params.end(), whole.params.begin(), whole.params.end());
     return general.query("SELECT " + fields + " FROM " + quoted(tableOf(list.kind)) + where(condition) +
                              " ORDER BY " + orderOf(list),
                          condition.params);
