@@ -70,8 +70,8 @@ QString where(const Condition& condition) {
 
 Rows readFields(Database& general, const GeneralList& list, const QString& TextCap, const QString& fields) {
     Condition condition;
-    // The narrowing comes first, so that a row that it leaves out is not read as far as the flag after its
-    // photo: narrowed, the list is read without the index.
+    // A narrowed list is read without the index on the flag: the narrowing comes first, so that a row that it
+    // leaves out is not read as far as the flag, after its photo.
     if (const auto field = selectionFieldOf(list.kind); field && list.selection) {
         condition.terms << quoted(*field) + " = ?";
         condition.params.push_back(*list.selection);
