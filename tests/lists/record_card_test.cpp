@@ -152,6 +152,28 @@ TEST_F(RecordCards, RefuseThePlaceholderNamesOnlyAsAClubsName) {
     card.close();
 }
 
+TEST_F(RecordCards, StepPastARecordDeletedElsewhereMeanwhile) {
+    GeneralList list = startList(ListKind::Gimnastes, Language::English);
+    const std::vector<RowKey> keys = readKeys(general, list, none);
+    ASSERT_EQ(keys.size(), 2);
+    general.remove("Gimnasta", keys.front());
+    RecordCard card(desktop, list, none, keys.front(), keys);
+    card.show();
+    EXPECT_FALSE(pc.prompts.takeText().isEmpty());
+    EXPECT_EQ(textOf(card, "TxFitxa(1)"), "Anna") << "the card goes on to a record that is still there";
+    {
+        // A read that fails keeps the record shown.
+        const FileLock lock(general, FileLock::Blocks::Everyone);
+        click(card, "BtDire(0)");
+    }
+    EXPECT_FALSE(pc.prompts.takeText().isEmpty());
+    EXPECT_EQ(textOf(card, "TxFitxa(1)"), "Anna");
+    EXPECT_TRUE(find(card, "BtDire(4)").isEnabled());
+    click(card, "BtDire(4)");
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_TRUE(card.changed()) << "the list is read again";
+}
+
 TEST_F(RecordCards, WriteAnImportedGymnastAndHandHerBack) {
     const ImportedGymnast gymnast{0, "Laia", "Roca", "Junior", "Reus", "RFEG", QDate(2012, 5, 1)};
     {

@@ -318,18 +318,30 @@ bool RecordCard::readRows() {
 }
 
 void RecordCard::showRecord(std::optional<RowKey> key) {
+    std::optional<Row> loaded;
+    if (key && !station().attempt([&] { loaded = readRecord(station().general(), m_card, *key); })) {
+        // A failed read keeps the record shown, which the boxes still hold.
+        if (m_key || m_loaded)
+            return;
+        key.reset();
+    } else if (key && !loaded) {
+        // Another computer has deleted it meanwhile: the card goes on among the rows still there.
+        station().report(
+            DatabaseError(DatabaseError::Kind::RowGone, tableOf(m_card), station().general().path()));
+        m_changed = true;
+        const std::size_t position = std::ranges::find(m_keys, *key) - m_keys.begin();
+        readRows();
+        std::erase(m_keys, *key);
+        if (m_keys.empty())
+            newRecord();
+        else
+            showRecord(m_keys[std::min(position, m_keys.size() - 1)]);
+        return;
+    }
     const QScopedValueRollback loading(m_loading, true);
     m_key = key;
-    m_loaded.reset();
+    m_loaded = std::move(loaded);
     m_photoChanged = false;
-    if (key) {
-        station().attempt([&] { m_loaded = readRecord(station().general(), m_card, *key); });
-        if (!m_loaded) {
-            m_key.reset();
-            station().report(
-                DatabaseError(DatabaseError::Kind::RowGone, tableOf(m_card), station().general().path()));
-        }
-    }
     for (Box* box : m_boxes) {
         const brivol::Value value = m_loaded ? m_loaded->valueOrNull(box->layout.field) : brivol::Value();
         if (box->date)
