@@ -174,6 +174,20 @@ TEST_F(RecordCards, StepPastARecordDeletedElsewhereMeanwhile) {
     EXPECT_TRUE(card.changed()) << "the list is read again";
 }
 
+TEST_F(RecordCards, ADeleteOfARecordGoneMeanwhileTellsItAndTheListLeavesItOut) {
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    ASSERT_EQ(window.grid().recordCount(), 2);
+    general.remove("Gimnasta", window.grid().currentKey());
+    pc.prompts.answer(Answer::Yes);
+    trigger(window, "MnuEditarEsborrar");
+    EXPECT_EQ(pc.prompts.take().size(), 2) << "the question, then the message";
+    EXPECT_EQ(window.grid().recordCount(), 1);
+    EXPECT_EQ(find<QLabel>(window, "LbOrdreNum").text(), "1");
+    window.close();
+}
+
 TEST_F(RecordCards, WriteAnImportedGymnastAndHandHerBack) {
     const ImportedGymnast gymnast{0, "Laia", "Roca", "Junior", "Reus", "RFEG", QDate(2012, 5, 1)};
     {
