@@ -1,6 +1,7 @@
 #include "scoreboard/score_pane.h"
 
 #include "common/text.h"
+#include "data/category_apparatus.h"
 
 namespace brivol::scoreboard {
 namespace {
@@ -48,6 +49,42 @@ ScoreTexts scoreTexts(const Row& sheet, const QString& rank) {
         texts.LbRan = u'(' + rank.trimmed() + u')';
     texts.LbEquip = sheet["Club"].toText();
     return texts;
+}
+
+ShownEntry readShownEntry(Database& competition, const Row& sheet) {
+    ShownEntry shown;
+    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt());
+    if (const std::optional<Row> entry =
+            competition.queryRow("SELECT * FROM gim WHERE Dorsal = ?", {sheet["Num"].toInt()})) {
+        shown.Fed = entry->valueOrNull("Fed").toText().trimmed();
+        if (apparatus)
+            shown.rank = entry->valueOrNull(namesOf(*apparatus).rankField).toText();
+    }
+    if (apparatus && sheet["Conjunt"].toBool())
+        shown.composition = groupComposition(competition, sheet["Categoria"].toText(), *apparatus);
+    return shown;
+}
+
+std::optional<int> groupComposition(Database& competition, const QString& Categoria, Apparatus apparatus) {
+    const ApparatusByCategory categories = readCategoryApparatus(competition);
+    const auto found = categories.find(Categoria);
+    return found == categories.end() ? std::nullopt : found->second.groups[apparatus];
+}
+
+std::vector<PictureSlot> apparatusSlots(Apparatus apparatus, std::optional<int> composition) {
+    if (!composition)
+        return {{.apparatus = apparatus, .ofBox = true}};
+    const std::optional<Apparatus> second = secondApparatus(apparatus, *composition);
+    if (!second)
+        return {{.digit = 5}, {.apparatus = apparatus, .column = 1, .ofBox = true}};
+    return {{.digit = 3},
+            {.apparatus = apparatus, .column = 1, .ofBox = true},
+            {.digit = 2, .column = 2},
+            {.apparatus = second, .column = 3}};
+}
+
+bool sheetsPending(Database& competition) {
+    return competition.queryValue("SELECT COUNT(*) FROM Rot WHERE Control = 0").toInt() > 0;
 }
 
 int walkServed(const Rows& sheets, int start, const PerApparatus<bool>& SenseAcces, NavigationMode& mode) {

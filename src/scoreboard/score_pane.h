@@ -26,6 +26,38 @@ struct ScoreTexts {
 /// only beside a D.
 ScoreTexts scoreTexts(const Row& sheet, const QString& rank);
 
+/// What the score pane shows of the entry beside her sheet.
+struct ShownEntry {
+    QString Fed;                    ///< Whose flag the pane shows.
+    QString rank;                   ///< Her stored rank on the sheet's apparatus.
+    std::optional<int> composition; ///< For a group, what her category gives the apparatus (0 to 5).
+};
+
+/// The entry of a sheet of `Rot`, by its dorsal: an individual, or a group whose category gives the
+/// apparatus no composition, has none. Throws DatabaseError.
+ShownEntry readShownEntry(Database& competition, const Row& sheet);
+
+/// What a group category gives an apparatus: 0 for five gymnasts with it, 1 to 5 for three with it and two
+/// with another; nothing where the category has no such value. Throws DatabaseError.
+std::optional<int> groupComposition(Database& competition, const QString& Categoria, Apparatus apparatus);
+
+/// One picture of an apparatus, or of the digits beside it, in the row of pictures that stands from a box's
+/// left edge, each as large as the box.
+struct PictureSlot {
+    std::optional<Apparatus> apparatus; ///< Nothing for a digit.
+    int digit = 0;
+    int column = 0;     ///< Boxes from the left.
+    bool ofBox = false; ///< The apparatus itself, which the box's own switch shows or hides.
+};
+
+/// An individual's apparatus alone; for a group, the digit 5 and the apparatus, or the digit 3, the
+/// apparatus, the digit 2 and the second apparatus.
+std::vector<PictureSlot> apparatusSlots(Apparatus apparatus, std::optional<int> composition);
+
+/// Whether any sheet still waits for its score: the captions then name the round, else the final. Throws
+/// DatabaseError.
+bool sheetsPending(Database& competition);
+
 /// The score sheets of one entry, in order of passage, and the one on display.
 struct SheetChoice {
     Rows sheets;

@@ -88,6 +88,7 @@ struct PanelState {
     bool PrimeraVegada = true;     ///< The display has not been started by an empty word or "0" yet.
     bool SegonMonitor = false;     ///< It stands on another screen than the organizer's and is driven.
     PerApparatus<bool> SenseAcces; ///< The apparatus that this computer does not serve.
+    bool TerminalAparell = false;  ///< An apparatus terminal: the lists of the others' apparatus are closed.
 
     // The pane shown, and the entry on the score pane.
     Pane shown = Pane::PnLocal;

@@ -27,7 +27,8 @@ protected:
     Database& file = pc.newCompetition();
     Clocks clocks;
     ListSwitches switches;
-    QPointer<Panel> panel = new Panel(pc.station, clocks, switches);
+    formats::Pictures pictures{pc.station.folder()};
+    QPointer<Panel> panel = new Panel(pc.station, clocks, switches, pictures);
 };
 
 TEST_F(PanelTest, ShowsAScoreThenAListAndClosesOnASecondEscape) {

@@ -62,6 +62,7 @@ void ListGrid::drawFlag(QPainter& painter, const QString& Fed, const QRect& cell
 void ListGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int shown = height() / m_rowHeight;
+    const int gap = std::max(8, painter.fontMetrics().horizontalAdvance(u' '));
     for (int row = m_top; row < std::min<int>(int(m_rows.size()), m_top + shown); ++row) {
         const ListRow& listed = m_rows[row];
         const int y = (row - m_top) * m_rowHeight;
@@ -85,8 +86,10 @@ void ListGrid::paintEvent(QPaintEvent*) {
                                  : each.cell == Cell::Side ? listed.side
                                                            : listed.score;
             painter.setPen(each.cell == Cell::Rank ? placeColour : m_text);
-            const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, cell.width() - 8);
-            painter.drawText(cell.adjusted(4, 0, -4, 0), int(each.alignment | Qt::AlignVCenter), shown);
+            // A text that is too long for its column is cut short, so that a blank stays before the next.
+            const QRect room = cell.adjusted(gap / 2, 0, -(gap - gap / 2), 0);
+            const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, room.width());
+            painter.drawText(room, int(each.alignment | Qt::AlignVCenter), shown);
         }
         if (row == m_marked) {
             painter.setPen(QPen(m_text, 2));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scoreboard/lists.h"
+#include "scoreboard/placement.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -27,6 +28,7 @@ public:
     /// From the left; a width of 0 hides a column.
     void setColumns(std::vector<Column> columns);
     void setLook(const QFont& font, QColor text, QColor background, int rowHeight, QSize flag);
+    QSize flagSize() const { return m_flag; }
     void setFlags(std::function<QImage(const QString& Fed)> flagOf) { m_flagOf = std::move(flagOf); }
     /// The first row drawn.
     void setTop(int top);
@@ -44,7 +46,7 @@ private:
     std::vector<Column> m_columns;
     QColor m_text = Qt::white;
     int m_rowHeight = 40;
-    QSize m_flag{66, 40};
+    QSize m_flag{pixels(1700), pixels(1000)}; ///< As designed.
     int m_top = 0;
     int m_marked = -1;
     std::function<QImage(const QString&)> m_flagOf;

@@ -97,6 +97,34 @@ void setPicture(QLabel& label, const QImage& image) {
 
 } // namespace
 
+void Panel::showPictures(std::span<QLabel* const> pictures, const LayoutRow& box,
+                         const std::vector<PictureSlot>& placed) {
+    for (QLabel* picture : pictures) {
+        placePicture(*picture, box);
+        picture->hide();
+    }
+    const int step = pictures[1]->width();
+    for (const PictureSlot& slot : placed) {
+        // The first digit stands before the apparatus, the second before the second apparatus.
+        QLabel& picture = *pictures[slot.ofBox ? 1 : slot.apparatus ? 3 : slot.digit == 2 ? 2 : 0];
+        picture.move(picture.x() + slot.column * step, picture.y());
+        if (slot.apparatus) {
+            picture.setText({});
+            setPicture(picture, m_pictures.apparatus(*slot.apparatus));
+        } else {
+            picture.setPixmap({});
+            picture.setText(QString::number(slot.digit));
+            picture.setAlignment(Qt::AlignCenter);
+            QFont font = picture.font();
+            font.setPixelSize(std::max(8, picture.height() * 2 / 3));
+            font.setBold(true);
+            picture.setFont(font);
+            picture.setStyleSheet("color: white");
+        }
+        picture.setVisible(!slot.ofBox || box.Visible.value_or(true));
+    }
+}
+
 QColor colourOf(int stored) {
     return QColor(stored & 0xFF, stored >> 8 & 0xFF, stored >> 16 & 0xFF);
 }
@@ -114,9 +142,10 @@ void setText(QLabel& label, const QString& text) {
     fit(label);
 }
 
-Panel::Panel(Workstation& station, Clocks& clocks, ListSwitches& switches, QWidget* parent)
+Panel::Panel(Workstation& station, Clocks& clocks, ListSwitches& switches, formats::Pictures& pictures,
+             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_station(station), m_clocks(clocks),
-      m_switches(switches), m_pictures(station.folder()) {
+      m_switches(switches), m_pictures(pictures) {
     setObjectName("Panel");
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -179,7 +208,9 @@ void Panel::build() {
 
 void Panel::readSettings() {
     const Settings& settings = m_station.settings();
-    m_state.SenseAcces = OrganizerOptions::read(settings).SenseAcces;
+    const OrganizerOptions options = OrganizerOptions::read(settings);
+    m_state.SenseAcces = options.SenseAcces;
+    m_state.TerminalAparell = options.Terminal == TerminalRole::Apparatus;
     m_state.IntervalPaginacio = pagingPeriod(settings.text("Pantalla/IntervalAuto"));
     m_state.PassarCategoria = settings.flag("Pantalla/SiPassarCate", true);
     m_state.CentrarLlistes = settings.flag("Pantalla/CentrarElements", true);
@@ -249,8 +280,16 @@ void Panel::placeListPane() {
                       .Font = compe.Font,
                       .CFons = compe.CFons,
                       .CFont = compe.CFont});
-    title.setGeometry(pixels(compe.Left.value_or(100)), pixels(compe.Top.value_or(2650)),
-                      width() - 2 * pixels(compe.Left.value_or(100)), pixels(compe.Tamany.value_or(2520)));
+    // What the row lacks stays as it was.
+    title.setGeometry(compe.Left ? pixels(*compe.Left) : title.x(),
+                      compe.Top ? pixels(*compe.Top) : title.y(),
+                      compe.Left ? width() - 2 * pixels(*compe.Left) : title.width(),
+                      compe.Tamany ? std::max(1, pixels(*compe.Tamany)) : title.height());
+    const LayoutRow& list = m_llistats[Llistat];
+    m_listFont = fontOf(list, m_listFont);
+    m_listAt = {list.Left ? pixels(*list.Left) : m_listAt.x(), list.Top ? pixels(*list.Top) : m_listAt.y()};
+    if (list.CFont)
+        m_listText = colourOf(*list.CFont);
     if (const std::optional<LayoutRow>& row = m_llistats.freeTexts.at(0)) {
         m_labels["LbPrede"]->setText(row->NomObjecte);
         placeText(*m_labels["LbPrede"], *row);
@@ -278,9 +317,11 @@ void Panel::placeClockPane() {
 }
 
 void Panel::resizeEvent(QResizeEvent*) {
+    // Each pane is as large as the window, the hidden ones too: the stack sizes only the one it shows, and
+    // lines and lists are laid out on the others' widths.
     m_panes->setGeometry(rect());
     for (QWidget* pane : {m_PnLocal, m_FrNotes, m_PnCrono, m_PnVideo})
-        pane->resize(size()); // Lines span them.
+        pane->setGeometry(rect());
     placeScorePane();
     placeListPane();
     placeClockPane();
@@ -347,9 +388,20 @@ void Panel::receive() {
     switch (mail.word) {
     case Word::Empty:
     case Word::Score:
-        if (std::exchange(m_state.PrimeraVegada, false) && !scoring::takesMarks(m_station.state())) {
-            listKey(int(ListKind::AllAround), false);
-            chooseCategory(m_categories.size() > 1 ? 1 : 0);
+        if (std::exchange(m_state.PrimeraVegada, false)) {
+            // The first start shows the entry of the organizer's list when the number box is empty, and
+            // opens on the all-around list of the first category while nothing is being judged.
+            if (TxNum.trimmed().isEmpty()) {
+                if (const std::optional<int> Num = SgGim())
+                    TxNum = QString::number(*Num);
+            }
+            showPane(Pane::PnLocal);
+            stopPaging();
+            lookUpShown();
+            if (!scoring::takesMarks(m_station.state())) {
+                chooseCategory(m_categories.size() > 1 ? 1 : 0);
+                listKey(int(ListKind::AllAround), false);
+            }
             break;
         }
         if (m_state.shown == Pane::FrNotes && mail.word == Word::Empty) {
@@ -433,27 +485,11 @@ void Panel::showSheet() {
     if (!m_sheets)
         return;
     const Row& sheet = m_sheets->sheets.at(m_sheets->current);
-    const int aparell = sheet["Aparell"].toInt();
-    const std::optional<Apparatus> apparatus = apparatusFromNumber(aparell);
-    QString rank;
-    QString Fed;
-    std::optional<int> composition;
-    Workstation::attemptQuietly([&] {
-        Database& competition = m_station.competition();
-        if (const std::optional<Row> entry =
-                competition.queryRow("SELECT * FROM gim WHERE Dorsal = ?", {m_state.NumGimnasta})) {
-            Fed = entry->valueOrNull("Fed").toText().trimmed();
-            if (apparatus)
-                rank = entry->valueOrNull(namesOf(*apparatus).rankField).toText();
-        }
-        if (apparatus && sheet["Conjunt"].toBool()) {
-            const ApparatusByCategory categories = readCategoryApparatus(competition);
-            if (const auto found = categories.find(sheet["Categoria"].toText()); found != categories.end())
-                composition = found->second.groups[*apparatus];
-        }
-    });
-    const bool group = composition.has_value();
-    const ScoreTexts texts = scoreTexts(sheet, rank);
+    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt());
+    ShownEntry entry;
+    Workstation::attemptQuietly([&] { entry = readShownEntry(m_station.competition(), sheet); });
+    const bool group = entry.composition.has_value();
+    const ScoreTexts texts = scoreTexts(sheet, entry.rank);
     using namespace notes;
     QLabel& name = *m_labels["LbNom"];
     placeText(name, m_notes[group ? NomC : Nom]);
@@ -467,46 +503,13 @@ void Panel::showSheet() {
     // The flag is hidden when its file cannot be found, so that another entry's never stays.
     QLabel& flag = *m_labels["ImFlag"];
     placePicture(flag, m_notes[group ? BanderesC : Banderes]);
-    const QImage flagImage = Fed.isEmpty() ? QImage() : m_pictures.BUSCARBANDERES(Fed);
+    const QImage flagImage = entry.Fed.isEmpty() ? QImage() : m_pictures.BUSCARBANDERES(entry.Fed);
     setPicture(flag, flagImage);
     flag.setVisible(!flagImage.isNull() && m_notes.isVisible(group ? BanderesC : Banderes, true));
 
-    // Pictures: the apparatus, and for a group of two apparatus the digits and the second one.
-    const LayoutRow& box = m_notes[group ? AparellC : Aparell];
     QLabel* pictures[] = {m_labels["LbApa"], m_labels["ImApa"], m_labels["LbApa2"], m_labels["ImApa2"]};
-    for (QLabel* picture : pictures) {
-        placePicture(*picture, box);
-        picture->hide();
-    }
-    if (apparatus) {
-        const std::optional<Apparatus> second =
-            group ? secondApparatus(*apparatus, *composition) : std::nullopt;
-        const int step = pictures[1]->width();
-        const auto digit = [&](QLabel* label, const char* text, int at) {
-            label->setPixmap({});
-            label->setText(text);
-            label->setAlignment(Qt::AlignCenter);
-            QFont font = label->font();
-            font.setPixelSize(std::max(8, label->height() * 2 / 3));
-            font.setBold(true);
-            label->setFont(font);
-            label->move(label->x() + at * step, label->y());
-            label->setStyleSheet("color: white");
-            label->show();
-        };
-        if (group) {
-            digit(pictures[0], second ? "3" : "5", 0);
-            pictures[1]->move(pictures[1]->x() + step, pictures[1]->y());
-        }
-        setPicture(*pictures[1], m_pictures.apparatus(*apparatus));
-        pictures[1]->setVisible(box.Visible.value_or(true));
-        if (second) {
-            digit(pictures[2], "2", 2);
-            setPicture(*pictures[3], m_pictures.apparatus(*second));
-            pictures[3]->move(pictures[3]->x() + 3 * step, pictures[3]->y());
-            pictures[3]->show();
-        }
-    }
+    showPictures(pictures, m_notes[group ? AparellC : Aparell],
+                 apparatus ? apparatusSlots(*apparatus, entry.composition) : std::vector<PictureSlot>());
 
     // The marks: shown by the layout's switch when they have a text, hidden and empty otherwise.
     const std::pair<const char*, const QString*> marks[] = {

@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <span>
+
 namespace brivol::scoreboard {
 
 class ListGrid;
@@ -23,14 +25,18 @@ class Panel : public QWidget {
     Q_OBJECT
 
 public:
-    /// `clocks` and `switches` are lent by the organizer, which owns them and outlives this window.
-    Panel(Workstation& station, Clocks& clocks, ListSwitches& switches, QWidget* parent = nullptr);
+    /// `clocks`, `switches` and the flag and apparatus `pictures` are lent by the organizer, which owns them
+    /// and outlives this window.
+    Panel(Workstation& station, Clocks& clocks, ListSwitches& switches, formats::Pictures& pictures,
+          QWidget* parent = nullptr);
     ~Panel() override;
 
     // The mailbox, which the organizer fills before it calls receive().
     QString TxNum;    ///< The dorsal to show.
     int BtNumTag = 0; ///< The apparatus to show it on; 0 for none.
     Mail Tag;
+    /// The entry of the organizer's list, which the first start shows when the number box is empty.
+    std::function<std::optional<int>()> SgGim = [] { return std::optional<int>(); };
 
     /// Acts on the mailbox, as when the window becomes active.
     void receive();
@@ -114,7 +120,10 @@ private:
 
     void listKey(int listButton, bool paging);
     void buildList();
-    void placeList(const QFont& font, int top, bool teams, bool flagsFound);
+    ListFit placeList(int titleHeight, bool teams, bool flagsFound);
+    void showListPictures(bool teams, const std::optional<QString>& category);
+    void showPictures(std::span<QLabel* const> pictures, const LayoutRow& box,
+                      const std::vector<PictureSlot>& placed);
     void showRoundCaptions();
     void pageForward();
     void pageBack();
@@ -129,12 +138,16 @@ private:
     Clocks& m_clocks;
     ListSwitches& m_switches;
     PanelState m_state;
-    formats::Pictures m_pictures;
+    formats::Pictures& m_pictures;
 
     PaneLayout m_notes = emptyLayout(LayoutTable::Notes);
     PaneLayout m_llistats = emptyLayout(LayoutTable::Llistats);
     PaneLayout m_crono = emptyLayout(LayoutTable::Crono);
     int m_FilesPagina = 7;
+    // The list grid as row `Llistat` leaves it; before any reading, as designed.
+    QFont m_listFont{"Arial", 36};
+    QPoint m_listAt{pixels(100), pixels(2650)};
+    QColor m_listText = Qt::white;
 
     std::optional<SheetChoice> m_sheets;
     QStringList m_categories;

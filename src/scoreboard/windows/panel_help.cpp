@@ -38,28 +38,37 @@ void Panel::showHelp() {
     };
     // The layout editor and the programmable keys come with the Layouts issue: their lines stand greyed.
     const QString programmable = "A...Z : " + t(Text::ProgrammableKeys);
-    QStringList right{"º : " + t(Text::Individual) + " / " + t(Text::Ensembles)};
+    // The right column, top down, each line with its number: the training clock's line stands between
+    // the pane's own lines and the list's last two.
+    std::vector<std::pair<int, QString>> right{
+        {13, "º : " + t(Text::Individual) + " / " + t(Text::Ensembles)}};
     const bool scores = m_state.shown == Pane::PnLocal;
+    QStringList own;
     if (scores) {
-        right << "- : " + (english ? t(Text::Previous) + ' ' + t(Text::Gymnast)
-                                   : t(Text::Gymnast) + ' ' + t(Text::Previous))
-              << "+ : " + t(Text::Next) + ' ' + t(Text::Gymnast)
-              << "/ : " + t(Text::Next) + ' ' + t(Text::Apparatus)
-              << "1...9 : " + pair(Text::Gymnast, Text::StartNumber)
-              << "Intro : " + (english
-                                   ? t(Text::Gymnast) + ' ' + t(Text::StartNumber) + ' ' + t(Text::Search)
-                                   : t(Text::Search) + ' ' + t(Text::StartNumber) + ' ' + t(Text::Gymnast))
-              << programmable;
+        own << "- : " + (english ? t(Text::Previous) + ' ' + t(Text::Gymnast)
+                                 : t(Text::Gymnast) + ' ' + t(Text::Previous))
+            << "+ : " + t(Text::Next) + ' ' + t(Text::Gymnast)
+            << "/ : " + t(Text::Next) + ' ' + t(Text::Apparatus)
+            << "1...9 : " + pair(Text::Gymnast, Text::StartNumber)
+            << "Intro : " + (english ? t(Text::Gymnast) + ' ' + t(Text::StartNumber) + ' ' + t(Text::Search)
+                                     : t(Text::Search) + ' ' + t(Text::StartNumber) + ' ' + t(Text::Gymnast))
+            << programmable;
     } else {
-        right << t(Text::HomeKey) + " : " + t(Text::First) + ' ' + t(Text::Category)
-              << t(Text::Final) + " : " + t(Text::LastFeminine) + ' ' + t(Text::Category)
-              << "Re Pàg : " + t(Text::PageUp) << "Av Pàg : " + t(Text::PageDown)
-              << ">< : " + t(Text::Show) + ' ' + t(Text::Category)
-              << "Control F3...F8 : " + t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')'
-              << "Alt : Podium" << programmable;
+        own << t(Text::HomeKey) + " : " + t(Text::First) + ' ' + t(Text::Category)
+            << t(Text::Final) + " : " + t(Text::LastFeminine) + ' ' + t(Text::Category)
+            << "Re Pàg : " + t(Text::PageUp) << "Av Pàg : " + t(Text::PageDown)
+            << ">< : " + t(Text::Show) + ' ' + t(Text::Category)
+            << "Control F3...F8 : " + t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')';
     }
-    right << "Control + T : Training Time"
-          << "" << t(Text::SpaceLeavesHelp);
+    for (int line = 0; line < own.size(); ++line)
+        right.emplace_back(14 + line, own.at(line));
+    right.emplace_back(24, "Control + T : Training Time");
+    if (!scores) {
+        right.emplace_back(20, "Alt : Podium");
+        right.emplace_back(21, programmable);
+    }
+    right.emplace_back(-1, QString());
+    right.emplace_back(22, t(Text::SpaceLeavesHelp));
 
     auto* help = new QFrame(this);
     help->setObjectName("AjudaPanel");
@@ -85,16 +94,18 @@ void Panel::showHelp() {
         label((scores ? t(Text::JudgesScores) : t(Text::ClassificationHeading)) + " :", "LbTitol(1)");
     rightTitle->setStyleSheet("text-decoration: underline");
     grid->addWidget(rightTitle, 0, 1);
-    for (int line = 0; line < std::max(left.size(), right.size()); ++line) {
-        for (const auto& [lines, column, first] : {std::tuple{&left, 0, 0}, {&right, 1, 13}}) {
-            if (line >= lines->size())
-                continue;
-            QLabel* shown = label(lines->at(line), QString("LbAjuda(%1)").arg(first + line));
-            shown->setEnabled(lines->at(line) != programmable && !lines->at(line).startsWith("F12 "));
-            if (!shown->isEnabled())
-                shown->setStyleSheet("color: gray");
-            grid->addWidget(shown, line + 1, column);
-        }
+    const auto addLine = [&](const QString& caption, int number, int row, int column) {
+        QLabel* shown = label(caption, QString("LbAjuda(%1)").arg(number));
+        shown->setEnabled(caption != programmable && !caption.startsWith("F12 "));
+        if (!shown->isEnabled())
+            shown->setStyleSheet("color: gray");
+        grid->addWidget(shown, row + 1, column);
+    };
+    for (int line = 0; line < left.size(); ++line)
+        addLine(left.at(line), line, line, 0);
+    for (int line = 0; line < int(right.size()); ++line) {
+        if (right.at(line).first >= 0)
+            addLine(right.at(line).second, right.at(line).first, line, 1);
     }
     help->adjustSize();
     help->move((width() - help->width()) / 2, (height() - help->height()) / 3);

@@ -28,6 +28,37 @@ void colour(QLabel& label, const QColor& colour) {
     label.setPalette(look);
 }
 
+/// The pictures of the all-around and team lists.
+enum class ListIcon { Individuals, Groups, Teams };
+
+/// One dot for the individuals, two for the groups, a pyramid of six for the teams.
+QImage listIcon(ListIcon icon) {
+    constexpr int size = 384;
+    QImage picture(size, size, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const auto dot = [&](double x, double y, double radius) {
+        painter.drawEllipse(QPointF(x * size, y * size), radius * size, radius * size);
+    };
+    switch (icon) {
+    case ListIcon::Individuals: dot(0.5, 0.5, 0.3); break;
+    case ListIcon::Groups:
+        dot(0.28, 0.5, 0.2);
+        dot(0.72, 0.5, 0.2);
+        break;
+    case ListIcon::Teams:
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column <= row; ++column)
+                dot(0.5 + (column - row / 2.0) * 0.3, 0.2 + row * 0.3, 0.12);
+        }
+        break;
+    }
+    return picture;
+}
+
 } // namespace
 
 void Panel::keyPressEvent(QKeyEvent* event) {
@@ -40,6 +71,10 @@ void Panel::keyPressEvent(QKeyEvent* event) {
     // Driven from the organizer, the hall's screen takes only what its commands send.
     if (m_state.SegonMonitor &&
         !(key == Qt::Key_PageUp || key == Qt::Key_PageDown || (key >= Qt::Key_F2 && key <= Qt::Key_F10)))
+        return;
+    // An apparatus terminal lists only the apparatus that it serves.
+    if (m_state.TerminalAparell && key >= Qt::Key_F5 && key <= Qt::Key_F10 &&
+        m_state.SenseAcces[*apparatusFromNumber(key - Qt::Key_F5 + 1)])
         return;
     if (key != Qt::Key_T || !control)
         emit trainingWanted(false);
@@ -69,7 +104,7 @@ void Panel::keyPressEvent(QKeyEvent* event) {
     } else if (key == Qt::Key_T && control) {
         startTraining();
     } else if (key == Qt::Key_PageDown) {
-        if (onList && !showsRotation())
+        if (onList)
             pageForward();
     } else if (key == Qt::Key_PageUp) {
         if (onList)
@@ -198,40 +233,25 @@ void Panel::buildList() {
         return;
 
     // The grid: its place and font from row Llistat, its size from Llistat2, its columns from the shares.
-    const LayoutRow& look = m_llistats[lists::Llistat];
-    QFont font = m_SgClas->font();
-    font.setFamily(look.Font.value_or("Arial"));
-    font.setPointSize(std::clamp(look.Tamany.value_or(36), 1, 400));
-    font.setBold(look.Bold.value_or(false));
-    int top = pixels(look.Top.value_or(2650));
     QLabel& title = *m_labels["TxCompe"];
     const bool podium = m_switches.ModePodi && !rotation;
-    if (podium) {
-        const int left = pixels(look.Left.value_or(100));
-        title.setText(m_station.state().TitolCompeticio);
-        title.setGeometry(left, top, m_FrNotes->width() - 2 * left, title.height());
-        title.show();
-        top += title.height() + pixels(100);
-    } else {
-        title.hide();
-    }
     const bool flagsFound = std::ranges::any_of(rows, [this](const ListRow& row) {
         return !row.Fed.isEmpty() && !m_pictures.BUSCARBANDERES(row.Fed).isNull();
     });
-    placeList(font, top, teams, flagsFound);
+    const ListFit fit = placeList(podium ? title.height() + pixels(100) : 0, teams, flagsFound);
+    if (podium) {
+        // The title over the list, as wide as it, and the list below it.
+        title.setText(m_station.state().TitolCompeticio);
+        title.setGeometry(m_SgClas->x(), m_listAt.y(), fit.width, title.height());
+        title.show();
+    } else {
+        title.hide();
+    }
     m_pager = Pager(int(rows.size()), m_FilesPagina);
     m_SgClas->setRows(std::move(rows));
     m_SgClas->setVisible(!m_SgClas->rows().empty() || podium);
 
-    // The picture of the list, and the captions above it.
-    QLabel& picture = *m_labels["ImClassi"];
-    if (apparatus) {
-        picture.setScaledContents(true);
-        picture.setPixmap(QPixmap::fromImage(m_pictures.apparatus(*apparatus)));
-        picture.setVisible(m_llistats.isVisible(lists::Aparell, true));
-    } else {
-        picture.hide();
-    }
+    showListPictures(teams, rotation ? std::nullopt : category);
     if (rotation) {
         const RoundCaptions captions =
             roundCaptions(m_station.state().Idioma, round->subdivision, round->rotation, true);
@@ -252,23 +272,28 @@ void Panel::buildList() {
 
 /// The grid's size from row Llistat2 and its columns from the shares of the width. The flag cell takes its
 /// room from the club's column, or in the list of teams from the club's name.
-void Panel::placeList(const QFont& font, int top, bool teams, bool flagsFound) {
-    const LayoutRow& look = m_llistats[lists::Llistat];
-    const int left = pixels(look.Left.value_or(100));
-    const ListFit fit = fitList(m_llistats[lists::Llistat2], {.left = left,
-                                                              .top = top,
-                                                              .paneWidth = m_FrNotes->width(),
-                                                              .paneHeight = m_FrNotes->height(),
-                                                              .minRowHeight = QFontMetrics(font).height(),
-                                                              .centred = m_state.CentrarLlistes});
+ListFit Panel::placeList(int titleHeight, bool teams, bool flagsFound) {
+    const int left = m_listAt.x();
+    const int top = m_listAt.y() + titleHeight;
+    // On the podium the title takes its height from the list's.
+    LayoutRow body = m_llistats[lists::Llistat2];
+    if (body.Left && titleHeight > 0)
+        body.Left = *body.Left - (titleHeight - pixels(100)) * 15;
+    ListFit fit = fitList(body, {.left = left,
+                                 .top = top,
+                                 .paneWidth = m_FrNotes->width(),
+                                 .paneHeight = m_FrNotes->height(),
+                                 .minRowHeight = QFontMetrics(m_listFont).height(),
+                                 .centred = m_state.CentrarLlistes});
     m_FilesPagina = fit.FilesPagina;
     // A running order stands centred on the pane.
     const int shift = showsRotation() ? std::max(0, m_FrNotes->width() - fit.width) / 2 : 0;
     m_SgClas->setGeometry(left + shift, top, fit.width, fit.height);
     const LayoutRow& flags = m_llistats[lists::Flags];
-    const QSize flag(pixels(flags.Top.value_or(1700)), pixels(flags.Left.value_or(1000)));
-    m_SgClas->setLook(font, colourOf(look.CFont.value_or(0xFFFFFF)),
-                      m_FrNotes->palette().color(QPalette::Window), fit.rowHeight, flag);
+    const QSize flag(flags.Top ? pixels(*flags.Top) : m_SgClas->flagSize().width(),
+                     flags.Left ? pixels(*flags.Left) : m_SgClas->flagSize().height());
+    m_SgClas->setLook(m_listFont, m_listText, m_FrNotes->palette().color(QPalette::Window), fit.rowHeight,
+                      flag);
     const auto share = [&](const char* key, int fallback) {
         return fit.width * std::clamp(m_llistats[key].Left.value_or(fallback), 0, 100) / 100;
     };
@@ -295,6 +320,32 @@ void Panel::placeList(const QFont& font, int top, bool teams, bool flagsFound) {
                               Column{Side, side - flagOf(side)}, Column{Flag, flagOf(side) - unused(side)},
                               Column{Score, share(lists::TotI, 21), Qt::AlignRight}});
     }
+    return fit;
+}
+
+/// The pictures above a list: that of its kind for the all-around and the teams; the apparatus for an
+/// apparatus list, with the digits and the second apparatus for the groups of a category that has them.
+void Panel::showListPictures(bool teams, const std::optional<QString>& category) {
+    QLabel* pictures[] = {m_labels["LbClassi"], m_labels["ImClassi"], m_labels["LbClassi2"],
+                          m_labels["ImClassi2"]};
+    const LayoutRow& box = m_llistats[lists::Aparell];
+    const std::optional<Apparatus> apparatus = apparatusOfListButton(m_state.listButton);
+    if (!apparatus) {
+        showPictures(pictures, box, {});
+        const ListIcon icon = teams                              ? ListIcon::Teams
+                              : m_switches.EsLlistatConjuntPanel ? ListIcon::Groups
+                                                                 : ListIcon::Individuals;
+        pictures[1]->setScaledContents(true);
+        pictures[1]->setText({});
+        pictures[1]->setPixmap(QPixmap::fromImage(listIcon(icon)));
+        pictures[1]->setVisible(box.Visible.value_or(true));
+        return;
+    }
+    std::optional<int> composition;
+    if (m_switches.EsLlistatConjuntPanel && category)
+        Workstation::attemptQuietly(
+            [&] { composition = groupComposition(m_station.competition(), *category, *apparatus); });
+    showPictures(pictures, box, apparatusSlots(*apparatus, composition));
 }
 
 /// The round of the sheet shown, or the final's captions once nothing is pending.
@@ -303,7 +354,7 @@ void Panel::showRoundCaptions() {
         Database& competition = m_station.competition();
         const std::optional<Row> shown =
             m_sheets ? std::optional(m_sheets->sheets.at(m_sheets->current)) : std::nullopt;
-        const bool pending = competition.queryValue("SELECT COUNT(*) FROM Rot WHERE Control = 0").toInt() > 0;
+        const bool pending = sheetsPending(competition);
         const RoundCaptions captions =
             roundCaptions(m_station.state().Idioma, shown ? (*shown)["Subdivisio"].toInt() : 0,
                           shown ? (*shown)["Rotacio"].toInt() : 0, pending);
@@ -326,6 +377,9 @@ void Panel::pageForward() {
         m_SgClas->setTop(m_pager.top());
         return;
     }
+    // A running order pages, but stays on its round.
+    if (showsRotation())
+        return;
     if (m_state.PassarCategoria && m_state.categoryIndex > 0) {
         nextCategoryWithResults(1);
     } else if (!m_state.PassarCategoria) {
@@ -335,7 +389,7 @@ void Panel::pageForward() {
 }
 
 void Panel::pageBack() {
-    if (m_state.PassarCategoria && m_pager.top() == 0 && m_state.categoryIndex > 1) {
+    if (m_state.PassarCategoria && !showsRotation() && m_pager.top() == 0 && m_state.categoryIndex > 1) {
         chooseCategory(m_state.categoryIndex - 1);
         showCategoryTitle();
         return;

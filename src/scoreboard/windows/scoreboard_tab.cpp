@@ -35,7 +35,7 @@ QScreen* screenForScoreboard(const Settings& settings, const QScreen* operatorSc
 }
 
 ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
-    : m_station(station), m_clocks(std::move(now)) {
+    : m_station(station), m_clocks(std::move(now)), m_pictures(station.folder()) {
     setObjectName("PnPanel");
     auto* layout = new QVBoxLayout(this);
     m_LbCom = new QLabel;
@@ -197,7 +197,8 @@ void ScoreboardTab::releaseSwitches() {
 
 void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num, int apparatus) {
     if (!m_panel) {
-        m_panel = new Panel(m_station, m_clocks, m_switches);
+        m_panel = new Panel(m_station, m_clocks, m_switches, m_pictures);
+        m_panel->SgGim = [this] { return m_entry(); };
         connect(m_panel, &Panel::shown, this, [this] {
             showSwitches();
             takeThumbnail();

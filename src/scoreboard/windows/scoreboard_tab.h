@@ -100,6 +100,7 @@ private:
     Workstation& m_station;
     Clocks m_clocks;
     ListSwitches m_switches;
+    formats::Pictures m_pictures; ///< The flag files are listed once, for every scoreboard opened.
     QAction* m_Tbrdre = nullptr;
     std::function<DeskEntry()> m_entry = [] { return DeskEntry(); };
     QPointer<Panel> m_panel;
