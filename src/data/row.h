@@ -51,6 +51,8 @@ public:
     /// The field `name`, or Null when the row has none.
     const Value& valueOrNull(QAnyStringView name) const;
     bool has(QAnyStringView name) const { return m_columns->indexOf(name) >= 0; }
+    /// The position of `name`, in any case, for reading many rows of one result by it; -1 when there is none.
+    int indexOf(QAnyStringView name) const { return m_columns->indexOf(name); }
     RowKey key() const { return (*this)[rowKeyField].toInt64(); }
 
     const QStringList& names() const { return m_columns->names(); }

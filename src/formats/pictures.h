@@ -20,6 +20,8 @@ public:
     /// The flag of a federation, from the folder `Flags` or else from its folder `Country`. The code comes
     /// from a file, so it is looked up among the names in those folders and never becomes part of a path.
     QImage BUSCARBANDERES(const QString& Fed);
+    /// Whether either folder holds a flag at all.
+    bool hasFlags() const { return !m_flagPaths.isEmpty(); }
     /// The same from one folder alone: `Flags` for a federation, `Country` for a territorial one.
     QImage federationFlag(const QString& abre) { return file(m_federationPaths.value(abre.toUpper())); }
     QImage territoryFlag(const QString& abre) { return file(m_territoryPaths.value(abre.toUpper())); }

@@ -48,21 +48,37 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
         return readTeams(station, choice);
     const std::optional<Apparatus> apparatus = apparatusOfListButton(choice.listButton);
     const EntryFilter filter{choice.category ? QStringList(*choice.category) : QStringList(), {}};
+    const std::vector<Standing> standings =
+        readStandings(station.competition(), station.state(), {filter, apparatus, choice.Conjunt});
     std::vector<ListRow> rows;
-    for (const Standing& standing :
-         readStandings(station.competition(), station.state(), {filter, apparatus, choice.Conjunt})) {
+    if (standings.empty())
+        return rows;
+    // The entries of one reading share their columns: each is found once.
+    const Row& first = standings.front().entry;
+    const auto column = [&](const QString& name) {
+        const int index = first.indexOf(name);
+        if (index < 0)
+            throw DatabaseError(DatabaseError::Kind::NoSuchField, "no such column: " + name,
+                                station.competition().path());
+        return index;
+    };
+    const int Fed = first.indexOf(QStringLiteral("Fed")), Dorsal = column("Dorsal"),
+              Cognoms = column("Cognoms"), Club = column("Club"), Categoria = column("Categoria"),
+              score = column(resultFields(apparatus).score);
+    rows.reserve(standings.size());
+    for (const Standing& standing : standings) {
         if (choice.ModePodi && standing.place.number > 3)
             break;
         const Row& entry = standing.entry;
-        const QString Fed = entry.valueOrNull("Fed").toText().trimmed();
+        const QString federation = Fed < 0 ? QString() : entry[Fed].toText().trimmed();
         rows.push_back({.label = labelOf(standing.place, choice.ModePodi),
                         .place = standing.place.number,
-                        .Dorsal = entry["Dorsal"].toOptionalInt(),
-                        .name = standing.name(),
-                        .side = choice.MostrarFederacio ? Fed : entry["Club"].toText(),
-                        .Fed = Fed,
-                        .Categoria = entry["Categoria"].toText(),
-                        .score = shortScore(entry[resultFields(apparatus).score])});
+                        .Dorsal = entry[Dorsal].toOptionalInt(),
+                        .name = entry[Cognoms].toText(),
+                        .side = choice.MostrarFederacio ? federation : entry[Club].toText(),
+                        .Fed = federation,
+                        .Categoria = entry[Categoria].toText(),
+                        .score = shortScore(entry[score])});
     }
     return rows;
 }

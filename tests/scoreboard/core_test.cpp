@@ -259,6 +259,33 @@ TEST_F(Scoreboard, TheScorePaneShowsMarksBesideADAndARankBesideAScore) {
               (ScoreTexts{.LbPenal = "-0.30", .LbEquip = "Reus"}));
 }
 
+TEST_F(Scoreboard, AGroupShowsTheDigitsAndTheSecondApparatusThatItsCategoryGives) {
+    samples::addCategory(file, "Base", {Aro, Pilota});
+    samples::addCategory(file, "Avançat", {Aro});
+    file.execute("UPDATE AparellsConjunts SET DesAro = '2' WHERE Categoria = 'Base'");
+    const int base =
+        addEntry(file, {"Reus A", "Base", "Reus", {}, true, {{"Fed", " esp "}, {"RanAro", "4"}}});
+    const int five = addEntry(file, {"Reus B", "Avançat", "Reus", {}, true});
+    const int ana = addEntry(file, {"Ana", "Base", "Reus"});
+    for (const int Num : {base, five, ana})
+        addSheet(file, Num, Aro);
+    const auto shown = [&](int Num) {
+        const Row sheet = file.queryRow("SELECT * FROM Rot WHERE Num = ?", {Num}).value();
+        const ShownEntry entry = readShownEntry(file, sheet);
+        QStringList pictures;
+        for (const PictureSlot& slot : apparatusSlots(Aro, entry.composition))
+            pictures << (slot.apparatus ? QString(namesOf(*slot.apparatus).scoreField)
+                                        : QString::number(slot.digit)) +
+                            '@' + QString::number(slot.column) + (slot.ofBox ? "*" : "");
+        return entry.Fed + ' ' + entry.rank + ' ' + pictures.join(' ');
+    };
+    EXPECT_EQ(shown(base), "esp 4 3@0 Aro@1* 2@2 Pilota@3");
+    EXPECT_EQ(shown(five), "  5@0 Aro@1*");
+    EXPECT_EQ(shown(ana), "  Aro@0*"); // An individual of the same category.
+    file.execute("UPDATE AparellsConjunts SET DesAro = NULL");
+    EXPECT_EQ(shown(base), "esp 4 Aro@0*");
+}
+
 TEST_F(Scoreboard, ALookUpPrefersAServedApparatusNotYetValidated) {
     const int ana = addEntry(file, {"Ana"});
     addSheet(file, ana, Corda, {{"Control", 1}});

@@ -56,6 +56,26 @@ TEST_F(PanelTest, ShowsAScoreThenAListAndClosesOnASecondEscape) {
     EXPECT_FALSE(panel);
 }
 
+TEST_F(PanelTest, EveryPaneSpansTheWindowAndAnApparatusTerminalListsOnlyWhatItServes) {
+    panel->receive();
+    QTest::keyClick(panel, Qt::Key_F2);
+    // The lines of the panes that were hidden when the window was sized run to its right edge.
+    for (const char* line : {"Linia", "Line1", "Line2"}) {
+        const auto* drawn = panel->findChild<QWidget*>(line);
+        EXPECT_EQ(drawn->geometry().right() + 1, 1920) << line;
+    }
+
+    pc.settings.set("LlistatCompe/Actualitzar", 1);
+    pc.settings.set("LlistatCompe/Terminal", 2);
+    pc.settings.set("LlistatCompe/OcultarPilota", 0);
+    panel->Tag = {Word::VincOpcions};
+    panel->receive();
+    QTest::keyClick(panel, Qt::Key_F7); // Ball, which it does not serve.
+    EXPECT_EQ(panel->state().shown, Pane::PnLocal);
+    QTest::keyClick(panel, Qt::Key_F6);
+    EXPECT_EQ(panel->state().shown, Pane::FrNotes);
+}
+
 TEST_F(PanelTest, KeypadDigitsTypeTheNumberAndDrivenItTakesNoKeys) {
     QTest::keyClick(panel, Qt::Key_7, Qt::KeypadModifier);
     EXPECT_EQ(panel->TxNum, "7");

@@ -375,6 +375,60 @@ TEST_F(TabTest, ItOffersTheListsOfTheApparatusServedAndThoseThatTheOptionsAllow)
     }
 }
 
+TEST_F(TabTest, TheFirstStartShowsTheEntryOfTheOrganizersListWhileScoresAreBeingTaken) {
+    samples::addJudges(file, 1, 1, 1);
+    pc.reload();
+    tab.setEntrySource([] { return std::optional(3); });
+    tab.VISUALITZARPANEL(organizer, std::nullopt);
+    EXPECT_EQ(panel().state().shown, Pane::PnLocal);
+    EXPECT_EQ(panel().caption("LbNom"), "3  Cris");
+}
+
+TEST_F(TabTest, AboveTheListsStandTheirPictureAndForGroupsTheDigitsOfTheirCategory) {
+    samples::addCategory(file, "Junior", {Aro});
+    file.execute("UPDATE AparellsConjunts SET DesAro = '2'");
+    addEntry({"Reus A", "Junior", "Reus", {{Aro, "20"}}, true});
+    ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+    tab.VISUALITZARPANEL(organizer, std::nullopt);
+    const auto picture = [&](const char* name) {
+        const auto& shown = test::find<QLabel>(panel(), name);
+        return shown.isVisible() ? shown.pixmap().isNull() ? shown.text() : QString("picture") : QString();
+    };
+    click(tab, "TbPanelLlist(4)");
+    EXPECT_EQ(picture("ImClassi"), "picture");
+    click(tab, "TbPanelLlist(5)");
+    EXPECT_EQ(picture("ImClassi"), "picture");
+
+    // The groups of a category whose hoop is three hoops and two balls.
+    click(tab, "TbPanelLlist(30)");
+    auto& categories = test::find<QComboBox>(tab, "CbCatePanel");
+    categories.setCurrentIndex(categories.findText("Junior"));
+    click(tab, "TbPanelLlist(7)");
+    EXPECT_THAT(listed(), ElementsAre("1.- Reus A"));
+    EXPECT_EQ(picture("LbClassi") + picture("ImClassi") + picture("LbClassi2") + picture("ImClassi2"),
+              "3picture2picture");
+    EXPECT_EQ(test::find<QLabel>(panel(), "ImClassi2").x() - test::find<QLabel>(panel(), "ImClassi").x(),
+              2 * test::find<QLabel>(panel(), "ImClassi").width());
+}
+
+TEST_F(TabTest, FlagFilesAreFoundInAnyCaseOnceForEveryScoreboardTheTabOpens) {
+    file.execute("UPDATE gim SET Fed = 'Cat' WHERE Dorsal = 1");
+    QDir().mkpath(pc.station.folder().flags());
+    QImage flag(30, 20, QImage::Format_RGB32);
+    flag.fill(Qt::yellow);
+    ASSERT_TRUE(flag.save(QDir(pc.station.folder().flags()).filePath("cat.BMP"), "BMP"));
+    ScoreboardTab flagged(pc.station);
+    flagged.setParent(&organizer);
+    for (int opened = 0; opened < 2; ++opened) {
+        flagged.VISUALITZARPANEL(organizer, 1);
+        const auto& ImFlag = test::find<QLabel>(*flagged.panel(), "ImFlag");
+        EXPECT_FALSE(ImFlag.isHidden());
+        EXPECT_EQ(ImFlag.pixmap().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+        flagged.closePanel();
+        test::processEvents();
+    }
+}
+
 TEST(MonitorCheck, CountsTheScreensAndWhetherTheOthersStandRightOfTheMainOne) {
     const QRect main(0, 0, 1366, 768);
     struct Case {

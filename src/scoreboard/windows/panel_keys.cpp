@@ -235,9 +235,18 @@ void Panel::buildList() {
     // The grid: its place and font from row Llistat, its size from Llistat2, its columns from the shares.
     QLabel& title = *m_labels["TxCompe"];
     const bool podium = m_switches.ModePodi && !rotation;
-    const bool flagsFound = std::ranges::any_of(rows, [this](const ListRow& row) {
-        return !row.Fed.isEmpty() && !m_pictures.BUSCARBANDERES(row.Fed).isNull();
-    });
+    // Whether any row has a flag to show: each federation is looked up once.
+    bool flagsFound = false;
+    if (m_llistats.isVisible(lists::Flags) && m_pictures.hasFlags()) {
+        QSet<QString> looked;
+        for (const ListRow& row : rows) {
+            if (row.Fed.isEmpty() || looked.contains(row.Fed))
+                continue;
+            looked.insert(row.Fed);
+            if ((flagsFound = !m_pictures.BUSCARBANDERES(row.Fed).isNull()))
+                break;
+        }
+    }
     const ListFit fit = placeList(podium ? title.height() + pixels(100) : 0, teams, flagsFound);
     if (podium) {
         // The title over the list, as wide as it, and the list below it.
