@@ -87,6 +87,15 @@ bool sheetsPending(Database& competition) {
     return competition.queryValue("SELECT COUNT(*) FROM Rot WHERE Control = 0").toInt() > 0;
 }
 
+bool PendingSheets::read(Database& competition) {
+    const FileVersion version = fileVersion(competition);
+    if (m_seen != version) {
+        m_pending = sheetsPending(competition);
+        m_seen = version;
+    }
+    return m_pending;
+}
+
 int walkServed(const Rows& sheets, int start, const PerApparatus<bool>& SenseAcces, NavigationMode& mode) {
     if (sheets.empty() || servesAll(SenseAcces))
         return start;

@@ -4,6 +4,7 @@
 
 #include "common/language.h"
 #include "data/database.h"
+#include "data/file_version.h"
 #include "scoreboard/state.h"
 
 namespace brivol::scoreboard {
@@ -57,6 +58,17 @@ std::vector<PictureSlot> apparatusSlots(Apparatus apparatus, std::optional<int> 
 /// Whether any sheet still waits for its score: the captions then name the round, else the final. Throws
 /// DatabaseError.
 bool sheetsPending(Database& competition);
+
+/// sheetsPending(), read again only once the file has changed, so that building a list twice reads it once.
+class PendingSheets {
+public:
+    /// Throws DatabaseError.
+    bool read(Database& competition);
+
+private:
+    std::optional<FileVersion> m_seen;
+    bool m_pending = false;
+};
 
 /// The score sheets of one entry, in order of passage, and the one on display.
 struct SheetChoice {

@@ -49,6 +49,7 @@ TEST_F(PanelTest, ShowsAScoreThenAListAndClosesOnASecondEscape) {
 
     QTest::keyClick(panel, Qt::Key_Escape);
     QTest::keyClick(panel, Qt::Key_F2);
+    EXPECT_EQ(panel->caption("LbPunts"), "12.500"); // The list had hidden it.
     QTest::keyClick(panel, Qt::Key_Escape);
     EXPECT_TRUE(panel);
     QTest::keyClick(panel, Qt::Key_Escape);

@@ -472,6 +472,8 @@ void Panel::lookUpShown() {
             m_state.CategoriaGimnasta = sheet["Categoria"].toText();
             m_state.ConjuntGimnasta = sheet["Conjunt"].toBool();
             m_station.state().NumActual = m_state.NumGimnasta;
+            if (!request.Aparell)
+                m_station.state().OrdrePasActual = sheet["OrdrePas"].toInt();
             showSheet();
             if (m_station.state().RanquinPerCategoria) {
                 if (const int index = int(m_categories.indexOf(m_state.CategoriaGimnasta)); index > 0)

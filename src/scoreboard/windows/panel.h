@@ -150,6 +150,8 @@ private:
     QColor m_listText = Qt::white;
 
     std::optional<SheetChoice> m_sheets;
+    PendingSheets m_pending;
+    std::array<QPixmap, 3> m_listIcons; ///< Those of the all-around and team lists, once drawn.
     QStringList m_categories;
     Pager m_pager;
     std::optional<scoring::FollowUp> m_followUp;

@@ -97,8 +97,10 @@ void Panel::keyPressEvent(QKeyEvent* event) {
             return;
         }
     } else if (key == Qt::Key_F2) {
+        // Back from a list, which hid the marks, the entry shown shows her marks again.
         showPane(Pane::PnLocal);
         stopPaging();
+        showSheet();
     } else if (key == Qt::Key_F11) {
         showPane(Pane::PnVideo);
     } else if (key == Qt::Key_T && control) {
@@ -344,9 +346,12 @@ void Panel::showListPictures(bool teams, const std::optional<QString>& category)
         const ListIcon icon = teams                              ? ListIcon::Teams
                               : m_switches.EsLlistatConjuntPanel ? ListIcon::Groups
                                                                  : ListIcon::Individuals;
+        QPixmap& drawn = m_listIcons[int(icon)];
+        if (drawn.isNull())
+            drawn = QPixmap::fromImage(listIcon(icon));
         pictures[1]->setScaledContents(true);
         pictures[1]->setText({});
-        pictures[1]->setPixmap(QPixmap::fromImage(listIcon(icon)));
+        pictures[1]->setPixmap(drawn);
         pictures[1]->setVisible(box.Visible.value_or(true));
         return;
     }
@@ -363,7 +368,7 @@ void Panel::showRoundCaptions() {
         Database& competition = m_station.competition();
         const std::optional<Row> shown =
             m_sheets ? std::optional(m_sheets->sheets.at(m_sheets->current)) : std::nullopt;
-        const bool pending = sheetsPending(competition);
+        const bool pending = m_pending.read(competition);
         const RoundCaptions captions =
             roundCaptions(m_station.state().Idioma, shown ? (*shown)["Subdivisio"].toInt() : 0,
                           shown ? (*shown)["Rotacio"].toInt() : 0, pending);
