@@ -97,6 +97,12 @@ TEST_F(TabTest, TheScoreboardStandsOnTheHallsScreenWithoutTheKeyboardAndShowsThe
     click(tab, "TbPanelLlist(17)");
     EXPECT_TRUE(tab.switches().ModePodi);
     EXPECT_THAT(listed(), ElementsAre("1.- Nora", "2.- Ana", "3.- Bea"));
+    // The competition's title stands over the list, as wide as it.
+    const QRect title = test::find<QLabel>(panel(), "TxCompe").geometry();
+    const QRect grid = test::find<QWidget>(panel(), "SgClas").geometry();
+    EXPECT_EQ(title.left(), grid.left());
+    EXPECT_EQ(title.width(), grid.width());
+    EXPECT_EQ(grid.top(), title.bottom() + 1 + pixels(100));
     click(tab, "TbPanelLlist(17)");
 
     // A category of the tab's combo, then its pages, moved by the top row.
