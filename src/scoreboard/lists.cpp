@@ -86,7 +86,7 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
 std::vector<ListRow> readRotationList(Database& competition, Apparatus apparatus, int subdivision,
                                       int rotation, bool MostrarFederacio) {
     const Rows sheets = competition.query(
-        "SELECT Rot.Num, Rot.Nom, Rot.Club, Rot.Categoria, gim.Fed FROM Rot "
+        "SELECT Rot.Num, Rot.Nom, Rot.Club, Rot.Categoria, Rot.Conjunt, gim.Fed FROM Rot "
         "LEFT JOIN gim ON gim.Dorsal = Rot.Num "
         "WHERE Rot.Aparell = ? AND Rot.Subdivisio = ? AND Rot.Rotacio = ? ORDER BY Rot.OrdrePas, Rot.RowKey",
         {int(apparatus), subdivision, rotation});
@@ -97,7 +97,8 @@ std::vector<ListRow> readRotationList(Database& competition, Apparatus apparatus
                         .name = "  " + sheet["Nom"].toText(),
                         .side = MostrarFederacio ? Fed : sheet["Club"].toText(),
                         .Fed = Fed,
-                        .Categoria = sheet["Categoria"].toText()});
+                        .Categoria = sheet["Categoria"].toText(),
+                        .Conjunt = sheet["Conjunt"].toBool()});
     }
     return rows;
 }

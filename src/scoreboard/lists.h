@@ -26,7 +26,8 @@ struct ListRow {
     QString side;              ///< Club or federation; nothing for a team.
     QString Fed;               ///< Whose flag the row shows.
     QString Categoria;
-    QString score; ///< As shown: "9.500", "0".
+    QString score;        ///< As shown: "9.500", "0".
+    bool Conjunt = false; ///< A group, in a running order.
 
     bool operator==(const ListRow&) const = default;
 };

@@ -89,6 +89,9 @@ struct PanelState {
     bool SegonMonitor = false;     ///< It stands on another screen than the organizer's and is driven.
     PerApparatus<bool> SenseAcces; ///< The apparatus that this computer does not serve.
     bool TerminalAparell = false;  ///< An apparatus terminal: the lists of the others' apparatus are closed.
+    /// The organizer offers its selection by criterion; without it, an apparatus terminal shows neither the
+    /// all-around nor the team list.
+    bool OpcionsSeleccio = true;
 
     // The pane shown, and the entry on the score pane.
     Pane shown = Pane::PnLocal;

@@ -73,6 +73,11 @@ TEST_F(PanelTest, EveryPaneSpansTheWindowAndAnApparatusTerminalListsOnlyWhatItSe
     panel->receive();
     QTest::keyClick(panel, Qt::Key_F7); // Ball, which it does not serve.
     EXPECT_EQ(panel->state().shown, Pane::PnLocal);
+    pc.settings.set("LlistatCompe/Ocultar", 0); // Nor the lists of every apparatus.
+    panel->Tag = {Word::VincOpcions};
+    panel->receive();
+    QTest::keyClick(panel, Qt::Key_F3);
+    EXPECT_EQ(panel->state().shown, Pane::PnLocal);
     QTest::keyClick(panel, Qt::Key_F6);
     EXPECT_EQ(panel->state().shown, Pane::FrNotes);
 }

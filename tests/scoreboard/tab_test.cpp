@@ -352,6 +352,11 @@ TEST_F(TabTest, WithoutTheExtendedDesktopItStandsOverTheOrganizerAndItsKeysSwitc
     QTest::keyClick(&panel(), Qt::Key_Alt);
     EXPECT_TRUE(test::find<QToolButton>(tab, "TbPanelLlist(17)").isChecked());
     EXPECT_THAT(listed(), ElementsAre("1.- Ana", "2.- Bea", "3.- Cris", "3.- Dana"));
+    EXPECT_EQ(panel().caption("LbCate"), "Junior");
+    pc.state().RanquinPerCategoria = false; // An entry's places are then among every entry.
+    panel().TxNum = "2";
+    QTest::keyClick(&panel(), Qt::Key_Return);
+    EXPECT_EQ(panel().caption("LbCate"), "");
 
     QTest::keyClick(&panel(), Qt::Key_Escape);
     QTest::keyClick(&panel(), Qt::Key_Escape);

@@ -211,6 +211,7 @@ void Panel::readSettings() {
     const OrganizerOptions options = OrganizerOptions::read(settings);
     m_state.SenseAcces = options.SenseAcces;
     m_state.TerminalAparell = options.Terminal == TerminalRole::Apparatus;
+    m_state.OpcionsSeleccio = options.allows(Permission::ListOptions);
     m_state.IntervalPaginacio = pagingPeriod(settings.text("Pantalla/IntervalAuto"));
     m_state.PassarCategoria = settings.flag("Pantalla/SiPassarCate", true);
     m_state.CentrarLlistes = settings.flag("Pantalla/CentrarElements", true);
@@ -408,6 +409,7 @@ void Panel::receive() {
             lookUpShown();
             showPane(Pane::FrNotes);
             buildList();
+            TrobarCategoriaGimnasta();
             markFollowed();
         } else {
             showPane(Pane::PnLocal);
@@ -475,12 +477,20 @@ void Panel::lookUpShown() {
             if (!request.Aparell)
                 m_station.state().OrdrePasActual = sheet["OrdrePas"].toInt();
             showSheet();
-            if (m_station.state().RanquinPerCategoria) {
-                if (const int index = int(m_categories.indexOf(m_state.CategoriaGimnasta)); index > 0)
-                    m_state.categoryIndex = index;
-            }
+            TrobarCategoriaGimnasta();
         }
     });
+}
+
+void Panel::TrobarCategoriaGimnasta() {
+    // While ranking is per category the lists take the category of the entry shown; otherwise her places are
+    // among every entry, and the title names no category.
+    if (!m_station.state().RanquinPerCategoria) {
+        m_labels["LbCate"]->clear();
+        return;
+    }
+    if (const int index = int(m_categories.indexOf(m_state.CategoriaGimnasta)); index > 0)
+        m_state.categoryIndex = index;
 }
 
 void Panel::showSheet() {

@@ -115,13 +115,14 @@ private:
     void showPane(Pane pane);
     void lookUpShown();
     void showSheet();
+    void TrobarCategoriaGimnasta();
     void nextApparatus();
     void typeDigit(QChar digit);
 
     void listKey(int listButton, bool paging);
     void buildList();
     ListFit placeList(int titleHeight, bool teams, bool flagsFound);
-    void showListPictures(bool teams, const std::optional<QString>& category);
+    void showListPictures(bool teams, bool groups, const std::optional<QString>& category);
     void showPictures(std::span<QLabel* const> pictures, const LayoutRow& box,
                       const std::vector<PictureSlot>& placed);
     void showRoundCaptions();

@@ -72,9 +72,11 @@ void Panel::keyPressEvent(QKeyEvent* event) {
     if (m_state.SegonMonitor &&
         !(key == Qt::Key_PageUp || key == Qt::Key_PageDown || (key >= Qt::Key_F2 && key <= Qt::Key_F10)))
         return;
-    // An apparatus terminal lists only the apparatus that it serves.
-    if (m_state.TerminalAparell && key >= Qt::Key_F5 && key <= Qt::Key_F10 &&
-        m_state.SenseAcces[*apparatusFromNumber(key - Qt::Key_F5 + 1)])
+    // An apparatus terminal lists only the apparatus that it serves, and the others only while its organizer
+    // offers the selection by criterion.
+    if (m_state.TerminalAparell && ((key >= Qt::Key_F5 && key <= Qt::Key_F10 &&
+                                     m_state.SenseAcces[*apparatusFromNumber(key - Qt::Key_F5 + 1)]) ||
+                                    ((key == Qt::Key_F3 || key == Qt::Key_F4) && !m_state.OpcionsSeleccio)))
         return;
     if (key != Qt::Key_T || !control)
         emit trainingWanted(false);
@@ -262,7 +264,11 @@ void Panel::buildList() {
     m_SgClas->setRows(std::move(rows));
     m_SgClas->setVisible(!m_SgClas->rows().empty() || podium);
 
-    showListPictures(teams, rotation ? std::nullopt : category);
+    // A running order is of groups when it has no individual.
+    const bool groups =
+        rotation ? !m_SgClas->rows().empty() && std::ranges::all_of(m_SgClas->rows(), &ListRow::Conjunt)
+                 : m_switches.EsLlistatConjuntPanel;
+    showListPictures(teams, groups, category);
     if (rotation) {
         const RoundCaptions captions =
             roundCaptions(m_station.state().Idioma, round->subdivision, round->rotation, true);
@@ -336,16 +342,14 @@ ListFit Panel::placeList(int titleHeight, bool teams, bool flagsFound) {
 
 /// The pictures above a list: that of its kind for the all-around and the teams; the apparatus for an
 /// apparatus list, with the digits and the second apparatus for the groups of a category that has them.
-void Panel::showListPictures(bool teams, const std::optional<QString>& category) {
+void Panel::showListPictures(bool teams, bool groups, const std::optional<QString>& category) {
     QLabel* pictures[] = {m_labels["LbClassi"], m_labels["ImClassi"], m_labels["LbClassi2"],
                           m_labels["ImClassi2"]};
     const LayoutRow& box = m_llistats[lists::Aparell];
     const std::optional<Apparatus> apparatus = apparatusOfListButton(m_state.listButton);
     if (!apparatus) {
         showPictures(pictures, box, {});
-        const ListIcon icon = teams                              ? ListIcon::Teams
-                              : m_switches.EsLlistatConjuntPanel ? ListIcon::Groups
-                                                                 : ListIcon::Individuals;
+        const ListIcon icon = teams ? ListIcon::Teams : groups ? ListIcon::Groups : ListIcon::Individuals;
         QPixmap& drawn = m_listIcons[int(icon)];
         if (drawn.isNull())
             drawn = QPixmap::fromImage(listIcon(icon));
@@ -356,7 +360,7 @@ void Panel::showListPictures(bool teams, const std::optional<QString>& category)
         return;
     }
     std::optional<int> composition;
-    if (m_switches.EsLlistatConjuntPanel && category)
+    if (groups && category)
         Workstation::attemptQuietly(
             [&] { composition = groupComposition(m_station.competition(), *category, *apparatus); });
     showPictures(pictures, box, apparatusSlots(*apparatus, composition));
