@@ -55,6 +55,12 @@ PaneLayout emptyLayout(LayoutTable table) {
     return layout;
 }
 
+PaneLayout designedLayout(LayoutTable table) {
+    PaneLayout layout = emptyLayout(table);
+    applyLayout(table, builtInLayout(table), layout);
+    return layout;
+}
+
 void applyLayout(LayoutTable table, const LayoutRows& rows, PaneLayout& layout) {
     const FreeTexts free = freeTextsOf(table);
     layout.freeTexts.resize(free.count);

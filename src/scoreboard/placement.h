@@ -44,6 +44,9 @@ struct PaneLayout {
 
 /// A pane before any reading: its free texts are nothing.
 PaneLayout emptyLayout(LayoutTable table);
+/// A pane as designed, before any reading: the built-in layout, so that what a store lacks still stands
+/// somewhere sensible. Its free texts are hidden.
+PaneLayout designedLayout(LayoutTable table);
 
 /// Applies a table's rows to its pane's layout. Free texts are known by their position (`Notes` 19 to 22,
 /// `Llistats` 6, `Crono` 3) and the other rows by their key; a row whose key names no element is ignored.

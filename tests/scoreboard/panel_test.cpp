@@ -82,6 +82,21 @@ TEST_F(PanelTest, EveryPaneSpansTheWindowAndAnApparatusTerminalListsOnlyWhatItSe
     EXPECT_EQ(panel->state().shown, Pane::FrNotes);
 }
 
+TEST_F(PanelTest, WhatTheStoreLacksStaysAsDesigned) {
+    Database store = pc.station.open(layoutStorePath(pc.station.folder()));
+    store.execute("DELETE FROM Notes WHERE NomObjecte = 'NF'");
+    store.execute("UPDATE Notes SET Tamany = NULL, CFont = NULL WHERE NomObjecte = 'NP'");
+    store.execute("UPDATE Notes SET Left = 30000 WHERE NomObjecte = 'NP'");
+    panel->Tag = {Word::VincOpcions};
+    panel->receive();
+    const auto& score = test::find<QLabel>(*panel, "LbPunts");
+    EXPECT_EQ(score.font().pointSize(), 270);
+    EXPECT_EQ(score.palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    const auto& D = test::find<QLabel>(*panel, "LbExe");
+    EXPECT_EQ(D.font().pointSize(), 72);
+    EXPECT_EQ(D.geometry().right() + 1, pixels(30000));
+}
+
 TEST_F(PanelTest, KeypadDigitsTypeTheNumberAndDrivenItTakesNoKeys) {
     QTest::keyClick(panel, Qt::Key_7, Qt::KeypadModifier);
     EXPECT_EQ(panel->TxNum, "7");

@@ -141,9 +141,9 @@ private:
     PanelState m_state;
     formats::Pictures& m_pictures;
 
-    PaneLayout m_notes = emptyLayout(LayoutTable::Notes);
-    PaneLayout m_llistats = emptyLayout(LayoutTable::Llistats);
-    PaneLayout m_crono = emptyLayout(LayoutTable::Crono);
+    PaneLayout m_notes = designedLayout(LayoutTable::Notes);
+    PaneLayout m_llistats = designedLayout(LayoutTable::Llistats);
+    PaneLayout m_crono = designedLayout(LayoutTable::Crono);
     int m_FilesPagina = 7;
     // The list grid as row `Llistat` leaves it; before any reading, as designed.
     QFont m_listFont{"Arial", 36};
