@@ -82,6 +82,24 @@ TEST_F(PanelTest, EveryPaneSpansTheWindowAndAnApparatusTerminalListsOnlyWhatItSe
     EXPECT_EQ(panel->state().shown, Pane::FrNotes);
 }
 
+TEST_F(PanelTest, AnEntryWithoutAServedApparatusLeavesTheNextOneItsWalk) {
+    const int bea = samples::addEntry(file, {"Bea"});
+    samples::addSheet(file, bea, Corda);
+    const int cris = samples::addEntry(file, {"Cris"});
+    samples::addSheet(file, cris, Corda);
+    samples::addSheet(file, cris, Aro, {{"TOTAL", "08.000"}});
+    pc.settings.set("LlistatCompe/OcultarCorda", 0);
+    panel->Tag = {Word::VincOpcions};
+    panel->receive();
+    for (const int Num : {bea, cris}) {
+        panel->TxNum = QString::number(Num);
+        panel->Tag = {Word::Score};
+        panel->receive();
+    }
+    EXPECT_EQ(panel->caption("LbNom"), QString::number(cris) + "  Cris");
+    EXPECT_EQ(panel->caption("LbPunts"), "8.000"); // Her hoop, not her rope.
+}
+
 TEST_F(PanelTest, WhatTheStoreLacksStaysAsDesigned) {
     Database store = pc.station.open(layoutStorePath(pc.station.folder()));
     store.execute("DELETE FROM Notes WHERE NomObjecte = 'NF'");

@@ -353,6 +353,10 @@ TEST_F(TabTest, WithoutTheExtendedDesktopItStandsOverTheOrganizerAndItsKeysSwitc
     EXPECT_TRUE(test::find<QToolButton>(tab, "TbPanelLlist(17)").isChecked());
     EXPECT_THAT(listed(), ElementsAre("1.- Ana", "2.- Bea", "3.- Cris", "3.- Dana"));
     EXPECT_EQ(panel().caption("LbCate"), "Junior");
+    QTest::keyClick(&panel(), Qt::Key_Less); // The title off, and on again.
+    EXPECT_EQ(panel().caption("LbCate"), "");
+    QTest::keyClick(&panel(), Qt::Key_Less);
+    EXPECT_EQ(panel().caption("LbCate"), "Junior");
     pc.state().RanquinPerCategoria = false; // An entry's places are then among every entry.
     panel().TxNum = "2";
     QTest::keyClick(&panel(), Qt::Key_Return);

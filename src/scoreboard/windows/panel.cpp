@@ -389,6 +389,8 @@ void Panel::receive() {
     switch (mail.word) {
     case Word::Empty:
     case Word::Score:
+        // As a key would: a walk that found no served apparatus is tried anew for this entry.
+        m_state.ModeNavegacio = NavigationMode::Show;
         if (std::exchange(m_state.PrimeraVegada, false)) {
             // The first start shows the entry of the organizer's list when the number box is empty, and
             // opens on the all-around list of the first category while nothing is being judged.

@@ -86,8 +86,8 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     m_state.MarcarGimnasta = false;
-    if (m_state.ModeNavegacio != NavigationMode::Bound)
-        m_state.ModeNavegacio = NavigationMode::Show;
+    // Every key asks for the display again: a walk that found no served apparatus is tried anew.
+    m_state.ModeNavegacio = NavigationMode::Show;
     const bool onScores = m_state.shown == Pane::PnLocal;
     const bool onList = m_state.shown == Pane::FrNotes;
     if (key >= Qt::Key_F3 && key <= Qt::Key_F10) {
@@ -144,7 +144,10 @@ void Panel::keyPressEvent(QKeyEvent* event) {
     } else if (key == Qt::Key_Less || key == Qt::Key_Greater) {
         if (onList && m_state.categoryIndex != 0) {
             m_state.MostrarCategoria = !m_state.MostrarCategoria;
-            showCategoryTitle();
+            if (m_state.MostrarCategoria)
+                showCategoryTitle();
+            else
+                m_labels["LbCate"]->clear();
         }
     } else if (key == Qt::Key_masculine || key == Qt::Key_ordfeminine) {
         m_switches.EsLlistatConjuntPanel = !m_switches.EsLlistatConjuntPanel;
