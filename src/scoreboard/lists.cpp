@@ -70,13 +70,14 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
         if (choice.ModePodi && standing.place.number > 3)
             break;
         const Row& entry = standing.entry;
-        const QString federation = Fed < 0 ? QString() : entry[Fed].toText().trimmed();
+        const QString side = choice.MostrarFederacio ? Fed < 0 ? QString() : entry[Fed].toText().trimmed()
+                                                     : entry[Club].toText();
         rows.push_back({.label = labelOf(standing.place, choice.ModePodi),
                         .place = standing.place.number,
                         .Dorsal = entry[Dorsal].toOptionalInt(),
                         .name = entry[Cognoms].toText(),
-                        .side = choice.MostrarFederacio ? federation : entry[Club].toText(),
-                        .Fed = federation,
+                        .side = side,
+                        .Fed = side.trimmed(),
                         .Categoria = entry[Categoria].toText(),
                         .score = shortScore(entry[score])});
     }
@@ -92,11 +93,11 @@ std::vector<ListRow> readRotationList(Database& competition, Apparatus apparatus
         {int(apparatus), subdivision, rotation});
     std::vector<ListRow> rows;
     for (const Row& sheet : sheets) {
-        const QString Fed = sheet["Fed"].toText().trimmed();
+        const QString side = MostrarFederacio ? sheet["Fed"].toText().trimmed() : sheet["Club"].toText();
         rows.push_back({.Dorsal = sheet["Num"].toOptionalInt(),
                         .name = "  " + sheet["Nom"].toText(),
-                        .side = MostrarFederacio ? Fed : sheet["Club"].toText(),
-                        .Fed = Fed,
+                        .side = side,
+                        .Fed = side.trimmed(),
                         .Categoria = sheet["Categoria"].toText(),
                         .Conjunt = sheet["Conjunt"].toBool()});
     }

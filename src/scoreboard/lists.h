@@ -24,7 +24,9 @@ struct ListRow {
     std::optional<int> Dorsal; ///< Nothing for a team.
     QString name;              ///< The entry's name, or the team's club.
     QString side;              ///< Club or federation; nothing for a team.
-    QString Fed;               ///< Whose flag the row shows.
+    /// Whose flag the row shows: a team's federation, or the text beside an entry's name, which names a
+    /// flag only while the list shows federations.
+    QString Fed;
     QString Categoria;
     QString score;        ///< As shown: "9.500", "0".
     bool Conjunt = false; ///< A group, in a running order.

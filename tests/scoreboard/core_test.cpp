@@ -239,6 +239,11 @@ TEST_F(Scoreboard, AClubOfTwoFederationsIsOneTeamWithItsFirstFederation) {
     ASSERT_EQ(teams.size(), 2);
     EXPECT_EQ(teams[0].name + ' ' + teams[0].Fed + teams[0].label, "Reus CAT 1.-");
     EXPECT_EQ(teams[1].name + ' ' + teams[1].Fed + teams[1].label, "Lleida ESP 2.-");
+
+    // Beside an entry, the flag is that of the text shown: a club names none.
+    EXPECT_EQ(readList(pc.station, {.listButton = listButtonOf(Aro), .MostrarFederacio = true}).front().Fed,
+              "CAT");
+    EXPECT_EQ(readList(pc.station, {.listButton = listButtonOf(Aro)}).front().Fed, "Reus");
 }
 
 TEST_F(Scoreboard, TheScorePaneShowsMarksBesideADAndARankBesideAScore) {
