@@ -93,13 +93,11 @@ ListFit fitList(const LayoutRow& Llistat2, const ListBox& box) {
     int rows = std::max(1, Llistat2.Tamany.value_or(1));
     const auto rowHeightFor = [&](int count) { return std::max(box.minRowHeight, height / count); };
     int rowHeight = rowHeightFor(rows);
-    if (rows * rowHeight > height) {
-        if (rows * rowHeight + box.top > box.paneHeight) {
-            while (rows > 1 && rows * rowHeight > height) {
-                --rows;
-                rowHeight = rowHeightFor(rows);
-            }
-        }
+    // Rows that the font makes taller than their share grow the list down to the pane's bottom, and only
+    // past it do they drop.
+    while (rows > 1 && rows * rowHeight > height && rows * rowHeight + box.top > box.paneHeight) {
+        --rows;
+        rowHeight = rowHeightFor(rows);
     }
     height = rows * rowHeight;
     return {height, std::max(1, width), rowHeight, rows};

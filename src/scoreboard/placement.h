@@ -72,8 +72,8 @@ struct ListBox {
 
 /// Fits the list of row `Llistat2` (`Left` height, `Top` width, `Tamany` rows per page, in twips) into its
 /// pane: the height is cut at the pane's bottom, the width ends 1500 twips before its right edge when
-/// centred, the rows share the height in whole pixels, and when the font needs more the rows per page drop
-/// until they fit above the pane's bottom, but never below one.
+/// centred, the rows share the height in whole pixels, and when the font needs more the list grows, down to
+/// the pane's bottom, past which the rows per page drop, but never below one.
 ListFit fitList(const LayoutRow& Llistat2, const ListBox& box);
 
 /// Twips to pixels, at 15 to a pixel.

@@ -90,7 +90,8 @@ TEST_F(Scoreboard, AListFitsItsPaneWithAtLeastOneRow) {
         {9000, 7, 20, 100, 1080, 7, 595},   // 600 pixels in whole rows of 85.
         {9000, 0, 20, 100, 1080, 1, 600},   // No rows per page is one.
         {30000, 7, 20, 100, 1080, 7, 980},  // Cut at the pane's bottom.
-        {9000, 40, 60, 100, 1080, 10, 600}, // The font needs 60 pixels a row: the rows drop.
+        {9000, 40, 60, 100, 1080, 16, 960}, // The font needs 60 pixels a row: down to the bottom, then fewer.
+        {9000, 8, 100, 100, 1080, 8, 800},  // It grows below its height while the pane has room.
         {9000, 5, 900, 100, 1080, 1, 900},  // Never below one row.
     };
     for (const Case& c : cases) {
