@@ -6,6 +6,7 @@
 #include "support/windows/window_test.h"
 
 #include <QTest>
+#include <QToolButton>
 
 namespace brivol::scoreboard {
 namespace {
@@ -113,6 +114,30 @@ TEST_F(PanelTest, WhatTheStoreLacksStaysAsDesigned) {
     const auto& D = test::find<QLabel>(*panel, "LbExe");
     EXPECT_EQ(D.font().pointSize(), 72);
     EXPECT_EQ(D.geometry().right() + 1, pixels(30000));
+}
+
+TEST_F(PanelTest, TheKeyHelpNamesThePanesKeysAndTakesEveryKeyUntilTheSpaceBarOrItsX) {
+    panel->receive(); // The list pane.
+    const auto line = [&](int number) {
+        const auto* shown = panel->findChild<QLabel*>(QString("LbAjuda(%1)").arg(number));
+        return shown && shown->isVisible() ? shown->text() : QString();
+    };
+    QTest::keyClick(panel, Qt::Key_F1);
+    EXPECT_EQ(line(14), "Begin : First Category");
+    EXPECT_EQ(line(24), "Control + T : Training Time");
+    EXPECT_EQ(line(20), "Alt : Podium");
+    QTest::keyClick(panel, Qt::Key_F2);
+    EXPECT_EQ(panel->state().shown, Pane::FrNotes);
+    QTest::keyClick(panel, Qt::Key_Space);
+    EXPECT_EQ(line(14), "");
+
+    QTest::keyClick(panel, Qt::Key_F2);
+    QTest::keyClick(panel, Qt::Key_F1);
+    EXPECT_EQ(line(14), "- : Previous Gymnast");
+    EXPECT_EQ(line(18), "Intro : Gymnast Number Search");
+    EXPECT_EQ(line(20), "");
+    QTest::mouseClick(&test::find<QToolButton>(*panel, "LbTancar"), Qt::LeftButton);
+    EXPECT_EQ(line(14), "");
 }
 
 TEST_F(PanelTest, KeypadDigitsTypeTheNumberAndDrivenItTakesNoKeys) {

@@ -4,6 +4,7 @@
 #include "scoreboard/windows/panel.h"
 
 #include <QGridLayout>
+#include <QToolButton>
 
 namespace brivol::scoreboard {
 namespace {
@@ -108,6 +109,21 @@ void Panel::showHelp() {
             addLine(right.at(line).second, right.at(line).first, line, 1);
     }
     help->adjustSize();
+    // Its "X" closes it too, as the space bar does.
+    auto* close = new QToolButton(help);
+    close->setObjectName("LbTancar");
+    close->setText("X");
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setCursor(Qt::PointingHandCursor);
+    close->setStyleSheet(
+        "QToolButton { color: yellow; font: bold 12pt 'DejaVu Sans'; border: 1px solid yellow; "
+        "padding: 0 4px; }");
+    close->adjustSize();
+    close->move(help->width() - close->width() - 8, 8);
+    connect(close, &QToolButton::clicked, help, [this, help] {
+        help->hide();
+        emit shown();
+    });
     help->move((width() - help->width()) / 2, (height() - help->height()) / 3);
     help->show();
     help->raise();
