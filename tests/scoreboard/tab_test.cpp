@@ -393,7 +393,7 @@ TEST_F(TabTest, ItOffersTheListsOfTheApparatusServedAndThoseThatTheOptionsAllow)
 TEST_F(TabTest, TheFirstStartShowsTheEntryOfTheOrganizersListWhileScoresAreBeingTaken) {
     samples::addJudges(file, 1, 1, 1);
     pc.reload();
-    tab.setEntrySource([] { return std::optional(3); });
+    tab.setEntrySource([] { return DeskEntry{.Num = 3}; });
     tab.VISUALITZARPANEL(organizer, std::nullopt);
     EXPECT_EQ(panel().state().shown, Pane::PnLocal);
     EXPECT_EQ(panel().caption("LbNom"), "3  Cris");

@@ -198,7 +198,7 @@ void ScoreboardTab::releaseSwitches() {
 void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num, int apparatus) {
     if (!m_panel) {
         m_panel = new Panel(m_station, m_clocks, m_switches, m_pictures);
-        m_panel->SgGim = [this] { return m_entry(); };
+        m_panel->SgGim = [this] { return m_entry().Num; };
         connect(m_panel, &Panel::shown, this, [this] {
             showSwitches();
             takeThumbnail();
