@@ -188,5 +188,27 @@ void RankingUnchanged(benchmark::State& run) {
 }
 BENCHMARK(RankingUnchanged)->Apply(upToHuge);
 
+/// The same after another computer has written a field that no rank depends on, so that every row is read
+/// and ranked again. Its floor is RankingUnchangedFloor too.
+void RankingUnchangedElsewhere(benchmark::State& run) {
+    BenchComputer pc(run);
+    ranking::rankOpenFile(pc.station);
+    Database elsewhere = pc.station.open(pc.competition().path());
+    const RowKey first = elsewhere.queryValue("SELECT min(RowKey) FROM gim").toInt64();
+    const auto ranks = [&] { return pc.competition().queryTexts("SELECT RanTot FROM gim ORDER BY RowKey"); };
+    const QStringList before = ranks();
+    for (auto _ : run) {
+        run.PauseTiming();
+        elsewhere.execute("UPDATE gim SET Institucio = CASE Institucio WHEN 'a' THEN 'b' ELSE 'a' END "
+                          "WHERE RowKey = ?",
+                          {first});
+        run.ResumeTiming();
+        ranking::rankOpenFile(pc.station);
+    }
+    if (ranks() != before)
+        run.SkipWithError("the ranks changed");
+}
+BENCHMARK(RankingUnchangedElsewhere)->Apply(upToHuge);
+
 } // namespace
 } // namespace brivol::bench

@@ -96,6 +96,10 @@ bool Database::isReadOnly() const {
     return m_connection->isReadOnly();
 }
 
+bool Database::inTransaction() const {
+    return m_connection->inTransaction();
+}
+
 Rows Database::query(const QString& sql, const Params& params) {
     return m_connection->run(sql, params);
 }

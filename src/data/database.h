@@ -55,6 +55,8 @@ public:
     /// Whether the file could only be opened for reading, as when it cannot be written. Each write then opens
     /// it again first, so that it succeeds once the file can be written, and otherwise fails (CannotWrite).
     bool isReadOnly() const;
+    /// Whether a Transaction on this file is open.
+    bool inTransaction() const;
 
     Rows query(const QString& sql, const Params& params = {});
     /// The first row of the result, if it has one.

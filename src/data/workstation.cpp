@@ -32,6 +32,7 @@ void Workstation::adopt(Database file, GIM11 state) {
     m_state = std::move(state);
     m_state.NomBaseDades = file.path();
     m_competition = std::move(file);
+    m_lastRanking.reset();
 }
 
 QString Workstation::explanation(const DatabaseError& error) const {

@@ -3,6 +3,7 @@
 #include "common/prompts.h"
 #include "common/settings.h"
 #include "data/database.h"
+#include "data/file_version.h"
 #include "data/gim11.h"
 #include "data/program_folder.h"
 
@@ -21,6 +22,14 @@ struct Environment {
     std::uint32_t randomSeed = 0;
     std::chrono::milliseconds lockWait = DatabaseAccess().lockWait;
     bool plainFiles = false; ///< See DatabaseAccess.
+};
+
+/// The open file as this program last ranked it whole: while its version and the switches are the same, a
+/// new ranking would change nothing. Kept in memory only: a restart ranks again.
+struct LastRanking {
+    FileVersion version;      ///< Just after the ranking.
+    std::uint32_t switches{}; ///< What it ranked by, in the ranking's own coding.
+    QStringList unreadable;   ///< The entries whose stored scores it could not read.
 };
 
 /// One running program: its shared state, its settings, its user and its two long-lived connections.
@@ -56,6 +65,8 @@ public:
     Database& competition();
     /// Makes `file` the open file and `state` the shared state, both at once.
     void adopt(Database file, GIM11 state);
+    /// Nothing until the open file is ranked, and again once another file is adopted.
+    std::optional<LastRanking>& lastRanking() { return m_lastRanking; }
 
     /// A failure as the user reads it. A file refused for its password names the setting that gives it.
     QString explanation(const DatabaseError& error) const;
@@ -75,6 +86,7 @@ private:
     GIM11 m_state;
     std::optional<Database> m_general;
     std::optional<Database> m_competition;
+    std::optional<LastRanking> m_lastRanking;
 };
 
 } // namespace brivol

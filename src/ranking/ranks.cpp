@@ -80,9 +80,10 @@ private:
 };
 
 /// Ranks every list and, with `marksFinals` in a competition, marks the finalists as
-/// MarcarClassificatsFinals() would: entries are read once and each is stored once.
-void rankWholeFile(Database& file, const RankingOptions& options, bool marksFinals,
-                   const Progress& progress) {
+/// MarcarClassificatsFinals() would: entries are read once and each is stored once. Gives the file's version
+/// just after, unless another computer may have written in between.
+std::optional<FileVersion> rankWholeFile(Database& file, const RankingOptions& options, bool marksFinals,
+                                         const Progress& progress) {
     int shown = -1;
     const auto show = [&](std::size_t percent) {
         if (progress && std::exchange(shown, int(percent)) != int(percent))
@@ -93,6 +94,7 @@ void rankWholeFile(Database& file, const RankingOptions& options, bool marksFina
 
     Transaction write(file);
     show(0);
+    const qint64 othersBefore = othersVersion(file);
     std::optional<FinalsMarks> finals;
     if (marksFinals && !isConsultation(file))
         finals.emplace(file);
@@ -108,6 +110,16 @@ void rankWholeFile(Database& file, const RankingOptions& options, bool marksFina
                  [&](std::size_t index) { show(ranked + (100 - ranked) * index / entries.size()); });
     write.commit();
     show(100);
+    // Another computer's commit changes what the others' version reads, and none can come in while the
+    // version is read.
+    const FileVersion after = fileVersion(file);
+    return after.others == othersBefore ? std::optional(after) : std::nullopt;
+}
+
+/// The switches that a ranking of the open file goes by, for LastRanking.
+std::uint32_t switchesOf(const RankingOptions& options, bool marksFinals) {
+    return std::uint32_t(options.RanquinPerCategoria) | std::uint32_t(options.AmbDesempat) << 1 |
+           std::uint32_t(marksFinals) << 2 | std::uint32_t(options.decimalSeparator.unicode()) << 3;
 }
 
 } // namespace
@@ -176,11 +188,26 @@ void checkOpenedFile(Workstation& station) {
 }
 
 bool rankOpenFile(Workstation& station, const Progress& progress) {
+    const RankingOptions options = sharedOptions(station);
+    const bool marksFinals = station.state().AmbQualificacio;
+    const std::uint32_t switches = switchesOf(options, marksFinals);
+    std::optional<LastRanking>& last = station.lastRanking();
     QStringList unreadable;
     const bool ranked = station.attempt([&] {
         Database& file = station.competition();
-        rankWholeFile(file, sharedOptions(station), station.state().AmbQualificacio, progress);
-        unreadable = unreadableScores(file);
+        // Inside a transaction that may yet be undone, the file's version tells nothing that lasts.
+        const bool lasts = !file.inTransaction();
+        if (lasts && last && last->switches == switches && last->version == fileVersion(file)) {
+            unreadable = last->unreadable;
+            if (progress)
+                progress(100);
+        } else {
+            last.reset();
+            const std::optional<FileVersion> after = rankWholeFile(file, options, marksFinals, progress);
+            unreadable = unreadableScores(file);
+            if (after && lasts)
+                last = LastRanking{*after, switches, unreadable};
+        }
         station.state().HiHaCanviResultats = false;
     });
     tellUnreadableScores(station, unreadable);

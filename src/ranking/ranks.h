@@ -48,6 +48,8 @@ void checkOpenedFile(Workstation& station);
 /// Ranks the open file by the shared switches and, when qualification is on, marks the finalists, all or
 /// nothing. On success clears `HiHaCanviResultats`, and names in one message the entries whose scores cannot
 /// be read; a failure is reported to the user and gives false. Not to be called inside a transaction.
+/// While the file's version and the switches are those of this program's last ranking of it, which no
+/// other computer's write can leave in place, it reads nothing but that version.
 bool rankOpenFile(Workstation& station, const Progress& progress = {});
 
 } // namespace brivol::ranking

@@ -230,5 +230,45 @@ TEST_F(Ranks, ASecondRunOnUnchangedDataWritesNothing) {
     }
 }
 
+TEST_F(Ranks, RankingAFileAsThisComputerLeftItReadsOnlyItsVersion) {
+    add({"Ana", "Junior", "Girona", {}, false, {{"Corda", "99999999999999999999.999"}}});
+    addHoop("10");
+    addHoop("11");
+    pc.state().AmbQualificacio = true;
+    ASSERT_TRUE(rankOpenFile(pc.station));
+    pc.prompts.take();
+    pc.state().HiHaCanviResultats = true;
+    {
+        // Another computer that holds the write lock stops a ranking, but not the look at the version.
+        const FileLock lock(file());
+        std::vector<int> shown;
+        EXPECT_TRUE(rankOpenFile(pc.station, [&](int percent) { shown.push_back(percent); }));
+        EXPECT_EQ(shown, std::vector{100});
+    }
+    EXPECT_FALSE(pc.state().HiHaCanviResultats);
+    EXPECT_EQ(pc.prompts.takeText(),
+              "The stored scores of these entries cannot be read, and count as none: Ana.");
+}
+
+TEST_F(Ranks, AnyWriteToTheFileOrAnotherSwitchRanksItAgain) {
+    addHoop("10");
+    addHoop("11");
+    ASSERT_TRUE(rankOpenFile(pc.station));
+    Database elsewhere = pc.station.open(file().path());
+    const std::function<void()> changes[]{
+        [&] { elsewhere.execute("UPDATE gim SET Aro = '12' WHERE RowKey = 1"); },
+        [&] { file().execute("UPDATE gim SET Aro = '13' WHERE RowKey = 2"); },
+        [&] { elsewhere.execute("UPDATE gim SET RanAro = '7'"); },
+        [&] { pc.state().AmbQualificacio = true; },
+    };
+    const char* ranks[]{"1 2", "2 1", "2 1", "2 1"};
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        changes[change]();
+        ASSERT_TRUE(rankOpenFile(pc.station));
+        EXPECT_EQ(column("RanAro"), ranks[change]) << change;
+    }
+    EXPECT_EQ(column("QTot"), "1 1");
+}
+
 } // namespace
 } // namespace brivol::ranking
