@@ -80,17 +80,36 @@ void RankingFloor(benchmark::State& run) {
 }
 BENCHMARK(RankingFloor)->Apply(upToHuge);
 
-/// The floor of a ranking that changes nothing: the same rows read.
-void RankingUnchangedFloor(benchmark::State& run) {
+/// A field that no rank depends on, which another computer changes.
+constexpr auto unrelatedChange = "UPDATE gim SET Institucio = CASE Institucio WHEN 'a' THEN 'b' ELSE 'a' END "
+                                 "WHERE RowKey = (SELECT min(RowKey) FROM gim)";
+
+/// The floor of a ranking that changes nothing: the same rows read. When `following`, another computer has
+/// written before each, so that the rows are decrypted again.
+void unchangedFloor(benchmark::State& run, bool following) {
     BenchComputer pc(run);
     RawFile file(pc);
+    Database elsewhere = pc.station.open(pc.competition().path());
     for (auto _ : run) {
+        if (following) {
+            run.PauseTiming();
+            elsewhere.execute(unrelatedChange);
+            run.ResumeTiming();
+        }
         file.execute("BEGIN IMMEDIATE");
         readRanked(file);
         file.execute("COMMIT");
     }
 }
+void RankingUnchangedFloor(benchmark::State& run) {
+    unchangedFloor(run, false);
+}
 BENCHMARK(RankingUnchangedFloor)->Apply(upToHuge);
+
+void RankingUnchangedFollowingFloor(benchmark::State& run) {
+    unchangedFloor(run, true);
+}
+BENCHMARK(RankingUnchangedFollowingFloor)->Apply(upToHuge);
 
 /// The same rows read through the data layer, in one transaction.
 void RankingUnchangedRead(benchmark::State& run) {
@@ -189,19 +208,16 @@ void RankingUnchanged(benchmark::State& run) {
 BENCHMARK(RankingUnchanged)->Apply(upToHuge);
 
 /// The same after another computer has written a field that no rank depends on, so that every row is read
-/// and ranked again. Its floor is RankingUnchangedFloor too.
+/// and ranked again. Its floor is RankingUnchangedFollowingFloor.
 void RankingUnchangedElsewhere(benchmark::State& run) {
     BenchComputer pc(run);
     ranking::rankOpenFile(pc.station);
     Database elsewhere = pc.station.open(pc.competition().path());
-    const RowKey first = elsewhere.queryValue("SELECT min(RowKey) FROM gim").toInt64();
     const auto ranks = [&] { return pc.competition().queryTexts("SELECT RanTot FROM gim ORDER BY RowKey"); };
     const QStringList before = ranks();
     for (auto _ : run) {
         run.PauseTiming();
-        elsewhere.execute("UPDATE gim SET Institucio = CASE Institucio WHEN 'a' THEN 'b' ELSE 'a' END "
-                          "WHERE RowKey = ?",
-                          {first});
+        elsewhere.execute(unrelatedChange);
         run.ResumeTiming();
         ranking::rankOpenFile(pc.station);
     }

@@ -5,6 +5,8 @@
 #include "ranking/quota.h"
 #include "ranking/tie_breaks.h"
 
+#include <unordered_set>
+
 namespace brivol::ranking {
 namespace {
 
@@ -61,6 +63,8 @@ public:
     }
 
     std::vector<Entry>& entries() { return m_entries; }
+    /// Those of every entry when the whole file is ranked with tie-breaks.
+    const std::optional<ScoreSheets>& sheets() const { return m_sheets; }
 
 private:
     TieBreak tieBreakOf(const EntryList& list, Pass pass) const {
@@ -79,11 +83,58 @@ private:
     std::vector<EntryList> m_lists;
 };
 
+/// The score fields of an entry that must be readable.
+QStringList checkedFields() {
+    return apparatusFields(&ApparatusNames::scoreField) << "Total";
+}
+
+/// The numbers of the score sheets that hold a result of no form of ours.
+std::unordered_set<int> unreadableSheets(Database& competition) {
+    std::unordered_set<int> numbers;
+    for (const Row& sheet : competition.query(
+             "SELECT DISTINCT Num FROM Rot WHERE Num IS NOT NULL AND (abs(score(TOTALE)) >= ?1 OR "
+             "abs(score(TOTALD)) >= ?1)",
+             {qint64(scoreLimit(ScoreKind::Apparatus))}))
+        numbers.insert(sheet[0].toInt());
+    return numbers;
+}
+
+/// The names of those of `entries` that hold a score of no form of ours, or whose number is among
+/// `unreadableNumbers`. The entries hold checkedFields() and `Cognoms`.
+QStringList unreadableAmong(const std::vector<Entry>& entries,
+                            const std::unordered_set<int>& unreadableNumbers) {
+    QStringList names;
+    if (entries.empty())
+        return names;
+    std::vector<ScoreColumn> columns;
+    for (const QString& field : checkedFields())
+        columns.push_back(entries.front().scoreColumn(field));
+    const int name = entries.front().column(u"Cognoms");
+    const int number = unreadableNumbers.empty() ? -1 : entries.front().column(u"Dorsal");
+    for (const Entry& entry : entries) {
+        const bool unreadable =
+            std::ranges::any_of(
+                columns,
+                [&](ScoreColumn column) { return entry[column.index].toScore() && !entry.score(column); }) ||
+            (number >= 0 && !entry[number].isNull() && unreadableNumbers.contains(entry[number].toInt()));
+        if (unreadable)
+            names << entry[name].toText();
+    }
+    return names;
+}
+
+/// What a ranking of the whole file found.
+struct WholeRanking {
+    /// The file's version just after, unless another computer may have written in between.
+    std::optional<FileVersion> version;
+    QStringList unreadable; ///< As unreadableScores() gives them.
+};
+
 /// Ranks every list and, with `marksFinals` in a competition, marks the finalists as
-/// MarcarClassificatsFinals() would: entries are read once and each is stored once. Gives the file's version
-/// just after, unless another computer may have written in between.
-std::optional<FileVersion> rankWholeFile(Database& file, const RankingOptions& options, bool marksFinals,
-                                         const Progress& progress) {
+/// MarcarClassificatsFinals() would: entries are read once and each is stored once. Only `withUnreadable`
+/// does it look for unreadable scores.
+WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool marksFinals,
+                           const Progress& progress, bool withUnreadable = false) {
     int shown = -1;
     const auto show = [&](std::size_t percent) {
         if (progress && std::exchange(shown, int(percent)) != int(percent))
@@ -98,7 +149,15 @@ std::optional<FileVersion> rankWholeFile(Database& file, const RankingOptions& o
     std::optional<FinalsMarks> finals;
     if (marksFinals && !isConsultation(file))
         finals.emplace(file);
-    Ranking ranking(file, std::nullopt, options, true, finals ? finals->fields() : QStringList());
+    Ranking ranking(file, std::nullopt, options, true,
+                    (finals ? finals->fields() : QStringList()) << "Cognoms" << checkedFields());
+    WholeRanking found;
+    // Before any rank is set, so that it tells what the file holds.
+    if (withUnreadable && isConsultation(file))
+        found.unreadable = unreadableAmong(ranking.entries(), {});
+    else if (withUnreadable)
+        found.unreadable = unreadableAmong(
+            ranking.entries(), ranking.sheets() ? ranking.sheets()->unreadable() : unreadableSheets(file));
     for (std::size_t pass = 0; pass < allPasses.size(); ++pass) {
         ranking.rank(allPasses[pass]);
         show((pass + 1) * percentPerPass);
@@ -113,7 +172,9 @@ std::optional<FileVersion> rankWholeFile(Database& file, const RankingOptions& o
     // Another computer's commit changes what the others' version reads, and none can come in while the
     // version is read.
     const FileVersion after = fileVersion(file);
-    return after.others == othersBefore ? std::optional(after) : std::nullopt;
+    if (after.others == othersBefore)
+        found.version = after;
+    return found;
 }
 
 /// The switches that a ranking of the open file goes by, for LastRanking.
@@ -160,17 +221,10 @@ void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector
 }
 
 QStringList unreadableScores(Database& file) {
-    const auto beyond = [](const QString& field, ScoreKind kind) {
-        return QString("abs(score(%1)) >= %2").arg(field).arg(scoreLimit(kind));
-    };
-    QStringList conditions;
-    for (const QString& field : apparatusFields(&ApparatusNames::scoreField))
-        conditions << beyond(field, ScoreKind::Apparatus);
-    conditions << beyond("Total", ScoreKind::Total);
-    if (!isConsultation(file))
-        conditions << "Dorsal IN (SELECT Num FROM Rot WHERE " + beyond("TOTALE", ScoreKind::Apparatus) +
-                          " OR " + beyond("TOTALD", ScoreKind::Apparatus) + ")";
-    return file.queryTexts("SELECT Cognoms FROM gim WHERE " + conditions.join(" OR ") + " ORDER BY RowKey");
+    const Transaction read(file, Transaction::Mode::Read);
+    const bool consultation = isConsultation(file);
+    return unreadableAmong(readEntries(file, checkedFields() << "Cognoms"),
+                           consultation ? std::unordered_set<int>() : unreadableSheets(file));
 }
 
 void tellUnreadableScores(const Workstation& station, const QStringList& entries) {
@@ -203,10 +257,10 @@ bool rankOpenFile(Workstation& station, const Progress& progress) {
                 progress(100);
         } else {
             last.reset();
-            const std::optional<FileVersion> after = rankWholeFile(file, options, marksFinals, progress);
-            unreadable = unreadableScores(file);
-            if (after && lasts)
-                last = LastRanking{*after, switches, unreadable};
+            WholeRanking ranked = rankWholeFile(file, options, marksFinals, progress, true);
+            unreadable = std::move(ranked.unreadable);
+            if (ranked.version && lasts)
+                last = LastRanking{*ranked.version, switches, unreadable};
         }
         station.state().HiHaCanviResultats = false;
     });

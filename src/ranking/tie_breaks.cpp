@@ -90,17 +90,20 @@ ScoreSheets::ScoreSheets(Database& competition, const EntryList& entries) {
 }
 
 void ScoreSheets::add(const Rows& sheets) {
+    const auto readable = [](const Value& total) {
+        return readableScore(Score::fromThousandths(total.toInt64()), ScoreKind::Apparatus);
+    };
     for (const Row& sheet : sheets) {
+        const int number = sheet[1].toInt();
+        const auto unreadable = [&](const Value& total) { return !total.isNull() && !readable(total); };
+        if (!sheet[1].isNull() && (unreadable(sheet[3]) || unreadable(sheet[4])))
+            m_unreadable.insert(number);
         const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet[2].toInt());
         if (!apparatus)
             continue;
-        std::optional<Totals>& totals = m_byKindAndNumber[sheet[0].toBool()][sheet[1].toInt()][*apparatus];
-        const auto readable = [](const Value& total) {
-            return readableScore(Score::fromThousandths(total.toInt64()), ScoreKind::Apparatus)
-                .value_or(Score());
-        };
+        std::optional<Totals>& totals = m_byKindAndNumber[sheet[0].toBool()][number][*apparatus];
         if (!totals)
-            totals = {readable(sheet[3]), readable(sheet[4])};
+            totals = {readable(sheet[3]).value_or(Score()), readable(sheet[4]).value_or(Score())};
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ranking/places.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace brivol::ranking {
 
@@ -25,6 +26,8 @@ public:
     /// Zeros for an exercise without a sheet.
     Totals of(const Entry& entry, Apparatus apparatus) const;
     bool hasAny(const Entry& entry) const { return find(entry) != nullptr; }
+    /// The numbers of the sheets read, of any apparatus, that hold a result of no form of ours.
+    const std::unordered_set<int>& unreadable() const { return m_unreadable; }
 
 private:
     using Sheets = PerApparatus<std::optional<Totals>>;
@@ -33,6 +36,7 @@ private:
     void add(const Rows& sheets);
 
     std::array<std::unordered_map<int, Sheets>, 2> m_byKindAndNumber;
+    std::unordered_set<int> m_unreadable;
 };
 
 // Each tie-break refers to its arguments, which must outlive it.

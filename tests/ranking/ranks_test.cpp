@@ -83,14 +83,17 @@ TEST_F(Ranks, AStoredScoreOfNoFormOfOursIsRankedAsNoneAndItsEntriesAreNamedOnce)
         "UPDATE Rot SET TOTALD = '100' WHERE Num = (SELECT Dorsal FROM gim WHERE Cognoms = 'Cris')");
     add({"Eva", "Junior", "Girona", {}, false, {{"Corda", "-100.000"}, {"Total", "999.999"}}});
     add({"Fina", "Junior", "Girona", {}, false, {{"Corda", "99.999"}, {"Total", "1000.00"}}});
-    pc.state().AmbDesempat = true;
-
-    EXPECT_TRUE(rankOpenFile(pc.station));
-    EXPECT_EQ(column("RanCor"), "- 2 2 2 - 1");
-    EXPECT_EQ(column("RanTot"), "- 2 2 2 1 -");
-    EXPECT_EQ(pc.prompts.takeText(), "The stored scores of these entries cannot be read, and count as none: "
-                                     "Ana, Cris, Eva, Fina.");
-    EXPECT_TRUE(pc.prompts.take().empty());
+    // With tie-breaks the sheets are read for them, without they are looked up.
+    for (const bool tieBreaks : {true, false}) {
+        pc.state().AmbDesempat = tieBreaks;
+        EXPECT_TRUE(rankOpenFile(pc.station));
+        EXPECT_EQ(column("RanCor"), "- 2 2 2 - 1");
+        EXPECT_EQ(column("RanTot"), "- 2 2 2 1 -");
+        EXPECT_EQ(pc.prompts.takeText(),
+                  "The stored scores of these entries cannot be read, and count as none: "
+                  "Ana, Cris, Eva, Fina.");
+        EXPECT_TRUE(pc.prompts.take().empty());
+    }
 }
 
 TEST_F(Ranks, EachAllAroundStageDecidesInItsTurn) {
