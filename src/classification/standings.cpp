@@ -296,11 +296,17 @@ std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, 
 
 std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const ranking::TeamRun& run,
                                      const TeamList& list, bool keep) {
+    std::vector<TeamStanding> teams;
+    if (keep && !(state.ModeConsulta && state.ConsultaPerPunts)) {
+        // Computed before the write lock is taken, and read while it is held.
+        ranking::CreraMillorEquipResultats(file, run, [&] { teams = readTeamStandings(file, state, list); });
+        return teams;
+    }
     Transaction write(file);
     ranking::CreraMillorEquipResultats(file, run);
     if (state.ModeConsulta && state.ConsultaPerPunts)
         ranking::CreraMillorEquipPunts(file, run);
-    std::vector<TeamStanding> teams = readTeamStandings(file, state, list);
+    teams = readTeamStandings(file, state, list);
     if (keep)
         write.commit();
     return teams;

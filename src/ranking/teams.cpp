@@ -2,6 +2,8 @@
 
 #include "ranking/team_steps.h"
 
+#include "data/file_version.h"
+
 #include <algorithm>
 
 namespace brivol::ranking {
@@ -21,11 +23,11 @@ Condition clubsOf(const Condition& selection) {
     return clubs;
 }
 
-/// The teams of a run, formed in memory, inside the transaction that will store their values.
+/// The teams of a run, formed in memory from one reading of the file.
 class TeamTable {
 public:
     TeamTable(Database& file, const TeamRun& run, const QStringList& fields)
-        : m_file(file), m_write(file),
+        : m_read(std::in_place, file, Transaction::Mode::Read), m_readAt(othersVersion(file)),
           m_entries(readEntries(file, fields + QStringList{"Club"}, clubsOf(run.selection))) {
         std::vector<RowKey> selected;
         for (const Row& row :
@@ -46,23 +48,46 @@ public:
                     teams.push_back(std::move(team));
             }
         }
+        m_read.reset();
     }
+    TeamTable(const TeamTable&) = delete;
+    TeamTable& operator=(const TeamTable&) = delete;
 
+    /// The other computers' version of the file when it was read.
+    qint64 readAt() const { return m_readAt; }
     std::vector<Entry>& entries() { return m_entries; }
     /// The teams that compete with each other: all of them, or those of each category.
     std::vector<std::vector<Team>>& lists() { return m_lists; }
 
-    void commit() {
-        storeEntries(m_file, m_entries);
-        m_write.commit();
-    }
-
 private:
-    Database& m_file;
-    Transaction m_write;
+    std::optional<Transaction> m_read; ///< Only while it reads.
+    qint64 m_readAt;
     std::vector<Entry> m_entries;
     std::vector<std::vector<Team>> m_lists;
 };
+
+/// Reads and computes a table, and stores what differs. Outside a transaction, only the storing holds the
+/// write lock, unless another computer has written since the table was read: then it is read and computed
+/// again under the lock. `withStored` runs in the transaction that stores it.
+void computeAndStore(Database& file, const TeamRun& run, const QStringList& fields,
+                     const std::function<void(TeamTable&)>& compute,
+                     const std::function<void()>& withStored) {
+    std::optional<TeamTable> table;
+    if (!file.inTransaction()) {
+        table.emplace(file, run, fields);
+        compute(*table);
+    }
+    Transaction write(file);
+    if (!table || othersVersion(file) != table->readAt()) {
+        table.reset();
+        table.emplace(file, run, fields);
+        compute(*table);
+    }
+    storeEntries(file, table->entries());
+    if (withStored)
+        withStored();
+    write.commit();
+}
 
 QStringList totalFields() {
     return apparatusFields(&ApparatusNames::scoreField) + apparatusFields(&ApparatusNames::teamField) +
@@ -143,48 +168,57 @@ TeamRun exportRun(const Workstation& station, bool perCategory) {
     return run;
 }
 
-void CreraMillorEquipResultats(Database& file, const TeamRun& run) {
+void CreraMillorEquipResultats(Database& file, const TeamRun& run, const std::function<void()>& withTotals) {
     const bool ranked = !isConsultation(file);
-    TeamTable table(file, run, ranked ? totalAndRankFields() : totalFields());
-    totalTeams(file, table, run);
-    if (ranked)
-        rankTeams(file, table, run);
-    if (ranked && run.AmbQualificacio)
-        markTeams(file, table);
-    table.commit();
+    computeAndStore(
+        file, run, ranked ? totalAndRankFields() : totalFields(),
+        [&](TeamTable& table) {
+            totalTeams(file, table, run);
+            if (ranked)
+                rankTeams(file, table, run);
+            if (ranked && run.AmbQualificacio)
+                markTeams(file, table);
+        },
+        withTotals);
 }
 
 void CreraMillorEquipPunts(Database& consultation, const TeamRun& run) {
-    TeamTable table(consultation, run, pointsFields());
-    for (const std::vector<Team>& teams : table.lists()) {
-        for (const Team& team : teams)
-            totalPoints(team, run);
-    }
-    table.commit();
+    computeAndStore(consultation, run, pointsFields(),
+                    [&](TeamTable& table) {
+                        for (const std::vector<Team>& teams : table.lists()) {
+                            for (const Team& team : teams)
+                                totalPoints(team, run);
+                        }
+                    },
+                    {});
 }
 
 void CalcularResultatsEquips(Database& competition, QChar decimalSeparator) {
     const TeamRun run = wholeCompetitionRun(competition, decimalSeparator);
-    TeamTable table(competition, run, totalFields());
-    totalTeams(competition, table, run);
-    table.commit();
+    computeAndStore(competition, run, totalFields(),
+                    [&](TeamTable& table) { totalTeams(competition, table, run); }, {});
 }
 
 void CalcularRanquinEquipsCategoria(Database& competition, QChar decimalSeparator) {
     const TeamRun run = wholeCompetitionRun(competition, decimalSeparator);
-    TeamTable table(competition, run, totalAndRankFields());
-    for (std::vector<Team>& teams : table.lists())
-        std::erase_if(teams, [](const Team& team) { return !teamScore(team); });
-    rankTeams(competition, table, run);
-    table.commit();
+    computeAndStore(competition, run, totalAndRankFields(),
+                    [&](TeamTable& table) {
+                        for (std::vector<Team>& teams : table.lists())
+                            std::erase_if(teams, [](const Team& team) { return !teamScore(team); });
+                        rankTeams(competition, table, run);
+                    },
+                    {});
 }
 
 void MarcarEquipsClassificats(Database& competition) {
-    TeamTable table(competition, wholeCompetitionRun(competition), totalAndRankFields());
-    for (Entry& entry : table.entries())
-        entry.set(u"QEquip", FinalsMark::None);
-    markTeams(competition, table);
-    table.commit();
+    const TeamRun run = wholeCompetitionRun(competition);
+    computeAndStore(competition, run, totalAndRankFields(),
+                    [&](TeamTable& table) {
+                        for (Entry& entry : table.entries())
+                            entry.set(u"QEquip", FinalsMark::None);
+                        markTeams(competition, table);
+                    },
+                    {});
 }
 
 } // namespace brivol::ranking

@@ -2,7 +2,8 @@
 
 // Team totals, team ranks and qualified teams. A team is the entries of one club. Each operation is one
 // transaction (or joins the caller's), writes only what differs, and throws DatabaseError with the file left
-// as it was.
+// as it was. Outside a transaction it computes before it takes the write lock, and holds the lock only to
+// store, unless another computer has written meanwhile.
 //
 //     CreraMillorEquipResultats(station.competition(), teamWindowRun(station));
 
@@ -42,7 +43,9 @@ TeamRun exportRun(const Workstation& station, bool perCategory);
 /// Stores the counted scores (`EquipCor` to `EquipMan`), their sum (`EquipTot`), the club's total
 /// (`EquipTotal`) and that total less the club's penalty (`ClasMillor`). In a competition it then ranks the
 /// teams just totalled (`RanEquip`) and, if the run asks for it, marks those that qualify (`QEquip`).
-void CreraMillorEquipResultats(Database& file, const TeamRun& run);
+/// `withTotals` runs in the transaction that stores them, so that what it reads holds this run's values.
+void CreraMillorEquipResultats(Database& file, const TeamRun& run,
+                               const std::function<void()>& withTotals = {});
 
 /// The same totals on the criterion points of a consultation (`PuntEquipCor` to `PuntEquipMan`,
 /// `PuntEquipTot`, `PuntEquipTotal`), without penalties or ranks.
