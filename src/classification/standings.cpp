@@ -169,23 +169,52 @@ struct TeamSums {
     PerApparatus<std::optional<Score>> points;
 };
 
-std::map<QString, TeamSums, NameLess> sumsByClub(const Rows& members, const GIM11& state, Medium medium) {
-    std::map<QString, TeamSums, NameLess> clubs;
-    auto club = clubs.end();
-    for (const Row& member : members) {
-        const QString name = member["Club"].toText();
-        if (club == clubs.end() || club->first != name)
-            club = clubs.try_emplace(name).first;
-        if (medium == Medium::Paper && member["Conjunt"].toBool())
-            continue;
+/// The sums of each club, by the spellings of its name.
+class ClubSums {
+public:
+    ClubSums(const Rows& members, const GIM11& state, Medium medium) {
+        if (members.empty())
+            return;
+        const Row& any = members.front();
+        const int club = any.column(u"Club");
+        const int group = medium == Medium::Paper ? any.column(u"Conjunt") : -1;
+        PerApparatus<int> scores;
+        PerApparatus<int> points;
         for (const Apparatus apparatus : allApparatus) {
-            addTo(club->second.scores[apparatus], member[resultFields(apparatus).countedScore]);
-            if (state.ModeConsulta)
-                addTo(club->second.points[apparatus], member[resultFields(apparatus).countedPoints]);
+            scores[apparatus] = any.column(resultFields(apparatus).countedScore);
+            points[apparatus] = state.ModeConsulta ? any.column(resultFields(apparatus).countedPoints) : -1;
+        }
+        TeamSums* sums = nullptr;
+        QString spelling;
+        for (const Row& member : members) {
+            if (const QString name = member[club].toText(); !sums || name != spelling) {
+                spelling = name;
+                sums = &of(name);
+            }
+            if (group >= 0 && member[group].toBool())
+                continue;
+            for (const Apparatus apparatus : allApparatus) {
+                addTo(sums->scores[apparatus], member[scores[apparatus]]);
+                if (points[apparatus] >= 0)
+                    addTo(sums->points[apparatus], member[points[apparatus]]);
+            }
         }
     }
-    return clubs;
-}
+
+    const TeamSums& at(const QString& club) { return of(club); }
+
+private:
+    // Collating is slow, so each spelling is looked up once.
+    TeamSums& of(const QString& club) {
+        auto known = m_bySpelling.find(club);
+        if (known == m_bySpelling.end())
+            known = m_bySpelling.insert(club, &m_byName.try_emplace(club).first->second);
+        return **known;
+    }
+
+    std::map<QString, TeamSums, NameLess> m_byName;
+    QHash<QString, TeamSums*> m_bySpelling;
+};
 
 /// What readStandings() asks of the file, and how it walks the rows.
 class ListQuery {
@@ -270,22 +299,28 @@ StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state,
 
 std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list) {
     Rows members = readTeamMembers(file, state, list);
-    const auto sums = sumsByClub(members, state, list.medium);
+    ClubSums sums(members, state, list.medium);
+    if (members.empty())
+        return {};
 
+    const Row& any = members.front();
+    const int score = any.column(u"ClasMillor");
+    const int rank = any.column(u"RanEquip");
+    const int club = any.column(u"Club");
+    const int value = list.order == Order::Points ? any.column(u"PuntEquipTotal") : score;
     std::vector<TeamStanding> teams;
     PlaceCounter counter(breaksTies(state));
     for (Row& member : members) {
-        if (member["ClasMillor"].isEmpty() || (!state.ModeConsulta && member["RanEquip"].isNull()))
+        if (member[score].isEmpty() || (!state.ModeConsulta && member[rank].isNull()))
             continue;
-        const QString club = member["Club"].toText();
-        if (teams.empty() || !sameName(teams.back().name(), club)) {
-            const Value& value = member[list.order == Order::Points ? "PuntEquipTotal" : "ClasMillor"];
+        const QString name = member[club].toText();
+        if (teams.empty() || !sameName(teams.back().name(), name)) {
             TeamStanding& team = teams.emplace_back();
-            team.value = value.toScore().value_or(Score());
-            team.place = counter.next(team.value, member["RanEquip"].toOptionalInt());
+            team.value = member[value].toScore().value_or(Score());
+            team.place = counter.next(team.value, member[rank].toOptionalInt());
             if (marksFinalists(state))
                 team.place.mark = finalsMark(member["QEquip"]);
-            const TeamSums& own = sums.at(club);
+            const TeamSums& own = sums.at(name);
             team.scoreSums = own.scores;
             team.pointSums = own.points;
         }

@@ -53,6 +53,9 @@ public:
     bool has(QAnyStringView name) const { return m_columns->indexOf(name) >= 0; }
     /// The position of `name`, in any case, for reading many rows of one result by it; -1 when there is none.
     int indexOf(QAnyStringView name) const { return m_columns->indexOf(name); }
+    /// The position of the field `name`, in any case, in this row and in every other of the same result, so
+    /// that a walk through many rows looks it up once. Throws DatabaseError (NoSuchField) when there is none.
+    int column(QAnyStringView name) const { return positionOf(name); }
     RowKey key() const { return (*this)[rowKeyField].toInt64(); }
 
     const QStringList& names() const { return m_columns->names(); }

@@ -21,7 +21,8 @@ ScoreKind scoreKindOf(QAnyStringView field) {
 
 Entry::Entry(Row stored)
     : m_current(std::move(stored)), m_isGroup(m_current.valueOrNull(u"Conjunt").toBool()),
-      m_countsForTeam(!m_current.valueOrNull(u"NoEquip").toBool()) {}
+      m_countsForTeam(!m_current.valueOrNull(u"NoEquip").toBool()),
+      m_hasClub(!m_current.valueOrNull(u"Club").isNull()) {}
 
 int Entry::column(QAnyStringView field) const {
     // The row finds a field by a hash of its name, and throws when it has none.

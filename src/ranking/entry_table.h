@@ -38,6 +38,8 @@ public:
     ScoreColumn scoreColumn(QAnyStringView field) const { return {column(field), scoreKindOf(field)}; }
     bool isGroup() const { return m_isGroup; }
     bool countsForTeam() const { return m_countsForTeam; }
+    /// Whether it was read with a `Club` that is not Null.
+    bool hasClub() const { return m_hasClub; }
 
     void set(QAnyStringView field, Value value) { set(column(field), std::move(value)); }
     void set(int column, Value value);
@@ -60,6 +62,7 @@ private:
     std::optional<Row> m_stored; ///< Kept from the first change on: most runs leave most entries as they are.
     bool m_isGroup;
     bool m_countsForTeam;
+    bool m_hasClub;
 };
 
 /// Writes the entries that differ from what was read, each by one statement of the same shape: all the fields

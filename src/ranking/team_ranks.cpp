@@ -13,21 +13,25 @@ const Entry* representative(const Team& team) {
 }
 
 void setPlacing(const Team& team, const Placing& placing, QChar decimalSeparator) {
+    const int rank = team.members.front()->column(u"RanEquip");
+    const int tieBreak = team.members.front()->column(u"Desempat");
     for (Entry* member : team.members) {
         if (!takesClubValues(*member, true))
-            member->clear(u"RanEquip");
+            member->clear(rank);
     }
+    const Value tieBreakValue = placing.Desempat ? placing.Desempat->teamText(decimalSeparator) : Value();
     for (Entry* entry : team.entries) {
         if (takesClubValues(*entry, true))
-            entry->setRank(u"RanEquip", placing.place);
+            entry->setRank(rank, placing.place);
         if (placing.Desempat && takesClubValues(*entry, false))
-            entry->set(u"Desempat", placing.Desempat->teamText(decimalSeparator));
+            entry->set(tieBreak, tieBreakValue);
     }
 }
 
 void setMark(const Team& team, FinalsMark mark) {
+    const int column = team.members.front()->column(u"QEquip");
     for (Entry* member : team.members)
-        member->set(u"QEquip", mark);
+        member->set(column, mark);
 }
 
 } // namespace
