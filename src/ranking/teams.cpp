@@ -23,20 +23,25 @@ Condition clubsOf(const Condition& selection) {
     return clubs;
 }
 
+/// The entries of the clubs of a run, each with whether the run selects it, as the field `InSelection`.
+std::vector<Entry> readClubs(Database& file, const TeamRun& run, const QStringList& fields) {
+    const Condition clubs = clubsOf(run.selection);
+    Condition where{clubs.sql, run.selection.params};
+    where.params.insert(where.params.end(), clubs.params.begin(), clubs.params.end());
+    return readEntries(file, fields + QStringList{"Club", "(" + run.selection.sql + ") AS InSelection"},
+                       where);
+}
+
 /// The teams of a run, formed in memory from one reading of the file.
 class TeamTable {
 public:
     TeamTable(Database& file, const TeamRun& run, const QStringList& fields)
         : m_read(std::in_place, file, Transaction::Mode::Read), m_readAt(othersVersion(file)),
-          m_entries(readEntries(file, fields + QStringList{"Club"}, clubsOf(run.selection))) {
-        std::vector<RowKey> selected;
-        for (const Row& row :
-             file.query("SELECT RowKey FROM gim WHERE " + run.selection.sql, run.selection.params))
-            selected.push_back(row[0].toInt64());
-        std::ranges::sort(selected);
+          m_entries(readClubs(file, run, fields)) {
+        const int selected = m_entries.empty() ? -1 : m_entries.front().column(u"InSelection");
         const auto isMember = [&](const Entry* entry) {
-            return std::ranges::binary_search(selected, (*entry)[rowKeyField].toInt64()) &&
-                   entry->countsForTeam() && (run.withGroups || !entry->isGroup());
+            return (*entry)[selected].toBool() && entry->countsForTeam() &&
+                   (run.withGroups || !entry->isGroup());
         };
 
         for (const EntryList& list : listsOf(m_entries, run.options.RanquinPerCategoria)) {
