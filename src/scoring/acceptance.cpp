@@ -53,10 +53,14 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
 }
 
 void rankLive(Workstation& station, RowKey entry) {
-    Workstation::attemptQuietly([&] {
+    if (rankQuietly(station, entry))
+        station.state().HiHaCanviResultats = false;
+}
+
+bool rankQuietly(Workstation& station, RowKey entry) {
+    return Workstation::attemptQuietly([&] {
         ranking::CrearRanquiMantenRed(station.competition(), entry, servedApparatus(station.settings()),
                                       ranking::sharedOptions(station));
-        station.state().HiHaCanviResultats = false;
     });
 }
 

@@ -38,6 +38,7 @@ struct AcceptedScore {
     bool scoreChanged = false; ///< Her score on that apparatus.
     bool totalChanged = false;
     bool reopened = false; ///< The sheet was validated, and has lost its score.
+    bool ranked = false;   ///< Her lists have been ranked live with it (rankQuietly()).
 };
 
 /// Stores, all or nothing, the marks, whether the sheet is validated (it is when it has a score), the entry's
@@ -48,5 +49,8 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance);
 /// Ranks the lists of one entry on the apparatus that this computer serves, and clears `HiHaCanviResultats`.
 /// A failure interrupts nobody: it leaves the flag, so that closing the organizer ranks.
 void rankLive(Workstation& station, RowKey entry);
+/// The same ranking, which leaves the flag to the caller and tells whether it has ranked. Inside the caller's
+/// transaction a failure undoes the ranking alone; it is logged.
+bool rankQuietly(Workstation& station, RowKey entry);
 
 } // namespace brivol::scoring

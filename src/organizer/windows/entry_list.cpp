@@ -128,8 +128,11 @@ void EntryList::refresh() {
 }
 
 void EntryList::refreshEntry(RowKey key) {
-    const Row entry = entries::readEntry(m_station.competition(), key);
-    const int row = rowOf(key);
+    showEntry(entries::readEntry(m_station.competition(), key));
+}
+
+void EntryList::showEntry(const Row& entry) {
+    const int row = rowOf(entry.key());
     if (row < 0) {
         refresh();
         return;

@@ -125,7 +125,8 @@ void Form2::fillDeskHooks() {
 
 void Form2::connectDesk() {
     connect(m_judging, &JudgingDesk::entryShown, this, [this](const Row& entry) {
-        Workstation::attemptQuietly([&] { m_list->refreshEntry(entry.key()); });
+        // The desk has just read her, so her row needs no reading of its own.
+        Workstation::attemptQuietly([&] { m_list->showEntry(entry); });
         m_classification->setCurrentEntry(entry);
     });
     connect(m_judging, &JudgingDesk::listMoveWanted, this, [this](const Row& entry, Apparatus apparatus) {

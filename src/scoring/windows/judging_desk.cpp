@@ -108,7 +108,8 @@ bool JudgingDesk::loadEntry(const Request& request) {
     }
 
     present(entrant, sheet, request.apparatus);
-    showProgress();
+    if (request.showsProgress)
+        showProgress();
     if (request.origin != Origin::EntryList)
         LocalitzarGimnasta(request);
     return true;
@@ -178,7 +179,7 @@ void JudgingDesk::refresh() {
 }
 
 void JudgingDesk::present(const std::optional<Entrant>& entrant, const ScoreSheet* sheet,
-                          std::optional<Apparatus> column) {
+                          std::optional<Apparatus> column, bool justRead) {
     m_sheet = sheet ? std::optional(*sheet) : std::nullopt;
     m_entrant = entrant;
     m_column = column;
@@ -190,7 +191,7 @@ void JudgingDesk::present(const std::optional<Entrant>& entrant, const ScoreShee
         m_station.state().NumActual = 0;
     }
     showSheet();
-    if (entrant)
+    if (entrant && justRead)
         emit entryShown(entrant->entry);
 }
 

@@ -99,6 +99,7 @@ private:
         std::optional<Apparatus> apparatus;
         /// Picks the very sheet, be it served or not.
         std::function<bool(const ScoreSheet&)> exactly;
+        bool showsProgress = true; ///< Else the caller shows it, once it has done what changes it.
     };
 
     /// How a score is accepted.
@@ -113,8 +114,9 @@ private:
     void refuseUnknown(int Dorsal);
     void refuseUnserved(const Entrant& entrant);
     void restoreNumber();
+    /// Without `justRead`, `entrant` is one that the desk had read before, and entryShown is not emitted.
     void present(const std::optional<Entrant>& entrant, const ScoreSheet* sheet,
-                 std::optional<Apparatus> column = {});
+                 std::optional<Apparatus> column = {}, bool justRead = true);
     void showSheet();
     void PresentarGimnastaAparell();
     void LocalitzarGimnasta(const Request& request);
@@ -125,7 +127,7 @@ private:
     void press(DeskButton button);
     bool accept(Manner manner);
     bool confirm() const;
-    std::optional<AcceptedScore> write(const Marks& known);
+    std::optional<AcceptedScore> write(const Marks& known, bool forced);
     bool mayReplace(const ScoreSheet& stored);
     bool store(bool forced);
     void PasarGimnastaOrdrePas(Direction direction);

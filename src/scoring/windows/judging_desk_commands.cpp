@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "data/competition_state.h"
+#include "entries/entry.h"
 
 namespace brivol::scoring {
 
@@ -50,9 +51,11 @@ bool JudgingDesk::AceptarNota(bool mayStep) {
 
 void JudgingDesk::takeOver(Exercise exercise) {
     const auto isIt = [exercise](const ScoreSheet& sheet) { return sheet.exercise == exercise; };
-    if (loadEntry({.Dorsal = exercise.Num, .origin = Origin::Elsewhere, .exactly = isIt}) && m_sheet &&
-        isIt(*m_sheet))
-        accept({.forced = true});
+    const bool loaded =
+        loadEntry({.Dorsal = exercise.Num, .origin = Origin::Elsewhere, .exactly = isIt, .showsProgress = false});
+    // An accepted score shows the progress that it has made.
+    if (!(loaded && m_sheet && isIt(*m_sheet) && accept({.forced = true})))
+        showProgress();
 }
 
 bool JudgingDesk::accept(Manner manner) {
@@ -87,17 +90,30 @@ bool JudgingDesk::confirm() const {
                                      Severity::Question, Buttons::OkCancel}) == Answer::Ok;
 }
 
-/// The step "ACEPTAR". Nothing when the score has not been stored.
-std::optional<AcceptedScore> JudgingDesk::write(const Marks& known) {
+/// The step "ACEPTAR": the score stored and, while the automatic refresh is on, ranked, in one transaction.
+/// Nothing when the score has not been stored.
+std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced) {
     const std::optional<Marks> typed = NotaPendent() ? std::optional(m_panel->marks()) : std::nullopt;
     std::optional<AcceptedScore> score;
     std::optional<ScoreSheet> overtaken;
     bool deleted = false;
     const bool done = run(acceptStep, [&] {
+        score.reset();
         try {
             Database& competition = m_station.competition();
-            score = acceptSheet(
+            Transaction write(competition);
+            AcceptedScore accepted = acceptSheet(
                 competition, {currentKey(competition, *m_entrant, *m_sheet), typed, m_numbersSheets, known});
+            // A terminal has stored the score already, so a take-over would otherwise never rank. A score of
+            // zero given or taken away leaves the total as it was, but not the ranks of that apparatus.
+            if (m_options.Actualitzar() && (accepted.scoreChanged || accepted.totalChanged || forced)) {
+                accepted.ranked = rankQuietly(m_station, accepted.entry.key());
+                // Her ranks as they now are, for the list.
+                if (accepted.ranked)
+                    accepted.entry = entries::readEntry(competition, accepted.entry.key());
+            }
+            write.commit();
+            score = std::move(accepted);
         } catch (const SheetOvertaken& other) {
             overtaken = other.stored;
         } catch (const DatabaseError& error) {
@@ -106,7 +122,7 @@ std::optional<AcceptedScore> JudgingDesk::write(const Marks& known) {
         }
     });
     if (overtaken)
-        return mayReplace(*overtaken) ? write(overtaken->marks) : std::nullopt;
+        return mayReplace(*overtaken) ? write(overtaken->marks, forced) : std::nullopt;
     // Marks for a gymnast who has been withdrawn can never be accepted, and would hold the desk for good.
     if (!done && deleted) {
         m_sheetIsGone = true;
@@ -128,22 +144,19 @@ bool JudgingDesk::mayReplace(const ScoreSheet& stored) {
                                                m_station.text(Text::ReplaceOtherMarksQuestion),
                                            Severity::Warning, Buttons::YesNoCancel, Answer::Cancel});
     if (answer == Answer::No) {
-        present(m_entrant, &stored, m_column);
+        present(m_entrant, &stored, m_column, false);
         refresh();
     }
     return answer == Answer::Yes;
 }
 
 bool JudgingDesk::store(bool forced) {
-    const std::optional<AcceptedScore> score = write(m_sheet->marks);
+    const std::optional<AcceptedScore> score = write(m_sheet->marks, forced);
     if (!score)
         return false;
 
-    m_station.state().HiHaCanviResultats = true;
-    // A terminal has stored the score already, so a take-over would otherwise never rank. A score of zero
-    // given or taken away leaves the total as it was, but not the ranks of that apparatus.
-    if (m_options.Actualitzar() && (score->scoreChanged || score->totalChanged || forced))
-        rankLive(m_station, score->entry.key());
+    // Unranked, it is left to the ranking on closing.
+    m_station.state().HiHaCanviResultats = !score->ranked;
 
     Entrant entrant = *m_entrant;
     entrant.entry = score->entry;
