@@ -99,6 +99,11 @@ double ElementPainter::markShiftOf(const Element& element, const FieldValue& val
 void ElementPainter::DIBUIXATEXTICAMPS(const Element& element, QPointF at, QString text, const Font& font,
                                        formats::Colour colour) {
     const double width = element.width();
+    // Mostly the whole text fits, and is measured once.
+    if (const double whole = text.isEmpty() ? 0 : m_printer.textWidth(text, font); whole > 0 && whole < width) {
+        m_printer.drawText(at + QPointF(indentOf(element.Aliniacio, width - whole), 0), text, font, colour);
+        return;
+    }
     while (!text.isEmpty()) {
         const qsizetype fitting = fittingLength(text, font, width);
         if (fitting == 0)

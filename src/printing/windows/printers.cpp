@@ -47,9 +47,19 @@ protected:
     void beginJob() override {
         check(m_painter.begin(&device()));
         m_painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+        forgetPainterState();
     }
 
-    void nextPage() override { check(device().newPage()); }
+    void nextPage() override {
+        check(device().newPage());
+        forgetPainterState();
+    }
+
+    /// What paintText() has set on the painter is set again on a new page or job.
+    void forgetPainterState() {
+        m_typefaceSet = nullptr;
+        m_penSet = false;
+    }
     void sendJob() override { check(m_painter.end()); }
 
     void check(bool succeeded) const {
@@ -72,9 +82,14 @@ protected:
 
     void paintText(QPointF topLeft, const QString& text, const Font& font, formats::Colour colour) override {
         const Typeface& typeface = typefaceOf(font);
-        m_painter.setFont(typeface.font);
-        m_painter.setPen(QColor(colour.rgb()));
-        m_painter.drawText(topLeft * m_dotsPerMillimetre + QPointF(0, typeface.metrics.ascent()), text);
+        // Most texts keep the typeface and the colour of the one before, and setting either costs.
+        if (std::exchange(m_typefaceSet, &typeface) != &typeface)
+            m_painter.setFont(typeface.font);
+        if (std::exchange(m_colourSet, colour.rgb()) != colour.rgb() || !m_penSet) {
+            m_painter.setPen(QColor(colour.rgb()));
+            m_penSet = true;
+        }
+        m_painter.drawText(topLeft * m_dotsPerMillimetre + QPointF(0, typeface.ascent), text);
     }
 
     void paintFill(const QRectF& area, formats::Colour colour) override {
@@ -90,6 +105,7 @@ private:
         Font wanted;
         QFont font;
         QFontMetricsF metrics;
+        double ascent = metrics.ascent();
         QHash<QString, double> widths; ///< Scores and clubs recur, and shaping a text is slow.
     };
 
@@ -110,6 +126,9 @@ private:
     QSizeF m_size;
     double m_dotsPerMillimetre = 1;
     std::deque<Typeface> m_typefaces;
+    const Typeface* m_typefaceSet = nullptr;
+    QRgb m_colourSet = 0;
+    bool m_penSet = false;
 };
 
 class SystemPrinter : public PagedPrinter {

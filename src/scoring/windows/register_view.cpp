@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace brivol::scoring {
 namespace {
@@ -108,16 +109,28 @@ void RegisterView::catchUp() {
             if (const int row = rowOf(sheet.key()); row >= int(replaced.size()))
                 replaced.push_back(row);
         }
-        removeRecords(replaced);
         m_version = othersVersion(competition);
         m_upToDate.clear();
         m_allUpToDate = false;
-        for (std::size_t index = 0; index < numbered.size(); ++index) {
-            insertRecord(int(index), recordOf(numbered[index]));
-            m_upToDate.insert(numbered[index].key());
+        std::vector<ui::GridRow> rows;
+        for (const Row& sheet : numbered) {
+            rows.push_back(recordOf(sheet));
+            m_upToDate.insert(sheet.key());
         }
+        rearrange(std::move(rows), replaced);
     }
     readShownRows();
+}
+
+/// Puts `first` on top of the rows that stay, in one go: the grid lays out all its rows at each change.
+void RegisterView::rearrange(std::vector<ui::GridRow> first, const std::vector<int>& replaced) {
+    const std::unordered_set<int> gone(replaced.begin(), replaced.end());
+    first.reserve(first.size() + records().size());
+    for (int row = 0; row < recordCount(); ++row) {
+        if (!gone.contains(row))
+            first.push_back(records()[row]);
+    }
+    reload(std::move(first));
 }
 
 /// Brings the sheet that has just been accepted up to date; the rest of the list is.
@@ -133,9 +146,10 @@ void RegisterView::readOne(RowKey sheet) {
     if (row >= 0 && number == value(row, NumCon)) {
         showStored(row, recordOf(*stored));
     } else if (!number.isNull() && number.toInt() > value(0, NumCon).toInt()) {
+        std::vector<int> replaced;
         if (row >= 0)
-            removeRecords({row});
-        insertRecord(0, recordOf(*stored));
+            replaced.push_back(row);
+        rearrange({recordOf(*stored)}, replaced);
     } else {
         readAll();
         return;
