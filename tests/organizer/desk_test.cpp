@@ -182,6 +182,23 @@ TEST_F(DeskTest, AZeroScoreGivenOrTakenAwayIsRankedAtOnce) {
               "// 05.000");
 }
 
+// The score and her ranks are stored together; a ranking that fails is undone alone, and left to the closing.
+TEST_F(DeskTest, AScoreIsStoredAndRankedTogetherAndOutlivesAFailedRanking) {
+    open({{"Actualitzar", 1}, {"Terminal", 2}});
+    keys("\n7+");
+    EXPECT_EQ(stored("SELECT Aro||'/'||RanAro||'/'||Total FROM gim WHERE Dorsal = 1"), "07.000/1/ 07.000");
+    EXPECT_EQ(window->list().cell(organizer::TotalColumn), " 07.000");
+    EXPECT_FALSE(pc.state().HiHaCanviResultats);
+
+    file.execute("CREATE TEMP TRIGGER noRanks BEFORE UPDATE OF RanAro ON gim "
+                 "BEGIN SELECT raise(ABORT, 'injected'); END");
+    keys("2\n8+");
+    EXPECT_EQ(stored("SELECT Aro||'/'||ifnull(RanAro, '-') FROM gim WHERE Dorsal IN (1, 2)"), "07.000/1 08.000/-");
+    EXPECT_EQ(stored("SELECT Control FROM Rot WHERE Num = 2 AND Aparell = 2"), "1");
+    EXPECT_TRUE(pc.state().HiHaCanviResultats);
+    EXPECT_TRUE(pc.prompts.take().empty());
+}
+
 TEST_F(DeskTest, AnEmptiedBoxDropsOutOfTheResultsThatAreShownAndStored) {
     file.execute("DELETE FROM Jutges");
     samples::addJudges(file, 2, 4, 4);

@@ -238,6 +238,19 @@ TEST_F(GridTest, ReloadingKeepsTheRowTheSelectionAndTheTyping) {
     EXPECT_THAT(stored, ElementsAre("2 Nom=Anna"));
 }
 
+TEST_F(GridTest, ReplacingRecordsKeepsTheCurrentRowByItsKeyAndTheSelection) {
+    grid.load(people({1, 2, 3, 4}));
+    grid.moveTo(2, Name);
+    grid.setSelectedRows({3});
+    grid.replaceRecords({0, 3}, 0, {GridRow{5, {QString("P5")}}, GridRow{4, {QString("P4")}}});
+    std::vector<RowKey> keys;
+    for (const GridRow& record : grid.records())
+        keys.push_back(record.key);
+    EXPECT_THAT(keys, ElementsAre(5, 4, 2, 3));
+    EXPECT_EQ(grid.currentKey(), 3);
+    EXPECT_THAT(grid.selectedRows(), ElementsAre(1));
+}
+
 TEST_F(GridTest, ReloadingKeepsTheScrollingAndTheColumns) {
     const std::vector<GridRow> keyless(500);
     grid.load(keyless);

@@ -8,7 +8,6 @@
 #include <QScrollBar>
 
 #include <unordered_map>
-#include <unordered_set>
 
 namespace brivol::scoring {
 namespace {
@@ -117,21 +116,12 @@ void RegisterView::catchUp() {
             rows.push_back(recordOf(sheet));
             m_upToDate.insert(sheet.key());
         }
-        rearrange(std::move(rows), replaced);
+        replaceRecords(replaced, 0, std::move(rows));
     }
     readShownRows();
 }
 
-/// Puts `first` on top of the rows that stay, in one go: the grid lays out all its rows at each change.
-void RegisterView::rearrange(std::vector<ui::GridRow> first, const std::vector<int>& replaced) {
-    const std::unordered_set<int> gone(replaced.begin(), replaced.end());
-    first.reserve(first.size() + records().size());
-    for (int row = 0; row < recordCount(); ++row) {
-        if (!gone.contains(row))
-            first.push_back(records()[row]);
-    }
-    reload(std::move(first));
-}
+
 
 /// Brings the sheet that has just been accepted up to date; the rest of the list is.
 void RegisterView::readOne(RowKey sheet) {
@@ -149,7 +139,7 @@ void RegisterView::readOne(RowKey sheet) {
         std::vector<int> replaced;
         if (row >= 0)
             replaced.push_back(row);
-        rearrange({recordOf(*stored)}, replaced);
+        replaceRecords(replaced, 0, {recordOf(*stored)});
     } else {
         readAll();
         return;

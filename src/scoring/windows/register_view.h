@@ -42,7 +42,6 @@ private:
     ShownRows shownRows() const;
     ui::GridRow recordOf(const Row& stored) const;
     void showStored(int row, const ui::GridRow& stored);
-    void rearrange(std::vector<ui::GridRow> first, const std::vector<int>& replaced);
     bool keyPressed(const QKeyEvent& key);
     void turnTick();
     void showCurrent();

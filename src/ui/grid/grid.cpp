@@ -154,6 +154,16 @@ void Grid::removeRecords(const std::vector<int>& rows) {
     removeKeys(keys);
 }
 
+void Grid::replaceRecords(const std::vector<int>& rows, int at, std::vector<GridRow> records) {
+    std::vector<RowKey> keys;
+    for (const int row : rows)
+        keys.push_back(key(row));
+    if (std::ranges::find(keys, currentKey()) != keys.end())
+        cancelRow();
+    m_model->replaceRecords(keys, at, std::move(records));
+    showState();
+}
+
 void Grid::removeKeys(const std::vector<RowKey>& keys) {
     if (std::ranges::find(keys, currentKey()) != keys.end())
         cancelRow();

@@ -77,9 +77,12 @@ public:
     void reload(const Rows& rows, QAnyStringView keyField = rowKeyField);
     void reload(std::vector<GridRow> rows);
 
-    /// These three change what is shown, and run no hook that checks or stores.
+    /// These four change what is shown, and run no hook that checks or stores.
     void insertRecord(int row, GridRow record);
     void removeRecords(const std::vector<int>& rows);
+    /// Removes `rows` and inserts `records` at what is then row `at`, as one change of the list: a long list
+    /// is laid out once, and not at each row.
+    void replaceRecords(const std::vector<int>& rows, int at, std::vector<GridRow> records);
     void setStoredValue(int row, int column, Value value);
 
     /// The rows as last loaded or stored, without the blank one.

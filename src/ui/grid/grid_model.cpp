@@ -142,6 +142,17 @@ void GridModel::removeRecords(const std::vector<RowKey>& keys) {
         [&] { std::erase_if(m_records, [&](const GridRow& record) { return gone.contains(record.key); }); });
 }
 
+void GridModel::replaceRecords(const std::vector<RowKey>& keys, int at, std::vector<GridRow> records) {
+    for (GridRow& record : records)
+        complete(record);
+    const std::set<RowKey> gone(keys.begin(), keys.end());
+    restructure([&] {
+        std::erase_if(m_records, [&](const GridRow& record) { return gone.contains(record.key); });
+        m_records.insert(m_records.begin() + std::clamp(at, 0, recordCount()),
+                         std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    });
+}
+
 void GridModel::setStoredValue(int row, int column, Value value) {
     m_records.at(row).cells.at(column) = std::move(value);
     rowChanged(row);

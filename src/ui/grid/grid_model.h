@@ -38,10 +38,12 @@ public:
     int rowOf(RowKey key) const;
     std::vector<GridRow> recordsFrom(const Rows& rows, QAnyStringView keyField) const;
 
-    /// These four keep the changes, and the current row by its key or else by its position.
+    /// These five keep the changes, and the current row by its key or else by its position.
     void setRecords(std::vector<GridRow> records);
     void insertRecord(int row, GridRow record);
     void removeRecords(const std::vector<RowKey>& keys);
+    /// Removes the rows of `keys`, then inserts `records` at row `at`.
+    void replaceRecords(const std::vector<RowKey>& keys, int at, std::vector<GridRow> records);
     void setStoredValue(int row, int column, Value value);
 
     const Value& storedValue(int row, int column) const;
