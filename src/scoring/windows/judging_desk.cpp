@@ -6,6 +6,8 @@
 
 #include <QScopedValueRollback>
 
+#include <map>
+
 namespace brivol::scoring {
 namespace {
 
@@ -85,7 +87,25 @@ bool JudgingDesk::loadEntry(const Request& request) {
         return false;
     m_header->setNumber(request.Dorsal);
     std::optional<Entrant> entrant;
-    if (!run(loadStep, [&] { entrant = readEntrant(m_station.competition(), request.Dorsal); })) {
+    // The progress of her subdivisions is read with her, since each look at the file takes its lock.
+    std::map<int, PassageProgress> progress;
+    if (!run(loadStep, [&] {
+            Database& competition = m_station.competition();
+            const Transaction read(competition, Transaction::Mode::Read);
+            entrant = readEntrant(competition, request.Dorsal);
+            progress.clear();
+            // Only a sheet that is judged here shows it.
+            if (!entrant || !request.showsProgress || !m_station.state().HiHaJutges)
+                return;
+            // Its failure is the progress's alone, which is then read again when it is shown.
+            Workstation::attemptQuietly([&] {
+                for (const ScoreSheet& each : entrant->sheets) {
+                    if (!progress.contains(each.Subdivisio))
+                        progress.emplace(each.Subdivisio, CONTROLROTACIO(competition, m_station.state().Idioma,
+                                                                         each.Subdivisio));
+                }
+            });
+        })) {
         restoreNumber();
         return false;
     }
@@ -108,7 +128,9 @@ bool JudgingDesk::loadEntry(const Request& request) {
     }
 
     present(entrant, sheet, request.apparatus);
-    if (request.showsProgress)
+    if (const auto read = m_sheet ? progress.find(m_sheet->Subdivisio) : progress.end(); read != progress.end())
+        showProgress(read->second);
+    else if (request.showsProgress)
         showProgress();
     if (request.origin != Origin::EntryList)
         LocalitzarGimnasta(request);
@@ -223,9 +245,13 @@ void JudgingDesk::showProgress() {
     if (!showsSheet())
         return;
     Workstation::attemptQuietly([&] {
-        m_panel->showProgress(
-            CONTROLROTACIO(m_station.competition(), m_station.state().Idioma, m_sheet->Subdivisio));
+        showProgress(CONTROLROTACIO(m_station.competition(), m_station.state().Idioma, m_sheet->Subdivisio));
     });
+}
+
+void JudgingDesk::showProgress(const PassageProgress& progress) {
+    if (showsSheet())
+        m_panel->showProgress(progress);
 }
 
 bool JudgingDesk::focusNumberBox() {

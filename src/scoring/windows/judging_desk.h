@@ -121,6 +121,8 @@ private:
     void PresentarGimnastaAparell();
     void LocalitzarGimnasta(const Request& request);
     void showProgress();
+    /// As read with the sheet on the desk.
+    void showProgress(const PassageProgress& progress);
 
     // judging_desk_commands.cpp
     void onKey(DeskKey key);
@@ -148,6 +150,8 @@ private:
     bool m_sheetIsGone = false;
     bool m_numbersSheets = false;
     bool m_inStep = false;
+    /// The progress as the last acceptance left it, read under its lock.
+    std::optional<PassageProgress> m_progressStored;
 };
 
 } // namespace brivol::scoring

@@ -78,6 +78,8 @@ bool JudgingDesk::accept(Manner manner) {
         emit scoreAnnounced(m_sheet->exercise);
     if (typed && manner.mayStep && m_options.PasarOrdrePas)
         PasarGimnastaOrdrePas(Direction::Forward);
+    else if (m_progressStored)
+        showProgress(*m_progressStored);
     else
         showProgress();
     return true;
@@ -95,10 +97,12 @@ bool JudgingDesk::confirm() const {
 std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced) {
     const std::optional<Marks> typed = NotaPendent() ? std::optional(m_panel->marks()) : std::nullopt;
     std::optional<AcceptedScore> score;
+    std::optional<PassageProgress> progress;
     std::optional<ScoreSheet> overtaken;
     bool deleted = false;
     const bool done = run(acceptStep, [&] {
         score.reset();
+        progress.reset();
         try {
             Database& competition = m_station.competition();
             Transaction write(competition);
@@ -112,6 +116,8 @@ std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced)
                 if (accepted.ranked)
                     accepted.entry = entries::readEntry(competition, accepted.entry.key());
             }
+            if (m_station.state().HiHaJutges)
+                progress = CONTROLROTACIO(competition, m_station.state().Idioma, accepted.sheet.Subdivisio);
             write.commit();
             score = std::move(accepted);
         } catch (const SheetOvertaken& other) {
@@ -123,6 +129,7 @@ std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced)
     });
     if (overtaken)
         return mayReplace(*overtaken) ? write(overtaken->marks, forced) : std::nullopt;
+    m_progressStored = score ? progress : std::nullopt;
     // Marks for a gymnast who has been withdrawn can never be accepted, and would hold the desk for good.
     if (!done && deleted) {
         m_sheetIsGone = true;
