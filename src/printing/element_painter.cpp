@@ -100,7 +100,8 @@ void ElementPainter::DIBUIXATEXTICAMPS(const Element& element, QPointF at, QStri
                                        formats::Colour colour) {
     const double width = element.width();
     // Mostly the whole text fits, and is measured once.
-    if (const double whole = text.isEmpty() ? 0 : m_printer.textWidth(text, font); whole > 0 && whole < width) {
+    if (const double whole = text.isEmpty() ? 0 : m_printer.textWidth(text, font);
+        whole > 0 && whole < width) {
         m_printer.drawText(at + QPointF(indentOf(element.Aliniacio, width - whole), 0), text, font, colour);
         return;
     }

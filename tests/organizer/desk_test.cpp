@@ -193,7 +193,8 @@ TEST_F(DeskTest, AScoreIsStoredAndRankedTogetherAndOutlivesAFailedRanking) {
     file.execute("CREATE TEMP TRIGGER noRanks BEFORE UPDATE OF RanAro ON gim "
                  "BEGIN SELECT raise(ABORT, 'injected'); END");
     keys("2\n8+");
-    EXPECT_EQ(stored("SELECT Aro||'/'||ifnull(RanAro, '-') FROM gim WHERE Dorsal IN (1, 2)"), "07.000/1 08.000/-");
+    EXPECT_EQ(stored("SELECT Aro||'/'||ifnull(RanAro, '-') FROM gim WHERE Dorsal IN (1, 2)"),
+              "07.000/1 08.000/-");
     EXPECT_EQ(stored("SELECT Control FROM Rot WHERE Num = 2 AND Aparell = 2"), "1");
     EXPECT_TRUE(pc.state().HiHaCanviResultats);
     EXPECT_TRUE(pc.prompts.take().empty());

@@ -24,8 +24,8 @@ public:
     /// Reads the entries, or one of them, again. What is being typed stays. Throw DatabaseError.
     void refresh();
     void refreshEntry(RowKey key);
-    /// Shows the entry as it has just been read, with the fields of entries::entryFields(), without reading it
-    /// again; reads the entries when she is not listed. Throws DatabaseError.
+    /// Shows the entry as it has just been read, with the fields of entries::entryFields(), without reading
+    /// it again; reads the entries when she is not listed. Throws DatabaseError.
     void showEntry(const Row& entry);
     /// Another window has stored the entry `key`: reads the entries again, and presents her.
     void showStored(RowKey key);

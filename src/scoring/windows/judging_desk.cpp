@@ -101,8 +101,9 @@ bool JudgingDesk::loadEntry(const Request& request) {
             Workstation::attemptQuietly([&] {
                 for (const ScoreSheet& each : entrant->sheets) {
                     if (!progress.contains(each.Subdivisio))
-                        progress.emplace(each.Subdivisio, CONTROLROTACIO(competition, m_station.state().Idioma,
-                                                                         each.Subdivisio));
+                        progress.emplace(
+                            each.Subdivisio,
+                            CONTROLROTACIO(competition, m_station.state().Idioma, each.Subdivisio));
                 }
             });
         })) {
@@ -128,7 +129,8 @@ bool JudgingDesk::loadEntry(const Request& request) {
     }
 
     present(entrant, sheet, request.apparatus);
-    if (const auto read = m_sheet ? progress.find(m_sheet->Subdivisio) : progress.end(); read != progress.end())
+    if (const auto read = m_sheet ? progress.find(m_sheet->Subdivisio) : progress.end();
+        read != progress.end())
         showProgress(read->second);
     else if (request.showsProgress)
         showProgress();

@@ -51,8 +51,8 @@ bool JudgingDesk::AceptarNota(bool mayStep) {
 
 void JudgingDesk::takeOver(Exercise exercise) {
     const auto isIt = [exercise](const ScoreSheet& sheet) { return sheet.exercise == exercise; };
-    const bool loaded =
-        loadEntry({.Dorsal = exercise.Num, .origin = Origin::Elsewhere, .exactly = isIt, .showsProgress = false});
+    const bool loaded = loadEntry(
+        {.Dorsal = exercise.Num, .origin = Origin::Elsewhere, .exactly = isIt, .showsProgress = false});
     // An accepted score shows the progress that it has made.
     if (!(loaded && m_sheet && isIt(*m_sheet) && accept({.forced = true})))
         showProgress();

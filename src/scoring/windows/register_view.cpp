@@ -121,8 +121,6 @@ void RegisterView::catchUp() {
     readShownRows();
 }
 
-
-
 /// Brings the sheet that has just been accepted up to date; the rest of the list is.
 void RegisterView::readOne(RowKey sheet) {
     const std::optional<Row> stored = readRegisterRow(m_station.competition(), sheet);
