@@ -131,9 +131,9 @@ void GridModel::setRecords(std::vector<GridRow> records) {
 }
 
 void GridModel::insertRecord(int row, GridRow record) {
-    complete(record);
-    restructure(
-        [&] { m_records.insert(m_records.begin() + std::clamp(row, 0, recordCount()), std::move(record)); });
+    std::vector<GridRow> records;
+    records.push_back(std::move(record));
+    replaceRecords({}, row, std::move(records));
 }
 
 void GridModel::removeRecords(const std::vector<RowKey>& keys) {
@@ -146,11 +146,48 @@ void GridModel::replaceRecords(const std::vector<RowKey>& keys, int at, std::vec
     for (GridRow& record : records)
         complete(record);
     const std::set<RowKey> gone(keys.begin(), keys.end());
-    restructure([&] {
-        std::erase_if(m_records, [&](const GridRow& record) { return gone.contains(record.key); });
+    const auto insert = [&] {
         m_records.insert(m_records.begin() + std::clamp(at, 0, recordCount()),
                          std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
-    });
+    };
+    constexpr std::size_t fewRows = 64;
+    if (gone.size() + records.size() > fewRows) {
+        restructure([&] {
+            std::erase_if(m_records, [&](const GridRow& record) { return gone.contains(record.key); });
+            insert();
+        });
+        return;
+    }
+
+    // A few rows are removed and inserted one by one, so that a view moves the rows after them instead of
+    // laying out every row again. The current row follows its record, as restructure() has it.
+    const RowKey currentKey = key(m_current);
+    const bool onBlankRow = m_current == recordCount();
+    std::vector<int> rows;
+    for (const RowKey each : gone) {
+        if (const int row = rowOf(each); row >= 0)
+            rows.push_back(row);
+    }
+    std::ranges::sort(rows, std::greater());
+    for (const int row : rows) {
+        beginRemoveRows({}, row, row);
+        m_records.erase(m_records.begin() + row);
+        if (m_current > row)
+            --m_current;
+        endRemoveRows();
+    }
+    if (!records.empty()) {
+        const int first = std::clamp(at, 0, recordCount());
+        const int count = int(records.size());
+        beginInsertRows({}, first, first + count - 1);
+        insert();
+        if (m_current >= first)
+            m_current += count;
+        endInsertRows();
+    }
+    const int found = onBlankRow ? rowCount() - 1 : rowOf(currentKey);
+    const int nearest = std::max(0, std::min(m_current, recordCount() - 1));
+    setCurrentRow(found >= 0 ? found : std::min(nearest, rowCount() - 1));
 }
 
 void GridModel::setStoredValue(int row, int column, Value value) {
