@@ -257,15 +257,23 @@ void DeskLockHold(benchmark::State& run, const char* operation) {
     const RowKey entry = entries::entryWithNumber(competition, sheet["Num"].toInt())->key();
     std::function<void()> prepare = [] {};
     std::function<void()> action;
+    // As the desk of the control computer has it: the score stored and ranked in one transaction.
+    const auto acceptAndRank = [&](const scoring::Acceptance& acceptance) {
+        Transaction write(competition);
+        const scoring::AcceptedScore accepted = scoring::acceptSheet(competition, acceptance);
+        ranking::CrearRanquiMantenRed(competition, accepted.entry.key(), servedApparatus(pc.settings),
+                                      ranking::sharedOptions(pc.station));
+        write.commit();
+    };
     if (what == "acceptance") {
         action = [&] {
             scoring::Marks marks = scoring::readSheet(competition, sheets.at(next).key()).marks;
             marks.results[Jury::D] = marks.TOTAL = scoresInTurn.at(next % 2);
-            scoring::acceptSheet(competition, {sheets.at(next++).key(), marks, true});
+            acceptAndRank({sheets.at(next++).key(), marks, true});
         };
     } else if (what == "takeOver") {
         prepare = [&] { validateElsewhere(elsewhere, sheets.at(next)); };
-        action = [&] { scoring::acceptSheet(competition, {sheets.at(next++).key(), {}, true}); };
+        action = [&] { acceptAndRank({sheets.at(next++).key(), {}, true}); };
     } else if (what == "liveRanking") {
         prepare = [&] {
             elsewhere.execute("UPDATE gim SET Corda = ? WHERE RowKey = ?",
