@@ -42,8 +42,11 @@ EntryList paperList(const Job& job, const EntryFilter& filter, Order order) {
             .medium = Medium::Paper};
 }
 
-/// The lines' score sheets: of the `only` apparatus, or of all.
-std::vector<Line> withSheets(const Job& job, std::vector<Standing> standings,
+/// What the classifications print of a sheet: its results (slotResult(), apparatusValue()).
+constexpr auto sheetResults = "Num, Aparell, RowKey, TOTALD, TOTALA, TOTALE, PANAL";
+
+/// The lines' score sheets, with `fields`: of the `only` apparatus, or of all.
+std::vector<Line> withSheets(const Job& job, std::vector<Standing> standings, const QString& fields,
                              std::optional<Apparatus> only = std::nullopt) {
     std::vector<Line> lines;
     std::unordered_map<int, std::vector<std::size_t>> linesOf;
@@ -57,9 +60,10 @@ std::vector<Line> withSheets(const Job& job, std::vector<Standing> standings,
     }
     // Backwards, so that the first of two sheets for one apparatus is kept.
     const QString ofApparatus = only ? QString(" AND Aparell = %1").arg(int(*only)) : QString();
-    for (Row& sheet : queryEach(
-             job.file, "SELECT * FROM Rot WHERE Num IN (%1)" + ofApparatus + " ORDER BY Num, RowKey DESC",
-             std::move(numbers))) {
+    for (Row& sheet : queryEach(job.file,
+                                "SELECT " + fields + " FROM Rot WHERE Num IN (%1)" + ofApparatus +
+                                    " ORDER BY Num, RowKey DESC",
+                                std::move(numbers))) {
         if (const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt())) {
             for (const std::size_t owner : linesOf.at(sheet["Num"].toInt()))
                 lines[owner].sheets[*apparatus] = sheet;
@@ -97,7 +101,7 @@ Table readClassification(Job& job, const EntryFilter& filter, std::optional<Appa
         list.places.reset();
         reference = referenceValue(readStandings(job.file, job.state, list), name);
     }
-    return {withSheets(job, std::move(standings), apparatus), reference, list.order};
+    return {withSheets(job, std::move(standings), sheetResults, apparatus), reference, list.order};
 }
 
 /// Every entry that has a total, ranked or not.
@@ -120,7 +124,8 @@ Table readJudgesScores(Job& job, const EntryFilter& filter) {
         standings = readAlphabetically(job, filter);
     const auto limit = std::clamp<std::ptrdiff_t>(job.state.NumClassificats, 0, std::ssize(standings));
     standings.erase(standings.begin() + limit, standings.end());
-    return {withSheets(job, std::move(standings)), leader};
+    // The judges' marks may print any field of a sheet.
+    return {withSheets(job, std::move(standings), "*"), leader};
 }
 
 using LineValue = FieldValue (*)(Job&, const Line&, const QString& code);

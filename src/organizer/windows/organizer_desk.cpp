@@ -142,9 +142,16 @@ void Form2::connectDesk() {
             setScoreLayout(true);
     });
     connect(m_judging, &JudgingDesk::accepted, this, [this](const scoring::AcceptedScore& score) {
-        if (m_commands->isChecked(Command::Register))
+        const bool registerShown = m_commands->isChecked(Command::Register);
+        const bool classificationShown = m_commands->isChecked(Command::ClassificationTab);
+        // Each look at the file takes its lock, so both read it in one, unless the tab stores team totals.
+        std::optional<Transaction> together;
+        if (registerShown && classificationShown && !m_classification->showsTeams())
+            Workstation::attemptQuietly(
+                [&] { together.emplace(station().competition(), Transaction::Mode::Read); });
+        if (registerShown)
             m_register->ActualitzarRegistreNotesDacort(score.sheet.key);
-        if (m_commands->isChecked(Command::ClassificationTab))
+        if (classificationShown)
             m_classification->follow(score.entry);
     });
     connect(m_judging, &JudgingDesk::aborted, this, [this] {

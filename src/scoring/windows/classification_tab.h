@@ -36,6 +36,8 @@ public:
     void ACTUALITZARLLISTATSCOMPETICIONS();
     /// Shows the list in which `entry`, who has just been scored, is ranked, and goes to her row.
     void follow(const Row& entry);
+    /// The list is of teams, whose totals reading it stores.
+    bool showsTeams() const { return m_list.teams; }
 
 signals:
     /// The user has finished here, by choosing a list or with "+".
