@@ -91,6 +91,11 @@ TEST_F(TabTest, TheScoreboardStandsOnTheHallsScreenWithoutTheKeyboardAndShowsThe
     EXPECT_FALSE(panel().isModal());
     EXPECT_FALSE(tab.thumbnail().isNull());
 
+    // The first start opened the all-around list on the first category, in the tab's combo too.
+    auto& categories = test::find<QComboBox>(tab, "CbCatePanel");
+    EXPECT_EQ(categories.currentText(), "Junior");
+    EXPECT_EQ(panel().caption("LbCate"), "Junior");
+    categories.setCurrentIndex(0);
     click(tab, "TbPanelLlist(7)"); // Hoop, of every category.
     EXPECT_EQ(panel().state().shown, Pane::FrNotes);
     EXPECT_EQ(listed().mid(0, 5), QStringList({"1.- Nora", "2.- Ana", "3.- Bea", "4.- Cris", "Dana"}));
@@ -106,7 +111,6 @@ TEST_F(TabTest, TheScoreboardStandsOnTheHallsScreenWithoutTheKeyboardAndShowsThe
     click(tab, "TbPanelLlist(17)");
 
     // A category of the tab's combo, then its pages, moved by the top row.
-    auto& categories = test::find<QComboBox>(tab, "CbCatePanel");
     categories.setCurrentIndex(categories.findText("Junior"));
     emit categories.activated(categories.currentIndex());
     EXPECT_EQ(panel().caption("LbCate"), "Junior");
@@ -153,8 +157,8 @@ TEST_F(TabTest, WhileTheRotationButtonIsDownTheApparatusListsShowTheRoundsRunnin
     EXPECT_EQ(panel().caption("LbCate"), "");
 
     // The all-around list is never a running order, and the score pane releases the button.
-    click(tab, "TbPanelLlist(4)");
-    EXPECT_EQ(listed().size(), 13);
+    click(tab, "TbPanelLlist(4)"); // Of the first category, which the first start chose.
+    EXPECT_EQ(listed().size(), 12);
     click(tab, "TbPanelLlist(1)");
     EXPECT_FALSE(button->isChecked());
 }
@@ -367,6 +371,58 @@ TEST_F(TabTest, WithoutTheExtendedDesktopItStandsOverTheOrganizerAndItsKeysSwitc
     test::processEvents();
     EXPECT_FALSE(tab.panel());
     EXPECT_TRUE(closed);
+}
+
+TEST_F(TabTest, TheListsFollowTheKindOfTheOrganizerListsRowWhenAnEntryIsShown) {
+    DeskEntry desk{.Num = 1, .Conjunt = true};
+    tab.setEntrySource([&] { return desk; });
+    tab.VISUALITZARPANEL(organizer, 1);
+    EXPECT_TRUE(tab.switches().EsLlistatConjuntPanel);
+    EXPECT_EQ(test::find<QLabel>(tab, "LbCom(1)").text(), "Classification Groups");
+    desk.Conjunt = false;
+    click(tab, "TbPanelLlist(1)");
+    EXPECT_FALSE(tab.switches().EsLlistatConjuntPanel);
+    EXPECT_EQ(test::find<QLabel>(tab, "LbCom(1)").text(), "Classification Individual");
+    // Without a row, and without an entry to show, the switch stays as it is.
+    click(tab, "TbPanelLlist(30)");
+    desk.Conjunt.reset();
+    tab.VISUALITZARPANEL(organizer, 1);
+    desk.Conjunt = false;
+    tab.VISUALITZARPANEL(organizer, std::nullopt);
+    EXPECT_TRUE(tab.switches().EsLlistatConjuntPanel);
+}
+
+TEST_F(TabTest, TheExerciseClockStandsInCellsOfOneDigitWithItsColonCentred) {
+    judge();
+    tab.VISUALITZARPANEL(organizer, 2);
+    menu(3); // Go exercise.
+    after(3s);
+    ASSERT_EQ(clock("LbTime", 4), "0:03");
+    const auto cell = [&](int digit) {
+        return test::find<QLabel>(panel(), QString("LbTime(%1)").arg(digit)).geometry();
+    };
+    for (int digit = 1; digit < 4; ++digit) {
+        EXPECT_EQ(cell(digit).width(), cell(0).width()) << digit;
+        EXPECT_EQ(cell(digit).x(), cell(0).x() + digit * cell(0).width()) << digit;
+    }
+    EXPECT_TRUE(test::find<QLabel>(panel(), "LbTime(1)").alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(test::find<QLabel>(panel(), "LbTime(3)").alignment() & Qt::AlignRight);
+}
+
+TEST_F(TabTest, TheTrainingCountdownRunsOnWhileItsDigitsStandAndAnyKeyStopsItOnceAListHidThem) {
+    pc.settings.set("LlistatCompe/Monitor", 0);
+    tab.VISUALITZARPANEL(organizer, std::nullopt);
+    QTest::keyClick(&panel(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(panel().state().shown, Pane::PnCrono);
+    ASSERT_TRUE(tab.clocks().trainingRuns());
+    for (const Qt::Key key : {Qt::Key_5, Qt::Key_Escape, Qt::Key_F2, Qt::Key_PageDown})
+        EXPECT_TRUE(tab.clocks().trainingRuns()) << (QTest::keyClick(&panel(), key), key);
+    QTest::keyClick(&panel(), Qt::Key_F5); // The list hides the digits.
+    EXPECT_FALSE(tab.clocks().trainingRuns());
+    QTest::keyClick(&panel(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(&panel(), Qt::Key_F5);
+    QTest::keyClick(&panel(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(tab.clocks().trainingRuns());
 }
 
 TEST_F(TabTest, TheCategoryComboOpensOnTheEntrysCategoryAndKeepsTheOneChosen) {

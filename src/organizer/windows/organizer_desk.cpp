@@ -69,6 +69,8 @@ void Form2::connectScoreboard() {
             desk.scored = !m_judging->FrNotes()->marks().TOTAL.isEmpty();
         }
         desk.LbNom = m_judging->PnLocal()->heading();
+        if (m_list->recordCount() > 0)
+            desk.Conjunt = m_list->currentEntry().valueOrNull("Conjunt").toBool();
         return desk;
     };
     m_scoreboard->setEntrySource(entryShown);

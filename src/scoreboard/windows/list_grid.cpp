@@ -91,10 +91,6 @@ void ListGrid::paintEvent(QPaintEvent*) {
             const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, room.width());
             painter.drawText(room, int(each.alignment | Qt::AlignVCenter), shown);
         }
-        if (row == m_marked) {
-            painter.setPen(QPen(m_text, 2));
-            painter.drawRect(QRect(0, y, x, m_rowHeight).adjusted(1, 1, -1, -1));
-        }
     }
 }
 

@@ -9,7 +9,8 @@
 namespace brivol::scoreboard {
 
 /// The list pane's grid `SgClas`: one page of rows held in memory, drawn without a query. The first three
-/// places take their own colours and the followed row is marked.
+/// places take their own colours. The followed row is the one that paging brings into view; it is drawn like
+/// any other.
 class ListGrid : public QWidget {
 public:
     /// What a column shows of its row.

@@ -131,6 +131,9 @@ QColor colourOf(int stored) {
 
 void fit(QLabel& label) {
     label.adjustSize();
+    // A clock's cell keeps its width, whatever its digit or colon.
+    if (const int cell = label.property("cellWidth").toInt(); cell > 0)
+        label.resize(cell, label.height());
     if (label.property("rightAligned").toBool())
         label.move(label.property("rightEdge").toInt() - label.width(), label.y());
 }
@@ -241,18 +244,22 @@ void Panel::placeScorePane() {
     for (const auto& [key, label] : marks)
         placeText(*m_labels[label], m_notes[key]);
     placePicture(*m_labels["ImGo"], m_notes[Go]);
-    const LayoutRow& time1 = m_notes[Time1];
-    placeText(*m_labels["LbTime2(0)"], time1);
-    placeText(*m_labels["LbTime2(1)"], time1);
-    const int goCell = m_labels["LbTime2(1)"]->fontMetrics().horizontalAdvance(u'0') + 4;
-    m_labels["LbTime2(1)"]->move(m_labels["LbTime2(0)"]->x() + goCell, m_labels["LbTime2(0)"]->y());
-    const LayoutRow& time2 = m_notes[Time2];
-    const int cell = QFontMetrics(fontOf(time2, m_labels["LbTime(0)"]->font())).horizontalAdvance(u'0') + 4;
-    for (int digit = 0; digit < 4; ++digit) {
-        QLabel& label = *m_labels[QString("LbTime(%1)").arg(digit)];
-        placeText(label, time2);
-        label.move(label.x() + digit * cell, label.y());
-    }
+    // The clocks stand in cells of one digit's width, side by side: the digits right-aligned in theirs and
+    // the exercise clock's colon centred in its own, so that it reads as a clock in any face.
+    const auto placeCells = [this](const char* prefix, int count, const LayoutRow& row) {
+        QLabel& first = *m_labels[QString("%1(0)").arg(prefix)];
+        const int cell = QFontMetrics(fontOf(row, first.font())).horizontalAdvance(u'0') + 4;
+        for (int digit = 0; digit < count; ++digit) {
+            QLabel& label = *m_labels[QString("%1(%2)").arg(prefix).arg(digit)];
+            label.setProperty("cellWidth", cell);
+            label.setAlignment((count == 4 && digit == 1 ? Qt::AlignHCenter : Qt::AlignRight) |
+                               Qt::AlignVCenter);
+            placeText(label, row);
+            label.move(first.x() + digit * cell, label.y());
+        }
+    };
+    placeCells("LbTime2", 2, m_notes[Time1]);
+    placeCells("LbTime", 4, m_notes[Time2]);
     const char* freeTexts[] = {"LbPredeN", "LbPredeN2", "LbPredeN3", "LbPredeN4"};
     for (int text = 0; text < 4; ++text) {
         if (const std::optional<LayoutRow>& row = m_notes.freeTexts.at(text)) {
@@ -403,6 +410,7 @@ void Panel::receive() {
             lookUpShown();
             if (!scoring::takesMarks(m_station.state())) {
                 chooseCategory(m_categories.size() > 1 ? 1 : 0);
+                emit firstCategoryChosen(m_state.categoryIndex);
                 listKey(int(ListKind::AllAround), false);
             }
             break;

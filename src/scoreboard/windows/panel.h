@@ -97,6 +97,8 @@ signals:
     void trainingWanted(bool on);
     /// The entry of the sequence is back on the score pane, still without a score: her clock is to be shown.
     void sequenceShown();
+    /// The first start opened the lists on this category, which the organizer's combo takes as well.
+    void firstCategoryChosen(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -78,8 +78,6 @@ void Panel::keyPressEvent(QKeyEvent* event) {
                                      m_state.SenseAcces[*apparatusFromNumber(key - Qt::Key_F5 + 1)]) ||
                                     ((key == Qt::Key_F3 || key == Qt::Key_F4) && !m_state.OpcionsSeleccio)))
         return;
-    if (key != Qt::Key_T || !control)
-        emit trainingWanted(false);
     if (m_help && m_help->isVisible()) {
         if (key == Qt::Key_Space)
             m_help->hide();
@@ -161,6 +159,10 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         // The key help: see scoreboard/windows/help.cpp.
         showHelp();
     }
+    // The training countdown runs on while its digits stand, those of a hidden pane too: only once a list
+    // has hidden them does any key but Ctrl+T stop it.
+    if ((key != Qt::Key_T || !control) && m_labels["LbEnt(1)"]->isHidden())
+        emit trainingWanted(false);
     emit shown();
 }
 
@@ -197,7 +199,8 @@ void Panel::stepPassage(Direction direction) {
 
 void Panel::listKey(int listButton, bool paging) {
     m_state.listButton = listButton;
-    for (const char* mark : {"LbExe", "LbJut", "LbEle", "LbPenal", "LbPunts", "LbRan", "LbSalt"})
+    for (const char* mark :
+         {"LbExe", "LbJut", "LbEle", "LbPenal", "LbPunts", "LbRan", "LbSalt", "LbEnt(0)", "LbEnt(1)"})
         m_labels[mark]->hide();
     showPane(Pane::FrNotes);
     if (paging) {

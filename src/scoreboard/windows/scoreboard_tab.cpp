@@ -204,6 +204,10 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
             takeThumbnail();
         });
         connect(m_panel, &Panel::sequenceShown, this, &ScoreboardTab::showSequenceClock);
+        connect(m_panel, &Panel::firstCategoryChosen, this, [this](int index) {
+            m_CbCatePanel->setCurrentIndex(index);
+            m_categoryChosen = true;
+        });
         connect(m_panel, &Panel::trainingWanted, this, [this](bool on) {
             if (on)
                 m_clocks.startTraining(countLength(m_station.settings().text("Pantalla/IntervalCrono")));
@@ -241,14 +245,15 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
         m_panel->TxNum = QString::number(*Num);
         m_panel->BtNumTag = apparatus;
     }
+    // Whoever shows an entry, an accepted score or the menu, has the lists follow the kind of the list's row.
+    if (Num)
+        followKind();
     send({Num ? Word::Score : Word::Empty});
-    followKind(Num);
 }
 
-void ScoreboardTab::followKind(std::optional<int> Num) {
-    if (Num && m_panel && m_panel->state().NumGimnasta == *Num) {
-        // The lists follow the entry shown: groups for a group.
-        m_switches.EsLlistatConjuntPanel = m_panel->state().ConjuntGimnasta;
+void ScoreboardTab::followKind() {
+    if (const std::optional<bool> Conjunt = m_entry().Conjunt) {
+        m_switches.EsLlistatConjuntPanel = *Conjunt;
         showSwitches();
     }
 }

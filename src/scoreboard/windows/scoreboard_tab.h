@@ -14,10 +14,11 @@ namespace brivol::scoreboard {
 
 /// What the organizer's judging desk shows, as the score pane's button and the sequence read it.
 struct DeskEntry {
-    std::optional<int> Num; ///< In the number box, or else of the list's current row.
-    int Aparell = 0;        ///< Of the sheet on the desk, when it is `Num`'s; 0 for none.
-    bool scored = false;    ///< The desk's total box holds a score.
-    QString LbNom;          ///< The desk's heading, dorsal first: "12   Ana Puig".
+    std::optional<int> Num;      ///< In the number box, or else of the list's current row.
+    int Aparell = 0;             ///< Of the sheet on the desk, when it is `Num`'s; 0 for none.
+    bool scored = false;         ///< The desk's total box holds a score.
+    QString LbNom;               ///< The desk's heading, dorsal first: "12   Ana Puig".
+    std::optional<bool> Conjunt; ///< The organizer list's current row is a group; nothing without a row.
 };
 
 /// The organizer's scoreboard tab: the thumbnail `ImPanel`, the lists, the podium, paging, categories, the
@@ -71,9 +72,8 @@ private:
     void showSwitches();
     void releaseRotation();
     void takeThumbnail();
-    /// The lists show groups after a group has been shown on the score pane, and individuals after one of
-    /// them.
-    void followKind(std::optional<int> Num);
+    /// The lists show groups while the organizer list's current row is a group, and individuals otherwise.
+    void followKind();
     void addClockControls(QToolBar* steps, QToolBar* clocks);
     /// The score pane with the entry `Num`, or the desk's; a sequence that the desk has left behind ends.
     void showEntry(std::optional<int> Num = {});

@@ -92,8 +92,8 @@ void ScoreboardTab::showEntry(std::optional<int> Num) {
         m_panel->TxNum = QString::number(*Num);
         m_panel->BtNumTag = Num == desk.Num ? desk.Aparell : 0;
     }
+    followKind();
     send({Word::Score});
-    followKind(Num);
 }
 
 void ScoreboardTab::BtActiu() {
