@@ -439,10 +439,15 @@ TEST_F(TabTest, ItOffersTheListsOfTheApparatusServedAndThoseThatTheOptionsAllow)
     options.SenseAcces[Pilota] = true;
     options.denied = {Permission::ListOptions};
     tab.applyOptions(options);
+    QList<QImage> pictures;
     for (int button = 4; button <= 11; ++button) {
         const QString name = QString("TbPanelLlist(%1)").arg(button);
         EXPECT_EQ(test::find<QToolButton>(tab, name).isEnabled(), button != 4 && button != 5 && button != 8)
             << name.toStdString();
+        // Each list by a picture of its own, the apparatus by theirs.
+        const QImage picture = test::find<QToolButton>(tab, name).icon().pixmap(22).toImage();
+        EXPECT_FALSE(picture.isNull() || pictures.contains(picture)) << name.toStdString();
+        pictures << picture;
     }
 }
 

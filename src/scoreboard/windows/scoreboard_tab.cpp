@@ -90,13 +90,17 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
         {5, Text::BallClassificationCommand},       {6, Text::ClubsClassificationCommand},
         {7, Text::RibbonClassificationCommand},     {8, Text::FreeHandsClassificationCommand}};
     for (const auto& [button, caption] : listButtons) {
-        addListButton(lists, QString("TbPanelLlist(%1)").arg(button + 3), withoutAccessKey(t(caption)),
-                      button == 2   ? "user-group-properties"
-                      : button == 1 ? "user-identity"
-                                    : "view-sort-descending",
-                      [this, button] {
-                          send({Word::List, button});
-                      });
+        QToolButton* list =
+            addListButton(lists, QString("TbPanelLlist(%1)").arg(button + 3), withoutAccessKey(t(caption)),
+                          button == 2   ? "user-group-properties"
+                          : button == 1 ? "user-identity"
+                                        : "",
+                          [this, button] {
+                              send({Word::List, button});
+                          });
+        // Each apparatus by its picture, as on the classification tab beside it.
+        if (const std::optional<Apparatus> apparatus = apparatusOfListButton(button))
+            list->setIcon(ui::apparatusIcon(*apparatus));
     }
     addListButton(switches, "TbPanelLlist(13)", t(Text::BlackScreen), "video-display",
                   [this] { send({Word::Media}); });
