@@ -2,6 +2,7 @@
 
 #include "ranking/ranks.h"
 #include "scoreboard/layout_store.h"
+#include "scoreboard/windows/list_grid.h"
 #include "scoreboard/windows/monitors.h"
 #include "scoreboard/windows/scoreboard_tab.h"
 #include "support/windows/window_test.h"
@@ -390,6 +391,27 @@ TEST_F(TabTest, TheListsFollowTheKindOfTheOrganizerListsRowWhenAnEntryIsShown) {
     desk.Conjunt = false;
     tab.VISUALITZARPANEL(organizer, std::nullopt);
     EXPECT_TRUE(tab.switches().EsLlistatConjuntPanel);
+}
+
+TEST_F(TabTest, AScoreShownWhileTheHallShowsAListKeepsTheListOnTheEntrysCategoryAndRow) {
+    tab.VISUALITZARPANEL(organizer, std::nullopt);
+    auto& categories = test::find<QComboBox>(tab, "CbCatePanel");
+    categories.setCurrentIndex(categories.findText("Senior"));
+    emit categories.activated(categories.currentIndex());
+    ASSERT_THAT(listed(), ElementsAre("1.- Nora"));
+
+    tab.VISUALITZARPANEL(organizer, 5); // Eva's score, of the juniors.
+    EXPECT_EQ(panel().state().shown, Pane::FrNotes);
+    EXPECT_EQ(panel().state().NumGimnasta, 5);
+    EXPECT_EQ(panel().caption("LbCate"), "Junior");
+    ASSERT_EQ(listed().value(4), "5.- Eva");
+    EXPECT_EQ(static_cast<ListGrid&>(test::find<QWidget>(panel(), "SgClas")).marked(), 4);
+    // Without an entry to show, nothing changes; the score pane's button shows hers.
+    tab.VISUALITZARPANEL(organizer, std::nullopt);
+    EXPECT_EQ(panel().state().shown, Pane::FrNotes);
+    click(tab, "TbPanelLlist(1)");
+    EXPECT_EQ(panel().state().shown, Pane::PnLocal);
+    EXPECT_EQ(panel().caption("LbNom"), "5  Eva");
 }
 
 TEST_F(TabTest, TheExerciseClockStandsInCellsOfOneDigitWithItsColonCentred) {

@@ -200,6 +200,9 @@ void ScoreboardTab::releaseSwitches() {
 }
 
 void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num, int apparatus) {
+    // Shown already, with no entry to show: nothing changes.
+    if (m_panel && !Num)
+        return;
     if (!m_panel) {
         m_panel = new Panel(m_station, m_clocks, m_switches, m_pictures);
         m_panel->SgGim = [this] { return m_entry().Num; };
@@ -248,11 +251,12 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
     if (Num) {
         m_panel->TxNum = QString::number(*Num);
         m_panel->BtNumTag = apparatus;
-    }
-    // Whoever shows an entry, an accepted score or the menu, has the lists follow the kind of the list's row.
-    if (Num)
+        // Whoever shows an entry, an accepted score or the menu, has the lists follow the kind of the list's
+        // row.
         followKind();
-    send({Num ? Word::Score : Word::Empty});
+    }
+    // An empty mailbox: the score pane shows the entry, and a list stays, on her category and her row.
+    send({Word::Empty});
 }
 
 void ScoreboardTab::followKind() {
