@@ -15,15 +15,18 @@ void fetchCell(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
-RawFile::RawFile(BenchComputer& pc) {
+RawFile::RawFile(BenchComputer& pc) : RawFile(pc, pc.competition()) {}
+
+RawFile::RawFile(BenchComputer& pc, Database& file) {
     const QByteArray key = pc.settings.databasePassword().toUtf8();
-    sqlite3_open_v2(qUtf8Printable(pc.competition().path()), &m_handle,
-                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(qUtf8Printable(file.path()), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     sqlite3_key(m_handle, key.constData(), int(key.size()));
-    // The same cache as the layer gives the file.
+    // The same cache and the same commits as the layer gives the file.
     const QByteArray setUp =
         "PRAGMA cipher_compatibility = 3; PRAGMA temp_store = MEMORY; PRAGMA cache_size = " +
-        QByteArray::number(pc.competition().queryValue("PRAGMA cache_size").toInt64());
+        QByteArray::number(file.queryValue("PRAGMA cache_size").toInt64()) +
+        "; PRAGMA synchronous = " + QByteArray::number(file.queryValue("PRAGMA synchronous").toInt64());
     execute(setUp.constData());
 }
 

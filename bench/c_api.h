@@ -10,7 +10,10 @@ namespace brivol::bench {
 
 class RawFile {
 public:
+    /// The competition of `pc`.
     explicit RawFile(BenchComputer& pc);
+    /// `file`, with its cache, its password and its synced commits as the layer gives them.
+    RawFile(BenchComputer& pc, Database& file);
     RawFile(const RawFile&) = delete;
     RawFile& operator=(const RawFile&) = delete;
     ~RawFile();

@@ -1,4 +1,5 @@
 #include "bench_computer.h"
+#include "c_api.h"
 
 #include "common/text.h"
 #include "data/stores.h"
@@ -261,6 +262,28 @@ void RenameCategory(benchmark::State& run) {
         general.queryValue("SELECT COUNT(*) FROM Gimnasta WHERE Categoria LIKE 'Junior%'").toDouble();
 }
 BENCHMARK(RenameCategory)->Apply(usualAndLargeLists);
+
+/// The rename's floor: the one statement that rewrites the gymnasts who hold the category, in one bare
+/// transaction through the engine alone. A gymnast's photo is in her row, so each one with a photo is written
+/// again whole.
+void RenameCategoryFloor(benchmark::State& run) {
+    GeneralLists lists(run);
+    RawFile file(lists.pc, lists.pc.station.general());
+    sqlite3_stmt* update = file.prepare("UPDATE Gimnasta SET Categoria = ?1 WHERE Categoria = ?2");
+    int step = 0;
+    for (auto _ : run) {
+        const bool forth = step++ % 2 == 0;
+        file.execute("BEGIN IMMEDIATE");
+        sqlite3_bind_text(update, 1, forth ? "Juniors" : "Junior", -1, SQLITE_STATIC);
+        sqlite3_bind_text(update, 2, forth ? "Junior" : "Juniors", -1, SQLITE_STATIC);
+        if (sqlite3_step(update) != SQLITE_DONE)
+            run.SkipWithError(sqlite3_errmsg(file.handle()));
+        sqlite3_reset(update);
+        file.execute("COMMIT");
+    }
+    sqlite3_finalize(update);
+}
+BENCHMARK(RenameCategoryFloor)->Apply(usualAndLargeLists);
 
 void CloseListsWindow(benchmark::State& run) {
     GeneralLists lists(run);
