@@ -319,5 +319,47 @@ TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
     window.close();
 }
 
+TEST_F(ListsWindow, ACommandSeesTheCellBeingTypedOrIsStoppedByItsRefusal) {
+    general.insert("Categoria", {{"Categoria", "Senior"}, {"Rit", true}, {"DesCor", "0"}, {"DesCorI", "1"}});
+    general.insert("Federacio", {{"Federacio", "Catalana"}, {"abre", "FCG"}});
+    general.insert("Federacio", {{"Federacio", "Valenciana"}, {"abre", "FGCV"}});
+    Form7 window(desktop);
+    int printed = 0;
+    QObject::connect(&window, &Form7::printRequested, [&] { ++printed; });
+    window.show();
+    processEvents();
+    window.showList(ListKind::CategoriesGim);
+    ui::Grid& grid = window.grid();
+    grid.moveTo(
+        grid.rowOf(general.queryValue("SELECT RowKey FROM Categoria WHERE Categoria = 'Senior'").toInt64()),
+        1);
+    grid.setFocus();
+    type(window, "Seniors");
+    ASSERT_TRUE(grid.isEditing());
+    modals.expect("CatConju", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Category SENIORS");
+        click(dialog, "BtAcord");
+    });
+    trigger(window, "TbLlistat(20)");
+    EXPECT_EQ(shownRows(general, "SELECT COUNT(*) FROM Categoria WHERE Categoria = 'Seniors'"), "1");
+
+    // A deletion drops what is typed, unchecked.
+    type(window, "Junior");
+    pc.prompts.answer(Answer::No);
+    trigger(window, "MnuEditarEsborrar");
+    EXPECT_EQ(pc.prompts.take().size(), 1) << "only the question of the deletion";
+    press(window, Qt::Key_Escape);
+
+    // An abbreviation that another federation has is refused, and the command with it.
+    window.showList(ListKind::Federacions);
+    grid.moveTo(grid.rowOf(general.queryValue("SELECT RowKey FROM Federacio WHERE abre = 'FCG'").toInt64()),
+                3);
+    type(window, "FGCV");
+    trigger(window, "MnuLlistatsImprimir");
+    EXPECT_TRUE(pc.prompts.takeText().contains("with the federative initials FGCV."));
+    EXPECT_EQ(printed, 0);
+    window.close();
+}
+
 } // namespace
 } // namespace brivol::lists

@@ -98,8 +98,9 @@ void Form7::makeMenus(QLayout* layout) {
     ui::addCommand(
         MnuEditar, "MnuEditarAfegir", {}, [this] { add(); }, Qt::CTRL | Qt::Key_A);
     ui::addCommand(MnuEditar, "MnuEditarModificar", {}, [this] { openCard(0); });
-    ui::addCommand(
-        MnuEditar, "MnuEditarEsborrar", {}, [this] { remove(); }, Qt::CTRL | Qt::Key_E);
+    // A deletion drops what is being typed in the row rather than check it.
+    connect(ui::addCommand(MnuEditar, "MnuEditarEsborrar", {}, {}, Qt::CTRL | Qt::Key_E), &QAction::triggered,
+            this, &Form7::remove);
     MnuEditar->addSeparator();
     ui::addCommand(
         MnuEditar, "MnuEditarOrder", {}, [this] { OrdenarLlistat(); }, Qt::Key_F5);
@@ -110,7 +111,8 @@ void Form7::makeMenus(QLayout* layout) {
     MnuEines = ui::addMenu(bar, "MnuEines", text(ToolsMenu));
     ui::addCommand(MnuEines, "MnuEinesGim", {})->setEnabled(false);
     ui::addCommand(MnuEines, "MnuEinesAparells", {}, [this] { askApparatus(); });
-    ui::addCommand(MnuEines, "MnuEinesCrear", {}, [this] { openGroups(); });
+    // A group is made of the name being typed, before the new category would ask for its apparatus.
+    connect(ui::addCommand(MnuEines, "MnuEinesCrear", {}), &QAction::triggered, this, &Form7::openGroups);
     // Enrolment, the category control and the substitution come with the enrolment.
     ui::addCommand(MnuEines, "MnuEinesCanvi", {})->setEnabled(false);
     ui::addCommand(MnuEines, "MnuEinesSubs", {})->setEnabled(false);
@@ -126,13 +128,14 @@ void Form7::makeToolBar() {
     }
     TbLlistat->addButton(10, ui::icon("list-add"), {}, [this] { add(); });
     TbLlistat->addButton(11, ui::icon("document-edit"), {}, [this] { openCard(0); });
-    TbLlistat->addButton(12, ui::icon("edit-delete"), {}, [this] { remove(); });
+    connect(TbLlistat->addButton(12, ui::icon("edit-delete"), {}), &QAction::triggered, this, &Form7::remove);
     TbLlistat->addButton(14, ui::icon("view-sort-ascending"), {}, [this] { OrdenarLlistat(); });
     TbLlistat->addButton(16, ui::icon("edit-select-none"), {}, [this] { markAll(); });
     TbLlistat->addButton(17, ui::icon("edit-select"), {}, [this] { toggleMark(); });
     TbLlistat->addButton(19, ui::icon("contact-new"), {})->setEnabled(false);
     TbLlistat->addButton(20, ui::icon("games-config-options"), {}, [this] { askApparatus(); });
-    TbLlistat->addButton(21, ui::icon("folder-new"), {}, [this] { openGroups(); });
+    connect(TbLlistat->addButton(21, ui::icon("folder-new"), {}), &QAction::triggered, this,
+            &Form7::openGroups);
     TbLlistat->addButton(23, ui::icon("document-print"), {}, [this] { print(); });
     TbLlistat->addButton(25, ui::icon("application-exit"), {}, [this] { close(); });
 }

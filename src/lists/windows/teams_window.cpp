@@ -22,8 +22,10 @@ FitxesEquips::FitxesEquips(ui::Desktop& desktop, qint64 code, const QString& Clu
       SgGrup(new ui::Grid(station().prompts(), station().locale())) {
     setWindowTitle(Club.toUpper());
     TbGrup->addButton(1, ui::icon("document-new"), text(NewMasculine) + ' ' + text(Team), [this] { add(); });
-    TbGrup->addButton(2, ui::icon("edit-delete"), withoutAccessKey(text(DeleteButton)) + ' ' + text(Team),
-                      [this] { remove(); });
+    // A deletion drops what is being typed rather than check it.
+    connect(TbGrup->addButton(2, ui::icon("edit-delete"),
+                              withoutAccessKey(text(DeleteButton)) + ' ' + text(Team)),
+            &QAction::triggered, this, &FitxesEquips::remove);
     TbGrup->addButton(4, ui::icon("go-previous"), text(ExitCommand), [this] { close(); });
 
     SgGrup->setObjectName("SgGrup");

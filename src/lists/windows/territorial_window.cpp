@@ -82,8 +82,10 @@ QWidget* Territorial::makeHeader() {
 
     TbEntrena->addButton(1, ui::icon("document-new"), text(NewFeminine) + ' ' + text(Federation),
                          [this] { add(); });
-    TbEntrena->addButton(2, ui::icon("edit-cut"),
-                         withoutAccessKey(text(DeleteButton)) + ' ' + text(Federation), [this] { remove(); });
+    // A deletion drops what is being typed rather than check it.
+    connect(TbEntrena->addButton(2, ui::icon("edit-cut"),
+                                 withoutAccessKey(text(DeleteButton)) + ' ' + text(Federation)),
+            &QAction::triggered, this, &Territorial::remove);
     TbEntrena->addButton(4, ui::icon("document-print"), {}, [this] { print(); });
     TbEntrena->addButton(6, ui::icon("go-previous"), text(ExitCommand), [this] { close(); });
 

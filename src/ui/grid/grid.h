@@ -2,6 +2,7 @@
 
 #include "common/prompts.h"
 #include "ui/grid/grid_model.h"
+#include "ui/pending_input.h"
 
 #include <QTableView>
 
@@ -25,8 +26,11 @@ enum class GridMode {
 ///     grid->load(rows);
 ///
 /// What is typed goes into the row buffer when its cell is left, and to `hooks.storeRow` when the row is
-/// left or the focus goes to another control. Shortcuts, tool buttons and closing take no focus: call
-/// commitRow() before they act. A prompt or another window leaves a half-typed cell as it is.
+/// left or the focus goes to another control. Shortcuts, tool buttons and closing take no focus, but the
+/// kit's buttons and commands validate the pending input first (ui/pending_input.h), which commits the cell
+/// being typed; call commitRow() before a command that needs the row stored. A command that drops what is
+/// typed, such as a deletion, is connected without that validation. A prompt or another window leaves a
+/// half-typed cell as it is.
 ///
 /// Typing replaces a cell; F2 or a double click edits it; Delete empties it. Enter and Tab go to the next
 /// editable cell and on into the next row (back with Shift); where there is none, Tab leaves the grid.
@@ -39,7 +43,7 @@ enum class GridMode {
 ///
 /// Columns are hidden and sized, and headers and fonts set, as in any QTableView; its selection model and
 /// its editors are not used.
-class Grid : public QTableView {
+class Grid : public QTableView, public PendingInput {
     Q_OBJECT
 
 public:
@@ -130,6 +134,8 @@ public:
     bool commitCell();
     /// Commits the cell and stores the row, which stays current. True when nothing is left to store.
     bool commitRow();
+    /// Commits the cell being typed, so that a command sees its value; false when it is refused.
+    bool validatePending() override { return commitCell(); }
     void cancelCell();
     void cancelRow();
     /// Opens the drop-down list of the current cell, if it has one and may be changed.
