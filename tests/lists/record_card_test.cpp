@@ -4,6 +4,7 @@
 #include "lists/windows/record_card.h"
 #include "support/shown_rows.h"
 #include "support/windows/window_test.h"
+#include "ui/units.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,6 +77,36 @@ TEST_F(RecordCards, FollowTheKeyboardChainAndMarkTheLabelOfTheBoxTypedIn) {
     card.close();
 }
 
+TEST_F(RecordCards, OfferClubsBesideTheirFederationInADropDownAsWideAsBoth) {
+    const QString longName = "Club Rítmica Sant Boi de Llobregat";
+    general.insert("Club", {{"Licencia", 3}, {"Club", longName}, {"Fed", "ESP"}, {"Rit", true}, {"Selec", true}});
+    GeneralList list = startList(ListKind::Gimnastes, Language::English);
+    RecordCard card(desktop, list, none, vidal);
+    card.show();
+    processEvents();
+    auto& clubs = find<QComboBox>(card, "CbClub");
+    EXPECT_EQ(clubs.currentText(), "O'Neill") << "the box shows the club alone";
+    clubs.showPopup();
+    EXPECT_GE(clubs.view()->window()->width(), ui::pixelsFromTwips(2150 + 800));
+    EXPECT_EQ(clubs.view()->model()->index(clubs.findText(longName), 1).data().toString(), "ESP");
+    clubs.hidePopup();
+
+    choose(card, "CbClub", longName);
+    EXPECT_EQ(clubs.currentText(), longName);
+    EXPECT_EQ(clubs.lineEdit()->cursorPosition(), 0) << "shown from its start";
+    EXPECT_EQ(textOf(card, "TxFitxa(8)"), "ESP");
+    // Typing a club's name fills its federation too; a name of no club leaves none.
+    clubs.lineEdit()->clear();
+    type(card, "reus");
+    EXPECT_EQ(textOf(card, "TxFitxa(8)"), "");
+    clubs.lineEdit()->clear();
+    type(card, "o'neill");
+    EXPECT_EQ(textOf(card, "TxFitxa(8)"), "FCG");
+    click(card, "BtGravar");
+    EXPECT_EQ(shown("SELECT Club, Fed FROM Gimnasta WHERE licencia = 1"), "O'Neill|FCG");
+    card.close();
+}
+
 TEST_F(RecordCards, KeepTheCountsOfTheSelectionAsTheyAddAndTakeAway) {
     Form7 window(desktop);
     window.show();
@@ -84,7 +115,7 @@ TEST_F(RecordCards, KeepTheCountsOfTheSelectionAsTheyAddAndTakeAway) {
     EXPECT_EQ(find<QLabel>(window, "LbSelecNum").text(), "1");
     modals.expect("FitxesGim", [](QWidget& card) {
         click(card, "BtNou");
-        EXPECT_EQ(find<QComboBox>(card, "CbClub").currentText().section("  ", 0, 0), "O'Neill")
+        EXPECT_EQ(find<QComboBox>(card, "CbClub").currentText(), "O'Neill")
             << "New carries the club over";
         fill(card, "TxFitxa(1)", "Pia");
         fill(card, "TxFitxa(2)", "Bosch");

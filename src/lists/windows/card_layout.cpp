@@ -10,9 +10,14 @@ BoxLayout box(const char* field, std::vector<Text> caption, BoxKind kind = BoxKi
     return {field, std::move(caption), kind, maxLength};
 }
 
-/// A box whose pick list also fills the box of the abbreviation, if `fills` names one.
-BoxLayout choice(const char* field, std::vector<Text> caption, PickList list, const char* fills = "") {
-    return {field, std::move(caption), BoxKind::Choice, 255, list, fills};
+BoxLayout choice(const char* field, std::vector<Text> caption, PickList list) {
+    return {field, std::move(caption), BoxKind::Choice, 255, list};
+}
+
+/// A pick list of names beside their abbreviations, 800 twips wide, which fills the box `fills`.
+BoxLayout choiceWithAbbreviation(const char* field, std::vector<Text> caption, PickList list, const char* fills,
+                                 int nameWidth) {
+    return {field, std::move(caption), BoxKind::Choice, 255, list, fills, {nameWidth, 800}};
 }
 
 // A person's code, name, federation licence, identity document and date of birth.
@@ -40,13 +45,18 @@ const std::vector<BoxLayout> twoTelephonesAndFax{box("telefon1", {FirstMasculine
                                                  box("telefon2", {SecondMasculine, Telephone}),
                                                  box("Fax", {Text::Fax})};
 
-std::vector<BoxLayout> joined(std::initializer_list<std::vector<BoxLayout>> parts,
-                              std::span<const QPoint> places) {
+/// The boxes in the order of the keyboard, at their places. The text boxes and the labels are numbered in
+/// that order too, unless `numbers` or `labels` say otherwise.
+std::vector<BoxLayout> joined(std::initializer_list<std::vector<BoxLayout>> parts, std::span<const QPoint> places,
+                              std::span<const int> numbers = {}, std::span<const int> labels = {}) {
     std::vector<BoxLayout> boxes;
     for (const std::vector<BoxLayout>& part : parts)
         boxes.insert(boxes.end(), part.begin(), part.end());
-    for (std::size_t index = 0; index < boxes.size(); ++index)
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
         boxes[index].at = places[index];
+        boxes[index].number = numbers.empty() ? int(index) : numbers[index];
+        boxes[index].label = labels.empty() ? int(index) : labels[index];
+    }
     return boxes;
 }
 
@@ -67,34 +77,44 @@ const QPoint clubPlaces[] = {{1440, 360},  {2790, 360},  {6000, 360},  {7500, 36
                              {1440, 2520}, {2760, 2520}, {5880, 2520}, {7560, 2520}, {1440, 3240},
                              {3120, 3240}, {6360, 3240}};
 
+// The gymnast's federation box follows the club's, and its label those of the two categories.
+const int gymnastNumbers[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 8, 10, 11, 12, 13, 14, 15, 16};
+// The judge's federation box has no label.
+const int judgeLabels[] = {0, 1, 2, 3, 4, 5, 6, 7, -1, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+// A club's two abbreviations are numbered after their pick lists, and their labels are not numbered.
+const int clubNumbers[] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+const int clubLabels[] = {0, 1, 2, 3, 4, -1, 5, -1, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+
 const std::vector<BoxLayout> gymnastBoxes =
     joined({personHead(255, "DNI"),
             {choice("Categoria", {First, Category}, PickList::GymnastCategories),
              choice("Categoria2", {Second, Category}, PickList::GymnastCategories),
-             choice("Club", {Team}, PickList::Clubs, "Fed"), box("Fed", {Federation}, BoxKind::Shown, 4)},
+             choiceWithAbbreviation("Club", {Team}, PickList::Clubs, "Fed", 2150),
+             box("Fed", {Federation}, BoxKind::Shown, 4)},
             contact(oneTelephone)},
-           gymnastPlaces);
+           gymnastPlaces, gymnastNumbers);
 const std::vector<BoxLayout> judgeBoxes = joined(
     {personHead(9, "Nif"),
      {choice("Categoria", {Category}, PickList::JudgeCategories),
-      choice("Federacio", {Federation}, PickList::AllFederations, "Fed"), box("Fed", {}, BoxKind::Shown, 4)},
+      choiceWithAbbreviation("Federacio", {Federation}, PickList::AllFederations, "Fed", 1700), box("Fed", {}, BoxKind::Shown, 4)},
      contact(twoTelephonesAndFax)},
-    judgePlaces);
+    judgePlaces, {}, judgeLabels);
 const std::vector<BoxLayout> coachBoxes =
     joined({personHead(255, "DNI"),
             {choice("Categoria", {Category}, PickList::CoachCategories),
-             choice("Club", {Team}, PickList::Clubs, "Fed"), box("Fed", {Federation}, BoxKind::Shown, 4)},
+             choiceWithAbbreviation("Club", {Team}, PickList::Clubs, "Fed", 1700),
+             box("Fed", {Federation}, BoxKind::Shown, 4)},
             contact(oneTelephone)},
            coachPlaces);
 const std::vector<BoxLayout> clubBoxes =
     joined({{box("licencia", {Code}, BoxKind::Code, 8), box("Club", {NameLabel}),
              box("LicenciaFed", {Licence}, BoxKind::Text, 9), box("NIF", {TaxNumber}, BoxKind::Text, 9),
-             choice("Federacio", {Federation}, PickList::Federations, "Fed"),
+             choiceWithAbbreviation("Federacio", {Federation}, PickList::Federations, "Fed", 1700),
              box("Fed", {Initials}, BoxKind::Shown, 4),
-             choice("Territorial", {Text::Territorial}, PickList::Federations, "Ter"),
+             choiceWithAbbreviation("Territorial", {Text::Territorial}, PickList::Federations, "Ter", 1700),
              box("Ter", {Initials}, BoxKind::Shown, 4)},
             contact(twoTelephonesAndFax)},
-           clubPlaces);
+           clubPlaces, clubNumbers, clubLabels);
 
 } // namespace
 
@@ -124,8 +144,9 @@ Text titleOf(CardKind card) {
 
 bool refusesApostrophe(CardKind card, const QString& field) {
     const auto& boxes = boxesOf(card);
-    const int position = int(std::ranges::find(boxes, field, &BoxLayout::field) - boxes.begin());
-    return position >= 1 && position <= (card == CardKind::Club ? 3 : 4);
+    const auto box = std::ranges::find(boxes, field, &BoxLayout::field);
+    return box != boxes.end() && box->kind == BoxKind::Text && box->number >= 1 &&
+           box->number <= (card == CardKind::Club ? 3 : 4);
 }
 
 } // namespace brivol::lists

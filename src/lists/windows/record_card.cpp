@@ -1,4 +1,5 @@
 #include "lists/windows/record_card.h"
+#include "common/names.h"
 #include "common/text.h"
 
 #include "lists/windows/card_layout.h"
@@ -13,12 +14,80 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace brivol::lists {
+namespace {
+
+/// A pick list of names beside their abbreviations: its drop-down is at least as wide as both columns,
+/// whatever the box's width, and the box shows the name alone.
+void showTwoColumns(QComboBox& combo, const std::array<int, 2>& twips) {
+    combo.setModel(new QStandardItemModel(0, 2, &combo));
+    auto* view = new QTableView;
+    combo.setView(view);
+    combo.setModelColumn(0);
+    combo.setItemDelegate(new QStyledItemDelegate(&combo));
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    const int nameWidth = ui::pixelsFromTwips(twips[0]);
+    const int abbreviationWidth = ui::pixelsFromTwips(twips[1]);
+    // The names take what the drop-down has beyond the two widths.
+    view->horizontalHeader()->setMinimumSectionSize(1);
+    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    view->setColumnWidth(1, abbreviationWidth);
+    // The drop-down takes the width of its box, which its least width overrides.
+    view->window()->setMinimumWidth(nameWidth + abbreviationWidth +
+                                    view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth());
+}
+
+/// Adds the rows of a pick list; an abbreviation is drawn grey on white.
+void fill(QComboBox& combo, const std::vector<QStringList>& rows) {
+    auto* model = qobject_cast<QStandardItemModel*>(combo.model());
+    const bool twoColumns = model && model->columnCount() > 1;
+    for (const QStringList& row : rows) {
+        if (!twoColumns) {
+            combo.addItem(row.value(0));
+            continue;
+        }
+        auto* abbreviation = new QStandardItem(row.value(1));
+        abbreviation->setForeground(QColor(128, 128, 128));
+        abbreviation->setBackground(Qt::white);
+        model->appendRow({new QStandardItem(row.value(0)), abbreviation});
+    }
+}
+
+/// The row of a pick list that `name` names, in any case; nothing when it names none.
+const QStringList* rowNamed(const std::vector<QStringList>& rows, const QString& name) {
+    const auto found =
+        std::ranges::find_if(rows, [&](const QStringList& row) { return sameName(row.value(0), name.trimmed()); });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+QString abbreviationOf(const std::vector<QStringList>& rows, const QString& name) {
+    const QStringList* row = rowNamed(rows, name);
+    return row ? row->value(1) : QString();
+}
+
+/// Shows the start of a box's text, which a choice or a long text leaves scrolled to its end.
+void showStart(QComboBox& combo) {
+    combo.lineEdit()->setCursorPosition(0);
+}
+
+} // namespace
 
 using enum Text;
 
@@ -80,10 +149,9 @@ void RecordCard::build() {
     layout->addWidget(ImFoto, 0, 0, Qt::AlignTop);
     auto* lines = new QVBoxLayout;
     std::map<int, std::vector<std::pair<int, QLayout*>>> byTop;
-    int index = 0;
     for (const BoxLayout& boxLayout : boxesOf(m_card)) {
         auto* box = new Box{boxLayout};
-        const QString name = ui::indexedName("TxFitxa", index);
+        const QString name = ui::indexedName("TxFitxa", boxLayout.number);
         switch (boxLayout.kind) {
         case BoxKind::Date:
             box->date = new ui::DateBox("ScDataNeix", station());
@@ -99,10 +167,20 @@ void RecordCard::build() {
             box->combo->setEditable(true);
             box->combo->setInsertPolicy(QComboBox::NoInsert);
             box->combo->lineEdit()->setMaxLength(boxLayout.maxLength);
+            if (boxLayout.columnWidths[0] > 0)
+                showTwoColumns(*box->combo, boxLayout.columnWidths);
             connect(box->combo, &QComboBox::editTextChanged, this, &RecordCard::fieldEdited);
+            if (*boxLayout.fills) {
+                // Typing a name fills its abbreviation, as choosing its row does.
+                connect(box->combo, &QComboBox::editTextChanged, this, [this, box](const QString& typed) {
+                    if (!m_loading)
+                        setBoxText(box->layout.fills, abbreviationOf(box->rows, typed));
+                });
+            }
             connect(box->combo, &QComboBox::activated, this, [this, box](int row) {
                 if (*box->layout.fills && row >= 0 && row < int(box->rows.size()))
                     setBoxText(box->layout.fills, box->rows[row].value(1));
+                showStart(*box->combo);
             });
             box->widget = box->combo;
             break;
@@ -130,7 +208,9 @@ void RecordCard::build() {
             box->widget = edit;
         }
         }
-        box->label = ui::makeLabel(ui::indexedName("LbFitxa", index), {}, box->widget);
+        box->label =
+            ui::makeLabel(boxLayout.label >= 0 ? ui::indexedName("LbFitxa", boxLayout.label) : QString(), {},
+                          box->widget);
         box->label->installEventFilter(this);
         box->widget->installEventFilter(this);
         if (box->combo)
@@ -141,7 +221,6 @@ void RecordCard::build() {
         field->addWidget(box->widget);
         byTop[boxLayout.at.y()].emplace_back(boxLayout.at.x(), field);
         m_boxes.push_back(box);
-        ++index;
     }
     // Each line keeps the widths between its boxes' left edges.
     const int right = sizeOf(m_card).width() - 120;
@@ -212,6 +291,8 @@ bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
         QFont font = box.label->font();
         font.setUnderline(focused);
         box.label->setFont(font);
+        if (box.combo && !focused)
+            showStart(*box.combo);
         return false;
     }
     case QEvent::KeyPress: return keyInBox(box, static_cast<QKeyEvent&>(*event));
@@ -292,9 +373,7 @@ void RecordCard::fillChoices() {
             box->rows = readPickList(station().general(), *box->layout.choice, m_TextCap);
             const QScopedValueRollback loading(m_loading, true);
             box->combo->clear();
-            for (const QStringList& row : box->rows)
-                box->combo->addItem(row.size() > 1 && !row[1].isEmpty() ? row[0] + "  ·  " + row[1] : row[0],
-                                    row[0]);
+            fill(*box->combo, box->rows);
             // Nothing is chosen until a record or the user chooses it.
             box->combo->setCurrentIndex(-1);
             box->combo->setEditText({});
@@ -376,13 +455,12 @@ QString RecordCard::boxText(const QString& field) const {
         const QString shown = box->combo  ? box->combo->currentText()
                               : box->edit ? box->edit->text()
                                           : box->date->text();
-        // The rows of a pick list show their abbreviation beside the name.
-        if (box->combo) {
-            const int row = box->combo->findText(shown);
-            const QString value = row >= 0 ? box->combo->itemData(row).toString() : shown;
-            return value == m_TextCap ? QString() : value.trimmed();
-        }
-        return shown.trimmed();
+        if (!box->combo)
+            return shown.trimmed();
+        // A value of the pick list typed in other capitals is stored as listed; "(None)" as no value.
+        const QStringList* row = rowNamed(box->rows, shown);
+        const QString value = row ? row->value(0) : shown.trimmed();
+        return sameName(value, m_TextCap) ? QString() : value;
     }
     return {};
 }
@@ -392,11 +470,12 @@ void RecordCard::setBoxText(const QString& field, const QString& value) {
         if (box->layout.field != field)
             continue;
         if (box->combo) {
-            const int row = box->combo->findData(value);
+            const int row = box->combo->findText(value);
             if (row >= 0)
                 box->combo->setCurrentIndex(row);
             else
                 box->combo->setEditText(value);
+            showStart(*box->combo);
         } else if (box->edit) {
             box->edit->setText(value);
         }
