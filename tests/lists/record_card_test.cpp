@@ -79,7 +79,8 @@ TEST_F(RecordCards, FollowTheKeyboardChainAndMarkTheLabelOfTheBoxTypedIn) {
 
 TEST_F(RecordCards, OfferClubsBesideTheirFederationInADropDownAsWideAsBoth) {
     const QString longName = "Club Rítmica Sant Boi de Llobregat";
-    general.insert("Club", {{"Licencia", 3}, {"Club", longName}, {"Fed", "ESP"}, {"Rit", true}, {"Selec", true}});
+    general.insert("Club",
+                   {{"Licencia", 3}, {"Club", longName}, {"Fed", "ESP"}, {"Rit", true}, {"Selec", true}});
     GeneralList list = startList(ListKind::Gimnastes, Language::English);
     RecordCard card(desktop, list, none, vidal);
     card.show();
@@ -115,8 +116,7 @@ TEST_F(RecordCards, KeepTheCountsOfTheSelectionAsTheyAddAndTakeAway) {
     EXPECT_EQ(find<QLabel>(window, "LbSelecNum").text(), "1");
     modals.expect("FitxesGim", [](QWidget& card) {
         click(card, "BtNou");
-        EXPECT_EQ(find<QComboBox>(card, "CbClub").currentText(), "O'Neill")
-            << "New carries the club over";
+        EXPECT_EQ(find<QComboBox>(card, "CbClub").currentText(), "O'Neill") << "New carries the club over";
         fill(card, "TxFitxa(1)", "Pia");
         fill(card, "TxFitxa(2)", "Bosch");
         click(card, "BtGravar");

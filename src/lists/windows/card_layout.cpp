@@ -15,8 +15,8 @@ BoxLayout choice(const char* field, std::vector<Text> caption, PickList list) {
 }
 
 /// A pick list of names beside their abbreviations, 800 twips wide, which fills the box `fills`.
-BoxLayout choiceWithAbbreviation(const char* field, std::vector<Text> caption, PickList list, const char* fills,
-                                 int nameWidth) {
+BoxLayout choiceWithAbbreviation(const char* field, std::vector<Text> caption, PickList list,
+                                 const char* fills, int nameWidth) {
     return {field, std::move(caption), BoxKind::Choice, 255, list, fills, {nameWidth, 800}};
 }
 
@@ -47,8 +47,9 @@ const std::vector<BoxLayout> twoTelephonesAndFax{box("telefon1", {FirstMasculine
 
 /// The boxes in the order of the keyboard, at their places. The text boxes and the labels are numbered in
 /// that order too, unless `numbers` or `labels` say otherwise.
-std::vector<BoxLayout> joined(std::initializer_list<std::vector<BoxLayout>> parts, std::span<const QPoint> places,
-                              std::span<const int> numbers = {}, std::span<const int> labels = {}) {
+std::vector<BoxLayout> joined(std::initializer_list<std::vector<BoxLayout>> parts,
+                              std::span<const QPoint> places, std::span<const int> numbers = {},
+                              std::span<const int> labels = {}) {
     std::vector<BoxLayout> boxes;
     for (const std::vector<BoxLayout>& part : parts)
         boxes.insert(boxes.end(), part.begin(), part.end());
@@ -93,12 +94,13 @@ const std::vector<BoxLayout> gymnastBoxes =
              box("Fed", {Federation}, BoxKind::Shown, 4)},
             contact(oneTelephone)},
            gymnastPlaces, gymnastNumbers);
-const std::vector<BoxLayout> judgeBoxes = joined(
-    {personHead(9, "Nif"),
-     {choice("Categoria", {Category}, PickList::JudgeCategories),
-      choiceWithAbbreviation("Federacio", {Federation}, PickList::AllFederations, "Fed", 1700), box("Fed", {}, BoxKind::Shown, 4)},
-     contact(twoTelephonesAndFax)},
-    judgePlaces, {}, judgeLabels);
+const std::vector<BoxLayout> judgeBoxes =
+    joined({personHead(9, "Nif"),
+            {choice("Categoria", {Category}, PickList::JudgeCategories),
+             choiceWithAbbreviation("Federacio", {Federation}, PickList::AllFederations, "Fed", 1700),
+             box("Fed", {}, BoxKind::Shown, 4)},
+            contact(twoTelephonesAndFax)},
+           judgePlaces, {}, judgeLabels);
 const std::vector<BoxLayout> coachBoxes =
     joined({personHead(255, "DNI"),
             {choice("Categoria", {Category}, PickList::CoachCategories),

@@ -21,9 +21,9 @@ struct BoxLayout {
     const char* fills = ""; ///< The box that gets the abbreviation of the row chosen from the pick list.
     /// The widths of the pick list's columns of names and abbreviations, in twips; 0 for one column.
     std::array<int, 2> columnWidths{};
-    QPoint at = {};         ///< Left and top, in twips; the boxes of one top share a line.
-    int number = 0;         ///< A text box is `TxFitxa(number)`.
-    int label = 0;          ///< Its label is `LbFitxa(label)`; -1 for one without a number.
+    QPoint at = {}; ///< Left and top, in twips; the boxes of one top share a line.
+    int number = 0; ///< A text box is `TxFitxa(number)`.
+    int label = 0;  ///< Its label is `LbFitxa(label)`; -1 for one without a number.
 };
 
 /// The boxes of a card, in the order of the keyboard.

@@ -72,8 +72,8 @@ void fill(QComboBox& combo, const std::vector<QStringList>& rows) {
 
 /// The row of a pick list that `name` names, in any case; nothing when it names none.
 const QStringList* rowNamed(const std::vector<QStringList>& rows, const QString& name) {
-    const auto found =
-        std::ranges::find_if(rows, [&](const QStringList& row) { return sameName(row.value(0), name.trimmed()); });
+    const auto found = std::ranges::find_if(
+        rows, [&](const QStringList& row) { return sameName(row.value(0), name.trimmed()); });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -208,9 +208,8 @@ void RecordCard::build() {
             box->widget = edit;
         }
         }
-        box->label =
-            ui::makeLabel(boxLayout.label >= 0 ? ui::indexedName("LbFitxa", boxLayout.label) : QString(), {},
-                          box->widget);
+        box->label = ui::makeLabel(
+            boxLayout.label >= 0 ? ui::indexedName("LbFitxa", boxLayout.label) : QString(), {}, box->widget);
         box->label->installEventFilter(this);
         box->widget->installEventFilter(this);
         if (box->combo)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -15,6 +16,33 @@ namespace {
 
 constexpr int rowHeaderWidth = 22;
 constexpr int rowPadding = 6;
+
+/// Column headers whose captions, when their column is too narrow, end in "…" within the margins, which
+/// Qt's own elision leaves to the style; the caption is also the header's tool tip.
+class ColumnHeader : public QHeaderView {
+public:
+    explicit ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setSectionsClickable(true);
+    }
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const QString caption = model()->headerData(logicalIndex, orientation()).toString();
+        QFont font = this->font();
+        if (const QVariant styled = model()->headerData(logicalIndex, orientation(), Qt::FontRole);
+            styled.canConvert<QFont>())
+            font = qvariant_cast<QFont>(styled).resolve(font);
+        // Where the style draws the caption in a section of this width.
+        QStyleOptionHeader section = *option;
+        section.rect = QRect(0, 0, sectionSize(logicalIndex), height());
+        int room = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this).width();
+        if (!option->icon.isNull())
+            room -= style()->pixelMetric(QStyle::PM_SmallIconSize, option, this) +
+                    style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+        option->text = QFontMetrics(font).elidedText(caption, Qt::ElideRight, std::max(room, 0));
+    }
+};
 
 } // namespace
 
@@ -36,6 +64,7 @@ private:
 Grid::Grid(Prompts& prompts, const QLocale& locale, QWidget* parent)
     : QTableView(parent), m_prompts(prompts), m_model(new GridModel(hooks, locale, this)),
       m_editor(new CellEditor(this, viewport())), m_cursor(new Cursor(*this)) {
+    setHorizontalHeader(new ColumnHeader(this));
     setModel(m_model);
     setSelectionModel(m_cursor);
     setItemDelegate(new CellDelegate(*this));

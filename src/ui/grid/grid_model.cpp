@@ -72,6 +72,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (section < 0 || section >= columnCount())
         return {};
     const QVariant styled = styleData(m_headerStyles[section], role);
+    // The caption is also the tool tip, for a column too narrow to show it whole.
+    if (role == Qt::ToolTipRole && !styled.isValid() && !m_columns[section].caption.isEmpty())
+        return m_columns[section].caption;
     return role == Qt::DisplayRole && !styled.isValid() ? m_columns[section].caption : styled;
 }
 
