@@ -191,6 +191,18 @@ SaveCheck checkSave(Database& general, CardKind card, const CardRecord& record) 
     return checkName(general, card, record);
 }
 
+bool tellsOfLicence(CardKind card, const SaveCheck& check, bool agreed) {
+    if (!check.licenceTaken)
+        return false;
+    switch (check.outcome) {
+    case Outcome::Write: return true;
+    case Outcome::NameShared:
+    case Outcome::OtherDiscipline: return !agreed && card != CardKind::Club;
+    case Outcome::NameTaken: return card != CardKind::Club;
+    default: return false;
+    }
+}
+
 CardMessage saveMessage(Language language, CardKind card, const CardRecord& record, const SaveCheck& check) {
     const auto t = [&](Text id) { return text(language, id); };
     const QString name = nameOf(card, record).toUpper();

@@ -77,6 +77,11 @@ SaveCheck checkSave(Database& general, CardKind card, const CardRecord& record);
 /// The same checks for the name, when a taken code has reverted and the other edits are to be written.
 SaveCheck checkName(Database& general, CardKind card, const CardRecord& record);
 
+/// Whether a save that ended at `check`, its question answered `agreed`, tells of a federation licence that
+/// another row has: where the record is written, and where the name rule stopped a person's save. Not after
+/// a shared name agreed to or an adoption, which write at once, nor after a club's name refused.
+bool tellsOfLicence(CardKind card, const SaveCheck& check, bool agreed);
+
 /// The message of a refusal or the question of `check`, and its title.
 struct CardMessage {
     QString title;

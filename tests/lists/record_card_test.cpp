@@ -108,6 +108,51 @@ TEST_F(RecordCards, OfferClubsBesideTheirFederationInADropDownAsWideAsBoth) {
     card.close();
 }
 
+TEST_F(RecordCards, HandTheFocusToTheBoxToCorrectAndTellOfATakenLicenceWhereTheRulesSay) {
+    general.execute("UPDATE Gimnasta SET BuscarCognom = 'Vidal', LicenciaFed = 'L1' WHERE Nom = 'Eva'");
+    general.execute("UPDATE Gimnasta SET BuscarCognom = 'Vidal' WHERE RowKey = ?", {vidal});
+    {
+        GeneralList list = startList(ListKind::Gimnastes, Language::English);
+        RecordCard card(desktop, list, none, vidal);
+        card.show();
+        fill(card, "TxFitxa(1)", "");
+        click(card, "BtGravar");
+        EXPECT_EQ(pc.prompts.takeText(), pc.station.text(Text::FirstNameRequired));
+        EXPECT_EQ(focusedName(card), "TxFitxa(1)");
+        // The label of the federation stands for the pick list of clubs that fills it.
+        QTest::mouseClick(&find<QLabel>(card, "LbFitxa(9)"), Qt::LeftButton);
+        EXPECT_EQ(focusedName(card), "CbClub");
+        // A gymnast named like another, with her licence too: No tells of the licence, Yes writes at once.
+        fill(card, "TxFitxa(1)", "Eva");
+        fill(card, "TxFitxa(2)", "Abad");
+        fill(card, "TxFitxa(3)", "L1");
+        pc.prompts.answer(Answer::No);
+        click(card, "BtGravar");
+        EXPECT_EQ(pc.prompts.take().size(), 2);
+        EXPECT_EQ(focusedName(card), "TxFitxa(1)");
+        pc.prompts.answer(Answer::Yes);
+        click(card, "BtGravar");
+        EXPECT_EQ(pc.prompts.take().size(), 1) << "the question alone";
+        EXPECT_EQ(
+            shown("SELECT COUNT(*), IFNULL(MAX(BuscarCognom), '-') FROM Gimnasta WHERE Gimnasta = 'Abad, "
+                  "Eva' AND licencia = 1"),
+            "1|-")
+            << "a box typed into empties the split of the surnames";
+        card.close();
+    }
+    general.execute("UPDATE Club SET LicenciaFed = 'C1' WHERE Club = 'Reus'");
+    GeneralList list = startList(ListKind::Clubs, Language::English);
+    RecordCard card(desktop, list, none,
+                    general.queryValue("SELECT RowKey FROM Club WHERE Licencia = 1").toInt64());
+    card.show();
+    fill(card, "TxFitxa(1)", "Reus");
+    fill(card, "TxFitxa(2)", "C1");
+    click(card, "BtGravar");
+    EXPECT_EQ(pc.prompts.take().size(), 1) << "a club's name refused tells of no licence";
+    EXPECT_EQ(focusedName(card), "TxFitxa(1)");
+    card.close();
+}
+
 TEST_F(RecordCards, KeepTheCountsOfTheSelectionAsTheyAddAndTakeAway) {
     Form7 window(desktop);
     window.show();

@@ -144,6 +144,20 @@ Text titleOf(CardKind card) {
     return Gymnasts;
 }
 
+const char* boxToCorrect(CardKind card, SaveCheck::Outcome outcome) {
+    using enum SaveCheck::Outcome;
+    const char* name = card == CardKind::Club ? "Club" : "Nom";
+    switch (outcome) {
+    case CodeMissing:
+    case CodeTaken: return "licencia";
+    case LastNamesMissing: return "Cognom1";
+    // The question of another discipline's row is about the surnames, which a club does not have.
+    case OtherDiscipline: return card == CardKind::Club ? name : "Cognom1";
+    case Write: return "";
+    default: return name;
+    }
+}
+
 bool refusesApostrophe(CardKind card, const QString& field) {
     const auto& boxes = boxesOf(card);
     const auto box = std::ranges::find(boxes, field, &BoxLayout::field);

@@ -31,6 +31,8 @@ const std::vector<BoxLayout>& boxesOf(CardKind card);
 /// The card's size, in twips.
 QSize sizeOf(CardKind card);
 Text titleOf(CardKind card);
+/// The field whose box a save refused, or answered No, hands the focus to.
+const char* boxToCorrect(CardKind card, SaveCheck::Outcome outcome);
 /// Neither names nor licences nor identity numbers take an apostrophe.
 bool refusesApostrophe(CardKind card, const QString& field);
 

@@ -197,7 +197,13 @@ void RecordCard::build() {
             } else if (refusesApostrophe(m_card, boxLayout.field)) {
                 edit->setFilter(ui::allBut("'"), &station().prompts());
             }
-            connect(edit, &QLineEdit::textEdited, this, &RecordCard::fieldEdited);
+            connect(edit, &QLineEdit::textEdited, this, [this] {
+                // A box typed into starts the editing, and the enrolment is to ask again how to split the
+                // surnames; a club has none.
+                if (!m_loading && !m_editing && m_card != CardKind::Club)
+                    m_splitDropped = true;
+                fieldEdited();
+            });
             if (m_card == CardKind::Club && boxLayout.field == QString("Club")) {
                 // A club named like "(None)" would read as no club in one of the languages.
                 connect(edit, &QLineEdit::textEdited, this, [edit](const QString& typed) {
@@ -275,9 +281,14 @@ bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
         return Window::eventFilter(watched, event);
     Box& box = **at;
     if (watched == box.label) {
-        // A label stands for its field.
-        if (event->type() == QEvent::MouseButtonPress && box.widget->focusPolicy() != Qt::NoFocus)
-            box.widget->setFocus(Qt::MouseFocusReason);
+        // A label stands for its field, and that of an abbreviation for the pick list that fills it.
+        const auto filler = std::ranges::find_if(
+            m_boxes, [&](const Box* other) { return box.layout.field == QString(other->layout.fills); });
+        QWidget* field = box.widget->focusPolicy() != Qt::NoFocus ? box.widget
+                         : filler != m_boxes.end()                ? (*filler)->widget
+                                                                  : nullptr;
+        if (event->type() == QEvent::MouseButtonPress && field)
+            field->setFocus(Qt::MouseFocusReason);
         return false;
     }
     switch (event->type()) {
@@ -420,6 +431,7 @@ void RecordCard::showRecord(std::optional<RowKey> key) {
     m_key = key;
     m_loaded = std::move(loaded);
     m_photoChanged = false;
+    m_splitDropped = false;
     for (Box* box : m_boxes) {
         const brivol::Value value = m_loaded ? m_loaded->valueOrNull(box->layout.field) : brivol::Value();
         if (box->date)
@@ -501,6 +513,8 @@ CardRecord RecordCard::recordFromBoxes() const {
     }
     if (m_photoChanged)
         record.others.push_back({"Fotos", ImFoto->stored()});
+    if (m_splitDropped)
+        record.others.push_back({"BuscarCognom", brivol::Value()});
     if (m_loaded) {
         record.loadedCode = m_loaded->valueOrNull("licencia").toInt64();
         record.loadedName = m_loaded->valueOrNull(tableOf(m_card)).toText();
@@ -542,41 +556,58 @@ void RecordCard::save() {
     if (!station().attempt([&] { check = checkSave(station().general(), m_card, record); }))
         return;
     using Outcome = SaveCheck::Outcome;
+    bool codeReverted = false;
     if (check.outcome == Outcome::CodeTaken) {
-        prompts.show({saveMessage(language, m_card, record, check).title,
-                      saveMessage(language, m_card, record, check).text, Severity::Critical});
+        const CardMessage message = saveMessage(language, m_card, record, check);
+        prompts.show({message.title, message.text, Severity::Critical});
         // The import keeps a refused code in its box, for the user to correct.
-        if (m_importing)
+        if (!m_importing) {
+            record.licencia = record.loadedCode;
+            setBoxText("licencia", QString::number(record.loadedCode));
+        }
+        if (m_importing || !record.key) {
+            focusBox("licencia");
             return;
-        record.licencia = record.loadedCode;
-        setBoxText("licencia", QString::number(record.loadedCode));
-        if (!record.key)
-            return;
+        }
         // The other edits go on without the code, through the name rule all the same.
         if (!station().attempt([&] { check = checkName(station().general(), m_card, record); }))
             return;
+        codeReverted = true;
     }
     const CardMessage message = saveMessage(language, m_card, record, check);
-    bool adoptOther = false;
+    bool agreed = true;
     switch (check.outcome) {
     case Outcome::Write: break;
     case Outcome::NameShared:
-        if (prompts.show({message.title, message.text, Severity::Information, Buttons::YesNo, Answer::No}) !=
-            Answer::Yes)
-            return;
+        agreed = prompts.show({message.title, message.text, Severity::Information, Buttons::YesNo,
+                               Answer::No}) == Answer::Yes;
         break;
     case Outcome::OtherDiscipline:
-        if (prompts.show({message.title, message.text, Severity::Question, Buttons::YesNo}) != Answer::Yes)
-            return;
-        adoptOther = true;
+        agreed =
+            prompts.show({message.title, message.text, Severity::Question, Buttons::YesNo}) == Answer::Yes;
         break;
-    default: prompts.show({message.title, message.text, Severity::Critical}); return;
+    default: prompts.show({message.title, message.text, Severity::Critical}); agreed = false;
     }
-    if (check.licenceTaken && !m_importing) {
+    if (tellsOfLicence(m_card, check, agreed) && !m_importing) {
         const CardMessage licence = licenceMessage(language, record.LicenciaFed);
         prompts.show({licence.title, licence.text, Severity::Information});
     }
-    write(record, adoptOther, check.other);
+    if (!agreed) {
+        focusBox(boxToCorrect(m_card, check.outcome));
+        return;
+    }
+    if (write(record, check.outcome == Outcome::OtherDiscipline, check.other) && codeReverted)
+        focusBox("licencia");
+}
+
+void RecordCard::focusBox(const QString& field) {
+    for (Box* box : m_boxes) {
+        if (box->layout.field != field)
+            continue;
+        box->widget->setFocus(Qt::OtherFocusReason);
+        if (QLineEdit* line = box->edit ? box->edit : box->date ? box->date : box->combo->lineEdit())
+            line->selectAll();
+    }
 }
 
 bool RecordCard::write(const CardRecord& record, bool adoptOther, std::optional<RowKey> other) {

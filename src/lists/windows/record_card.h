@@ -68,6 +68,8 @@ private:
     void fieldEdited();
     void newRecord();
     void save();
+    /// Gives the box the focus with its text selected, for the user to correct it.
+    void focusBox(const QString& field);
     bool write(const CardRecord& record, bool adoptOther, std::optional<RowKey> other);
     void removeOrCancel();
     void step(int index);
@@ -90,6 +92,7 @@ private:
     bool m_loading = false;
     bool m_changed = false;
     bool m_photoChanged = false;
+    bool m_splitDropped = false; ///< The stored split of the surnames is to be emptied.
     bool m_importing = false;
     bool m_openedNew = false; ///< For a new record, until it is first written.
     std::optional<ImportedGymnast> m_imported;
