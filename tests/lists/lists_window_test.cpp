@@ -171,6 +171,9 @@ TEST_F(ListsWindow, TakesANewCategoryUnderAFreshNameOnly) {
     grid.enterCell(1, "Cadet");
     ASSERT_TRUE(grid.commitRow());
     EXPECT_EQ(shownRows(general, "SELECT Rit FROM Categoria WHERE Categoria = 'Cadet'"), "-1");
+    grid.moveTo(0, 1);
+    fill(window, "TxBus", "cad");
+    EXPECT_EQ(grid.cell(1).toText(), "Cadet") << "the search finds a row stored since the list was read";
     window.showList(ListKind::Federacions);
     window.showList(ListKind::CategoriesGim);
     EXPECT_EQ(grid.recordCount(), 2);

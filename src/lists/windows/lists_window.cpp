@@ -187,6 +187,12 @@ void Form7::setUpGrid() {
     SgLlistat->hooks.deleteRows = [this](std::vector<ui::GridRow>& rows) {
         return m_editing.deleteRows(rows);
     };
+    // The search finds the rows as they are stored now, those typed since the list was read too.
+    SgLlistat->hooks.rowStored = [this] { findAfresh(); };
+    SgLlistat->hooks.rowsDeleted = [this] {
+        SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
+        findAfresh();
+    };
     SgLlistat->hooks.keyPressed = [this](const QKeyEvent& key) { return keyPressed(key); };
     SgLlistat->hooks.style = [this](int row, int column) { return style(row, column); };
     SgLlistat->hooks.leavingRow = [this](int) {
@@ -433,6 +439,13 @@ void Form7::search(const QString& typed) {
         return;
     if (const int row = SgLlistat->rowOf(*found); row >= 0)
         SgLlistat->moveToRow(row);
+}
+
+void Form7::findAfresh() {
+    GeneralList all = m_list;
+    all.selection.reset();
+    all.order = 0;
+    station().attempt([&] { m_finder = Finder(readList(station().general(), all, TextCap()), m_list.kind); });
 }
 
 void Form7::OrdenarLlistat() {

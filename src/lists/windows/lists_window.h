@@ -51,6 +51,7 @@ private:
     void orderChosen();
     void selectionChosen();
     void search(const QString& typed);
+    void findAfresh();
     void OrdenarLlistat();
     void toggleMark();
     void markAll();
