@@ -263,11 +263,18 @@ RowKey writeRecord(Database& general, CardKind card, const CardRecord& record) {
         return general.insert(table, fields);
     }
     if (card == CardKind::Club) {
+        const std::optional<Row> stored =
+            general.queryRow("SELECT licencia, Club FROM Club WHERE RowKey = ?", {*record.key});
         // The teams are the club's by its code.
-        const brivol::Value stored =
-            general.queryValue("SELECT licencia FROM Club WHERE RowKey = ?", {*record.key});
-        if (!stored.isNull() && stored.toInt64() != record.licencia)
-            general.execute("UPDATE Equips SET Id = ? WHERE Id = ?", {record.licencia, stored});
+        if (stored && !(*stored)[0].isNull() && (*stored)[0].toInt64() != record.licencia)
+            general.execute("UPDATE Equips SET Id = ? WHERE Id = ?", {record.licencia, (*stored)[0]});
+        // Gymnasts and coaches of every discipline are the club's by its name, which they keep with it.
+        if (const QString old = stored ? (*stored)[1].toText() : QString();
+            !old.isEmpty() && old != record.Nom) {
+            for (const char* people : {"Gimnasta", "Entrenador"})
+                general.execute(QString("UPDATE %1 SET Club = ? WHERE Club = ?").arg(people),
+                                {record.Nom, old});
+        }
     }
     general.update(table, *record.key, fields);
     return *record.key;

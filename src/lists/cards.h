@@ -91,7 +91,8 @@ CardMessage saveMessage(Language language, CardKind card, const CardRecord& reco
 CardMessage licenceMessage(Language language, const QString& LicenciaFed);
 
 /// Writes the record, with its full name and the discipline flag, and returns its key. Only what changed is
-/// written. A club's new code moves its teams with it. Call it inside a transaction. Throws DatabaseError.
+/// written. A club's new code moves its teams with it, and its new name its gymnasts and coaches. Call it
+/// inside a transaction. Throws DatabaseError.
 RowKey writeRecord(Database& general, CardKind card, const CardRecord& record);
 
 /// Makes another discipline's row this discipline's too, and takes the record being edited, if any, out of

@@ -268,7 +268,15 @@ TEST_F(GeneralLists, WriteAndRemoveRecordsKeepingOtherDisciplines) {
     writeRecord(general, CardKind::Club, club);
     EXPECT_EQ(shown("SELECT Id FROM Equips"), "11");
 
-    gymnast("Vidal", "Anna", 1, {{"Club", "O'Neill"}});
+    // A renamed club keeps its gymnasts and coaches, of every discipline.
+    gymnast("Vidal", "Anna", 1, {{"Club", "O'Neill"}, {"Rit", false}, {"Mas", true}});
+    add("Entrenador", {{"licencia", 1}, {"Entrenador", "Puig, Rosa"}, {"Club", "O'Neill"}});
+    club.Nom = "O'Neill Ritme";
+    writeRecord(general, CardKind::Club, club);
+    EXPECT_EQ(shown("SELECT Club FROM Gimnasta UNION ALL SELECT Club FROM Entrenador"),
+              "O'Neill Ritme O'Neill Ritme");
+    club.Nom = "O'Neill";
+    writeRecord(general, CardKind::Club, club);
     EXPECT_EQ(gymnastsOfClub(general, "o'neill"), 1);
     removeRecord(general, CardKind::Club, key, "Independent");
     EXPECT_EQ(shown("SELECT Club FROM Gimnasta"), "Independent");
