@@ -346,6 +346,21 @@ TEST_F(ListsWindow, ACommandSeesTheCellBeingTypedOrIsStoppedByItsRefusal) {
     trigger(window, "TbLlistat(20)");
     EXPECT_EQ(shownRows(general, "SELECT COUNT(*) FROM Categoria WHERE Categoria = 'Seniors'"), "1");
 
+    // A new category typed asks for its apparatus as it is taken, once.
+    trigger(window, "MnuEditarAfegir");
+    type(window, "Cadet");
+    modals.expect("CatConju", [](QWidget& dialog) {
+        click(dialog, "ChApaI(0)");
+        find<QTabWidget>(dialog, "TbOpcions").setCurrentIndex(1);
+        click(dialog, "ChApa(0)");
+        click(dialog, "BtAcord");
+    });
+    trigger(window, "MnuEinesAparells");
+    EXPECT_EQ(shownRows(general, "SELECT DesCorI FROM Categoria WHERE Categoria = 'Cadet'"), "1");
+    grid.moveTo(
+        grid.rowOf(general.queryValue("SELECT RowKey FROM Categoria WHERE Categoria = 'Seniors'").toInt64()),
+        1);
+
     // A deletion drops what is typed, unchecked.
     type(window, "Junior");
     pc.prompts.answer(Answer::No);

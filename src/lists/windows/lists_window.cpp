@@ -110,7 +110,8 @@ void Form7::makeMenus(QLayout* layout) {
 
     MnuEines = ui::addMenu(bar, "MnuEines", text(ToolsMenu));
     ui::addCommand(MnuEines, "MnuEinesGim", {})->setEnabled(false);
-    ui::addCommand(MnuEines, "MnuEinesAparells", {}, [this] { askApparatus(); });
+    connect(ui::addCommand(MnuEines, "MnuEinesAparells", {}), &QAction::triggered, this,
+            &Form7::apparatusCommand);
     // A group is made of the name being typed, before the new category would ask for its apparatus.
     connect(ui::addCommand(MnuEines, "MnuEinesCrear", {}), &QAction::triggered, this, &Form7::openGroups);
     // Enrolment, the category control and the substitution come with the enrolment.
@@ -133,7 +134,8 @@ void Form7::makeToolBar() {
     TbLlistat->addButton(16, ui::icon("edit-select-none"), {}, [this] { markAll(); });
     TbLlistat->addButton(17, ui::icon("edit-select"), {}, [this] { toggleMark(); });
     TbLlistat->addButton(19, ui::icon("contact-new"), {})->setEnabled(false);
-    TbLlistat->addButton(20, ui::icon("games-config-options"), {}, [this] { askApparatus(); });
+    connect(TbLlistat->addButton(20, ui::icon("games-config-options"), {}), &QAction::triggered, this,
+            &Form7::apparatusCommand);
     connect(TbLlistat->addButton(21, ui::icon("folder-new"), {}), &QAction::triggered, this,
             &Form7::openGroups);
     TbLlistat->addButton(23, ui::icon("document-print"), {}, [this] { print(); });
@@ -646,6 +648,13 @@ ui::CellStyle Form7::style(int row, int column) {
     return {};
 }
 
+void Form7::apparatusCommand() {
+    // A new category being typed asks for its apparatus once it is taken, and is not asked twice.
+    const int asked = m_apparatusAsked;
+    if (validatePendingInput() && m_apparatusAsked == asked)
+        askApparatus();
+}
+
 void Form7::askApparatus() {
     if (m_list.kind != ListKind::CategoriesGim)
         return;
@@ -662,6 +671,7 @@ void Form7::askApparatus() {
     }
     const CategoryApparatus shown =
         CategoryApparatus::fromRow(Row(std::make_shared<const Columns>(names, QString()), values));
+    ++m_apparatusAsked;
     masterdata::CatConju window(desktop(), name, shown, [this](const CategoryApparatus& chosen) {
         for (const Field& field : chosen.fields())
             SgLlistat->setCell(columnOf(field.name), field.value.isNull() ? brivol::Value("") : field.value);

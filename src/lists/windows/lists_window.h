@@ -66,6 +66,7 @@ private:
     void cellChanged(int column);
     bool keyPressed(const QKeyEvent& key);
     ui::CellStyle style(int row, int column);
+    void apparatusCommand();
     void askApparatus();
     void openGroups();
     void openTerritories();
@@ -77,8 +78,9 @@ private:
     Language language() const { return station().state().Idioma; }
 
     GeneralList m_list;
-    bool m_shown = false;   ///< A list has been shown since the window opened.
-    bool m_filling = false; ///< The combos are being filled from code: their handlers do nothing.
+    bool m_shown = false;     ///< A list has been shown since the window opened.
+    bool m_filling = false;   ///< The combos are being filled from code: their handlers do nothing.
+    int m_apparatusAsked = 0; ///< How many times the apparatus of a category have been asked for.
     Finder m_finder;
     formats::Pictures m_pictures;
     FlagCells m_flags{[this](const QString& abre) { return m_pictures.federationFlag(abre); }};
