@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 namespace brivol::lists {
@@ -89,6 +90,9 @@ TEST_F(RecordCards, OfferClubsBesideTheirFederationInADropDownAsWideAsBoth) {
     EXPECT_EQ(clubs.currentText(), "O'Neill") << "the box shows the club alone";
     clubs.showPopup();
     EXPECT_GE(clubs.view()->window()->width(), ui::pixelsFromTwips(2150 + 800));
+    EXPECT_GE(qobject_cast<QTableView*>(clubs.view())->columnWidth(0),
+              clubs.view()->fontMetrics().horizontalAdvance(longName))
+        << "a long name is shown whole";
     EXPECT_EQ(clubs.view()->model()->index(clubs.findText(longName), 1).data().toString(), "ESP");
     clubs.hidePopup();
 

@@ -42,15 +42,21 @@ void showTwoColumns(QComboBox& combo, const std::array<int, 2>& twips) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    const int nameWidth = ui::pixelsFromTwips(twips[0]);
-    const int abbreviationWidth = ui::pixelsFromTwips(twips[1]);
-    // The names take what the drop-down has beyond the two widths.
+    // The names take what the drop-down has beyond the abbreviations.
     view->horizontalHeader()->setMinimumSectionSize(1);
     view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    view->setColumnWidth(1, abbreviationWidth);
+    view->setColumnWidth(1, ui::pixelsFromTwips(twips[1]));
+}
+
+/// Widens a drop-down of two columns to their widths, and its names to the longest of `rows`.
+void fitDropDown(QComboBox& combo, const std::array<int, 2>& twips, const std::vector<QStringList>& rows) {
+    QAbstractItemView* view = combo.view();
+    int names = ui::pixelsFromTwips(twips[0]);
+    for (const QStringList& row : rows)
+        names = std::max(names, view->fontMetrics().horizontalAdvance(row.value(0)) + 12);
     // The drop-down takes the width of its box, which its least width overrides.
-    view->window()->setMinimumWidth(nameWidth + abbreviationWidth +
+    view->window()->setMinimumWidth(names + ui::pixelsFromTwips(twips[1]) +
                                     view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth());
 }
 
@@ -384,6 +390,8 @@ void RecordCard::fillChoices() {
             const QScopedValueRollback loading(m_loading, true);
             box->combo->clear();
             fill(*box->combo, box->rows);
+            if (box->layout.columnWidths[0] > 0)
+                fitDropDown(*box->combo, box->layout.columnWidths, box->rows);
             // Nothing is chosen until a record or the user chooses it.
             box->combo->setCurrentIndex(-1);
             box->combo->setEditText({});
