@@ -35,6 +35,13 @@ protected:
                                     {"Rit", true}});
     }
 
+    /// The grid's row of the stored row of `table` whose `field` is `value`.
+    int rowOf(const ui::Grid& grid, const QString& table, const QString& field, const QString& value) {
+        return grid.rowOf(
+            general.queryValue("SELECT RowKey FROM " + table + " WHERE " + field + " = ?", {value})
+                .toInt64());
+    }
+
     Database& general = pc.station.general();
     const QString none = pc.station.text(Text::NonePlaceholder);
 };
@@ -107,10 +114,8 @@ TEST_F(ListsWindow, ANoToADeletionKeepsTheRowsAndTakesOnlyTheOneRefusedOutOfTheS
     processEvents();
     window.showList(ListKind::CategoriesJut);
     ui::Grid& grid = window.grid();
-    const int autonomica = grid.rowOf(
-        general.queryValue("SELECT RowKey FROM CategoriaJut WHERE CategoriaJut = 'Autonòmica'").toInt64());
-    const int nacional = grid.rowOf(
-        general.queryValue("SELECT RowKey FROM CategoriaJut WHERE CategoriaJut = 'Nacional'").toInt64());
+    const int autonomica = rowOf(grid, "CategoriaJut", "CategoriaJut", "Autonòmica");
+    const int nacional = rowOf(grid, "CategoriaJut", "CategoriaJut", "Nacional");
     const QString stored =
         "SELECT COUNT(*) FROM CategoriaJut WHERE CategoriaJut IN ('Autonòmica', 'Nacional')";
 
@@ -189,9 +194,7 @@ TEST_F(ListsWindow, ShowAndStoreTheApparatusOfACategoryInItsRow) {
     processEvents();
     window.showList(ListKind::CategoriesGim);
     ui::Grid& grid = window.grid();
-    grid.moveTo(
-        grid.rowOf(general.queryValue("SELECT RowKey FROM Categoria WHERE Categoria = 'Senior'").toInt64()),
-        1);
+    grid.moveTo(rowOf(grid, "Categoria", "Categoria", "Senior"), 1);
     modals.expect("CatConju", [](QWidget& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Category SENIOR");
         // Any flag opens ticked; ribbon goes with hoop, its second apparatus.
@@ -292,9 +295,7 @@ TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
     EXPECT_EQ(shownRows(general, "SELECT Grup, Categoria FROM CategoriaGrup"), "Junior|Senior");
 
     // Renaming the group carries its members with it; deleting it takes them away.
-    grid.moveTo(
-        grid.rowOf(general.queryValue("SELECT RowKey FROM Categoria WHERE Categoria = 'Junior'").toInt64()),
-        1);
+    grid.moveTo(rowOf(grid, "Categoria", "Categoria", "Junior"), 1);
     pc.prompts.answer(Answer::Ok);
     ASSERT_TRUE(grid.enterCell(1, "Juniors"));
     pc.prompts.take();
@@ -333,9 +334,7 @@ TEST_F(ListsWindow, ACommandSeesTheCellBeingTypedOrIsStoppedByItsRefusal) {
     processEvents();
     window.showList(ListKind::CategoriesGim);
     ui::Grid& grid = window.grid();
-    grid.moveTo(
-        grid.rowOf(general.queryValue("SELECT RowKey FROM Categoria WHERE Categoria = 'Senior'").toInt64()),
-        1);
+    grid.moveTo(rowOf(grid, "Categoria", "Categoria", "Senior"), 1);
     grid.setFocus();
     type(window, "Seniors");
     ASSERT_TRUE(grid.isEditing());
@@ -357,9 +356,7 @@ TEST_F(ListsWindow, ACommandSeesTheCellBeingTypedOrIsStoppedByItsRefusal) {
     });
     trigger(window, "MnuEinesAparells");
     EXPECT_EQ(shownRows(general, "SELECT DesCorI FROM Categoria WHERE Categoria = 'Cadet'"), "1");
-    grid.moveTo(
-        grid.rowOf(general.queryValue("SELECT RowKey FROM Categoria WHERE Categoria = 'Seniors'").toInt64()),
-        1);
+    grid.moveTo(rowOf(grid, "Categoria", "Categoria", "Seniors"), 1);
 
     // A deletion drops what is typed, unchecked.
     type(window, "Junior");
@@ -370,8 +367,7 @@ TEST_F(ListsWindow, ACommandSeesTheCellBeingTypedOrIsStoppedByItsRefusal) {
 
     // An abbreviation that another federation has is refused, and the command with it.
     window.showList(ListKind::Federacions);
-    grid.moveTo(grid.rowOf(general.queryValue("SELECT RowKey FROM Federacio WHERE abre = 'FCG'").toInt64()),
-                3);
+    grid.moveTo(rowOf(grid, "Federacio", "abre", "FCG"), 3);
     type(window, "FGCV");
     trigger(window, "MnuLlistatsImprimir");
     EXPECT_TRUE(pc.prompts.takeText().contains("with the federative initials FGCV."));

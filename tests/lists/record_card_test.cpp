@@ -76,6 +76,10 @@ TEST_F(RecordCards, FollowTheKeyboardChainAndMarkTheLabelOfTheBoxTypedIn) {
     type(card, "\n");
     EXPECT_EQ(focusedName(card), "BtGravar") << "Close is disabled while editing";
     card.close();
+    EXPECT_TRUE(card.isVisible()) << "and the close box keeps the edits too";
+    click(card, "BtBorrar");
+    card.close();
+    EXPECT_FALSE(card.isVisible());
 }
 
 TEST_F(RecordCards, OfferClubsBesideTheirFederationInADropDownAsWideAsBoth) {
@@ -154,6 +158,7 @@ TEST_F(RecordCards, HandTheFocusToTheBoxToCorrectAndTellOfATakenLicenceWhereTheR
     click(card, "BtGravar");
     EXPECT_EQ(pc.prompts.take().size(), 1) << "a club's name refused tells of no licence";
     EXPECT_EQ(focusedName(card), "TxFitxa(1)");
+    click(card, "BtBorrar");
     card.close();
 }
 
@@ -205,6 +210,8 @@ TEST_F(RecordCards, ReportAFailedWriteAndKeepWhatWasTyped) {
     EXPECT_FALSE(pc.prompts.takeText().isEmpty());
     EXPECT_EQ(shown("SELECT COUNT(*) FROM Gimnasta"), "1");
     EXPECT_EQ(textOf(card, "TxFitxa(10)"), "Carrer Major, 1");
+    click(card, "BtBorrar");
+    pc.prompts.take();
     card.close();
 }
 
@@ -229,6 +236,7 @@ TEST_F(RecordCards, RefuseThePlaceholderNamesOnlyAsAClubsName) {
     click(card, "BtGravar");
     EXPECT_EQ(pc.prompts.takeText(), pc.station.text(Text::FirstNameRequired));
     EXPECT_EQ(shown("SELECT Club FROM Club WHERE RowKey = " + QString::number(reus)), "Reus");
+    click(card, "BtBorrar");
     card.close();
 }
 

@@ -268,7 +268,7 @@ void RecordCard::build() {
             connect(BtDire[index], &QPushButton::clicked, this, [this, index] { step(index); });
             buttons->addWidget(BtDire[index], 1, index + 1);
         } else {
-            connect(BtDire[index], &QPushButton::clicked, this, [this] { close(); });
+            connect(BtDire[index], &QPushButton::clicked, this, [this] { closeCard(); });
             BtDire[index]->setMinimumHeight(2 * BtNou->sizeHint().height());
             buttons->addWidget(BtDire[index], 0, 5, 2, 1);
         }
@@ -634,7 +634,7 @@ bool RecordCard::write(const CardRecord& record, bool adoptOther, std::optional<
                 if (const std::optional<Row> row = readRecord(station().general(), m_card, *adopted))
                     m_imported->licencia = row->valueOrNull("licencia").toInt64();
             });
-        close();
+        closeCard();
         return true;
     }
     // The rows change their order, or which of them are listed, only by the fields that order or narrow them.
@@ -649,13 +649,13 @@ void RecordCard::removeOrCancel() {
     if (m_editing) {
         // A card opened for a new record, or for an import, has nothing to go back to.
         if (!m_key && (m_importing || m_openedNew))
-            close();
+            closeCard();
         else if (m_key || !m_keys.empty())
             showRecord(m_key                                               ? m_key
                        : m_before && std::ranges::count(m_keys, *m_before) ? m_before
                                                                            : std::optional(m_keys.front()));
         else
-            close();
+            closeCard();
         return;
     }
     if (!m_key || !deleteRecord(desktop(), m_list, *m_key))
@@ -666,7 +666,7 @@ void RecordCard::removeOrCancel() {
     readRows();
     if (m_keys.empty()) {
         m_key.reset();
-        close();
+        closeCard();
         return;
     }
     showRecord(m_keys[std::min(position > 0 ? position - 1 : 0, m_keys.size() - 1)]);
@@ -723,8 +723,14 @@ void RecordCard::pickPhoto() {
     }
 }
 
+void RecordCard::closeCard() {
+    const QScopedValueRollback closing(m_closing, true);
+    close();
+}
+
 bool RecordCard::mayClose() {
-    return true;
+    // Close is the way out, and it waits for a save or a cancel: the window's own close box loses nothing.
+    return m_closing || !m_editing;
 }
 
 bool deleteRecord(ui::Desktop& desktop, const GeneralList& list, RowKey key) {

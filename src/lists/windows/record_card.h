@@ -73,6 +73,7 @@ private:
     bool write(const CardRecord& record, bool adoptOther, std::optional<RowKey> other);
     void removeOrCancel();
     void step(int index);
+    void closeCard();
     void pickPhoto();
     void openTeams();
     QDate dateOfBox() const;
@@ -94,6 +95,7 @@ private:
     bool m_photoChanged = false;
     bool m_splitDropped = false; ///< The stored split of the surnames is to be emptied.
     bool m_importing = false;
+    bool m_closing = false;   ///< The card closes itself, edits or not.
     bool m_openedNew = false; ///< For a new record, until it is first written.
     std::optional<ImportedGymnast> m_imported;
 
