@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
 #include <string_view>
 #include <thread>
@@ -216,6 +217,8 @@ void Connection::attach(Content content) {
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                                        m_access.plainFiles ? nullptr : lockedFilesVfs(m_access.filesBelow));
     m_handle.reset(handle);
+    static std::atomic<qint64> openings = 0;
+    m_opening = ++openings;
     if (opened != SQLITE_OK)
         fail(opened);
     setLockSite(handle, m_access.lockSite);

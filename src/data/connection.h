@@ -24,6 +24,10 @@ public:
     const DatabaseAccess& access() const { return m_access; }
     /// The engine opens a file that cannot be written for reading only, and keeps it so.
     bool isReadOnly() const;
+    /// Tells the handle's current opening of the file from every other in this process. The engine counts
+    /// another handle's commits afresh for each opening, and the file is opened again after it has been
+    /// replaced or before a handle that could only read writes.
+    qint64 opening() const { return m_opening; }
 
     /// Runs one statement and returns at most `limit` of its rows.
     Rows run(const QString& sql, const Params& params = {}, std::size_t limit = SIZE_MAX);
@@ -58,6 +62,7 @@ private:
     QHash<QString, sqlite3_stmt*> m_statements;
     std::chrono::steady_clock::time_point m_lockDeadline;
     int m_depth = 0;
+    qint64 m_opening = 0;
 };
 
 } // namespace brivol

@@ -92,6 +92,10 @@ const QString& Database::path() const {
     return m_connection->path();
 }
 
+qint64 Database::opening() const {
+    return m_connection->opening();
+}
+
 bool Database::isReadOnly() const {
     return m_connection->isReadOnly();
 }

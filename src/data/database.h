@@ -52,6 +52,8 @@ public:
     ~Database();
 
     const QString& path() const;
+    /// Changes whenever the file is opened again under this handle, as after it has been replaced.
+    qint64 opening() const;
     /// Whether the file could only be opened for reading, as when it cannot be written. Each write then opens
     /// it again first, so that it succeeds once the file can be written, and otherwise fails (CannotWrite).
     bool isReadOnly() const;

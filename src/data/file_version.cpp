@@ -11,7 +11,9 @@ FileVersion fileVersion(Database& file) {
 }
 
 qint64 othersVersion(Database& file) {
-    return file.queryValue("PRAGMA data_version").toInt64();
+    // The engine's count, of 32 bits, starts afresh for each opening, which the query may have made.
+    const auto counted = quint32(file.queryValue("PRAGMA data_version").toInt64());
+    return file.opening() << 32 | counted;
 }
 
 } // namespace brivol
