@@ -109,6 +109,23 @@ TEST_F(Scoring, AFailedAcceptanceStoresNothing) {
     EXPECT_THAT(stored("SELECT Control, TOTAL, NumCon FROM Rot"), ElementsAre("0", "", ""));
 }
 
+TEST_F(Scoring, AcceptingAndRankingAScoreAgainWritesNothing) {
+    // The control computer takes over a sheet that a terminal has stored and ranked, and the operator
+    // accepts the marks shown once more: each write would wake every follower.
+    addSheet(file, bea, Aro, {{"Control", 1}, {"TOTAL", "08.000"}, {"NumCon", 1}});
+    const RowKey hoop = addSheet(file, ana, Aro);
+    const AcceptedScore first = acceptSheet(file, {hoop, scoring("09.500"), true});
+    rankLive(pc.station, first.entry.key());
+    const QByteArray stored = test::contentsOf(file.path());
+
+    const AcceptedScore takenOver = acceptSheet(file, {hoop, std::nullopt, true});
+    rankLive(pc.station, takenOver.entry.key());
+    const AcceptedScore again = acceptSheet(file, {hoop, scoring("09.500"), true, scoring("09.500")});
+    rankLive(pc.station, again.entry.key());
+    EXPECT_FALSE(again.scoreChanged || again.totalChanged);
+    EXPECT_TRUE(test::contentsOf(file.path()) == stored);
+}
+
 TEST_F(Scoring, AFailedLiveRankingKeepsTheResultsMarkedAsChanged) {
     const RowKey entry = acceptSheet(file, {addSheet(file, ana, Aro), scoring("09.500")}).entry.key();
     pc.state().HiHaCanviResultats = true;
