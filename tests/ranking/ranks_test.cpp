@@ -5,6 +5,8 @@
 #include "ranking_fixture.h"
 #include "samples/generated_competition.h"
 
+#include <filesystem>
+
 namespace brivol::ranking {
 namespace {
 
@@ -271,6 +273,23 @@ TEST_F(Ranks, AnyWriteToTheFileOrAnotherSwitchRanksItAgain) {
         EXPECT_EQ(column("RanAro"), ranks[change]) << change;
     }
     EXPECT_EQ(column("QTot"), "1 1");
+}
+
+TEST_F(Ranks, AFilePutInPlaceOfTheOneRankedIsRankedAgain) {
+    addHoop("10");
+    addHoop("11");
+    const QString unranked = pc.path("Unranked.mdb");
+    file().copyTo(unranked);
+    ASSERT_TRUE(rankOpenFile(pc.station));
+    // Opened afresh, the file is ranked already: this ranking writes nothing.
+    pc.reload();
+    ASSERT_TRUE(rankOpenFile(pc.station));
+    const std::filesystem::path path = file().path().toStdU16String();
+    const auto time = last_write_time(path);
+    std::filesystem::rename(unranked.toStdU16String(), path);
+    last_write_time(path, time);
+    ASSERT_TRUE(rankOpenFile(pc.station));
+    EXPECT_EQ(column("RanAro"), "2 1");
 }
 
 } // namespace
