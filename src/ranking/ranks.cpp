@@ -170,10 +170,14 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
     write.commit();
     show(100);
     // Another computer's commit changes what the others' version reads, and none can come in while the
-    // version is read.
-    const FileVersion after = fileVersion(file);
-    if (after.others == othersBefore)
-        found.version = after;
+    // version is read. The ranking is stored by now: a file held too long by another computer only leaves
+    // the next ranking to be done whole, and is no failure of this one.
+    try {
+        const FileVersion after = fileVersion(file);
+        if (after.others == othersBefore)
+            found.version = after;
+    } catch (const DatabaseError&) {
+    }
     return found;
 }
 
