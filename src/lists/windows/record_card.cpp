@@ -7,74 +7,20 @@
 #include "ui/controls.h"
 #include "ui/date_box.h"
 #include "ui/line_edit.h"
+#include "ui/pick_list.h"
 #include "ui/picture_box.h"
 #include "ui/picture_picker.h"
 #include "ui/units.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
-#include <QScrollBar>
-#include <QStandardItemModel>
-#include <QStyledItemDelegate>
-#include <QTableView>
 
 namespace brivol::lists {
 namespace {
-
-/// A pick list of names beside their abbreviations: its drop-down is at least as wide as both columns,
-/// whatever the box's width, and the box shows the name alone.
-void showTwoColumns(QComboBox& combo, const std::array<int, 2>& twips) {
-    combo.setModel(new QStandardItemModel(0, 2, &combo));
-    auto* view = new QTableView;
-    combo.setView(view);
-    combo.setModelColumn(0);
-    combo.setItemDelegate(new QStyledItemDelegate(&combo));
-    view->horizontalHeader()->hide();
-    view->verticalHeader()->hide();
-    view->setShowGrid(false);
-    view->setWordWrap(false);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    // The names take what the drop-down has beyond the abbreviations.
-    view->horizontalHeader()->setMinimumSectionSize(1);
-    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    view->setColumnWidth(1, ui::pixelsFromTwips(twips[1]));
-}
-
-/// Widens a drop-down of two columns to their widths, and its names to the longest of `rows`.
-void fitDropDown(QComboBox& combo, const std::array<int, 2>& twips, const std::vector<QStringList>& rows) {
-    QAbstractItemView* view = combo.view();
-    int names = ui::pixelsFromTwips(twips[0]);
-    for (const QStringList& row : rows)
-        names = std::max(names, view->fontMetrics().horizontalAdvance(row.value(0)) + 12);
-    // The drop-down takes the width of its box, which its least width overrides.
-    view->window()->setMinimumWidth(names + ui::pixelsFromTwips(twips[1]) +
-                                    view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth());
-}
-
-/// Adds the rows of a pick list; an abbreviation is drawn grey on white.
-void fill(QComboBox& combo, const std::vector<QStringList>& rows) {
-    auto* model = qobject_cast<QStandardItemModel*>(combo.model());
-    const bool twoColumns = model && model->columnCount() > 1;
-    for (const QStringList& row : rows) {
-        if (!twoColumns) {
-            combo.addItem(row.value(0));
-            continue;
-        }
-        auto* abbreviation = new QStandardItem(row.value(1));
-        abbreviation->setForeground(QColor(128, 128, 128));
-        abbreviation->setBackground(Qt::white);
-        model->appendRow({new QStandardItem(row.value(0)), abbreviation});
-    }
-}
 
 /// The row of a pick list that `name` names, in any case; nothing when it names none.
 const QStringList* rowNamed(const std::vector<QStringList>& rows, const QString& name) {
@@ -86,11 +32,6 @@ const QStringList* rowNamed(const std::vector<QStringList>& rows, const QString&
 QString abbreviationOf(const std::vector<QStringList>& rows, const QString& name) {
     const QStringList* row = rowNamed(rows, name);
     return row ? row->value(1) : QString();
-}
-
-/// Shows the start of a box's text, which a choice or a long text leaves scrolled to its end.
-void showStart(QComboBox& combo) {
-    combo.lineEdit()->setCursorPosition(0);
 }
 
 } // namespace
@@ -174,7 +115,7 @@ void RecordCard::build() {
             box->combo->setInsertPolicy(QComboBox::NoInsert);
             box->combo->lineEdit()->setMaxLength(boxLayout.maxLength);
             if (boxLayout.columnWidths[0] > 0)
-                showTwoColumns(*box->combo, boxLayout.columnWidths);
+                ui::showTwoColumns(*box->combo, boxLayout.columnWidths);
             connect(box->combo, &QComboBox::editTextChanged, this, &RecordCard::fieldEdited);
             if (*boxLayout.fills) {
                 // Typing a name fills its abbreviation, as choosing its row does.
@@ -186,7 +127,7 @@ void RecordCard::build() {
             connect(box->combo, &QComboBox::activated, this, [this, box](int row) {
                 if (*box->layout.fills && row >= 0 && row < int(box->rows.size()))
                     setBoxText(box->layout.fills, box->rows[row].value(1));
-                showStart(*box->combo);
+                ui::showStart(*box->combo);
             });
             box->widget = box->combo;
             break;
@@ -308,7 +249,7 @@ bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
         font.setUnderline(focused);
         box.label->setFont(font);
         if (box.combo && !focused)
-            showStart(*box.combo);
+            ui::showStart(*box.combo);
         return false;
     }
     case QEvent::KeyPress: return keyInBox(box, static_cast<QKeyEvent&>(*event));
@@ -389,9 +330,9 @@ void RecordCard::fillChoices() {
             box->rows = readPickList(station().general(), *box->layout.choice, m_TextCap);
             const QScopedValueRollback loading(m_loading, true);
             box->combo->clear();
-            fill(*box->combo, box->rows);
+            ui::fillPickList(*box->combo, box->rows);
             if (box->layout.columnWidths[0] > 0)
-                fitDropDown(*box->combo, box->layout.columnWidths, box->rows);
+                ui::fitDropDown(*box->combo, box->layout.columnWidths, box->rows);
             // Nothing is chosen until a record or the user chooses it.
             box->combo->setCurrentIndex(-1);
             box->combo->setEditText({});
@@ -494,7 +435,7 @@ void RecordCard::setBoxText(const QString& field, const QString& value) {
                 box->combo->setCurrentIndex(row);
             else
                 box->combo->setEditText(value);
-            showStart(*box->combo);
+            ui::showStart(*box->combo);
         } else if (box->edit) {
             box->edit->setText(value);
         }
