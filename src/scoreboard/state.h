@@ -17,7 +17,7 @@ enum class Pane {
     PnLocal, ///< One entry's score on one apparatus.
     FrNotes, ///< A classification list, the list of teams, a rotation list or the podium.
     PnCrono, ///< The training countdown.
-    PnVideo, ///< Black until the Layouts issue brings media.
+    PnVideo, ///< A picture or a video, black until one is called up.
 };
 
 /// The buttons of the hidden list toolbar `TbClas`, by their numbers.
@@ -47,6 +47,8 @@ enum class Word {
     Score,       ///< "0": the score pane with the entry in the number box.
     List,        ///< "2" to "9": with a list button, below.
     Media,       ///< "10": the black media pane.
+    Imatges,     ///< The media resource chosen on the organizer, named by Mail::resource.
+    Opcions,     ///< The layout editor is to open.
     Time,        ///< Start the training countdown.
     Black,       ///< Clear the Go picture and the clocks.
     Go,          ///< Go picture with the Go count.
@@ -62,6 +64,7 @@ enum class Word {
 struct Mail {
     Word word = Word::Empty;
     int listButton = 0; ///< For Word::List: 1 to 8 of `TbClas`.
+    QString resource;   ///< For Word::Imatges: the resource's name.
 
     bool operator==(const Mail&) const = default;
 };

@@ -5,8 +5,10 @@
 #include "scoreboard/clocks.h"
 #include "scoreboard/lists.h"
 #include "scoreboard/placement.h"
+#include "scoreboard/resources.h"
 #include "scoreboard/score_pane.h"
 #include "scoring/follow_up.h"
+#include "scoreboard/windows/media_player.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -88,6 +90,16 @@ public:
     /// The rows of the order of passage step to the next or previous entry.
     void stepPassage(Direction direction);
 
+    // panel_media.cpp
+    /// Plays the videos; made at the first one unless given before.
+    void usePlayer(std::unique_ptr<MediaPlayer> player);
+    /// Shows the resource called `Nom`, or without a name the first of the key letter `Tecla` by name: a
+    /// category key chooses its category, a picture or a video whose file is there is shown on the media
+    /// pane. False, with everything left as it was, when there is nothing to show.
+    bool BUSCARRECURS(const QString& Tecla, const QString& Nom = {});
+    /// Whether a video is playing or paused.
+    bool playsVideo() const;
+
 signals:
     /// The window has changed what it shows: the organizer takes a thumbnail.
     void shown();
@@ -99,6 +111,8 @@ signals:
     void sequenceShown();
     /// The first start opened the lists on this category, which the organizer's combo takes as well.
     void firstCategoryChosen(int index);
+    /// Driven, a video has begun to play, or has stopped: the organizer waits meanwhile.
+    void videoPlaying(bool playing);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -136,6 +150,14 @@ private:
     void pagingTick();
     // panel_help.cpp
     void showHelp();
+    // panel_media.cpp
+    void buildMediaPane();
+    MediaPlayer& player();
+    void showResource(const Resource& resource);
+    void hideMediaPictures();
+    void BUSCARENLLAS();
+    void playerStateChanged(PlayState state);
+    void playerKey(int key);
 
     Workstation& m_station;
     Clocks& m_clocks;
@@ -172,6 +194,14 @@ private:
     QWidget* m_Line2;
     ListGrid* m_SgClas;
     QWidget* m_help = nullptr;
+    // The media pane: a picture over the whole window, one at its own size, and the video.
+    QLabel* m_ImImatge = nullptr;
+    QLabel* m_PcImatge = nullptr;
+    QWidget* m_PcVideo = nullptr;
+    std::unique_ptr<MediaPlayer> m_player;
+    ResourceCache m_resources;
+    QString m_EnllasRecurs;         ///< What the video shown leads to when it ends.
+    Pane m_beforeMedia = Pane::PnLocal; ///< What a video that cannot be played gives back.
     bool m_resizing = false;
 };
 

@@ -1,0 +1,187 @@
+// The scoreboard's media: pictures and videos called up by their key letter or from the organizer, the links
+// that a video follows when it ends, and the category keys.
+
+#include "scoreboard/windows/panel.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace brivol::scoreboard {
+
+void Panel::buildMediaPane() {
+    m_ImImatge = new QLabel(m_PnVideo);
+    m_ImImatge->setObjectName("ImImatge");
+    m_ImImatge->setScaledContents(true);
+    m_PcImatge = new QLabel(m_PnVideo);
+    m_PcImatge->setObjectName("PcImatge");
+    m_PcVideo = new QWidget(m_PnVideo);
+    m_PcVideo->setObjectName("PcVideo");
+    for (QWidget* shown : {static_cast<QWidget*>(m_ImImatge), static_cast<QWidget*>(m_PcImatge), m_PcVideo})
+        shown->hide();
+}
+
+void Panel::usePlayer(std::unique_ptr<MediaPlayer> player) {
+    m_player = std::move(player);
+    QWidget& view = m_player->view();
+    view.setParent(m_PcVideo);
+    view.setGeometry(m_PcVideo->rect());
+    view.show();
+    connect(m_player.get(), &MediaPlayer::stateChanged, this, &Panel::playerStateChanged);
+    connect(m_player.get(), &MediaPlayer::keyReleased, this, &Panel::playerKey);
+    connect(m_player.get(), &MediaPlayer::keyPressed, this, [this](int key) {
+        if (key == Qt::Key_Escape && m_state.SegonMonitor)
+            emit videoPlaying(false);
+    });
+    for (auto click : {&MediaPlayer::clicked, &MediaPlayer::doubleClicked}) {
+        connect(m_player.get(), click, this, [this] {
+            if (!m_state.SegonMonitor)
+                setFocus();
+        });
+    }
+}
+
+MediaPlayer& Panel::player() {
+    if (!m_player)
+        usePlayer(makeSystemPlayer());
+    return *m_player;
+}
+
+bool Panel::playsVideo() const {
+    return m_player && (m_player->state() == PlayState::Playing || m_player->state() == PlayState::Paused);
+}
+
+bool Panel::BUSCARRECURS(const QString& Tecla, const QString& Nom) {
+    const std::vector<Resource>& resources = m_resources.current(m_station.folder(), m_station.access());
+    const std::optional<Resource> found = Nom.isEmpty() ? firstOfKey(resources, Tecla) : findResource(resources, Nom);
+    if (!found)
+        return false;
+    if (const std::optional<QString> category = found->category()) {
+        const int index = int(m_categories.indexOf(*category));
+        if (index < 0)
+            return false;
+        chooseCategory(index);
+        QLabel& title = *m_labels["LbCate"];
+        title.setText(index > 0 ? *category : QString());
+        title.adjustSize();
+        return true;
+    }
+    if (!QFileInfo(found->Direccio).isFile())
+        return false;
+    if (m_state.shown != Pane::PnVideo)
+        m_beforeMedia = m_state.shown;
+    m_EnllasRecurs = found->Enllas.value_or(QString());
+    showResource(*found);
+    return true;
+}
+
+/// A picture that cannot be read, and a video that cannot be played, leave the panes as they were.
+void Panel::showResource(const Resource& resource) {
+    if (resource.isVideo()) {
+        hideMediaPictures();
+        m_PcVideo->setGeometry(m_PnVideo->rect());
+        m_PcVideo->show();
+        MediaPlayer& video = player();
+        video.view().setGeometry(m_PcVideo->rect());
+        stopPaging();
+        showPane(Pane::PnVideo);
+        video.play(resource.Direccio);
+        if (video.state() == PlayState::Failed)
+            return;
+        if (m_state.SegonMonitor)
+            emit videoPlaying(true);
+        emit shown();
+        return;
+    }
+    QImageReader reader(resource.Direccio);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return;
+    if (playsVideo())
+        m_player->stop();
+    hideMediaPictures();
+    m_PcVideo->hide();
+    if (resource.Completa.value_or(true)) {
+        m_ImImatge->setGeometry(m_PnVideo->rect());
+        m_ImImatge->setPixmap(QPixmap::fromImage(picture));
+        m_ImImatge->show();
+    } else {
+        // Centred on the scoreboard's own screen; one larger than the screen overhangs it on every side.
+        const QRect area = screen() ? screen()->geometry() : geometry();
+        const QPoint at = mapFromGlobal(QPoint(area.x() + (area.width() - picture.width()) / 2,
+                                               area.y() + (area.height() - picture.height()) / 2));
+        m_PcImatge->setPixmap(QPixmap::fromImage(picture));
+        m_PcImatge->setGeometry(QRect(at, picture.size()));
+        m_PcImatge->show();
+    }
+    stopPaging();
+    showPane(Pane::PnVideo);
+    emit shown();
+}
+
+void Panel::hideMediaPictures() {
+    for (QLabel* picture : {m_ImImatge, m_PcImatge}) {
+        picture->hide();
+        picture->clear();
+    }
+}
+
+/// Once a video has ended: a classification link sends the scoreboard its list key, a resource's name shows
+/// that resource. Each link is followed once.
+void Panel::BUSCARENLLAS() {
+    const QString link = std::exchange(m_EnllasRecurs, QString());
+    if (link.isEmpty())
+        return;
+    if (const std::optional<int> list = linkedList(link)) {
+        QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F3 + *list - 1, Qt::NoModifier));
+        return;
+    }
+    if (link.startsWith(brivolMark))
+        return;
+    const std::optional<Resource> next =
+        findResource(m_resources.current(m_station.folder(), m_station.access()), link);
+    if (!next || next->category() || !QFileInfo(next->Direccio).isFile())
+        return;
+    m_EnllasRecurs = next->Enllas.value_or(QString());
+    showResource(*next);
+}
+
+void Panel::playerStateChanged(PlayState state) {
+    switch (state) {
+    case PlayState::Playing: break; // The view already fills the media pane, which fills the screen.
+    case PlayState::Stopped:
+    case PlayState::Paused:
+        if (m_state.SegonMonitor)
+            emit videoPlaying(false);
+        if (!m_state.SegonMonitor && isVisible())
+            setFocus();
+        break;
+    case PlayState::Failed:
+        // As a stop, and the scoreboard shows again what it showed before.
+        m_PcVideo->hide();
+        m_EnllasRecurs.clear();
+        if (m_state.shown == Pane::PnVideo && !m_ImImatge->isVisible() && !m_PcImatge->isVisible())
+            showPane(m_beforeMedia);
+        if (m_state.SegonMonitor)
+            emit videoPlaying(false);
+        emit shown();
+        break;
+    case PlayState::Ended:
+        if (m_state.SegonMonitor)
+            emit videoPlaying(false);
+        BUSCARENLLAS();
+        emit shown();
+        break;
+    }
+}
+
+/// A key typed over the video stops it, and then works as it would on the scoreboard.
+void Panel::playerKey(int key) {
+    m_player->stop();
+    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+}
+
+} // namespace brivol::scoreboard
