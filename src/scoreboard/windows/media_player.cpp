@@ -102,8 +102,8 @@ ScriptedPlayer::~ScriptedPlayer() {
 
 void ScriptedPlayer::play(const QString& file) {
     played << file;
-    // A new file starts from a stop, as the real player's does.
-    report(PlayState::Stopped);
+    // What played before stops first, as in the real player.
+    stop();
     report(QFileInfo::exists(file) ? PlayState::Playing : PlayState::Failed);
 }
 

@@ -158,6 +158,7 @@ private:
     void BUSCARENLLAS();
     void playerStateChanged(PlayState state);
     void playerKey(int key);
+    void organizerWaits(bool waits);
 
     Workstation& m_station;
     Clocks& m_clocks;
@@ -202,6 +203,7 @@ private:
     ResourceCache m_resources;
     QString m_EnllasRecurs;         ///< What the video shown leads to when it ends.
     Pane m_beforeMedia = Pane::PnLocal; ///< What a video that cannot be played gives back.
+    bool m_organizerWaits = false;
     bool m_resizing = false;
 };
 

@@ -32,8 +32,8 @@ void Panel::usePlayer(std::unique_ptr<MediaPlayer> player) {
     connect(m_player.get(), &MediaPlayer::stateChanged, this, &Panel::playerStateChanged);
     connect(m_player.get(), &MediaPlayer::keyReleased, this, &Panel::playerKey);
     connect(m_player.get(), &MediaPlayer::keyPressed, this, [this](int key) {
-        if (key == Qt::Key_Escape && m_state.SegonMonitor)
-            emit videoPlaying(false);
+        if (key == Qt::Key_Escape)
+            organizerWaits(false);
     });
     for (auto click : {&MediaPlayer::clicked, &MediaPlayer::doubleClicked}) {
         connect(m_player.get(), click, this, [this] {
@@ -90,8 +90,7 @@ void Panel::showResource(const Resource& resource) {
         video.play(resource.Direccio);
         if (video.state() == PlayState::Failed)
             return;
-        if (m_state.SegonMonitor)
-            emit videoPlaying(true);
+        organizerWaits(true);
         emit shown();
         return;
     }
@@ -120,6 +119,13 @@ void Panel::showResource(const Resource& resource) {
     stopPaging();
     showPane(Pane::PnVideo);
     emit shown();
+}
+
+/// Driven from the organizer, it waits while a video plays.
+void Panel::organizerWaits(bool waits) {
+    waits = waits && m_state.SegonMonitor;
+    if (std::exchange(m_organizerWaits, waits) != waits)
+        emit videoPlaying(waits);
 }
 
 void Panel::hideMediaPictures() {
@@ -154,8 +160,7 @@ void Panel::playerStateChanged(PlayState state) {
     case PlayState::Playing: break; // The view already fills the media pane, which fills the screen.
     case PlayState::Stopped:
     case PlayState::Paused:
-        if (m_state.SegonMonitor)
-            emit videoPlaying(false);
+        organizerWaits(false);
         if (!m_state.SegonMonitor && isVisible())
             setFocus();
         break;
@@ -165,13 +170,11 @@ void Panel::playerStateChanged(PlayState state) {
         m_EnllasRecurs.clear();
         if (m_state.shown == Pane::PnVideo && !m_ImImatge->isVisible() && !m_PcImatge->isVisible())
             showPane(m_beforeMedia);
-        if (m_state.SegonMonitor)
-            emit videoPlaying(false);
+        organizerWaits(false);
         emit shown();
         break;
     case PlayState::Ended:
-        if (m_state.SegonMonitor)
-            emit videoPlaying(false);
+        organizerWaits(false);
         BUSCARENLLAS();
         emit shown();
         break;
