@@ -73,7 +73,8 @@ std::vector<Resource> readResources(const ProgramFolder& folder, const DatabaseA
 }
 
 std::optional<Resource> findResource(const std::vector<Resource>& resources, const QString& Nom) {
-    const auto found = std::ranges::find_if(resources, [&](const Resource& each) { return sameName(each.Nom, Nom); });
+    const auto found =
+        std::ranges::find_if(resources, [&](const Resource& each) { return sameName(each.Nom, Nom); });
     return found == resources.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -102,7 +103,8 @@ void updateResource(Database& store, const Resource& resource) {
     Transaction write(store);
     const std::optional<Row> row = rowNamed(store, resource.Nom);
     if (!row)
-        throw DatabaseError(DatabaseError::Kind::RowGone, "No resource is called " + resource.Nom, store.path());
+        throw DatabaseError(DatabaseError::Kind::RowGone, "No resource is called " + resource.Nom,
+                            store.path());
     Fields fields{{"Tecla", resource.Tecla}, {"Enllas", Value(resource.Enllas)}};
     if (!resource.category())
         fields.push_back({"Direccio", resource.Direccio});
@@ -137,7 +139,8 @@ bool FileStamp::differsFrom(const FileStamp& now) const {
     return m_recent || m_exists != now.m_exists || m_size != now.m_size || m_written != now.m_written;
 }
 
-const std::vector<Resource>& ResourceCache::current(const ProgramFolder& folder, const DatabaseAccess& access) {
+const std::vector<Resource>& ResourceCache::current(const ProgramFolder& folder,
+                                                    const DatabaseAccess& access) {
     FileStamp now = FileStamp::of(layoutStorePath(folder));
     if (m_stamp && !m_stamp->differsFrom(now))
         return m_resources;

@@ -18,7 +18,8 @@ protected:
     MediaTest() {
         generateLayoutStore(pc.station.folder(), pc.station.access());
         for (const char* category : {"Junior", "Senior"})
-            samples::addSheet(file, samples::addEntry(file, {"Ana", category, "Reus", {{Corda, "10"}}}), Corda);
+            samples::addSheet(file, samples::addEntry(file, {"Ana", category, "Reus", {{Corda, "10"}}}),
+                              Corda);
         pc.reload();
         panel = new Panel(pc.station, clocks, switches, pictures);
         auto fake = std::make_unique<ScriptedPlayer>();
@@ -60,9 +61,15 @@ protected:
 
 TEST_F(MediaTest, ALetterShowsTheFirstPictureOfItsKeyFullOrCentredOnTheScoreboardsScreen) {
     add({.Nom = "Zeta", .Recurs = pictureKind, .Tecla = "P", .Direccio = picture("zeta.png", {10, 10})});
-    add({.Nom = "Alfa", .Recurs = pictureKind, .Tecla = "P", .Direccio = picture("alfa.png", {200, 100}),
+    add({.Nom = "Alfa",
+         .Recurs = pictureKind,
+         .Tecla = "P",
+         .Direccio = picture("alfa.png", {200, 100}),
          .Completa = false});
-    add({.Nom = "Big", .Recurs = pictureKind, .Tecla = "B", .Direccio = picture("big.png", {2000, 1200}),
+    add({.Nom = "Big",
+         .Recurs = pictureKind,
+         .Tecla = "B",
+         .Direccio = picture("big.png", {2000, 1200}),
          .Completa = false});
     add({.Nom = "Full", .Recurs = pictureKind, .Tecla = "F", .Direccio = picture("full.png", {30, 20})});
 
@@ -113,7 +120,10 @@ TEST_F(MediaTest, ACategoryKeyChoosesItsCategoryAndOneOfNoCategoryDoesNothing) {
 
 TEST_F(MediaTest, AVideoPlaysInTheMediaPaneAndItsLinkIsFollowedOnceAtItsEnd) {
     add({.Nom = "Final", .Recurs = pictureKind, .Tecla = "F", .Direccio = picture("final.png", {40, 40})});
-    add({.Nom = "Intro", .Recurs = videoKind, .Tecla = "V", .Direccio = video("intro.avi"),
+    add({.Nom = "Intro",
+         .Recurs = videoKind,
+         .Tecla = "V",
+         .Direccio = video("intro.avi"),
          .Enllas = "{brivol} 03.Rope Classification"});
     add({.Nom = "Clip", .Recurs = videoKind, .Tecla = "C", .Direccio = video("clip.avi"), .Enllas = "final"});
     add({.Nom = "Nowhere", .Recurs = videoKind, .Tecla = "N", .Direccio = video("n.avi"), .Enllas = "Gone"});

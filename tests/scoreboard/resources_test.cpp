@@ -25,7 +25,10 @@ protected:
     }
 
     test::TestComputer pc;
-    Resource podium{.Nom = "Podium", .Recurs = pictureKind, .Tecla = "P", .Direccio = "/media/podi.jpg",
+    Resource podium{.Nom = "Podium",
+                    .Recurs = pictureKind,
+                    .Tecla = "P",
+                    .Direccio = "/media/podi.jpg",
                     .Completa = false};
 };
 
@@ -33,10 +36,15 @@ TEST_F(Resources, NamesAreUniqueInAnyCapitalsAndListedByKeyThenName) {
     Database store = open();
     ASSERT_TRUE(addResource(store, podium));
     EXPECT_FALSE(addResource(store, {.Nom = "PODIUM", .Recurs = videoKind, .Tecla = "A"}));
-    ASSERT_TRUE(addResource(store, {.Nom = "L'entrada", .Recurs = videoKind, .Tecla = "P",
-                                    .Direccio = "/media/it's.avi", .Enllas = "Podium"}));
-    ASSERT_TRUE(addResource(store, {.Nom = categoryKeyName("Júnior"), .Recurs = categoryKeyName("Júnior"),
-                                    .Tecla = "J", .Direccio = "/not/kept"}));
+    ASSERT_TRUE(addResource(store, {.Nom = "L'entrada",
+                                    .Recurs = videoKind,
+                                    .Tecla = "P",
+                                    .Direccio = "/media/it's.avi",
+                                    .Enllas = "Podium"}));
+    ASSERT_TRUE(addResource(store, {.Nom = categoryKeyName("Júnior"),
+                                    .Recurs = categoryKeyName("Júnior"),
+                                    .Tecla = "J",
+                                    .Direccio = "/not/kept"}));
     EXPECT_THAT(listed(), ElementsAre("J {brivol} Júnior", "P L'entrada", "P Podium"));
 
     const std::vector<Resource> resources = read();
@@ -105,7 +113,8 @@ TEST_F(Resources, TheCacheReadsTheStoreAgainOnlyOnceItHasChanged) {
     const QString path = layoutStorePath(pc.station.folder());
     test::advanceFileTime(path);
     // Written long ago, as the store usually is.
-    std::filesystem::last_write_time(path.toStdU16String(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(path.toStdU16String(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     ResourceCache cache;
     EXPECT_TRUE(cache.current(pc.station.folder(), pc.station.access()).empty());
     cache.current(pc.station.folder(), pc.station.access());

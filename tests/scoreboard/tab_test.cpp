@@ -2,10 +2,10 @@
 
 #include "ranking/ranks.h"
 #include "scoreboard/layout_store.h"
+#include "scoreboard/resources.h"
 #include "scoreboard/windows/list_grid.h"
 #include "scoreboard/windows/monitors.h"
 #include "scoreboard/windows/scoreboard_tab.h"
-#include "scoreboard/resources.h"
 #include "support/file_time.h"
 #include "support/windows/window_test.h"
 
@@ -140,8 +140,8 @@ TEST_F(TabTest, TheScoreboardStandsOnTheHallsScreenWithoutTheKeyboardAndShowsThe
 TEST_F(TabTest, ImatgesShowsTheResourceChosenAndTheComboReadsTheStoreOnlyOnceItHasChanged) {
     const QString path = layoutStorePath(pc.station.folder());
     const auto age = [&] {
-        std::filesystem::last_write_time(path.toStdU16String(),
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        std::filesystem::last_write_time(
+            path.toStdU16String(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     };
     const auto picture = [&](const QString& name, QColor colour) {
         QImage image(64, 48, QImage::Format_RGB32);
@@ -152,12 +152,19 @@ TEST_F(TabTest, ImatgesShowsTheResourceChosenAndTheComboReadsTheStoreOnlyOnceItH
     {
         Database store = pc.station.open(path);
         // Two resources share the letter P: the chosen one is shown, not the first.
-        addResource(store, {.Nom = "Podium", .Recurs = pictureKind, .Tecla = "P",
-                            .Direccio = picture("podium.png", Qt::red), .Completa = false});
-        addResource(store, {.Nom = "L'himne", .Recurs = pictureKind, .Tecla = "P",
-                            .Direccio = picture("himne.png", Qt::green), .Completa = false});
-        addResource(store, {.Nom = "Film", .Recurs = videoKind, .Tecla = "V",
-                            .Direccio = picture("film.avi", Qt::blue)});
+        addResource(store, {.Nom = "Podium",
+                            .Recurs = pictureKind,
+                            .Tecla = "P",
+                            .Direccio = picture("podium.png", Qt::red),
+                            .Completa = false});
+        addResource(store, {.Nom = "L'himne",
+                            .Recurs = pictureKind,
+                            .Tecla = "P",
+                            .Direccio = picture("himne.png", Qt::green),
+                            .Completa = false});
+        addResource(
+            store,
+            {.Nom = "Film", .Recurs = videoKind, .Tecla = "V", .Direccio = picture("film.avi", Qt::blue)});
     }
     age();
     tab.BURCARRECURSPANEL();

@@ -27,17 +27,18 @@ public:
             else if (status == QMediaPlayer::InvalidMedia)
                 report(PlayState::Failed);
         });
-        connect(&m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState now) {
-            switch (now) {
-            case QMediaPlayer::PlayingState: report(PlayState::Playing); break;
-            case QMediaPlayer::PausedState: report(PlayState::Paused); break;
-            case QMediaPlayer::StoppedState:
-                if (m_player.mediaStatus() != QMediaPlayer::EndOfMedia && state() != PlayState::Ended &&
-                    state() != PlayState::Failed)
-                    report(PlayState::Stopped);
-                break;
-            }
-        });
+        connect(&m_player, &QMediaPlayer::playbackStateChanged, this,
+                [this](QMediaPlayer::PlaybackState now) {
+                    switch (now) {
+                    case QMediaPlayer::PlayingState: report(PlayState::Playing); break;
+                    case QMediaPlayer::PausedState: report(PlayState::Paused); break;
+                    case QMediaPlayer::StoppedState:
+                        if (m_player.mediaStatus() != QMediaPlayer::EndOfMedia &&
+                            state() != PlayState::Ended && state() != PlayState::Failed)
+                            report(PlayState::Stopped);
+                        break;
+                    }
+                });
         connect(&m_player, &QMediaPlayer::errorOccurred, this, [this] { report(PlayState::Failed); });
     }
     ~SystemPlayer() override {

@@ -7,8 +7,8 @@
 #include "scoreboard/placement.h"
 #include "scoreboard/resources.h"
 #include "scoreboard/score_pane.h"
-#include "scoring/follow_up.h"
 #include "scoreboard/windows/media_player.h"
+#include "scoring/follow_up.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -201,7 +201,7 @@ private:
     QWidget* m_PcVideo = nullptr;
     std::unique_ptr<MediaPlayer> m_player;
     ResourceCache m_resources;
-    QString m_EnllasRecurs;         ///< What the video shown leads to when it ends.
+    QString m_EnllasRecurs;             ///< What the video shown leads to when it ends.
     Pane m_beforeMedia = Pane::PnLocal; ///< What a video that cannot be played gives back.
     bool m_organizerWaits = false;
     bool m_resizing = false;

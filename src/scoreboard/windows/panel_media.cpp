@@ -55,7 +55,8 @@ bool Panel::playsVideo() const {
 
 bool Panel::BUSCARRECURS(const QString& Tecla, const QString& Nom) {
     const std::vector<Resource>& resources = m_resources.current(m_station.folder(), m_station.access());
-    const std::optional<Resource> found = Nom.isEmpty() ? firstOfKey(resources, Tecla) : findResource(resources, Nom);
+    const std::optional<Resource> found =
+        Nom.isEmpty() ? firstOfKey(resources, Tecla) : findResource(resources, Nom);
     if (!found)
         return false;
     if (const std::optional<QString> category = found->category()) {
@@ -142,7 +143,8 @@ void Panel::BUSCARENLLAS() {
     if (link.isEmpty())
         return;
     if (const std::optional<int> list = linkedList(link)) {
-        QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F3 + *list - 1, Qt::NoModifier));
+        QCoreApplication::postEvent(this,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_F3 + *list - 1, Qt::NoModifier));
         return;
     }
     if (link.startsWith(brivolMark))
