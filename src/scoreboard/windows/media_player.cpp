@@ -49,6 +49,8 @@ public:
     QWidget& view() override { return *m_view; }
     void play(const QString& file) override {
         m_player.stop();
+        // The same file again, or one written anew at its path, is read afresh.
+        m_player.setSource({});
         m_player.setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
         m_player.play();
     }
