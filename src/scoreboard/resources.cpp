@@ -131,12 +131,14 @@ FileStamp FileStamp::of(const QString& path) {
         return stamp;
     stamp.m_size = std::filesystem::file_size(file, failed);
     stamp.m_exists = !failed;
+    stamp.m_changed = QFileInfo(path).metadataChangeTime();
     stamp.m_recent = std::filesystem::file_time_type::clock::now() - stamp.m_written < settled;
     return stamp;
 }
 
 bool FileStamp::differsFrom(const FileStamp& now) const {
-    return m_recent || m_exists != now.m_exists || m_size != now.m_size || m_written != now.m_written;
+    return m_recent || m_exists != now.m_exists || m_size != now.m_size || m_written != now.m_written ||
+           m_changed != now.m_changed;
 }
 
 const std::vector<Resource>& ResourceCache::current(const ProgramFolder& folder,

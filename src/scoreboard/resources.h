@@ -8,6 +8,8 @@
 #include "data/database.h"
 #include "data/program_folder.h"
 
+#include <QDateTime>
+
 #include <filesystem>
 
 namespace brivol::scoreboard {
@@ -72,6 +74,8 @@ private:
     bool m_exists = false;
     std::uintmax_t m_size = 0;
     std::filesystem::file_time_type m_written{};
+    /// Changes when another file is renamed into its place, even one written earlier.
+    QDateTime m_changed;
     /// Written so shortly before it was looked at that a later write might leave the same time.
     bool m_recent = true;
 };

@@ -429,7 +429,10 @@ void Panel::receive() {
         }
         break;
     case Word::List: listKey(mail.listButton, m_state.PaginarAuto); break;
-    case Word::Media: showPane(Pane::PnVideo); break;
+    case Word::Media:
+        hideMediaPictures();
+        showPane(Pane::PnVideo);
+        break;
     case Word::Imatges: BUSCARRECURS({}, mail.resource); break;
     case Word::Opcions: break; // The layout editor opens here.
     case Word::Time: startTraining(); break;

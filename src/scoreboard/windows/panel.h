@@ -204,6 +204,7 @@ private:
     QString m_EnllasRecurs;             ///< What the video shown leads to when it ends.
     Pane m_beforeMedia = Pane::PnLocal; ///< What a video that cannot be played gives back.
     bool m_organizerWaits = false;
+    QTimer m_videoStart; ///< Runs until the video plays.
     bool m_resizing = false;
 };
 

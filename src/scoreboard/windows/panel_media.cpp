@@ -5,30 +5,49 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QScreen>
 
 namespace brivol::scoreboard {
+namespace {
+
+/// How long a video may take to begin playing.
+constexpr auto videoStartLimit = std::chrono::seconds(10);
+
+} // namespace
 
 void Panel::buildMediaPane() {
-    m_ImImatge = new QLabel(m_PnVideo);
+    // The stretched picture and the video fill the pane, whatever its size; the picture at its own size is
+    // placed by hand.
+    auto* fill = new QGridLayout(m_PnVideo);
+    fill->setContentsMargins({});
+    m_ImImatge = new QLabel;
     m_ImImatge->setObjectName("ImImatge");
     m_ImImatge->setScaledContents(true);
+    m_ImImatge->setMinimumSize(1, 1);
+    m_PcVideo = new QWidget;
+    m_PcVideo->setObjectName("PcVideo");
+    auto* video = new QGridLayout(m_PcVideo);
+    video->setContentsMargins({});
+    fill->addWidget(m_ImImatge, 0, 0);
+    fill->addWidget(m_PcVideo, 0, 0);
     m_PcImatge = new QLabel(m_PnVideo);
     m_PcImatge->setObjectName("PcImatge");
-    m_PcVideo = new QWidget(m_PnVideo);
-    m_PcVideo->setObjectName("PcVideo");
     for (QWidget* shown : {static_cast<QWidget*>(m_ImImatge), static_cast<QWidget*>(m_PcImatge), m_PcVideo})
         shown->hide();
+    // A player that never starts, nor fails, does not keep the organizer waiting.
+    m_videoStart.setSingleShot(true);
+    connect(&m_videoStart, &QTimer::timeout, this, [this] {
+        if (m_player && m_player->state() != PlayState::Playing && m_player->state() != PlayState::Paused)
+            playerStateChanged(PlayState::Failed);
+    });
 }
 
 void Panel::usePlayer(std::unique_ptr<MediaPlayer> player) {
     m_player = std::move(player);
-    QWidget& view = m_player->view();
-    view.setParent(m_PcVideo);
-    view.setGeometry(m_PcVideo->rect());
-    view.show();
+    m_PcVideo->layout()->addWidget(&m_player->view());
     connect(m_player.get(), &MediaPlayer::stateChanged, this, &Panel::playerStateChanged);
     connect(m_player.get(), &MediaPlayer::keyReleased, this, &Panel::playerKey);
     connect(m_player.get(), &MediaPlayer::keyPressed, this, [this](int key) {
@@ -78,21 +97,20 @@ bool Panel::BUSCARRECURS(const QString& Tecla, const QString& Nom) {
     return true;
 }
 
-/// A picture that cannot be read, and a video that cannot be played, leave the panes as they were.
+/// A picture that cannot be read, and a video that cannot be played, leave the panes as they were. The caller
+/// has the thumbnail taken.
 void Panel::showResource(const Resource& resource) {
     if (resource.isVideo()) {
         hideMediaPictures();
-        m_PcVideo->setGeometry(m_PnVideo->rect());
         m_PcVideo->show();
         MediaPlayer& video = player();
-        video.view().setGeometry(m_PcVideo->rect());
         stopPaging();
         showPane(Pane::PnVideo);
         video.play(resource.Direccio);
         if (video.state() == PlayState::Failed)
             return;
         organizerWaits(true);
-        emit shown();
+        m_videoStart.start(videoStartLimit);
         return;
     }
     QImageReader reader(resource.Direccio);
@@ -105,7 +123,6 @@ void Panel::showResource(const Resource& resource) {
     hideMediaPictures();
     m_PcVideo->hide();
     if (resource.Completa.value_or(true)) {
-        m_ImImatge->setGeometry(m_PnVideo->rect());
         m_ImImatge->setPixmap(QPixmap::fromImage(picture));
         m_ImImatge->show();
     } else {
@@ -119,7 +136,6 @@ void Panel::showResource(const Resource& resource) {
     }
     stopPaging();
     showPane(Pane::PnVideo);
-    emit shown();
 }
 
 /// Driven from the organizer, it waits while a video plays.
@@ -159,15 +175,21 @@ void Panel::BUSCARENLLAS() {
 
 void Panel::playerStateChanged(PlayState state) {
     switch (state) {
-    case PlayState::Playing: break; // The view already fills the media pane, which fills the screen.
+    case PlayState::Playing: // The view fills the media pane, which fills the screen.
+        m_videoStart.stop();
+        break;
     case PlayState::Stopped:
     case PlayState::Paused:
+        m_videoStart.stop();
         organizerWaits(false);
         if (!m_state.SegonMonitor && isVisible())
             setFocus();
         break;
     case PlayState::Failed:
         // As a stop, and the scoreboard shows again what it showed before.
+        m_videoStart.stop();
+        if (m_player)
+            m_player->stop();
         m_PcVideo->hide();
         m_EnllasRecurs.clear();
         if (m_state.shown == Pane::PnVideo && !m_ImImatge->isVisible() && !m_PcImatge->isVisible())
@@ -176,6 +198,7 @@ void Panel::playerStateChanged(PlayState state) {
         emit shown();
         break;
     case PlayState::Ended:
+        m_videoStart.stop();
         organizerWaits(false);
         BUSCARENLLAS();
         emit shown();
