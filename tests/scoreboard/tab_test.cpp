@@ -209,6 +209,20 @@ TEST_F(TabTest, ImatgesShowsTheResourceChosenAndTheComboReadsTheStoreOnlyOnceItH
     click(tab, "TbPanelLlist(24)");
     EXPECT_EQ(panel().state().shown, Pane::FrNotes);
     EXPECT_TRUE(organizer.isEnabled());
+
+    // A category key chooses the lists' category, on the organizer's combo too.
+    {
+        Database store = pc.station.open(path);
+        addResource(store,
+                    {.Nom = categoryKeyName("Senior"), .Recurs = categoryKeyName("Senior"), .Tecla = "S"});
+    }
+    test::advanceFileTime(path);
+    tab.BURCARRECURSPANEL();
+    combo.setCurrentIndex(combo.findData(categoryKeyName("Senior")));
+    click(tab, "TbPanelLlist(24)");
+    EXPECT_EQ(panel().caption("LbCate"), "Senior");
+    EXPECT_THAT(listed(), ElementsAre("1.- Nora"));
+    EXPECT_EQ(test::find<QComboBox>(tab, "CbCatePanel").currentText(), "Senior");
 }
 
 TEST_F(TabTest, WhileTheRotationButtonIsDownTheApparatusListsShowTheRoundsRunningOrder) {

@@ -111,6 +111,8 @@ signals:
     void sequenceShown();
     /// The first start opened the lists on this category, which the organizer's combo takes as well.
     void firstCategoryChosen(int index);
+    /// A category key has chosen the lists' category, which the organizer's combo takes as well.
+    void categoryKeyChosen(int index);
     /// Driven, a video has begun to play, or has stopped: the organizer waits meanwhile.
     void videoPlaying(bool playing);
 

@@ -86,6 +86,7 @@ bool Panel::BUSCARRECURS(const QString& Tecla, const QString& Nom) {
         QLabel& title = *m_labels["LbCate"];
         title.setText(index > 0 ? *category : QString());
         title.adjustSize();
+        emit categoryKeyChosen(index);
         return true;
     }
     if (!QFileInfo(found->Direccio).isFile())

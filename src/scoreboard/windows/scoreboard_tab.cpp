@@ -220,10 +220,12 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
         });
         connect(m_panel, &Panel::sequenceShown, this, &ScoreboardTab::showSequenceClock);
         connect(m_panel, &Panel::videoPlaying, this, &ScoreboardTab::videoPlaying);
-        connect(m_panel, &Panel::firstCategoryChosen, this, [this](int index) {
-            m_CbCatePanel->setCurrentIndex(index);
-            m_categoryChosen = true;
-        });
+        for (auto chosen : {&Panel::firstCategoryChosen, &Panel::categoryKeyChosen}) {
+            connect(m_panel, chosen, this, [this](int index) {
+                m_CbCatePanel->setCurrentIndex(index);
+                m_categoryChosen = true;
+            });
+        }
         connect(m_panel, &Panel::trainingWanted, this, [this](bool on) {
             if (on)
                 m_clocks.startTraining(countLength(m_station.settings().text("Pantalla/IntervalCrono")));
