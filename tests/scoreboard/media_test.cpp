@@ -182,6 +182,10 @@ TEST_F(MediaTest, AKeyTypedOverTheVideoStopsItAndThenWorksAsOnTheScoreboard) {
     test::processEvents();
     EXPECT_EQ(panel->state().shown, Pane::FrNotes);
     EXPECT_EQ(panel->state().listButton, int(ListKind::Teams));
+    // The media pane is black again, until a picture or a video is called up.
+    QTest::keyClick(panel, Qt::Key_F11);
+    EXPECT_EQ(panel->state().shown, Pane::PnVideo);
+    EXPECT_FALSE(shows("PcVideo"));
 }
 
 } // namespace

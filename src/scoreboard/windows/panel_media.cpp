@@ -146,11 +146,14 @@ void Panel::organizerWaits(bool waits) {
         emit videoPlaying(waits);
 }
 
+/// Takes the pictures off the media pane, and a video that no longer plays.
 void Panel::hideMediaPictures() {
     for (QLabel* picture : {m_ImImatge, m_PcImatge}) {
         picture->hide();
         picture->clear();
     }
+    if (!playsVideo())
+        m_PcVideo->hide();
 }
 
 /// Once a video has ended: a classification link sends the scoreboard its list key, a resource's name shows
