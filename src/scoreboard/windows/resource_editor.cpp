@@ -125,16 +125,14 @@ void PanelRecurs2::OmplirLlistesRecurs(const QStringList& listed) {
     m_link->addItems(linkChoices(station(), resources));
     // A stored link that is none of the choices, as one saved in another language, is kept unless another
     // is chosen.
-    if (!m_existing || !m_existing->Enllas)
-        m_link->setCurrentIndex(0);
-    else
-        m_link->setCurrentIndex(
-            int(m_link->findText(*m_existing->Enllas)) > 0 ? int(m_link->findText(*m_existing->Enllas)) : -1);
+    const int stored = m_existing && m_existing->Enllas ? int(m_link->findText(*m_existing->Enllas)) : 0;
+    m_link->setCurrentIndex(!m_existing || !m_existing->Enllas ? 0 : stored > 0 ? stored : -1);
 }
 
 QString PanelRecurs2::chosenKind() const {
+    // Whatever else a stored picture holds as its kind, it is a picture.
     if (m_existing)
-        return m_existing->Recurs;
+        return m_existing->category() ? m_existing->Recurs : m_existing->isVideo() ? videoKind : pictureKind;
     const int index = m_type->currentIndex();
     return index == 0 ? pictureKind : index == 1 ? videoKind : m_type->currentText();
 }
