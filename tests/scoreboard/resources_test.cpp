@@ -128,6 +128,22 @@ TEST_F(Resources, TheCacheReadsTheStoreAgainOnlyOnceItHasChanged) {
     cache.current(pc.station.folder(), pc.station.access());
     EXPECT_EQ(cache.reads(), 3);
 
+    // Another store put in its place, of the same size and written as long ago, is read too.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(path.toStdU16String(), old);
+    cache.current(pc.station.folder(), pc.station.access());
+    const QString other = path + ".new";
+    QFile::copy(path, other);
+    {
+        Database copy = pc.station.open(other);
+        updateResource(copy,
+                       {.Nom = "Podium", .Recurs = pictureKind, .Tecla = "Z", .Direccio = "/other.jpg"});
+    }
+    ASSERT_EQ(QFileInfo(other).size(), QFileInfo(path).size());
+    std::filesystem::last_write_time(other.toStdU16String(), old);
+    std::filesystem::rename(other.toStdU16String(), path.toStdU16String());
+    EXPECT_EQ(cache.current(pc.station.folder(), pc.station.access()).at(0).Tecla, "Z");
+
     QFile::remove(path);
     EXPECT_TRUE(cache.current(pc.station.folder(), pc.station.access()).empty());
 }
