@@ -90,6 +90,10 @@ bool MediaPlayer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::unique_ptr<MediaPlayer> makeSystemPlayer() {
+    // The decoders that the package brings are GStreamer's; Qt Multimedia reads its choice of backend once,
+    // at the first player.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
     return std::make_unique<SystemPlayer>();
 }
 
