@@ -104,6 +104,25 @@ TEST_F(ResourceWindows, ANewPictureAsksForItsFileAndANameThatExistsInOtherCapita
     EXPECT_EQ(items().size(), 3);
 }
 
+TEST_F(ResourceWindows, ASaveThatFailsIsReportedAndKeepsTheEditorOpenWithWhatWasTyped) {
+    const test::RestrictedFile locked(layoutStorePath(pc.station.folder()), test::readOnly);
+    modals.expect("PanelRecurs2", [&](QWidget& editor) {
+        test::fill(editor, "TxRecurs(0)", "Podium");
+        pc.prompts.chooseFile("/media/podium.jpg");
+        click(editor, "BtTancar");
+        click(editor, "BtTancar");
+        const std::vector<Message> shown = pc.prompts.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.front().severity, Severity::Critical);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(test::find<QLineEdit>(editor, "TxRecurs(0)").text(), "Podium");
+        editor.close();
+    });
+    test::trigger(list(), "TbGrup(1)");
+    EXPECT_EQ(items().size(), 2);
+    EXPECT_FALSE(stored("Podium"));
+}
+
 TEST_F(ResourceWindows, ModifyingKeepsTheNameAndAStoredLinkThatMatchesNoChoice) {
     test::find<QListWidget>(list(), "LsRecurs").setCurrentRow(0);
     modals.expect("PanelRecurs2", [&](QWidget& editor) {
