@@ -191,8 +191,10 @@ TEST_F(TabTest, ImatgesShowsTheResourceChosenAndTheComboReadsTheStoreOnlyOnceItH
     combo.setCurrentIndex(2);
     click(tab, "TbPanelLlist(24)");
     EXPECT_FALSE(organizer.isEnabled());
+    EXPECT_EQ(tab.thumbnail().size(), QSize(96, 96)); // A film, while the video plays.
     player.reach(PlayState::Ended);
     EXPECT_TRUE(organizer.isEnabled());
+    EXPECT_EQ(tab.thumbnail().size(), QSize(1920, 1080));
 
     // A resource deleted elsewhere leaves the combo on the one chosen, and the scoreboard as it was.
     {
