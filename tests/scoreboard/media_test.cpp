@@ -174,6 +174,20 @@ TEST_F(MediaTest, AVideoThatCannotPlayGivesBackTheScoreboardAndTheOrganizer) {
     EXPECT_FALSE(waiting.at(3).at(0).toBool());
 }
 
+TEST_F(MediaTest, AVideoThatNeverBeginsToPlayGivesTheOrganizerBackAfterAWhile) {
+    add({.Nom = "Film", .Recurs = videoKind, .Tecla = "V", .Direccio = video("film.avi")});
+    panel->setDriven(true);
+    panel->videoStartLimit = std::chrono::milliseconds(0);
+    player->hangs = true;
+    QSignalSpy waiting(panel, &Panel::videoPlaying);
+    EXPECT_TRUE(panel->BUSCARRECURS("V"));
+    ASSERT_EQ(waiting.size(), 1);
+    test::processEvents();
+    ASSERT_EQ(waiting.size(), 2);
+    EXPECT_FALSE(waiting.at(1).at(0).toBool());
+    EXPECT_EQ(panel->state().shown, Pane::PnLocal);
+}
+
 TEST_F(MediaTest, AKeyTypedOverTheVideoStopsItAndThenWorksAsOnTheScoreboard) {
     add({.Nom = "Film", .Recurs = videoKind, .Tecla = "V", .Direccio = video("film.avi")});
     QTest::keyClick(panel, Qt::Key_V);

@@ -111,6 +111,8 @@ void ScriptedPlayer::play(const QString& file) {
     played << file;
     // What played before stops first, as in the real player.
     stop();
+    if (hangs)
+        return;
     report(QFileInfo::exists(file) ? PlayState::Playing : PlayState::Failed);
 }
 

@@ -73,6 +73,8 @@ public:
 
     /// Reports `state` as the player would: Ended once a video has played to its end.
     void reach(PlayState state) { report(state); }
+    /// A player that reports nothing when it is asked to play, as one whose decoder hangs.
+    bool hangs = false;
 
     QStringList played; ///< Every file that play() was given, in order.
 

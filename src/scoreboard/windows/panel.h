@@ -99,6 +99,8 @@ public:
     bool BUSCARRECURS(const QString& Tecla, const QString& Nom = {});
     /// Whether a video is playing or paused.
     bool playsVideo() const;
+    /// How long a video may take to begin playing before it counts as one that cannot play.
+    std::chrono::milliseconds videoStartLimit = std::chrono::seconds(10);
 
 signals:
     /// The window has changed what it shows: the organizer takes a thumbnail.

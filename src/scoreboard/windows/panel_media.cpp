@@ -11,12 +11,6 @@
 #include <QScreen>
 
 namespace brivol::scoreboard {
-namespace {
-
-/// How long a video may take to begin playing.
-constexpr auto videoStartLimit = std::chrono::seconds(10);
-
-} // namespace
 
 void Panel::buildMediaPane() {
     // The stretched picture and the video fill the pane, whatever its size; the picture at its own size is
