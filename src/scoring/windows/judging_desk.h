@@ -28,6 +28,11 @@ public:
     void applyOptions();
     /// Whether an accepted sheet gets its number in the score register.
     void setNumbersSheets(bool numbers) { m_numbersSheets = numbers; }
+    /// Reads what the views beside the desk show of a score, in the acceptance's transaction once the score
+    /// is stored and ranked, so that they read under no lock of their own; they show it on accepted(). It
+    /// must catch its own failures, which cannot take the score back, and it runs again when the step is
+    /// retried.
+    std::function<void(const AcceptedScore& score)> readBeside = [](const AcceptedScore&) {};
 
     /// Null while no sheet is loaded.
     const ScoreSheet* sheet() const { return m_sheet ? &*m_sheet : nullptr; }

@@ -118,6 +118,7 @@ std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced)
             }
             if (m_station.state().HiHaJutges)
                 progress = CONTROLROTACIO(competition, m_station.state().Idioma, accepted.sheet.Subdivisio);
+            readBeside(accepted);
             write.commit();
             score = std::move(accepted);
         } catch (const SheetOvertaken& other) {
