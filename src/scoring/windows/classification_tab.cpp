@@ -200,9 +200,10 @@ void ClassificationTab::ACTUALITZARLLISTATSCOMPETICIONS() {
         showRows(std::move(rows));
 }
 
-void ClassificationTab::showRows(std::vector<LiveRow> rows) {
+void ClassificationTab::showRows(std::vector<LiveRow> rows, bool inPlace) {
     m_rows = std::move(rows);
-    if (std::exchange(m_rowsAreTeams, m_list.teams) != m_list.teams)
+    const bool columnsChanged = std::exchange(m_rowsAreTeams, m_list.teams) != m_list.teams;
+    if (columnsChanged)
         setUpColumns();
     // The panel is narrow, and the names need the room more than a category that is the same in every row.
     if (!m_rowsAreTeams)
@@ -210,7 +211,18 @@ void ClassificationTab::showRows(std::vector<LiveRow> rows) {
     std::vector<ui::GridRow> shown;
     for (const LiveRow& row : m_rows)
         shown.push_back({0, cellsOf(row, m_rowsAreTeams)});
-    m_SgClas->load(std::move(shown));
+    // After a score mostly the same rows come back, a few of them changed: only those are drawn again, and
+    // the grid is not laid out anew.
+    if (inPlace && !columnsChanged && int(shown.size()) == m_SgClas->recordCount()) {
+        for (int row = 0; row < int(shown.size()); ++row) {
+            for (int column = 0; column < m_SgClas->columnCount(); ++column) {
+                if (shown[row].cells[column] != m_SgClas->value(row, column))
+                    m_SgClas->setStoredValue(row, column, shown[row].cells[column]);
+            }
+        }
+    } else {
+        m_SgClas->load(std::move(shown));
+    }
     m_SgClas->setVisible(!m_rows.empty());
 }
 
@@ -248,11 +260,12 @@ void ClassificationTab::showFollowed(const Row& entry) {
     FollowedRows read = *std::exchange(m_followed, std::nullopt);
     setCurrentEntry(entry);
     if (read.shown) {
+        const bool sameList = read.shown->list == m_list;
         m_CbCateg->setCurrentIndex(read.shown->categoryIndex);
         m_list = read.shown->list;
         applyComposition();
         if (read.rows)
-            showRows(std::move(*read.rows));
+            showRows(std::move(*read.rows), sameList);
     }
     ACTUALITZARLLISTATSCOMPEBUSCARREGISTRE();
 }

@@ -66,7 +66,9 @@ private:
     int indexOfCategory(const QString& category) const;
     std::optional<Following> following(const Row& entry) const;
     LiveList listOf(int categoryIndex, LiveList list) const;
-    void showRows(std::vector<LiveRow> rows);
+    /// With `inPlace`, the rows that are shown stay where they are and only their cells change, when there
+    /// are as many.
+    void showRows(std::vector<LiveRow> rows, bool inPlace = false);
     void ACTUALITZARLLISTATSCOMPEBUSCARREGISTRE();
     bool isCurrent(const LiveRow& row) const;
     ui::CellStyle styleOf(int row, int column) const;
