@@ -198,6 +198,19 @@ TEST_F(DeskViews, AScoreOfTheControlComputerItselfDoesNotPullItsDeskBack) {
     EXPECT_EQ(stored("SELECT Aro FROM gim"), "07.000 03.000 -");
 }
 
+TEST_F(DeskViews, TheStepAfterAScoreShowsTheNextSheetAsStoredElsewhereMeanwhile) {
+    open({{"PasarOrdrePas", 1}});
+    // Another computer stores Bea's hoop as soon as Ana's has been stored, before the desk steps to her.
+    bool judged = false;
+    QObject::connect(&window->judgingDesk(), &scoring::JudgingDesk::accepted, [&] {
+        if (!std::exchange(judged, true))
+            judgeElsewhere(2, Apparatus::Aro, "06.000");
+    });
+    keys("1\n7+");
+    EXPECT_EQ(onDesk(), "2 Aro");
+    EXPECT_EQ(window->judgingDesk().sheet()->marks.TOTAL, "06.000");
+}
+
 TEST_F(DeskViews, MarksStoredElsewhereSinceTheLoadAreReplacedOnlyOnRequest) {
     open();
     keys("\n7");
