@@ -136,7 +136,7 @@ void Form2::connectDesk() {
         // A terminal does not follow the file, so this is when it learns of the other computers' results.
         if (m_options.Terminal == TerminalRole::Apparatus)
             Workstation::attemptQuietly([&] { m_list->refresh(); });
-        if (m_list->locate(entry["Dorsal"].toInt(), columnOf(apparatus)))
+        if (m_list->locate(entry["Dorsal"].toInt(), columnOf(apparatus), entry.key()))
             station().state().PosicioLlistat = m_list->currentRow();
     });
     connect(m_judging, &JudgingDesk::listFocusWanted, m_list, &EntryList::takeFocus);
