@@ -58,6 +58,37 @@ TEST_F(Standings, TiesShareAPlaceUnlessTheTieBreakSeparatedThem) {
     }
 }
 
+TEST_F(Standings, EqualScoresGoByTheTotalThenTheNameInAnyCaseThenTheStoredOrder) {
+    pc.newCompetition();
+    add("Carla", "12", "1", {{"Total", "30"}});
+    add("anna", "12", "1", {{"Total", Value()}});
+    add("Berta", "12", "1", {{"Total", "31"}});
+    add("Anna", "12", "1", {{"Total", "30"}});
+    add("ANNA", "12", "1", {{"Total", "30"}, {"Categoria", "JUNIOR"}});
+    add("Dana", "11", "2", {{"Total", "40"}, {"Categoria", "Aleví"}});
+
+    EXPECT_THAT(lines({.apparatus = Aro}),
+                ElementsAre(" 1.-|Berta", "|Anna", "|ANNA", "|Carla", "|anna", " 6.-|Dana"));
+    EXPECT_THAT(lines({.apparatus = Aro, .places = 2}), ElementsAre(" 1.-|Berta", "|Anna"));
+
+    // A category spelt two ways is one list, and the lists come in the order of their names.
+    const StandingsByCategory lists =
+        readStandingsPerCategory(pc.station.competition(), pc.state(), {.apparatus = Aro});
+    ASSERT_EQ(lists.size(), 2U);
+    EXPECT_EQ(lists.begin()->first, "Aleví");
+    QStringList juniors;
+    for (const Standing& row : lists.at("junior"))
+        juniors << row.name();
+    EXPECT_THAT(juniors, ElementsAre("Berta", "Anna", "ANNA", "Carla", "anna"));
+
+    // Paper rows hold the entry's fields and nothing else.
+    const std::vector<Standing> paper =
+        readStandings(pc.station.competition(), pc.state(), {.medium = Medium::Paper});
+    ASSERT_FALSE(paper.empty());
+    EXPECT_EQ(paper.front().entry.names(),
+              pc.station.competition().query("SELECT * FROM gim LIMIT 1").front().names());
+}
+
 TEST_F(Standings, OnlyPaperListsTiesPastTheLastPlace) {
     pc.newCompetition();
     pc.state().AmbDesempat = true;
