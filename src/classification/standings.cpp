@@ -262,17 +262,11 @@ struct MemberKey {
 };
 
 /// Sorted here, since the engine takes several times as long to sort rows as wide as these.
-Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
-    Condition condition = list.filter.condition() && Condition{"Club IS NOT NULL", {}};
-    if (!state.ModeConsulta)
-        condition = condition && Condition{"Conjunt = 0 AND NoEquip = 0", {}};
-    Rows stored = readEntries(file, list.medium == Medium::Paper ? QStringList("*") : shownTeamFields(state),
-                              condition);
-
+Rows sortedMembers(Rows stored, const GIM11& state, Order order) {
     std::vector<MemberKey> keys;
     keys.reserve(stored.size());
     for (Row& member : stored)
-        keys.emplace_back(member, state, list.order);
+        keys.emplace_back(member, state, order);
     std::ranges::stable_sort(keys, &MemberKey::precedes);
 
     Rows members;
@@ -280,6 +274,28 @@ Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
     for (const MemberKey& key : keys)
         members.push_back(std::move(*key.member));
     return members;
+}
+
+Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
+    Condition condition = list.filter.condition() && Condition{"Club IS NOT NULL", {}};
+    if (!state.ModeConsulta)
+        condition = condition && Condition{"Conjunt = 0 AND NoEquip = 0", {}};
+    return sortedMembers(readEntries(file,
+                                     list.medium == Medium::Paper ? QStringList("*") : shownTeamFields(state),
+                                     condition),
+                         state, list.order);
+}
+
+/// Those of the `selected` entries that readTeamMembers() would read, as it would sort them.
+Rows membersAmong(Rows& selected, const GIM11& state, Order order) {
+    const auto isZero = [](const Value& flag) { return !flag.isNull() && flag.toInt64() == 0; };
+    Rows members;
+    for (Row& entry : selected) {
+        if (!entry[u"Club"].isNull() &&
+            (state.ModeConsulta || (isZero(entry[u"Conjunt"]) && isZero(entry[u"NoEquip"]))))
+            members.push_back(std::move(entry));
+    }
+    return sortedMembers(std::move(members), state, order);
 }
 
 void addTo(std::optional<Score>& sum, const Value& value) {
@@ -424,8 +440,9 @@ StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state,
     return lists;
 }
 
-std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list) {
-    Rows members = readTeamMembers(file, state, list);
+namespace {
+
+std::vector<TeamStanding> teamStandingsOf(Rows members, const GIM11& state, const TeamList& list) {
     ClubSums sums(members, state, list.medium);
     if (members.empty())
         return {};
@@ -456,9 +473,23 @@ std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, 
     return teams;
 }
 
+} // namespace
+
+std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list) {
+    return teamStandingsOf(readTeamMembers(file, state, list), state, list);
+}
+
 std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const ranking::TeamRun& run,
                                      const TeamList& list, bool keep) {
     std::vector<TeamStanding> teams;
+    // A screen's list of the run's own selection is made from the entries just totalled, as they are stored.
+    if (keep && !(state.ModeConsulta && state.ConsultaPerPunts) && list.medium == Medium::Screen &&
+        run.selection == list.filter.condition()) {
+        ranking::CreraMillorEquipResultats(file, run, shownTeamFields(state), [&](Rows& selected) {
+            teams = teamStandingsOf(membersAmong(selected, state, list.order), state, list);
+        });
+        return teams;
+    }
     if (keep && !(state.ModeConsulta && state.ConsultaPerPunts)) {
         // Computed before the write lock is taken, and read while it is held.
         ranking::CreraMillorEquipResultats(file, run, [&] { teams = readTeamStandings(file, state, list); });
