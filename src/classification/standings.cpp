@@ -128,10 +128,10 @@ Rows readSorted(Database& file, const QStringList& fields, const Condition& cond
     }
 
     const auto precedes = [&](std::size_t a, std::size_t b) {
-        for (int term = 0; term < count; ++term) {
+        for (int term = 1; term < count; ++term) {
             const bool isName = term < int(terms.size()) && terms[term].isName;
             int order = 0;
-            if (isName && term > 0) {
+            if (isName) {
                 order = compareAsNames(rows[a][first + term], rows[b][first + term]);
             } else {
                 const qint64 x = number(a, term);
@@ -143,15 +143,30 @@ Rows readSorted(Database& file, const QStringList& fields, const Condition& cond
         }
         return false;
     };
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
+    // The first term decides most comparisons, and sits beside the row's index: turned over (~) when it
+    // descends, which also puts Null last.
+    struct Keyed {
+        qint64 lead;
+        std::size_t row;
+    };
+    std::vector<Keyed> order;
+    order.reserve(rows.size());
+    const bool descends = !terms.empty() && terms.front().descending;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        order.push_back({descends ? ~number(row, 0) : number(row, 0), row});
+    const auto before = [&](const Keyed& a, const Keyed& b) {
+        return a.lead != b.lead ? a.lead < b.lead : precedes(a.row, b.row);
+    };
     const std::size_t kept = limit < 0 ? order.size() : std::min(order.size(), std::size_t(limit));
-    std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(kept), order.end(), precedes);
+    if (kept == order.size())
+        std::sort(order.begin(), order.end(), before);
+    else
+        std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(kept), order.end(), before);
 
     Rows sorted;
     sorted.reserve(kept);
     for (std::size_t index = 0; index < kept; ++index)
-        sorted.push_back(std::move(rows[order[index]]));
+        sorted.push_back(std::move(rows[order[index].row]));
     dropLastFields(sorted, count);
     return sorted;
 }
