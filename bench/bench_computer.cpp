@@ -25,11 +25,13 @@ QString generated(samples::Size size, const DatabaseAccess& access) {
 
 } // namespace
 
-BenchComputer::BenchComputer(samples::Size size, bool plainFiles, const samples::LoopbackShare* share)
+BenchComputer::BenchComputer(samples::Size size, bool plainFiles, const samples::LoopbackShare* share,
+                             const QByteArray& filesBelow)
     : settings(path("settings.conf")), station({.folder = ProgramFolder(path("Brivol/RG")),
                                                 .locale = localeOf(Language::English),
                                                 .clock = [] { return QDateTime::currentDateTime(); },
-                                                .plainFiles = plainFiles},
+                                                .plainFiles = plainFiles,
+                                                .filesBelow = filesBelow},
                                                settings, *this) {
     settings.set("Preferencies/Idioma", int(Language::English));
     generateMissingStores(station.folder(), station.access(), Language::English);

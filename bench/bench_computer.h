@@ -14,14 +14,14 @@ namespace brivol::bench {
 /// Every question is answered Yes or OK, and a failure report ends the run.
 class BenchComputer : private Prompts {
 public:
-    /// With `plainFiles`, as DatabaseAccess has it. With a `share`, the copy is in the shared folder and
-    /// is opened through its first mount.
+    /// With `plainFiles` and `filesBelow`, as DatabaseAccess has them. With a `share`, the copy is in the
+    /// shared folder and is opened through its first mount.
     explicit BenchComputer(samples::Size size, bool plainFiles = false,
-                           const samples::LoopbackShare* share = nullptr);
+                           const samples::LoopbackShare* share = nullptr, const QByteArray& filesBelow = {});
     /// The size is the benchmark's first argument.
     explicit BenchComputer(const benchmark::State& run, bool plainFiles = false,
-                           const samples::LoopbackShare* share = nullptr)
-        : BenchComputer(samples::Size(run.range(0)), plainFiles, share) {}
+                           const samples::LoopbackShare* share = nullptr, const QByteArray& filesBelow = {})
+        : BenchComputer(samples::Size(run.range(0)), plainFiles, share, filesBelow) {}
 
     QString path(const QString& name) const { return m_home.filePath(name); }
     Database& competition() { return station.competition(); }

@@ -12,6 +12,7 @@
 #include "scoring/score_register.h"
 #include "scoring/windows/follower.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -25,8 +26,8 @@ constexpr int exercisesLeft = 41;
 class ControlComputer : public BenchComputer {
 public:
     explicit ControlComputer(const benchmark::State& run, bool plainFiles = false,
-                             const samples::LoopbackShare* share = nullptr)
-        : BenchComputer(run, plainFiles, share) {
+                             const samples::LoopbackShare* share = nullptr, const QByteArray& filesBelow = {})
+        : BenchComputer(run, plainFiles, share, filesBelow) {
         // The number box takes four digits.
         const Rows last = competition().query(
             "SELECT RowKey, Num, Aparell FROM Rot WHERE Num < 10000 ORDER BY OrdrePas DESC "
@@ -318,6 +319,32 @@ BENCHMARK_CAPTURE(DeskLockHold, acceptanceAmongTeams, "acceptanceAmongTeams")->A
 BENCHMARK_CAPTURE(DeskLockHold, takeOver, "takeOver")->Apply(onceUpToHuge);
 BENCHMARK_CAPTURE(DeskLockHold, liveRanking, "liveRanking")->Apply(onceUpToHuge);
 BENCHMARK_CAPTURE(DeskLockHold, teamTotalling, "teamTotalling")->Apply(onceUpToHuge);
+
+/// The same for "+" at the control computer's own desk, with all that the window reads and stores in its
+/// transaction: the register's row, the tab's list, or its teams' totals, and the turn that follows.
+void DeskLockHoldOfThePlus(benchmark::State& run, bool amongTeams) {
+    ControlComputer pc(run, false, nullptr, LockTimer::vfs());
+    if (amongTeams) {
+        pc.window.findChild<QAction*>("TbClas(2)")->trigger();
+        QApplication::processEvents();
+    }
+    pc.press(Qt::Key_Enter);
+    std::vector<double> holds;
+    timeMedian(
+        run, [&] { pc.press(Qt::Key_9, "9"); },
+        [&] {
+            LockTimer::reset();
+            pc.press(Qt::Key_Plus, "+");
+            holds.push_back(LockTimer::longestMs());
+        });
+    if (pc.competition().queryValue("SELECT count(*) FROM Rot WHERE Control = 0").toInt() != 1)
+        run.SkipWithError("not every score was stored");
+    std::ranges::sort(holds);
+    run.counters["held_ms"] = holds.at(holds.size() / 2);
+    run.counters["longest_ms"] = holds.back();
+}
+BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, herCategory, false)->Apply(onceUpToHuge);
+BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, amongTeams, true)->Apply(onceUpToHuge);
 
 void DeskIdleTick(benchmark::State& run) {
     ControlComputer pc(run);
