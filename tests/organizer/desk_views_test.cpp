@@ -198,17 +198,28 @@ TEST_F(DeskViews, AScoreOfTheControlComputerItselfDoesNotPullItsDeskBack) {
     EXPECT_EQ(stored("SELECT Aro FROM gim"), "07.000 03.000 -");
 }
 
-TEST_F(DeskViews, TheStepAfterAScoreShowsTheNextSheetAsStoredElsewhereMeanwhile) {
+TEST_F(DeskViews, TheStepAfterAScoreShowsTheNextSheetAsStoredMeanwhile) {
     open({{"PasarOrdrePas", 1}});
-    // Another computer stores Bea's hoop as soon as Ana's has been stored, before the desk steps to her.
-    bool judged = false;
+    // As soon as a score has been stored, before the desk steps on, the next sheet is stored: Bea's hoop by
+    // another computer, then Carla's by this one, through its own connection to the file.
+    int scores = 0;
     QObject::connect(&window->judgingDesk(), &scoring::JudgingDesk::accepted, [&] {
-        if (!std::exchange(judged, true))
+        if (++scores == 1)
             judgeElsewhere(2, Apparatus::Aro, "06.000");
+        else if (scores == 2)
+            scoring::acceptSheet(
+                pc.station.competition(),
+                {pc.station.competition()
+                     .queryValue("SELECT RowKey FROM Rot WHERE Num = 3 AND Aparell = ?", {Apparatus::Aro})
+                     .toInt64(),
+                 scoring::Marks{.results = {{"05.000"}}, .TOTAL = "05.000"}});
     });
     keys("1\n7+");
     EXPECT_EQ(onDesk(), "2 Aro");
     EXPECT_EQ(window->judgingDesk().sheet()->marks.TOTAL, "06.000");
+    keys("8+");
+    EXPECT_EQ(onDesk(), "3 Aro");
+    EXPECT_EQ(window->judgingDesk().sheet()->marks.TOTAL, "05.000");
 }
 
 TEST_F(DeskViews, MarksStoredElsewhereSinceTheLoadAreReplacedOnlyOnRequest) {
