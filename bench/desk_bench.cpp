@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 
 namespace brivol::bench {
@@ -322,10 +323,16 @@ BENCHMARK_CAPTURE(DeskLockHold, teamTotalling, "teamTotalling")->Apply(onceUpToH
 
 /// The same for "+" at the control computer's own desk, with all that the window reads and stores in its
 /// transaction: the register's row, the tab's list, or its teams' totals, and the turn that follows.
-void DeskLockHoldOfThePlus(benchmark::State& run, bool amongTeams) {
+void DeskLockHoldOfThePlus(benchmark::State& run, bool amongTeams, bool ofAll) {
     ControlComputer pc(run, false, nullptr, LockTimer::vfs());
     if (amongTeams) {
         pc.window.findChild<QAction*>("TbClas(2)")->trigger();
+        QApplication::processEvents();
+    }
+    if (ofAll) {
+        auto* categories = pc.window.findChild<QComboBox*>("CbCateg");
+        categories->setCurrentIndex(0);
+        emit categories->activated(0);
         QApplication::processEvents();
     }
     pc.press(Qt::Key_Enter);
@@ -343,8 +350,10 @@ void DeskLockHoldOfThePlus(benchmark::State& run, bool amongTeams) {
     run.counters["held_ms"] = holds.at(holds.size() / 2);
     run.counters["longest_ms"] = holds.back();
 }
-BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, herCategory, false)->Apply(onceUpToHuge);
-BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, amongTeams, true)->Apply(onceUpToHuge);
+BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, herCategory, false, false)->Apply(onceUpToHuge);
+BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, amongTeams, true, false)->Apply(onceUpToHuge);
+BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, allCategories, false, true)->Apply(onceUpToHuge);
+BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, allTeams, true, true)->Apply(onceUpToHuge);
 
 void DeskIdleTick(benchmark::State& run) {
     ControlComputer pc(run);
