@@ -30,6 +30,12 @@ struct FileRequest {
     bool confirmsReplacing = true;
 };
 
+/// A colour dialog. Colours are colour numbers, as stored: blue * 65536 + green * 256 + red.
+struct ColourRequest {
+    QString title; ///< The program's name when empty.
+    int initial = 0;
+};
+
 /// The one way in which the program interrupts its user. Never call it inside a transaction: the other
 /// computers would wait for the answer too.
 class Prompts {
@@ -41,6 +47,8 @@ public:
     virtual QString fileToOpen(const FileRequest& request) = 0;
     /// The chosen path; empty when the user cancels.
     virtual QString fileToSave(const FileRequest& request) = 0;
+    /// The chosen colour number; nothing when the user cancels.
+    virtual std::optional<int> colour(const ColourRequest& request) = 0;
     virtual void beep() = 0;
 };
 
