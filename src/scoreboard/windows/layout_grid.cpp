@@ -1,5 +1,6 @@
 #include "scoreboard/windows/layout_grid.h"
 
+#include "scoreboard/layout_editing.h"
 #include "scoreboard/placement.h"
 #include "scoreboard/windows/panel_look.h"
 #include "ui/units.h"
@@ -80,14 +81,16 @@ const RowKind shownTextRow = alwaysVisible(textRow);
 /// The competition title keeps its width, which is its font size.
 const RowKind titleRow = alwaysVisible({.colours = textColours});
 
-/// The kind of a row of an element grid. A free text is a text by its place, whatever it says.
-const RowKind& elementKind(const QString& key, const std::vector<QString>& pictures, bool freeText) {
-    if (freeText)
-        return textRow;
-    if (key == notes::Linia)
-        return lineRow;
-    if (std::ranges::find(pictures, key) != pictures.end())
-        return key == notes::Go ? shownPictureRow : pictureRow;
+/// The kind of a row of an element grid; the element `shown` cannot be hidden.
+const RowKind& elementRowKind(LayoutTable table, int row, const QString& key, const char* shown) {
+    const bool alwaysShown = row < firstFreeText(table) && key == shown;
+    switch (elementKind(table, row, key)) {
+    case ElementKind::Picture: return alwaysShown ? shownPictureRow : pictureRow;
+    case ElementKind::Line: return lineRow;
+    case ElementKind::Text: break;
+    }
+    if (alwaysShown)
+        return table == LayoutTable::Llistats ? titleRow : shownTextRow;
     return textRow;
 }
 
@@ -105,43 +108,38 @@ std::optional<int> storedNumber(const Value& value) {
 
 } // namespace
 
+/// The Go picture and the final score are always shown.
 const LayoutGridTable& scoreGridTable() {
     static const LayoutGridTable table = [] {
         LayoutGridTable table = elementTable("Width");
         table.kindOf = [](int row, const QString& key) -> const RowKind& {
-            static const std::vector<QString> pictures{notes::Aparell, notes::Banderes, notes::AparellC,
-                                                       notes::BanderesC, notes::Go};
-            if (row < 19 && key == notes::NF)
+            if (row < firstFreeText(LayoutTable::Notes) && key == notes::NF)
                 return shownTextRow;
-            return elementKind(key, pictures, row >= 19);
+            return elementRowKind(LayoutTable::Notes, row, key, notes::Go);
         };
         return table;
     }();
     return table;
 }
 
+/// The competition title is always shown, and its width is its font size.
 const LayoutGridTable& listElementGridTable() {
     static const LayoutGridTable table = [] {
         LayoutGridTable table = elementTable("W./Siza");
         table.kindOf = [](int row, const QString& key) -> const RowKind& {
-            static const std::vector<QString> pictures{lists::Aparell};
-            if (row < 6 && key == lists::Compe)
-                return titleRow;
-            return elementKind(key, pictures, row >= 6);
+            return elementRowKind(LayoutTable::Llistats, row, key, lists::Compe);
         };
         return table;
     }();
     return table;
 }
 
+/// The countdown's digits are always shown.
 const LayoutGridTable& clockGridTable() {
     static const LayoutGridTable table = [] {
         LayoutGridTable table = elementTable("Width");
         table.kindOf = [](int row, const QString& key) -> const RowKind& {
-            static const std::vector<QString> pictures{clock::Aparell};
-            if (row < 3 && key == clock::Crono)
-                return shownTextRow;
-            return elementKind(key, pictures, row >= 3);
+            return elementRowKind(LayoutTable::Crono, row, key, clock::Crono);
         };
         return table;
     }();
