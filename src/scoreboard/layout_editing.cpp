@@ -56,16 +56,11 @@ void storeRows(Database& store, LayoutTable table, const LayoutRows& edited) {
     for (int position = 0; position < int(std::min(stored.size(), edited.size())); ++position) {
         const LayoutRow& row = edited[position];
         const QString key = stored[position]["NomObjecte"].toText();
-        Fields fields{{"Left", row.Left.value_or(0)},
-                      {"Top", row.Top.value_or(0)},
-                      {"Tamany", row.Tamany.value_or(0)},
-                      {"Llarg", Value(row.Llarg)},
-                      {"Bold", row.Bold.value_or(false)},
-                      {"Italic", row.Italic.value_or(false)},
-                      {"Under", row.Under.value_or(false)},
-                      {"Visible", row.Visible.value_or(false)},
-                      {"CFons", Value(row.CFons)},
-                      {"CFont", Value(row.CFont)}};
+        Fields fields{{"Left", row.Left.value_or(0)},       {"Top", row.Top.value_or(0)},
+                      {"Tamany", row.Tamany.value_or(0)},   {"Llarg", Value(row.Llarg)},
+                      {"Bold", row.Bold.value_or(false)},   {"Italic", row.Italic.value_or(false)},
+                      {"Under", row.Under.value_or(false)}, {"Visible", row.Visible.value_or(false)},
+                      {"CFons", Value(row.CFons)},          {"CFont", Value(row.CFont)}};
         if (row.Font && !row.Font->isEmpty() && elementKind(table, position, key) != ElementKind::Picture)
             fields.push_back({"Font", *row.Font});
         if (position >= freeTexts)
@@ -79,8 +74,8 @@ QString timeSetting(LayoutTable table) {
     return table == LayoutTable::Crono ? "Pantalla/IntervalCrono" : "Pantalla/IntervalTimeGo";
 }
 
-void savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings, LayoutTable table,
-              const LayoutRows& edited, int seconds) {
+void savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings,
+              LayoutTable table, const LayoutRows& edited, int seconds) {
     Database store = openLayoutStore(folder, access);
     Transaction write(store);
     storeRows(store, table, edited);

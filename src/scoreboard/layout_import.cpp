@@ -1,6 +1,7 @@
 #include "scoreboard/layout_import.h"
 
 #include "data/lock_file.h"
+#include "scoreboard/layout_editing.h"
 #include "scoreboard/layout_store.h"
 #include "scoreboard/placement.h"
 
@@ -13,16 +14,10 @@ namespace {
 
 using Kind = DatabaseError::Kind;
 
-constexpr auto liveSet = "(Brivol)";
 const QStringList layoutFields = {"NomRecurs", "NomObjecte", "Left", "Top",   "Tamany", "Llarg",  "Bold",
                                   "Italic",    "Under",      "Font", "CFons", "CFont",  "Visible"};
 
-struct Table {
-    LayoutTable table;
-    const char* name;
-};
-const Table layoutTables[] = {
-    {LayoutTable::Notes, "Notes"}, {LayoutTable::Llistats, "Llistats"}, {LayoutTable::Crono, "Crono"}};
+constexpr LayoutTable layoutTables[] = {LayoutTable::Notes, LayoutTable::Llistats, LayoutTable::Crono};
 
 const char* const percentKeys[] = {lists::RanE, lists::NomE, lists::TotE, lists::RanI,
                                    lists::NomI, lists::EquI, lists::TotI};
@@ -42,8 +37,8 @@ bool freeKey(LayoutTable table, int position) {
     throw DatabaseError(Kind::NoSuchField, "the layout store has no " + what, path);
 }
 
-void checkTable(Database& store, const Table& table) {
-    const QString name = table.name;
+void checkTable(Database& store, LayoutTable table) {
+    const QString name = tableName(table);
     for (const QString& field : layoutFields) {
         if (!store.hasField(name, field))
             lacking(QString("field %1 in table %2").arg(field, name), store.path());
@@ -51,13 +46,13 @@ void checkTable(Database& store, const Table& table) {
     const QStringList keys = store.queryTexts(
         QString("SELECT NomObjecte FROM %1 WHERE NomRecurs = ? ORDER BY RowKey").arg(quoted(name)),
         {liveSet});
-    const LayoutRows builtIn = builtInLayout(table.table);
+    const LayoutRows builtIn = builtInLayout(table);
     bool inPlace = keys.size() == qsizetype(builtIn.size());
     for (int position = 0; inPlace && position < keys.size(); ++position) {
-        if (!freeKey(table.table, position))
+        if (!freeKey(table, position))
             inPlace = keys[position] == builtIn[position].NomObjecte;
     }
-    if (table.table == LayoutTable::Llistats && inPlace) {
+    if (table == LayoutTable::Llistats && inPlace) {
         for (const char* key : percentKeys)
             inPlace = inPlace && keys.count(key) == 1;
     }
@@ -197,7 +192,7 @@ bool isImportable(const QString& chosen, const ProgramFolder& folder) {
 ImportSource inspectStore(const QString& chosen, const DatabaseAccess& access) {
     Database store = Database::open(chosen, access);
     Transaction read(store, Transaction::Mode::Read);
-    for (const Table& table : layoutTables)
+    for (const LayoutTable table : layoutTables)
         checkTable(store, table);
     for (const QString field : {"Nom", "Direccio"}) {
         if (!store.hasField("Recursos", field))

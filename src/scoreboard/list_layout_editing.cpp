@@ -1,11 +1,11 @@
 #include "scoreboard/list_layout_editing.h"
 
+#include "scoreboard/layout_editing.h"
 #include "scoreboard/placement.h"
 
 namespace brivol::scoreboard {
 namespace {
 
-constexpr auto liveSet = "(Brivol)";
 /// The rows of `SgLlistat`; the free text is the last of them.
 constexpr int headingRows = 7, lineRow = 4, freeTextRow = 6;
 constexpr int bodyRow = 7, bodySizeRow = 8, fedRow = 9, flagsRow = 10;
@@ -47,21 +47,6 @@ Value number(const std::optional<int>& cell) {
     return cell.value_or(0);
 }
 
-/// A heading row as the score pane's rows are written.
-Fields headingFields(const LayoutRow& row, int position, const QString& freeText) {
-    Fields fields{{"Left", number(row.Left)},           {"Top", number(row.Top)},
-                  {"Tamany", number(row.Tamany)},       {"Llarg", Value(row.Llarg)},
-                  {"Bold", row.Bold.value_or(false)},   {"Italic", row.Italic.value_or(false)},
-                  {"Under", row.Under.value_or(false)}, {"Visible", row.Visible.value_or(false)},
-                  {"CFons", Value(row.CFons)},          {"CFont", Value(row.CFont)}};
-    // The logo has no face; an empty cell keeps the stored one.
-    if (position != 0 && row.Font && !row.Font->isEmpty())
-        fields.push_back({"Font", *row.Font});
-    if (position == freeTextRow)
-        fields.push_back({"NomObjecte", freeText});
-    return fields;
-}
-
 } // namespace
 
 std::vector<const char*> ListLayoutForm::percentKeys() const {
@@ -88,7 +73,7 @@ void fillListForm(ListLayoutForm& form, const LayoutRows& rows) {
             if (position == lineRow)
                 form.SpCFontLl = row.CFons;
             if (position == freeTextRow)
-                form.TxPrede = row.NomObjecte.isEmpty() ? QString(defaultFreeText) : row.NomObjecte;
+                form.TxPrede = row.NomObjecte.isEmpty() ? freeTextName(0) : row.NomObjecte;
         } else if (position == bodyRow) {
             form.SgLlistat2.push_back(bodyOf(row));
         } else if (position == bodySizeRow) {
@@ -112,13 +97,15 @@ void putBuiltInList(ListLayoutForm& form, Ratio ratio) {
     const auto row = [&](const QString& key) -> const LayoutRow& {
         return *std::ranges::find(builtIn, key, &LayoutRow::NomObjecte);
     };
-    for (int position = 0; position < int(form.SgLlistat.size()) && position < headingRows; ++position) {
-        LayoutRow values = builtIn.at(position);
-        values.NomObjecte = form.SgLlistat[position].NomObjecte;
-        form.SgLlistat[position] = values;
-        if (position == lineRow)
-            form.SpCFontLl = values.CFons;
+    form.SgLlistat = withDefaults(LayoutTable::Llistats, std::move(form.SgLlistat), ratio);
+    // The list's free text takes every value of the built-in layout but its text.
+    if (int(form.SgLlistat.size()) > freeTextRow) {
+        LayoutRow& freeText = form.SgLlistat[freeTextRow];
+        const QString text = freeText.NomObjecte;
+        freeText = builtIn.at(freeTextRow);
+        freeText.NomObjecte = text;
     }
+    form.SpCFontLl = builtIn.at(lineRow).CFons;
     if (ListFormatRow* body = form.formatRow(lists::Llistat)) {
         const LayoutRow& Llistat = row(lists::Llistat);
         body->Left = Llistat.Left;
@@ -144,7 +131,7 @@ void putBuiltInList(ListLayoutForm& form, Ratio ratio) {
 
 void saveListLayout(Database& store, ListLayoutForm& form) {
     if (form.TxPrede.isEmpty())
-        form.TxPrede = defaultFreeText;
+        form.TxPrede = freeTextName(0);
     const auto cell = [&](const char* key) {
         const ListFormatRow* row = form.formatRow(key);
         return row ? std::optional(*row) : std::nullopt;
@@ -155,16 +142,20 @@ void saveListLayout(Database& store, ListLayoutForm& form) {
     const bool initials = !fed || fed->Visible;
     const std::vector<const char*> keys = form.percentKeys();
 
+    // The headings by their place, as the other panes' rows.
+    LayoutRows headings(form.SgLlistat.begin(),
+                        form.SgLlistat.begin() + std::min<qsizetype>(form.SgLlistat.size(), headingRows));
+    if (int(headings.size()) > freeTextRow)
+        headings[freeTextRow].NomObjecte = form.TxPrede;
+
     Transaction write(store);
-    const Rows rows = store.query("SELECT * FROM Llistats WHERE NomRecurs = ? ORDER BY RowKey", {liveSet});
-    for (int position = 0; position < int(rows.size()); ++position) {
+    storeRows(store, LayoutTable::Llistats, headings);
+    const Rows rows = liveRows(store, LayoutTable::Llistats);
+    for (int position = headingRows; position < int(rows.size()); ++position) {
         const Row& row = rows[position];
         const QString key = row.valueOrNull("NomObjecte").toText();
         Fields fields;
-        if (position < headingRows) {
-            if (position < int(form.SgLlistat.size()))
-                fields = headingFields(form.SgLlistat[position], position, form.TxPrede);
-        } else if (key == lists::Llistat && body) {
+        if (key == lists::Llistat && body) {
             fields = {{"Left", number(body->Left)},
                       {"Top", number(body->Top)},
                       {"Tamany", number(body->Size)},
@@ -203,19 +194,6 @@ void writeListSettings(Settings& settings, const ListSettings& values) {
     settings.set("Pantalla/IntervalAuto", values.TxPan);
     settings.set("Pantalla/SiPassarCate", values.ChSiCat ? "1" : "0");
     settings.set("Pantalla/CentrarElements", values.ChCentrar ? "1" : "0");
-}
-
-std::vector<int> pagingChoices(int stored) {
-    std::vector<int> choices;
-    for (int seconds = 1; seconds <= 10; ++seconds)
-        choices.push_back(seconds);
-    for (int seconds = 15; seconds <= 60; seconds += 5)
-        choices.push_back(seconds);
-    if (stored >= 1 && !std::ranges::binary_search(choices, stored)) {
-        choices.push_back(stored);
-        std::ranges::sort(choices);
-    }
-    return choices;
 }
 
 } // namespace brivol::scoreboard

@@ -63,16 +63,13 @@ void fillListForm(ListLayoutForm& form, const LayoutRows& rows);
 /// the flags' size, the widths of this kind of list and the background.
 void putBuiltInList(ListLayoutForm& form, Ratio ratio);
 
-/// The free text that an emptied box stands for; the save puts it into the box.
-inline constexpr auto defaultFreeText = "Free Text";
-
 /// Stores the form over the live rows of `Llistats` in one transaction, and changes no row whose values are
 /// the same. Rows 0 to 6 are written by position, as the score pane's are: an empty Left, Top or size
 /// becomes 0, an empty width or colour Null, and an empty font keeps the stored face, which the logo never
 /// changes. Later rows are found by key: the body writes "Llistat" and "Llistat2", always visible; an
 /// unticked "Fed" stores the flags hidden as well; a list of teams leaves "Fed" as stored; the width boxes
 /// write the rows of their own kind of list only. An emptied free text is stored, and left in the box, as
-/// `defaultFreeText`. A store without live rows is left as it is. Throws DatabaseError; then nothing has
+/// "Free Text". A store without live rows is left as it is. Throws DatabaseError; then nothing has
 /// been written.
 void saveListLayout(Database& store, ListLayoutForm& form);
 
@@ -90,9 +87,5 @@ inline constexpr int builtInPaging = 5;
 
 ListSettings readListSettings(const Settings& settings);
 void writeListSettings(Settings& settings, const ListSettings& values);
-
-/// The choices of the paging box: 1 to 10, then 15 to 60 in steps of 5, with `stored` among them in its
-/// place when it is none of those.
-std::vector<int> pagingChoices(int stored);
 
 } // namespace brivol::scoreboard

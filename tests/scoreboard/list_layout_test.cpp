@@ -212,7 +212,7 @@ TEST_F(ListLayout, TheBuiltInLayoutsSetTheCellsTheyNameForEachRatio) {
     EXPECT_THAT(teams.TxPercent, ElementsAre("15", "65", "20", "7"));
 }
 
-TEST_F(ListLayout, TheSettingsHaveTheirDefaultsAndAnOddPagingJoinsTheChoices) {
+TEST_F(ListLayout, TheSettingsHaveTheirDefaults) {
     EXPECT_EQ(readListSettings(pc.settings),
               (ListSettings{.TxPan = 15, .ChSiCat = false, .ChCentrar = true}));
     writeListSettings(pc.settings, {.TxPan = 12, .ChSiCat = true, .ChCentrar = false});
@@ -221,13 +221,6 @@ TEST_F(ListLayout, TheSettingsHaveTheirDefaultsAndAnOddPagingJoinsTheChoices) {
     EXPECT_EQ(pc.settings.text("Pantalla/CentrarElements"), "0");
     EXPECT_EQ(readListSettings(pc.settings),
               (ListSettings{.TxPan = 12, .ChSiCat = true, .ChCentrar = false}));
-
-    const std::vector<int> usual = pagingChoices(15);
-    EXPECT_EQ(usual.size(), 20);
-    EXPECT_EQ(usual.at(10), 15);
-    const std::vector<int> odd = pagingChoices(12);
-    EXPECT_EQ(odd.size(), 21);
-    EXPECT_EQ(odd.at(10), 12);
 }
 
 } // namespace

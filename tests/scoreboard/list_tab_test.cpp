@@ -162,7 +162,10 @@ TEST_F(ListTab, ABackgroundGoesToEveryRowButTheLogoAndABuiltInLayoutIsStored) {
         EXPECT_EQ(headings.colourAt(row, ColCFons), 65280) << row;
     EXPECT_EQ(test::focusedName(*tab), "BtAplicarLlist");
 
-    pc.settings.set("Pantalla/IntervalAuto", 40);
+    pc.settings.set("Pantalla/IntervalAuto", 12); // Among the choices, in its place.
+    open();
+    EXPECT_EQ(find<QComboBox>(*tab, "TxPan").currentText(), "12");
+    EXPECT_EQ(find<QComboBox>(*tab, "TxPan").itemText(10), "12");
     ASSERT_TRUE(tab->restoreBuiltIn(Ratio::SixteenTen));
     EXPECT_EQ(stored(lists::Llistat2).Left, 11000);
     EXPECT_EQ(stored(lists::Llistat2).Tamany, 8);

@@ -24,6 +24,7 @@ LayoutEditor::LayoutEditor(ui::Desktop& desktop, LayoutEditorHost host, QWidget*
     m_listPlace->setContentsMargins({});
     m_tabs->addTab(list, "&" + text(Text::Panel) + " " + text(Text::ClassificationHeading));
     m_tabs->addTab(makeClockTab(), "Training Time");
+    addListTab();
 
     const EditorTab shown = m_host.shown == Pane::FrNotes   ? EditorTab::List
                             : m_host.shown == Pane::PnCrono ? EditorTab::Clock
@@ -44,7 +45,7 @@ void LayoutEditor::setListTab(QWidget* tab) {
 QWidget* LayoutEditor::makeGeneralTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(ui::makeButton("BtImportar", "&Importar Dades"));
+    layout->addWidget(ui::makeButton("BtImportar", "&Importar Dades", [this] { BtImportar(); }));
     layout->addWidget(ui::makeButton("BtVideo", text(Text::Images) + ", " + text(Text::Video) + " ...",
                                      [this] { emit resourcesAsked(); }));
     layout->addWidget(ui::makeButton("BtTest", "&Test Monitors", [this] {

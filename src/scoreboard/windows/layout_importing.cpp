@@ -20,21 +20,22 @@ void reportImportFailure(const Workstation& station, const DatabaseError& error)
 
 std::optional<ImportDone> importLayoutStore(Workstation& station) {
     Prompts& prompts = station.prompts();
-    const QString chosen = prompts.fileToOpen({.title = station.text(Text::Import) + ' ' +
-                                                        station.text(Text::Format),
-                                               .description = station.text(Text::Files) + " Brivol",
-                                               .extension = "mdb",
-                                               .name = "RScreen.mdb"});
+    const QString chosen =
+        prompts.fileToOpen({.title = station.text(Text::Import) + ' ' + station.text(Text::Format),
+                            .description = station.text(Text::Files) + " Brivol",
+                            .extension = "mdb",
+                            .name = "RScreen.mdb"});
     if (chosen.isEmpty() || !isImportable(chosen, station.folder()))
         return std::nullopt;
-    if (prompts.show({importTitle(station), station.text(Text::ChangeScreenSettingsQuestion), Severity::Warning,
-                      Buttons::YesNo, Answer::No}) != Answer::Yes)
+    if (prompts.show({importTitle(station), station.text(Text::ChangeScreenSettingsQuestion),
+                      Severity::Warning, Buttons::YesNo, Answer::No}) != Answer::Yes)
         return std::nullopt;
     try {
         const ImportSource source = inspectStore(chosen, station.access());
-        const bool media = source.resources > 0 &&
-                           prompts.show({importTitle(station), station.text(Text::ImportResourceFilesQuestion),
-                                         Severity::Information, Buttons::YesNo}) == Answer::Yes;
+        const bool media =
+            source.resources > 0 &&
+            prompts.show({importTitle(station), station.text(Text::ImportResourceFilesQuestion),
+                          Severity::Information, Buttons::YesNo}) == Answer::Yes;
         importStore(source, station.folder(), station.access(), media);
         return ImportDone{media};
     } catch (const DatabaseError& error) {

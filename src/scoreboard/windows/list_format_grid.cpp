@@ -41,19 +41,19 @@ std::vector<ui::GridColumn> formatColumns() {
 const RowKind bodyRow{.colours = {{FmtCF, FmtCFont, FmtFont, {{}, FmtBold, FmtFont, FmtBold}}},
                       .alwaysVisible = true,
                       .takesBackground = false};
-const RowKind initialsRow{.shaded = {FmtLeft, FmtTop, FmtHeight, FmtWidth, FmtFile, FmtSize, FmtBold, FmtCF,
-                                     FmtFont},
-                          .passes = {{{FmtLeft, FmtTop, FmtHeight, FmtWidth, FmtFile, FmtSize, FmtBold, FmtCF,
-                                       FmtFont},
-                                      -1,
-                                      FmtVisible,
-                                      FmtVisible}},
-                          .ticksNext = true,
-                          .takesBackground = false};
-const RowKind flagsRow{.shaded = {FmtLeft, FmtTop, FmtFile, FmtSize, FmtBold, FmtCF, FmtFont},
-                       .passes = {{{FmtLeft, FmtTop}, -1, FmtHeight, FmtHeight},
-                                  {{FmtFile, FmtSize, FmtBold, FmtCF, FmtFont}, FmtWidth, FmtVisible, FmtWidth}},
-                       .takesBackground = false};
+const RowKind initialsRow{
+    .shaded = {FmtLeft, FmtTop, FmtHeight, FmtWidth, FmtFile, FmtSize, FmtBold, FmtCF, FmtFont},
+    .passes = {{{FmtLeft, FmtTop, FmtHeight, FmtWidth, FmtFile, FmtSize, FmtBold, FmtCF, FmtFont},
+                -1,
+                FmtVisible,
+                FmtVisible}},
+    .ticksNext = true,
+    .takesBackground = false};
+const RowKind flagsRow{
+    .shaded = {FmtLeft, FmtTop, FmtFile, FmtSize, FmtBold, FmtCF, FmtFont},
+    .passes = {{{FmtLeft, FmtTop}, -1, FmtHeight, FmtHeight},
+               {{FmtFile, FmtSize, FmtBold, FmtCF, FmtFont}, FmtWidth, FmtVisible, FmtWidth}},
+    .takesBackground = false};
 
 std::optional<int> numberIn(const Value& cell) {
     return cell.isEmpty() ? std::nullopt : std::optional(cell.toInt());
@@ -62,18 +62,17 @@ std::optional<int> numberIn(const Value& cell) {
 } // namespace
 
 const LayoutGridTable& listFormatGridTable() {
-    static const LayoutGridTable table{
-        .columns = formatColumns(),
-        .fontColumn = FmtFont,
-        .visibleColumn = FmtVisible,
-        .keyColumn = FmtKey,
-        .backgroundColumn = -1,
-        .keyboardColumns = {FmtBold, FmtFont},
-        .kindOf = [](int, const QString& key) -> const RowKind& {
-            if (key == lists::Llistat)
-                return bodyRow;
-            return key == lists::Fed ? initialsRow : flagsRow;
-        }};
+    static const LayoutGridTable table{.columns = formatColumns(),
+                                       .fontColumn = FmtFont,
+                                       .visibleColumn = FmtVisible,
+                                       .keyColumn = FmtKey,
+                                       .backgroundColumn = -1,
+                                       .keyboardColumns = {FmtBold, FmtFont},
+                                       .kindOf = [](int, const QString& key) -> const RowKind& {
+                                           if (key == lists::Llistat)
+                                               return bodyRow;
+                                           return key == lists::Fed ? initialsRow : flagsRow;
+                                       }};
     return table;
 }
 

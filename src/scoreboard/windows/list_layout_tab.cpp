@@ -1,8 +1,9 @@
 #include "scoreboard/windows/list_layout_tab.h"
 
 #include "common/text.h"
-#include "scoreboard/windows/list_format_grid.h"
+#include "scoreboard/layout_editing.h"
 #include "scoreboard/windows/layout_grid.h"
+#include "scoreboard/windows/list_format_grid.h"
 #include "scoreboard/windows/panel_look.h"
 #include "ui/controls.h"
 #include "ui/line_edit.h"
@@ -116,9 +117,9 @@ ListLayoutTab::ListLayoutTab(Workstation& station, bool teams, QWidget* parent)
     QLabel* paging = ui::makeLabel("LbPan", "s. " + t(Text::PagingInterval));
     m_ChSiCat = ui::makeCheckBox("ChSiCat", t(Text::GoOnToNextCategory));
     m_ChCentrar = ui::makeCheckBox("ChCentrar", t(Text::CentreList));
-    m_BtAplicarLlist = ui::makeButton("BtAplicarLlist",
-                                      t(Text::Save) + " &" + t(Text::And) + ' ' + t(Text::Apply),
-                                      [this] { saveAndApply(); });
+    m_BtAplicarLlist =
+        ui::makeButton("BtAplicarLlist", t(Text::Save) + " &" + t(Text::And) + ' ' + t(Text::Apply),
+                       [this] { saveAndApply(); });
     settings->addWidget(m_SpCFontLl, 0, 0);
     settings->addWidget(background, 0, 1);
     settings->addWidget(m_TxPan, 1, 0);
@@ -169,10 +170,12 @@ ListSettings ListLayoutTab::settings() const {
 }
 
 void ListLayoutTab::showSettings(const ListSettings& settings) {
+    // Up to ten seconds one by one, then by fives; a stored time that they lack is added in its place.
+    const TimeChoices paging =
+        withStored(secondsChoices(1, 10, 1) + secondsChoices(15, 60, 5), QString::number(settings.TxPan));
     m_TxPan->clear();
-    for (const int seconds : pagingChoices(settings.TxPan))
-        m_TxPan->addItem(QString::number(seconds));
-    m_TxPan->setCurrentText(QString::number(settings.TxPan));
+    m_TxPan->addItems(paging.choices);
+    m_TxPan->setCurrentIndex(paging.shown);
     m_ChSiCat->setChecked(settings.ChSiCat);
     m_ChCentrar->setChecked(settings.ChCentrar);
 }
@@ -181,7 +184,7 @@ bool ListLayoutTab::saveAndApply() {
     ListLayoutForm typed = form();
     const ListSettings values = settings();
     const bool stored = m_station.attempt([&] {
-        Database store = m_station.open(layoutStorePath(m_station.folder()));
+        Database store = openLayoutStore(m_station.folder(), m_station.access());
         saveListLayout(store, typed);
     });
     if (!stored)
@@ -219,7 +222,8 @@ void ListLayoutTab::percentChanged(int box) {
 
 void ListLayoutTab::showBackground() {
     const QColor colour = m_form.SpCFontLl ? colourOf(*m_form.SpCFontLl) : QColor();
-    m_SpCFontLl->setStyleSheet(colour.isValid() ? QString("background-color: %1").arg(colour.name()) : QString());
+    m_SpCFontLl->setStyleSheet(colour.isValid() ? QString("background-color: %1").arg(colour.name())
+                                                : QString());
 }
 
 void ListLayoutTab::chooseBackground() {
