@@ -25,12 +25,10 @@ const char* const percentKeys[] = {lists::RanE, lists::NomE, lists::TotE, lists:
 /// Whether the row at `position` of a table is found by its place alone, whatever its key: the free texts,
 /// and the width rows of the list pane, which stand in any order after the others.
 bool freeKey(LayoutTable table, int position) {
-    switch (table) {
-    case LayoutTable::Notes: return position >= 19;
-    case LayoutTable::Llistats: return position == 6 || position >= 11;
-    case LayoutTable::Crono: return position == 3;
-    }
-    return false;
+    constexpr int firstWidth = 11;
+    if (table == LayoutTable::Llistats)
+        return position == firstFreeText(table) || position >= firstWidth;
+    return position >= firstFreeText(table);
 }
 
 [[noreturn]] void lacking(const QString& what, const QString& path) {
@@ -43,9 +41,9 @@ void checkTable(Database& store, LayoutTable table) {
         if (!store.hasField(name, field))
             lacking(QString("field %1 in table %2").arg(field, name), store.path());
     }
-    const QStringList keys = store.queryTexts(
-        QString("SELECT NomObjecte FROM %1 WHERE NomRecurs = ? ORDER BY RowKey").arg(quoted(name)),
-        {liveSet});
+    QStringList keys;
+    for (const Row& row : liveRows(store, table))
+        keys << row["NomObjecte"].toText();
     const LayoutRows builtIn = builtInLayout(table);
     bool inPlace = keys.size() == qsizetype(builtIn.size());
     for (int position = 0; inPlace && position < keys.size(); ++position) {

@@ -60,6 +60,22 @@ TEST_F(EditorImport, TheImportedListLayoutIsShownStoredAndApplied) {
     EXPECT_EQ(
         pc.station.open(layoutStorePath(pc.station.folder())).queryValue("SELECT Direccio FROM Recursos"),
         Value(QDir(importedMediaFolder(pc.station.folder())).filePath("p.jpg")));
+
+    // Without the media files the resources stay behind, and the organizer has nothing to read again.
+    pc.prompts.chooseFile(chosen);
+    pc.prompts.answer(Answer::Yes);
+    pc.prompts.answer(Answer::No);
+    test::click(*editor, "BtImportar");
+    EXPECT_EQ(pc.prompts.take().size(), 2);
+    EXPECT_EQ(applied->count(), 2);
+    EXPECT_EQ(resources->count(), 1);
+    // A store without resources asks only the first question.
+    pc.station.open(chosen).execute("DELETE FROM Recursos");
+    pc.prompts.chooseFile(chosen);
+    pc.prompts.answer(Answer::Yes);
+    test::click(*editor, "BtImportar");
+    EXPECT_EQ(pc.prompts.take().size(), 1);
+    EXPECT_EQ(applied->count(), 3);
 }
 
 TEST_F(EditorImport, ADamagedStoreTheStoreInUseOrARefusalChangeNothing) {
