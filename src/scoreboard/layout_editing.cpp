@@ -1,5 +1,6 @@
 #include "scoreboard/layout_editing.h"
 
+#include "common/text.h"
 #include "scoreboard/placement.h"
 
 #include <QFileInfo>
@@ -23,6 +24,35 @@ ElementKind elementKind(LayoutTable table, int position, const QString& key) {
     if (key == notes::Linia)
         return ElementKind::Line;
     return isPicture(table, key) ? ElementKind::Picture : ElementKind::Text;
+}
+
+QStringList scoreRowCaptions(Language language) {
+    const auto t = [&](Text id) { return text(language, id); };
+    const QString group = " (" + t(Text::Ensemble).left(5) + ".)";
+    const QString value = t(Text::Value), final = t(Text::Final);
+    return {" Logo " + t(Text::Apparatus),
+            " " + t(Text::Name),
+            " " + t(Text::Team),
+            " " + t(Text::Flags),
+            " Logo" + group,
+            " " + t(Text::Name) + group,
+            " " + t(Text::Team) + group,
+            " " + t(Text::Flags) + group,
+            " " + t(Text::LineElement),
+            " " + value + " D",
+            " " + value + " A",
+            " " + value + " E",
+            " " + t(Text::Penalty),
+            language == Language::English ? " " + final + " " + value : " " + value + " " + final,
+            " " + t(Text::Ranking),
+            " " + t(Text::Timer),
+            " Go/Stop",
+            " Time Go",
+            " Time Exercise"};
+}
+
+QStringList clockRowCaptions(Language language) {
+    return {"Logo " + text(language, Text::Apparatus), "Training Time", text(language, Text::LineElement)};
 }
 
 int firstFreeText(LayoutTable table) {
@@ -56,16 +86,11 @@ void storeRows(Database& store, LayoutTable table, const LayoutRows& edited) {
     for (int position = 0; position < int(std::min(stored.size(), edited.size())); ++position) {
         const LayoutRow& row = edited[position];
         const QString key = stored[position]["NomObjecte"].toText();
-        Fields fields{{"Left", row.Left.value_or(0)},
-                      {"Top", row.Top.value_or(0)},
-                      {"Tamany", row.Tamany.value_or(0)},
-                      {"Llarg", Value(row.Llarg)},
-                      {"Bold", row.Bold.value_or(false)},
-                      {"Italic", row.Italic.value_or(false)},
-                      {"Under", row.Under.value_or(false)},
-                      {"Visible", row.Visible.value_or(false)},
-                      {"CFons", Value(row.CFons)},
-                      {"CFont", Value(row.CFont)}};
+        Fields fields{{"Left", row.Left.value_or(0)},       {"Top", row.Top.value_or(0)},
+                      {"Tamany", row.Tamany.value_or(0)},   {"Llarg", Value(row.Llarg)},
+                      {"Bold", row.Bold.value_or(false)},   {"Italic", row.Italic.value_or(false)},
+                      {"Under", row.Under.value_or(false)}, {"Visible", row.Visible.value_or(false)},
+                      {"CFons", Value(row.CFons)},          {"CFont", Value(row.CFont)}};
         if (row.Font && !row.Font->isEmpty() && elementKind(table, position, key) != ElementKind::Picture)
             fields.push_back({"Font", *row.Font});
         if (position >= freeTexts)
@@ -79,8 +104,8 @@ QString timeSetting(LayoutTable table) {
     return table == LayoutTable::Crono ? "Pantalla/IntervalCrono" : "Pantalla/IntervalTimeGo";
 }
 
-void savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings, LayoutTable table,
-              const LayoutRows& edited, int seconds) {
+void savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings,
+              LayoutTable table, const LayoutRows& edited, int seconds) {
     Database store = openLayoutStore(folder, access);
     Transaction write(store);
     storeRows(store, table, edited);

@@ -4,6 +4,7 @@
 // elements, the saves of the score and clock panes, the built-in rows that the defaults restore, and the
 // choices of its time boxes.
 
+#include "common/language.h"
 #include "common/settings.h"
 #include "scoreboard/layout_store.h"
 
@@ -19,6 +20,10 @@ enum class ElementKind {
 /// The kind of the element at `position` of `table`, with `key`. A free text is a text by its place,
 /// whatever it says.
 ElementKind elementKind(LayoutTable table, int position, const QString& key);
+
+/// The captions beside the rows of the score grid before its free texts, and of the clock grid.
+QStringList scoreRowCaptions(Language language);
+QStringList clockRowCaptions(Language language);
 
 /// Where the free texts begin: `Notes` 19, `Llistats` 6, `Crono` 3.
 int firstFreeText(LayoutTable table);
@@ -44,8 +49,8 @@ QString timeSetting(LayoutTable table);
 
 /// Saves the score or the clock pane: its rows over the live rows, in one transaction, and once that has
 /// been committed, its time in seconds. Throws DatabaseError with nothing written.
-void savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings, LayoutTable table,
-              const LayoutRows& edited, int seconds);
+void savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings,
+              LayoutTable table, const LayoutRows& edited, int seconds);
 
 /// The rows that the defaults put into the grid: the built-in rows of `ratio` over those before the free
 /// texts, all but their keys; the first free text takes the built-in colours only, and the others stay as

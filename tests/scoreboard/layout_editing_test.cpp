@@ -10,7 +10,9 @@ class LayoutEditingTest : public testing::Test {
 protected:
     LayoutEditingTest() { generateLayoutStore(pc.station.folder(), pc.station.access()); }
 
-    LayoutRows stored(LayoutTable table) { return readLayout(pc.station.folder(), pc.station.access(), table); }
+    LayoutRows stored(LayoutTable table) {
+        return readLayout(pc.station.folder(), pc.station.access(), table);
+    }
     void save(LayoutTable table, const LayoutRows& rows, int seconds = 30) {
         savePane(pc.station.folder(), pc.station.access(), pc.settings, table, rows, seconds);
     }
@@ -23,7 +25,7 @@ TEST_F(LayoutEditingTest, SavesTheEditedRowsOverTheLiveOnesByTheirPlace) {
     rows[1].Left = 4321;
     rows[1].Font = "DejaVu Serif";
     rows[1].Llarg = 99;
-    rows[2].Font = std::nullopt;  // An empty font keeps the stored face.
+    rows[2].Font = std::nullopt;   // An empty font keeps the stored face.
     rows[0].Font = "DejaVu Serif"; // A picture has none.
     rows[3].Left = std::nullopt;   // An empty place is 0.
     rows[8].CFons = 255;
@@ -130,8 +132,13 @@ TEST_F(LayoutEditingTest, AStoredTimeIsAmongTheChoices) {
         int shown;
         int count;
     };
-    for (const Case& tried : {Case{"30", 5, 19}, {"42", 8, 20}, {"2", 0, 20}, {"120", 19, 20}, {"", -1, 19},
-                              {"abc", -1, 19}, {" 30", 5, 19}}) {
+    for (const Case& tried : {Case{"30", 5, 19},
+                              {"42", 8, 20},
+                              {"2", 0, 20},
+                              {"120", 19, 20},
+                              {"", -1, 19},
+                              {"abc", -1, 19},
+                              {" 30", 5, 19}}) {
         const TimeChoices result = withStored(choices, tried.stored);
         EXPECT_EQ(result.shown, tried.shown) << tried.stored;
         EXPECT_EQ(result.choices.size(), tried.count) << tried.stored;
