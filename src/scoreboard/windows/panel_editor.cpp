@@ -29,6 +29,8 @@ void Panel::openLayoutEditor() {
         editor.exec();
         word = editor.closingWord();
     }
+    // Each word reads the layout store again, but for a cancel, which may prefer the alternative store.
+    m_resourceStore = ResourceStore::Layouts;
     Tag = {word};
     receive();
 }
@@ -63,7 +65,6 @@ void Panel::receiveFromEditor(Word word) {
     case Word::VincOpcionsLlistat:
     case Word::VincOpcionsLlistat2:
         // The list shown is built again on the layout just read.
-        m_resourceStore = ResourceStore::Layouts;
         readSettings();
         applyLayouts();
         return;
