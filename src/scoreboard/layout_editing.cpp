@@ -1,5 +1,6 @@
 #include "scoreboard/layout_editing.h"
 
+#include "common/text.h"
 #include "scoreboard/placement.h"
 
 #include <QFileInfo>
@@ -23,6 +24,35 @@ ElementKind elementKind(LayoutTable table, int position, const QString& key) {
     if (key == notes::Linia)
         return ElementKind::Line;
     return isPicture(table, key) ? ElementKind::Picture : ElementKind::Text;
+}
+
+QStringList scoreRowCaptions(Language language) {
+    const auto t = [&](Text id) { return text(language, id); };
+    const QString group = " (" + t(Text::Ensemble).left(5) + ".)";
+    const QString value = t(Text::Value), final = t(Text::Final);
+    return {" Logo " + t(Text::Apparatus),
+            " " + t(Text::Name),
+            " " + t(Text::Team),
+            " " + t(Text::Flags),
+            " Logo" + group,
+            " " + t(Text::Name) + group,
+            " " + t(Text::Team) + group,
+            " " + t(Text::Flags) + group,
+            " " + t(Text::LineElement),
+            " " + value + " D",
+            " " + value + " A",
+            " " + value + " E",
+            " " + t(Text::Penalty),
+            language == Language::English ? " " + final + " " + value : " " + value + " " + final,
+            " " + t(Text::Ranking),
+            " " + t(Text::Timer),
+            " Go/Stop",
+            " Time Go",
+            " Time Exercise"};
+}
+
+QStringList clockRowCaptions(Language language) {
+    return {"Logo " + text(language, Text::Apparatus), "Training Time", text(language, Text::LineElement)};
 }
 
 int firstFreeText(LayoutTable table) {

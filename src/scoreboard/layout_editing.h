@@ -4,6 +4,7 @@
 // elements, the saves of the score and clock panes, the built-in rows that the defaults restore, and the
 // choices of its time boxes.
 
+#include "common/language.h"
 #include "common/settings.h"
 #include "scoreboard/layout_store.h"
 
@@ -19,6 +20,10 @@ enum class ElementKind {
 /// The kind of the element at `position` of `table`, with `key`. A free text is a text by its place,
 /// whatever it says.
 ElementKind elementKind(LayoutTable table, int position, const QString& key);
+
+/// The captions beside the rows of the score grid before its free texts, and of the clock grid.
+QStringList scoreRowCaptions(Language language);
+QStringList clockRowCaptions(Language language);
 
 /// Where the free texts begin: `Notes` 19, `Llistats` 6, `Crono` 3.
 int firstFreeText(LayoutTable table);

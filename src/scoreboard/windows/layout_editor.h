@@ -1,13 +1,13 @@
 #pragma once
 
+#include "scoreboard/layout_editing.h"
 #include "scoreboard/state.h"
 #include "scoreboard/windows/layout_grid.h"
+#include "ui/line_edit.h"
 #include "ui/window.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+class QGridLayout;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -21,13 +21,18 @@ struct LayoutEditorHost {
     Pane shown = Pane::PnLocal;
     /// The scoreboard shows the classification of teams.
     bool teams = false;
+    /// Lays the pane of a table out again from the store, as the scoreboard's own reading does, and takes
+    /// the organizer's thumbnail.
+    std::function<void(LayoutTable table)> apply = [](LayoutTable) {};
 };
 
 /// The tabs of `TbOpcions`.
 enum class EditorTab { General = 0, Score = 1, List = 2, Clock = 3 };
 
-/// `RestringPanel`: the scoreboard's layout editor. It edits the layout of the pane that the scoreboard shows
-/// as it opens, and offers the general tab beside it.
+/// `RestringPanel`: the scoreboard's layout editor, modal over the scoreboard and on the operator's screen.
+/// It edits the layout of the pane that the scoreboard shows as it opens, and offers the general tab beside
+/// it. Save and Apply stores the pane in one transaction and has the scoreboard lay it out again; a save
+/// that fails is reported, and the editor keeps what was typed. OK saves too and closes; Cancel closes.
 class LayoutEditor : public ui::Window {
     Q_OBJECT
 
@@ -35,15 +40,36 @@ public:
     LayoutEditor(ui::Desktop& desktop, LayoutEditorHost host, QWidget* parent = nullptr);
 
     const LayoutEditorHost& host() const { return m_host; }
+    /// The tab of the pane that the scoreboard shows.
+    EditorTab paneTab() const;
     QTabWidget& tabs() { return *m_tabs; }
+
     /// Puts the list tab's widget into tab 2.
     void setListTab(QWidget* tab);
+    /// How the list tab saves and applies, for OK; false when it failed. It is given the ratio of the
+    /// defaults too, which it puts into its grids first.
+    std::function<bool()> saveList = [] { return true; };
+    std::function<bool(std::optional<Ratio> ratio)> restoreListDefaults = [](std::optional<Ratio>) {
+        return true;
+    };
 
     /// The list tab; none unless the scoreboard shows its list pane.
     ListLayoutTab* listTab() const { return m_listTab; }
+    LayoutGrid& SgNotes() { return *m_score.grid; }
+    LayoutGrid& SgLlistatC() { return *m_clock.grid; }
 
-    LayoutGrid& SgNotes() { return *m_SgNotes; }
-    LayoutGrid& SgLlistatC() { return *m_SgLlistatC; }
+    /// Fills the score or the clock tab from the store again, as after an import; a table without live rows
+    /// leaves it as it was. Throws DatabaseError.
+    void refill(LayoutTable table);
+    /// Saves the score or the clock pane and has the scoreboard lay it out again; false when the save failed,
+    /// which has been reported.
+    bool saveAndApply(LayoutTable table);
+
+    /// What the scoreboard is told as the editor closes: VincOpcions or VincOpcionsLlistat2 after OK, and
+    /// VincOpcionsAnular otherwise.
+    Word closingWord() const { return m_closingWord; }
+
+    void done(int result) override;
 
 signals:
     /// `BtVideo`: the media resources list is wanted.
@@ -55,10 +81,29 @@ signals:
     void resourcesChanged();
 
 private:
+    /// The score tab and the clock tab, which differ in their tables alone.
+    struct PaneTab {
+        LayoutTable table;
+        LayoutGrid* grid = nullptr;
+        BackgroundSwatch* swatch = nullptr;
+        std::vector<ui::LineEdit*> freeTexts;
+        QComboBox* time = nullptr;
+        QPushButton* apply = nullptr;
+    };
+
     QWidget* makeGeneralTab();
-    QWidget* makeScoreTab();
-    QWidget* makeClockTab();
+    QWidget* makePaneTab(PaneTab& pane, const QString& suffix, const QStringList& captions,
+                         const QStringList& freeTextNames, const QString& timeCaption);
     QLayout* makeBottomRow();
+    PaneTab& paneOf(LayoutTable table) { return table == LayoutTable::Crono ? m_clock : m_score; }
+
+    void place();
+    void fill(PaneTab& pane, const LayoutRows& rows);
+    void showTime(PaneTab& pane);
+    /// The rows as edited, with the free texts of their boxes; an empty box takes its default text.
+    LayoutRows edited(PaneTab& pane);
+    void ok();
+    void restoreDefaults();
     // layout_editor_lists.cpp
     void addListTab();
     void BtImportar();
@@ -66,8 +111,11 @@ private:
     LayoutEditorHost m_host;
     QTabWidget* m_tabs = nullptr;
     QVBoxLayout* m_listPlace = nullptr;
-    LayoutGrid* m_SgNotes = nullptr;
-    LayoutGrid* m_SgLlistatC = nullptr;
+    QComboBox* m_CbResult = nullptr;
+    PaneTab m_score{LayoutTable::Notes};
+    PaneTab m_clock{LayoutTable::Crono};
+    RatioChoice m_ratio;
+    Word m_closingWord = Word::VincOpcionsAnular;
     ListLayoutTab* m_listTab = nullptr;
 };
 

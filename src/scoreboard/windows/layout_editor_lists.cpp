@@ -12,7 +12,13 @@ void LayoutEditor::addListTab() {
         return;
     m_listTab = new ListLayoutTab(station(), m_host.teams);
     setListTab(m_listTab);
-    connect(m_listTab, &ListLayoutTab::applied, this, &LayoutEditor::listApplied);
+    // The scoreboard lays its list out again while the editor stays shown.
+    connect(m_listTab, &ListLayoutTab::applied, this, [this] {
+        m_host.apply(LayoutTable::Llistats);
+        emit listApplied();
+    });
+    saveList = [this] { return m_listTab->saveAndApply(); };
+    restoreListDefaults = [this](std::optional<Ratio> ratio) { return m_listTab->restoreBuiltIn(ratio); };
     station().attempt([this] { m_listTab->fill(); });
 }
 
@@ -23,15 +29,21 @@ void LayoutEditor::BtImportar() {
     if (done->media)
         emit resourcesChanged();
     // The pane being edited is read again from the new store, and laid out on the scoreboard.
-    if (m_listTab) {
-        try {
+    const EditorTab shown = paneTab();
+    const LayoutTable table = shown == EditorTab::Clock ? LayoutTable::Crono : LayoutTable::Notes;
+    try {
+        if (m_listTab)
             m_listTab->fill();
-        } catch (const DatabaseError& error) {
-            reportImportFailure(station(), error);
-            return;
-        }
-        m_listTab->saveAndApply();
+        else
+            refill(table);
+    } catch (const DatabaseError& error) {
+        reportImportFailure(station(), error);
+        return;
     }
+    if (m_listTab)
+        m_listTab->saveAndApply();
+    else
+        saveAndApply(table);
 }
 
 } // namespace brivol::scoreboard

@@ -3,11 +3,14 @@
 #include "scoreboard/layout_editing.h"
 #include "scoreboard/placement.h"
 #include "scoreboard/windows/panel_look.h"
+#include "ui/controls.h"
 #include "ui/units.h"
 
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -165,6 +168,16 @@ const RowKind& LayoutGrid::kindOf(int row) const {
     return m_table.kindOf(row, value(row, m_table.keyColumn).toText());
 }
 
+void LayoutGrid::fitRows(int rows) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedHeight(horizontalHeader()->sizeHint().height() + rows * uniformRowHeight() + 2 * frameWidth());
+    int width = verticalHeader()->sizeHint().width() + 2 * frameWidth();
+    for (int column = 0; column < columnCount(); ++column)
+        width += isColumnHidden(column) ? 0 : columnWidth(column);
+    setFixedWidth(width);
+}
+
 std::optional<int> LayoutGrid::colourAt(int row, int column) const {
     return storedNumber(value(row, column));
 }
@@ -282,6 +295,56 @@ ui::GridChoices LayoutGrid::fontChoices() const {
     for (const QString& family : m_fonts)
         choices.rows.push_back({family});
     return choices;
+}
+
+RowCaptions::RowCaptions(const ui::Grid& grid, int width) : m_grid(grid), m_width(width) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addSpacing(grid.horizontalHeader()->sizeHint().height() + grid.frameWidth());
+    layout->addStretch();
+}
+
+void RowCaptions::add(QWidget* caption) {
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    caption->setFixedSize(m_width, m_grid.uniformRowHeight());
+    layout->insertWidget(layout->count() - 1, caption);
+}
+
+QLabel* makeRowCaption(const QString& name, const QString& text) {
+    QLabel* caption = ui::makeLabel(name, text);
+    caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    caption->setTextFormat(Qt::PlainText);
+    return caption;
+}
+
+BackgroundSwatch::BackgroundSwatch(const QString& name, Prompts& prompts, LayoutGrid& grid)
+    : m_prompts(prompts), m_grid(grid) {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(ui::pixelsFromTwips(615), ui::pixelsFromTwips(375));
+    connect(this, &QPushButton::clicked, this, &BackgroundSwatch::choose);
+}
+
+void BackgroundSwatch::setColour(std::optional<int> colour) {
+    m_colour = colour;
+    update();
+}
+
+void BackgroundSwatch::choose() {
+    const std::optional<int> chosen = m_prompts.colour({.initial = m_colour.value_or(0)});
+    if (!chosen)
+        return;
+    setColour(chosen);
+    m_grid.setPaneBackground(*chosen);
+    emit colourChosen();
+}
+
+void BackgroundSwatch::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_colour ? colourOf(*m_colour) : palette().color(QPalette::Button));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 std::vector<ui::GridRow> elementGridRows(const LayoutRows& rows) {

@@ -7,6 +7,9 @@
 #include "scoreboard/layout_store.h"
 #include "ui/grid/grid.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 namespace brivol::scoreboard {
 
 /// The columns of the element grids `SgNotes`, `SgLlistat` and `SgLlistatC`.
@@ -100,6 +103,9 @@ public:
     const LayoutGridTable& table() const { return m_table; }
     const RowKind& kindOf(int row) const;
 
+    /// Sizes the grid to show `rows` rows and every column shown, with no scroll bar.
+    void fitRows(int rows);
+
     /// A colour number of a cell; nothing when it is empty.
     std::optional<int> colourAt(int row, int column) const;
     /// Shows the colour dialog for the current cell, as a click on it would; false when cancelled.
@@ -124,6 +130,49 @@ private:
     /// The next entering of a cell comes from Left, Right or Tab.
     bool m_keyed = false;
     mutable QStringList m_fonts;
+};
+
+/// The captions of a grid's rows, one beside each row, each as high as a row, under a space as high as the
+/// grid's header. A box may stand in place of a caption, as the free texts do.
+class RowCaptions : public QWidget {
+public:
+    RowCaptions(const ui::Grid& grid, int width);
+    /// Adds the caption of the next row.
+    void add(QWidget* caption);
+
+private:
+    const ui::Grid& m_grid;
+    int m_width;
+};
+
+/// A caption of RowCaptions: a sunken panel.
+QLabel* makeRowCaption(const QString& name, const QString& text);
+
+/// `SpCFont`, `SpCFontLl`, `SpCFontC`: the pane's background colour. A click chooses another, which the
+/// grid's rows take too.
+class BackgroundSwatch : public QPushButton {
+    Q_OBJECT
+
+public:
+    BackgroundSwatch(const QString& name, Prompts& prompts, LayoutGrid& grid);
+
+    std::optional<int> colour() const { return m_colour; }
+    /// Shows a colour, without giving it to the grid.
+    void setColour(std::optional<int> colour);
+
+signals:
+    /// A colour was chosen: the place to move the focus to the tab's Save and Apply button.
+    void colourChosen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void choose();
+
+    Prompts& m_prompts;
+    LayoutGrid& m_grid;
+    std::optional<int> m_colour;
 };
 
 /// The rows of an element grid, from a table's rows: a value that is not stored leaves its cell empty.

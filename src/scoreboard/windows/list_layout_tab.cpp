@@ -220,10 +220,12 @@ bool ListLayoutTab::saveAndApply() {
     return true;
 }
 
-bool ListLayoutTab::restoreBuiltIn(Ratio ratio) {
-    ListLayoutForm form = this->form();
-    putBuiltInList(form, ratio);
-    showForm(form);
+bool ListLayoutTab::restoreBuiltIn(std::optional<Ratio> ratio) {
+    if (ratio) {
+        ListLayoutForm form = this->form();
+        putBuiltInList(form, *ratio);
+        showForm(form);
+    }
     ListSettings values = settings();
     values.TxPan = builtInPaging;
     showSettings(values);

@@ -37,7 +37,8 @@ public:
     /// tab keeps what was typed. False when nothing was stored.
     bool saveAndApply();
     /// Puts the built-in layout of `ratio` into the tab, with 5 seconds of paging, then saves and applies it.
-    bool restoreBuiltIn(Ratio ratio);
+    /// Without a ratio only the paging changes.
+    bool restoreBuiltIn(std::optional<Ratio> ratio);
 
     /// What the tab holds, with what is being typed.
     ListLayoutForm form();

@@ -457,6 +457,10 @@ void Panel::receive() {
         readSettings();
         applyLayouts();
         break;
+    case Word::Opcions:
+    case Word::VincOpcionsLlistat:
+    case Word::VincOpcionsLlistat2:
+    case Word::VincOpcionsAnular: receiveFromEditor(mail.word); break;
     }
     emit shown();
 }

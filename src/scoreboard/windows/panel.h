@@ -7,8 +7,10 @@
 #include "scoreboard/placement.h"
 #include "scoreboard/score_pane.h"
 #include "scoring/follow_up.h"
+#include "ui/desktop.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -88,6 +90,19 @@ public:
     /// The rows of the order of passage step to the next or previous entry.
     void stepPassage(Direction direction);
 
+    // panel_editor.cpp
+    /// The desktop of the organizer that shows the scoreboard, on which the layout editor opens.
+    void setDesktop(ui::Desktop& desktop) { m_desktop = &desktop; }
+    /// F12 and "Opcions": the layout editor, modal over the scoreboard on the operator's screen, and then
+    /// the word that it leaves. Nothing without a desktop.
+    void openLayoutEditor();
+    /// Lays the pane of `table` out again from the store, as the scoreboard's own reading does: the editor's
+    /// Save and Apply. A list shown is built again.
+    void applyEditedLayout(LayoutTable table);
+    /// The store that the media look-ups read: `RScreen.mdb`, or `WScreen.mdb` while the editor was last
+    /// closed without OK and that file exists; none while the editor is open.
+    QString resourceStore() const;
+
 signals:
     /// The window has changed what it shows: the organizer takes a thumbnail.
     void shown();
@@ -99,6 +114,8 @@ signals:
     void sequenceShown();
     /// The first start opened the lists on this category, which the organizer's combo takes as well.
     void firstCategoryChosen(int index);
+    /// The layout editor asks for the media resources list.
+    void resourcesAsked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -136,6 +153,8 @@ private:
     void pagingTick();
     // panel_help.cpp
     void showHelp();
+    // panel_editor.cpp
+    void receiveFromEditor(Word word);
 
     Workstation& m_station;
     Clocks& m_clocks;
@@ -172,6 +191,9 @@ private:
     QWidget* m_Line2;
     ListGrid* m_SgClas;
     QWidget* m_help = nullptr;
+    QPointer<ui::Desktop> m_desktop;
+    /// What resourceStore() gives.
+    enum class ResourceStore { Layouts, Closed, Alternative } m_resourceStore = ResourceStore::Layouts;
     bool m_resizing = false;
 };
 

@@ -1,0 +1,91 @@
+#include "ranking/ranks.h"
+#include "scoreboard/layout_editing.h"
+#include "scoreboard/windows/layout_editor.h"
+#include "scoreboard/windows/panel.h"
+#include "support/windows/window_test.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+namespace brivol::scoreboard {
+namespace {
+
+using enum Apparatus;
+
+class PanelEditorTest : public test::WindowTest {
+protected:
+    PanelEditorTest() {
+        generateLayoutStore(pc.station.folder(), pc.station.access());
+        const int ana = samples::addEntry(file, {"Ana", "Junior", "Reus", {{Aro, "12.5"}}});
+        samples::addSheet(file, ana, Aro, {{"TOTAL", "12.500"}, {"Control", 1}});
+        ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+        pc.reload();
+        panel->setDesktop(desktop);
+        panel->resize(1920, 1080);
+        panel->show();
+        // Without judges, the first show opens on a list.
+        panel->receive();
+        panel->TxNum = "1";
+        panel->Tag = {Word::Score};
+        panel->receive();
+    }
+
+    QLabel& label(const QString& name) { return test::find<QLabel>(*panel, name); }
+
+    Database& file = pc.newCompetition();
+    Clocks clocks;
+    ListSwitches switches;
+    formats::Pictures pictures{pc.station.folder()};
+    QPointer<Panel> panel = new Panel(pc.station, clocks, switches, pictures);
+};
+
+TEST_F(PanelEditorTest, F12OpensTheEditorOnThePaneShownAndItsSaveMovesTheScoreboardAtOnce) {
+    int shown = 0;
+    QObject::connect(panel, &Panel::shown, [&] { ++shown; });
+    modals.expect("RestringPanel", [&](QWidget& window) {
+        auto& editor = static_cast<LayoutEditor&>(window);
+        EXPECT_EQ(editor.paneTab(), EditorTab::Score);
+        EXPECT_EQ(panel->resourceStore(), "");
+        LayoutGrid& grid = editor.SgNotes();
+        ASSERT_TRUE(grid.moveTo(1, ColLeft));
+        grid.enterCell(ColLeft, 1500);
+        test::click(editor, "BtAplicar");
+        EXPECT_EQ(label("LbNom").x(), 100);
+        EXPECT_EQ(shown, 1);
+        test::click(editor, "BtCancelar");
+    });
+    QTest::keyClick(panel, Qt::Key_F12);
+    EXPECT_EQ(readLayout(pc.station.folder(), pc.station.access(), LayoutTable::Notes)[1].Left, 1500);
+    EXPECT_EQ(panel->resourceStore(), layoutStorePath(pc.station.folder()));
+}
+
+TEST_F(PanelEditorTest, AfterACancelMediaLookUpsReadTheAlternativeStoreWhenThereIsOne) {
+    const QString alternative = pc.station.folder().dir().absoluteFilePath("WScreen.mdb");
+    QFile::copy(layoutStorePath(pc.station.folder()), alternative);
+    modals.expect("RestringPanel", [](QWidget& editor) { test::click(editor, "BtCancelar"); });
+    panel->Tag = {Word::Opcions};
+    panel->receive();
+    EXPECT_EQ(panel->resourceStore(), alternative);
+
+    // OK reads the layouts again, from the layout store.
+    modals.expect("RestringPanel", [](QWidget& editor) { test::click(editor, "BtSortir"); });
+    QTest::keyClick(panel, Qt::Key_F12);
+    EXPECT_EQ(panel->resourceStore(), layoutStorePath(pc.station.folder()));
+}
+
+TEST_F(PanelEditorTest, TheListPaneLeadsToTheListTabAndItsWordsBuildTheListAgain) {
+    QTest::keyClick(panel, Qt::Key_F3);
+    ASSERT_EQ(panel->state().shown, Pane::FrNotes);
+    modals.expect("RestringPanel", [](QWidget& window) {
+        auto& editor = static_cast<LayoutEditor&>(window);
+        EXPECT_EQ(editor.paneTab(), EditorTab::List);
+        test::click(editor, "BtSortir");
+        EXPECT_EQ(editor.closingWord(), Word::VincOpcionsLlistat2);
+    });
+    QTest::keyClick(panel, Qt::Key_F12);
+    EXPECT_EQ(panel->state().shown, Pane::FrNotes);
+    ASSERT_EQ(panel->listRows().size(), 1);
+}
+
+} // namespace
+} // namespace brivol::scoreboard
