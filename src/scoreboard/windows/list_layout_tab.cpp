@@ -130,8 +130,11 @@ ListLayoutTab::ListLayoutTab(Workstation& station, bool teams, QWidget* parent)
 
     // The pane's background, the paging and its switches, and the tab's Save and Apply.
     auto* settings = new QGridLayout;
-    m_SpCFontLl = ui::makeButton("SpCFontLl", {}, [this] { chooseBackground(); });
-    m_SpCFontLl->setFixedSize(40, 22);
+    m_SpCFontLl = new BackgroundSwatch("SpCFontLl", station.prompts(), *m_SgLlistat);
+    connect(m_SpCFontLl, &BackgroundSwatch::colourChosen, this, [this] {
+        m_form.SpCFontLl = m_SpCFontLl->colour();
+        m_BtAplicarLlist->setFocus();
+    });
     QLabel* background = ui::makeLabel("LbFonsLl", t(Text::BackgroundColour));
     m_TxPan = new QComboBox;
     m_TxPan->setObjectName("TxPan");
@@ -171,7 +174,7 @@ void ListLayoutTab::showForm(const ListLayoutForm& form) {
     m_TxPrede->setText(form.TxPrede);
     for (int box = 0; box < 4; ++box)
         m_TxPercent[box]->setText(form.TxPercent[box]);
-    showBackground();
+    m_SpCFontLl->setColour(form.SpCFontLl);
 }
 
 ListLayoutForm ListLayoutTab::form() {
@@ -243,22 +246,6 @@ void ListLayoutTab::percentChanged(int box) {
     m_percent->setPalette(palette);
     if (m_TxPercent[box]->text().isEmpty())
         m_TxPercent[box]->setText("0");
-}
-
-void ListLayoutTab::showBackground() {
-    const QColor colour = m_form.SpCFontLl ? colourOf(*m_form.SpCFontLl) : QColor();
-    m_SpCFontLl->setStyleSheet(colour.isValid() ? QString("background-color: %1").arg(colour.name())
-                                                : QString());
-}
-
-void ListLayoutTab::chooseBackground() {
-    const std::optional<int> colour = m_station.prompts().colour({.initial = m_form.SpCFontLl.value_or(0)});
-    if (!colour)
-        return;
-    m_form.SpCFontLl = *colour;
-    m_SgLlistat->setPaneBackground(*colour);
-    showBackground();
-    m_BtAplicarLlist->setFocus();
 }
 
 } // namespace brivol::scoreboard

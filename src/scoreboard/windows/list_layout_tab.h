@@ -16,6 +16,7 @@ class LineEdit;
 
 namespace brivol::scoreboard {
 
+class BackgroundSwatch;
 class LayoutGrid;
 
 /// Tab 2 of the layout editor: the list pane's layout. The heading elements in `SgLlistat`, the list body,
@@ -54,8 +55,6 @@ private:
     void showForm(const ListLayoutForm& form);
     void showSettings(const ListSettings& settings);
     void percentChanged(int box);
-    void showBackground();
-    void chooseBackground();
 
     Workstation& m_station;
     ListLayoutForm m_form;
@@ -68,7 +67,7 @@ private:
     std::array<QLabel*, 4> m_LbPer{};
     QLabel* m_sum;     ///< `Label1(4)`
     QLabel* m_percent; ///< `Label1(0)`
-    QPushButton* m_SpCFontLl;
+    BackgroundSwatch* m_SpCFontLl;
     QComboBox* m_TxPan;
     QCheckBox* m_ChSiCat;
     QCheckBox* m_ChCentrar;
