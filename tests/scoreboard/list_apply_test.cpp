@@ -4,6 +4,7 @@
 #include "scoreboard/windows/layout_editor.h"
 #include "scoreboard/windows/list_format_grid.h"
 #include "scoreboard/windows/panel.h"
+#include "standalone_panel.h"
 #include "support/windows/window_test.h"
 
 #include <QTest>
@@ -24,17 +25,12 @@ protected:
         }
         ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
         pc.reload();
-        panel->setDesktop(desktop);
-        panel->resize(1920, 1080);
-        panel->show();
-        panel->receive();
+        scoreboard.show(desktop);
     }
 
     Database& file = pc.newCompetition();
-    Clocks clocks;
-    ListSwitches switches;
-    formats::Pictures pictures{pc.station.folder()};
-    QPointer<Panel> panel = new Panel(pc.station, clocks, switches, pictures);
+    test::StandalonePanel scoreboard{pc};
+    QPointer<Panel>& panel = scoreboard.panel;
 };
 
 TEST_F(ListApply, TheScoreboardBuildsItsListAgainWhileTheEditorStaysOpen) {

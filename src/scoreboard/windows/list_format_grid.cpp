@@ -55,9 +55,11 @@ const RowKind flagsRow{
                {{FmtFile, FmtSize, FmtBold, FmtCF, FmtFont}, FmtWidth, FmtVisible, FmtWidth}},
     .takesBackground = false};
 
-std::optional<int> numberIn(const Value& cell) {
-    return cell.isEmpty() ? std::nullopt : std::optional(cell.toInt());
-}
+/// The number cells and the members that hold them, the same both ways.
+const std::pair<FormatColumn, std::optional<int> ListFormatRow::*> numberCells[] = {
+    {FmtLeft, &ListFormatRow::Left},   {FmtTop, &ListFormatRow::Top},   {FmtHeight, &ListFormatRow::Height},
+    {FmtWidth, &ListFormatRow::Width}, {FmtFile, &ListFormatRow::File}, {FmtSize, &ListFormatRow::Size},
+    {FmtCFont, &ListFormatRow::CFont}};
 
 } // namespace
 
@@ -80,18 +82,12 @@ std::vector<ui::GridRow> formatGridRows(const std::vector<ListFormatRow>& rows) 
     std::vector<ui::GridRow> records;
     for (const ListFormatRow& row : rows) {
         ui::GridRow record{.cells = std::vector<Value>(FormatColumnCount)};
-        auto& cells = record.cells;
-        cells[FmtLeft] = Value(row.Left);
-        cells[FmtTop] = Value(row.Top);
-        cells[FmtHeight] = Value(row.Height);
-        cells[FmtWidth] = Value(row.Width);
-        cells[FmtFile] = Value(row.File);
-        cells[FmtSize] = Value(row.Size);
-        cells[FmtBold] = row.Bold;
-        cells[FmtFont] = Value(row.Font);
-        cells[FmtVisible] = row.Visible;
-        cells[FmtCFont] = Value(row.CFont);
-        cells[FmtKey] = row.key;
+        for (const auto& [column, member] : numberCells)
+            record.cells[column] = Value(row.*member);
+        record.cells[FmtBold] = row.Bold;
+        record.cells[FmtFont] = Value(row.Font);
+        record.cells[FmtVisible] = row.Visible;
+        record.cells[FmtKey] = row.key;
         records.push_back(std::move(record));
     }
     return records;
@@ -100,18 +96,16 @@ std::vector<ui::GridRow> formatGridRows(const std::vector<ListFormatRow>& rows) 
 std::vector<ListFormatRow> listFormatRows(const std::vector<ui::GridRow>& records) {
     std::vector<ListFormatRow> rows;
     for (const ui::GridRow& record : records) {
-        const QString font = record[FmtFont].toText();
-        rows.push_back({.key = record[FmtKey].toText(),
-                        .Left = numberIn(record[FmtLeft]),
-                        .Top = numberIn(record[FmtTop]),
-                        .Height = numberIn(record[FmtHeight]),
-                        .Width = numberIn(record[FmtWidth]),
-                        .File = numberIn(record[FmtFile]),
-                        .Size = numberIn(record[FmtSize]),
-                        .Bold = record[FmtBold].toBool(),
-                        .Font = font.isEmpty() ? std::nullopt : std::optional(font),
-                        .Visible = record[FmtVisible].toBool(),
-                        .CFont = numberIn(record[FmtCFont])});
+        ListFormatRow row{.key = record[FmtKey].toText(),
+                          .Bold = record[FmtBold].toBool(),
+                          .Visible = record[FmtVisible].toBool()};
+        for (const auto& [column, member] : numberCells) {
+            if (!record[column].isEmpty())
+                row.*member = record[column].toInt();
+        }
+        if (const QString font = record[FmtFont].toText(); !font.isEmpty())
+            row.Font = font;
+        rows.push_back(std::move(row));
     }
     return rows;
 }
