@@ -52,9 +52,8 @@ void LayoutImport(benchmark::State& run) {
         run.PauseTiming();
         stores.clear();
         run.ResumeTiming();
-        const ImportSource source = inspectStore(stores.chosen, stores.pc.station.access());
-        const ImportOutcome outcome =
-            importStore(source, stores.pc.station.folder(), stores.pc.station.access(), true);
+        const ImportOutcome outcome = importStore(inspectStore(stores.chosen, stores.pc.station.access()),
+                                                  stores.pc.station.folder(), true);
         if (outcome.copied != resources)
             run.SkipWithError("not every file was brought in");
     }

@@ -189,18 +189,21 @@ bool isImportable(const QString& chosen, const ProgramFolder& folder) {
 
 ImportSource inspectStore(const QString& chosen, const DatabaseAccess& access) {
     Database store = Database::open(chosen, access);
-    Transaction read(store, Transaction::Mode::Read);
-    for (const LayoutTable table : layoutTables)
-        checkTable(store, table);
-    for (const QString field : {"Nom", "Direccio"}) {
-        if (!store.hasField("Recursos", field))
-            lacking(QString("field %1 in table Recursos").arg(field), chosen);
+    int resources = 0;
+    {
+        Transaction read(store, Transaction::Mode::Read);
+        for (const LayoutTable table : layoutTables)
+            checkTable(store, table);
+        for (const QString field : {"Nom", "Direccio"}) {
+            if (!store.hasField("Recursos", field))
+                lacking(QString("field %1 in table Recursos").arg(field), chosen);
+        }
+        resources = store.queryValue("SELECT COUNT(*) FROM Recursos").toInt();
     }
-    return {chosen, store.queryValue("SELECT COUNT(*) FROM Recursos").toInt()};
+    return {chosen, resources, std::move(store)};
 }
 
-ImportOutcome importStore(const ImportSource& source, const ProgramFolder& folder,
-                          const DatabaseAccess& access, bool media) {
+ImportOutcome importStore(ImportSource source, const ProgramFolder& folder, bool media) {
     const QString store = layoutStorePath(folder);
     // Whoever is inside a transaction on the store in use would find another file, and the journal of an
     // unfinished one would be played back into the new store.
@@ -216,7 +219,8 @@ ImportOutcome importStore(const ImportSource& source, const ProgramFolder& folde
     });
     ImportOutcome outcome;
     {
-        Database chosen = Database::open(source.path, access);
+        // Closed before the swap, with the copy made.
+        Database chosen = std::move(source.store);
         chosen.copyTo(draft, [&](Database& copy) {
             if (media)
                 outcome = pointAtMedia(copy, source.path, folder, added);

@@ -19,10 +19,11 @@ QString importedMediaFolder(const ProgramFolder& folder);
 /// program's own store (compared ignoring case). Any other is passed over without a word.
 bool isImportable(const QString& chosen, const ProgramFolder& folder);
 
-/// A chosen store that has been checked.
+/// A chosen store that has been checked, and is kept open for its import.
 struct ImportSource {
     QString path;
     int resources = 0; ///< Its rows of `Recursos`.
+    Database store;
 };
 
 /// Opens the chosen store and checks that it holds the three layout tables with their fields and each of
@@ -43,7 +44,6 @@ struct ImportOutcome {
 /// copied keeps its path. Without `media` the new store has no resources. No connection to the store in use
 /// may be open meanwhile: the files are swapped under it. Throws DatabaseError; then the store in use and its
 /// backup are as they were, and no media file has been added.
-ImportOutcome importStore(const ImportSource& source, const ProgramFolder& folder,
-                          const DatabaseAccess& access, bool media);
+ImportOutcome importStore(ImportSource source, const ProgramFolder& folder, bool media);
 
 } // namespace brivol::scoreboard

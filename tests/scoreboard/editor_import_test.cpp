@@ -105,5 +105,23 @@ TEST_F(EditorImport, ADamagedStoreTheStoreInUseOrARefusalChangeNothing) {
     EXPECT_EQ(applied->count(), 0);
 }
 
+TEST_F(EditorImport, OnTheScorePaneTheScoreGridIsReadAgainAndApplied) {
+    pc.station.open(chosen).execute("UPDATE Notes SET Left = 1234 WHERE NomObjecte = 'NF'");
+    std::vector<LayoutTable> laidOut;
+    editor.emplace(desktop, LayoutEditorHost{.shown = Pane::PnLocal,
+                                             .apply = [&](LayoutTable table) { laidOut.push_back(table); }});
+    editor->show();
+    test::find<QTabWidget>(*editor, "TbOpcions").setCurrentIndex(int(EditorTab::General));
+    EXPECT_FALSE(editor->listTab());
+    pc.prompts.chooseFile(chosen);
+    pc.prompts.answer(Answer::Yes);
+    pc.prompts.answer(Answer::No);
+    test::click(*editor, "BtImportar");
+    pc.prompts.take();
+    EXPECT_EQ(editor->SgNotes().value(13, ColLeft).toInt(), 1234);
+    EXPECT_EQ(laidOut, std::vector{LayoutTable::Notes});
+    EXPECT_EQ(readLayout(pc.station.folder(), pc.station.access(), LayoutTable::Notes).at(13).Left, 1234);
+}
+
 } // namespace
 } // namespace brivol::scoreboard

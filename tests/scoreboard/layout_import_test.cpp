@@ -49,7 +49,7 @@ protected:
     /// Files of the program's own making that an import may leave beside the store.
     QStringList leftovers() { return folder().dir().entryList({".*"}, QDir::Hidden | QDir::Files); }
     ImportOutcome import(bool media) {
-        return importStore(inspectStore(chosen, pc.station.access()), folder(), pc.station.access(), media);
+        return importStore(inspectStore(chosen, pc.station.access()), folder(), media);
     }
 
     test::TestComputer pc;

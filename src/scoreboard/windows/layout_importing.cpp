@@ -31,12 +31,12 @@ std::optional<ImportDone> importLayoutStore(Workstation& station) {
                       Severity::Warning, Buttons::YesNo, Answer::No}) != Answer::Yes)
         return std::nullopt;
     try {
-        const ImportSource source = inspectStore(chosen, station.access());
+        ImportSource source = inspectStore(chosen, station.access());
         const bool media =
             source.resources > 0 &&
             prompts.show({importTitle(station), station.text(Text::ImportResourceFilesQuestion),
                           Severity::Information, Buttons::YesNo}) == Answer::Yes;
-        importStore(source, station.folder(), station.access(), media);
+        importStore(std::move(source), station.folder(), media);
         return ImportDone{media};
     } catch (const DatabaseError& error) {
         reportImportFailure(station, error);
