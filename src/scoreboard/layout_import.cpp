@@ -75,9 +75,23 @@ QString joined(const QString& folder, QString rest) {
     return QDir::cleanPath(folder + u'/' + rest);
 }
 
+/// Where an import looks for the media files, and where it puts them.
+struct MediaPlaces {
+    explicit MediaPlaces(const QString& chosen, const ProgramFolder& folder)
+        : root(QStorageInfo(QFileInfo(chosen).absolutePath()).rootPath()),
+          beside(QFileInfo(chosen).absoluteDir()), media(importedMediaFolder(folder)) {
+        if (root.isEmpty())
+            root = "/";
+    }
+
+    QString root; ///< Of the chosen file's volume.
+    QDir beside;  ///< The chosen file's folder.
+    QString media;
+};
+
 /// Finds the file of a resource and puts it into `Image`: its path there, or nothing when it was found
 /// nowhere or cannot be copied. A file that this copies is added to `added`.
-std::optional<QString> bringMedia(const QString& stored, const QString& chosen, const ProgramFolder& folder,
+std::optional<QString> bringMedia(const QString& stored, const MediaPlaces& places,
                                   std::vector<QString>& added) {
     const QString name = stored.mid(lastSeparator(stored) + 1);
     if (name.isEmpty() || name == "." || name == "..")
@@ -85,20 +99,16 @@ std::optional<QString> bringMedia(const QString& stored, const QString& chosen, 
     // The same folders on the chosen file's volume: what follows the stored path's own root.
     const qsizetype cut = firstSeparatorFrom(stored, 2);
     const QString rest = cut < 0 ? stored : stored.mid(cut + 1);
-    QString root = QStorageInfo(QFileInfo(chosen).absolutePath()).rootPath();
-    if (root.isEmpty())
-        root = "/";
-    const QString candidates[] = {joined(root, rest), joined(root, name),
-                                  QFileInfo(chosen).absoluteDir().filePath(name)};
+    const QString candidates[] = {joined(places.root, rest), joined(places.root, name),
+                                  places.beside.filePath(name)};
     const auto found =
         std::ranges::find_if(candidates, [](const QString& path) { return QFileInfo(path).isFile(); });
     if (found == std::end(candidates))
         return std::nullopt;
 
-    const QString media = importedMediaFolder(folder);
-    if (!QDir().mkpath(media))
+    if (!QDir().mkpath(places.media))
         return std::nullopt;
-    const QString target = QDir(media).filePath(name);
+    const QString target = QDir(places.media).filePath(name);
     if (!QFileInfo::exists(target)) {
         if (!QFile::copy(*found, target))
             return std::nullopt;
@@ -111,11 +121,12 @@ std::optional<QString> bringMedia(const QString& stored, const QString& chosen, 
 ImportOutcome pointAtMedia(Database& copy, const QString& chosen, const ProgramFolder& folder,
                            std::vector<QString>& added) {
     ImportOutcome outcome;
+    const MediaPlaces places(chosen, folder);
     for (const Row& row : copy.query("SELECT RowKey, Direccio FROM Recursos ORDER BY RowKey")) {
         const QString stored = row["Direccio"].toText();
         if (stored.isEmpty())
             continue;
-        const std::optional<QString> target = bringMedia(stored, chosen, folder, added);
+        const std::optional<QString> target = bringMedia(stored, places, added);
         if (!target) {
             ++outcome.kept;
             continue;
