@@ -140,7 +140,7 @@ TEST_F(LayoutEditorTest, OkOnTheListPaneSavesTheListAndCancelSavesNothing) {
     EXPECT_EQ(stored(LayoutTable::Notes), builtInLayout(LayoutTable::Notes));
     EXPECT_EQ(listSaves, 2);
     // The next opening stands where this one was left.
-    EXPECT_EQ(pc.settings.text("Pantalla/PosRestringW"), QString::number(editor->x() * 15));
+    EXPECT_EQ(pc.settings.text("Pantalla/PosRestringW"), QString::number(editor->geometry().x() * 15));
     const auto again = open();
     EXPECT_EQ(again->pos(), editor->pos());
 }

@@ -24,7 +24,8 @@ void Panel::openLayoutEditor() {
                           .apply = [this](LayoutTable table) { applyEditedLayout(table); }};
     Word word = Word::VincOpcionsAnular;
     {
-        LayoutEditor editor(*m_desktop, std::move(host));
+        // Over the scoreboard, which stays above the organizer meanwhile.
+        LayoutEditor editor(*m_desktop, std::move(host), this);
         connect(&editor, &LayoutEditor::resourcesAsked, this, &Panel::resourcesAsked);
         editor.exec();
         word = editor.closingWord();
