@@ -142,7 +142,7 @@ TEST_F(LayoutEditorTest, OkOnTheListPaneSavesTheListAndCancelSavesNothing) {
     // The next opening stands where this one was left.
     EXPECT_EQ(pc.settings.text("Pantalla/PosRestringW"), QString::number(editor->geometry().x() * 15));
     const auto again = open();
-    EXPECT_EQ(again->geometry().topLeft(), editor->geometry().topLeft());
+    EXPECT_EQ(again->pos(), editor->geometry().topLeft());
 }
 
 TEST_F(LayoutEditorTest, DefaultsAskAndThenRestoreTheRatioPicked) {
