@@ -16,8 +16,11 @@ protected:
 
     std::unique_ptr<LayoutEditor> open(Pane shown = Pane::PnLocal) {
         auto editor = std::make_unique<LayoutEditor>(
-            desktop, LayoutEditorHost{.shown = shown,
-                                      .apply = [this](LayoutTable table) { applied.push_back(table); }});
+            desktop, LayoutEditorHost{
+                         .shown = shown, .apply = [this](LayoutTable table, const LayoutRows& stored) {
+                             applied.push_back(table);
+                             EXPECT_EQ(stored, readLayout(pc.station.folder(), pc.station.access(), table));
+                         }});
         editor->show();
         return editor;
     }

@@ -81,7 +81,7 @@ QWidget* LayoutEditor::makeGeneralTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     const std::initializer_list<QPushButton*> buttons{
-        ui::makeButton("BtImportar", "&Importar Dades"),
+        ui::makeButton("BtImportar", "&Importar Dades", [this] { emit importAsked(); }),
         ui::makeButton("BtVideo", text(Text::Images) + ", " + text(Text::Video) + " ...",
                        [this] { emit resourcesAsked(); }),
         ui::makeButton("BtTest", "&Test Monitors", [this] {
@@ -231,11 +231,13 @@ bool LayoutEditor::saveAndApply(LayoutTable table) {
         return false;
     const LayoutRows rows = edited(pane);
     const int seconds = pane.time->currentText().toInt();
+    LayoutRows stored;
     if (!station().attempt([&] {
-            savePane(station().folder(), station().access(), station().settings(), table, rows, seconds);
+            stored =
+                savePane(station().folder(), station().access(), station().settings(), table, rows, seconds);
         }))
         return false;
-    m_host.apply(table);
+    m_host.apply(table, stored);
     return true;
 }
 

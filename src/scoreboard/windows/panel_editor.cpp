@@ -19,9 +19,10 @@ void Panel::openLayoutEditor() {
     if (!m_desktop)
         return;
     m_resourceStore = ResourceStore::Closed;
-    LayoutEditorHost host{.shown = m_state.shown,
-                          .teams = m_state.listButton == int(ListKind::Teams),
-                          .apply = [this](LayoutTable table) { applyEditedLayout(table); }};
+    LayoutEditorHost host{
+        .shown = m_state.shown,
+        .teams = m_state.listButton == int(ListKind::Teams),
+        .apply = [this](LayoutTable table, const LayoutRows& stored) { applyEditedLayout(table, stored); }};
     Word word = Word::VincOpcionsAnular;
     {
         // Over the scoreboard, which stays above the organizer meanwhile.
@@ -36,13 +37,12 @@ void Panel::openLayoutEditor() {
     receive();
 }
 
-void Panel::applyEditedLayout(LayoutTable table) {
+void Panel::applyEditedLayout(LayoutTable table, const LayoutRows& stored) {
     readSettings();
-    PaneLayout& layout = table == LayoutTable::Notes      ? m_notes
-                         : table == LayoutTable::Llistats ? m_llistats
-                                                          : m_crono;
-    Workstation::attemptQuietly(
-        [&] { applyLayout(table, readLayout(m_station.folder(), m_station.access(), table), layout); });
+    applyLayout(table, stored,
+                table == LayoutTable::Notes      ? m_notes
+                : table == LayoutTable::Llistats ? m_llistats
+                                                 : m_crono);
     switch (table) {
     case LayoutTable::Notes: placeScorePane(); break;
     case LayoutTable::Llistats: placeListPane(); break;
