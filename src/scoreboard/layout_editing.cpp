@@ -104,13 +104,17 @@ QString timeSetting(LayoutTable table) {
     return table == LayoutTable::Crono ? "Pantalla/IntervalCrono" : "Pantalla/IntervalTimeGo";
 }
 
-void savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings,
-              LayoutTable table, const LayoutRows& edited, int seconds) {
+LayoutRows savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings,
+                    LayoutTable table, const LayoutRows& edited, int seconds) {
     Database store = openLayoutStore(folder, access);
     Transaction write(store);
     storeRows(store, table, edited);
+    LayoutRows stored;
+    for (const Row& row : liveRows(store, table))
+        stored.push_back(LayoutRow::fromRow(row));
     write.commit();
     settings.set(timeSetting(table), QString::number(seconds));
+    return stored;
 }
 
 LayoutRows withDefaults(LayoutTable table, LayoutRows edited, Ratio ratio) {

@@ -48,9 +48,10 @@ void storeRows(Database& store, LayoutTable table, const LayoutRows& edited);
 QString timeSetting(LayoutTable table);
 
 /// Saves the score or the clock pane: its rows over the live rows, in one transaction, and once that has
-/// been committed, its time in seconds. Throws DatabaseError with nothing written.
-void savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings,
-              LayoutTable table, const LayoutRows& edited, int seconds);
+/// been committed, its time in seconds. Returns the live rows as stored then, read in the same
+/// transaction. Throws DatabaseError with nothing written.
+LayoutRows savePane(const ProgramFolder& folder, const DatabaseAccess& access, Settings& settings,
+                    LayoutTable table, const LayoutRows& edited, int seconds);
 
 /// The rows that the defaults put into the grid: the built-in rows of `ratio` over those before the free
 /// texts, all but their keys; the first free text takes the built-in colours only, and the others stay as

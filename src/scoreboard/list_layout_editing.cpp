@@ -129,7 +129,7 @@ void putBuiltInList(ListLayoutForm& form, Ratio ratio) {
         form.TxPercent.at(box) = QString::number(row(keys[box]).Left.value_or(0));
 }
 
-void saveListLayout(Database& store, ListLayoutForm& form) {
+LayoutRows saveListLayout(Database& store, ListLayoutForm& form) {
     if (form.TxPrede.isEmpty())
         form.TxPrede = freeTextName(0);
     const auto cell = [&](const char* key) {
@@ -180,7 +180,11 @@ void saveListLayout(Database& store, ListLayoutForm& form) {
         if (!fields.empty())
             store.update("Llistats", row.key(), fields);
     }
+    LayoutRows stored;
+    for (const Row& row : liveRows(store, LayoutTable::Llistats))
+        stored.push_back(LayoutRow::fromRow(row));
     write.commit();
+    return stored;
 }
 
 ListSettings readListSettings(const Settings& settings) {

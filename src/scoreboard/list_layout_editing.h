@@ -69,9 +69,9 @@ void putBuiltInList(ListLayoutForm& form, Ratio ratio);
 /// changes. Later rows are found by key: the body writes "Llistat" and "Llistat2", always visible; an
 /// unticked "Fed" stores the flags hidden as well; a list of teams leaves "Fed" as stored; the width boxes
 /// write the rows of their own kind of list only. An emptied free text is stored, and left in the box, as
-/// "Free Text". A store without live rows is left as it is. Throws DatabaseError; then nothing has
-/// been written.
-void saveListLayout(Database& store, ListLayoutForm& form);
+/// "Free Text". A store without live rows is left as it is. Returns the live rows as stored then, read in
+/// the same transaction. Throws DatabaseError; then nothing has been written.
+LayoutRows saveListLayout(Database& store, ListLayoutForm& form);
 
 /// The list tab's timings and switches, kept in the settings.
 struct ListSettings {

@@ -108,8 +108,10 @@ TEST_F(EditorImport, ADamagedStoreTheStoreInUseOrARefusalChangeNothing) {
 TEST_F(EditorImport, OnTheScorePaneTheScoreGridIsReadAgainAndApplied) {
     pc.station.open(chosen).execute("UPDATE Notes SET Left = 1234 WHERE NomObjecte = 'NF'");
     std::vector<LayoutTable> laidOut;
-    editor.emplace(desktop, LayoutEditorHost{.shown = Pane::PnLocal,
-                                             .apply = [&](LayoutTable table) { laidOut.push_back(table); }});
+    editor.emplace(
+        desktop, LayoutEditorHost{.shown = Pane::PnLocal, .apply = [&](LayoutTable table, const LayoutRows&) {
+                                      laidOut.push_back(table);
+                                  }});
     editor->show();
     test::find<QTabWidget>(*editor, "TbOpcions").setCurrentIndex(int(EditorTab::General));
     EXPECT_FALSE(editor->listTab());

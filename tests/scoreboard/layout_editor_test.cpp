@@ -16,8 +16,11 @@ protected:
 
     std::unique_ptr<LayoutEditor> open(Pane shown = Pane::PnLocal) {
         auto editor = std::make_unique<LayoutEditor>(
-            desktop, LayoutEditorHost{.shown = shown,
-                                      .apply = [this](LayoutTable table) { applied.push_back(table); }});
+            desktop, LayoutEditorHost{
+                         .shown = shown, .apply = [this](LayoutTable table, const LayoutRows& stored) {
+                             applied.push_back(table);
+                             EXPECT_EQ(stored, readLayout(pc.station.folder(), pc.station.access(), table));
+                         }});
         editor->show();
         return editor;
     }
@@ -140,9 +143,9 @@ TEST_F(LayoutEditorTest, OkOnTheListPaneSavesTheListAndCancelSavesNothing) {
     EXPECT_EQ(stored(LayoutTable::Notes), builtInLayout(LayoutTable::Notes));
     EXPECT_EQ(listSaves, 2);
     // The next opening stands where this one was left.
-    EXPECT_EQ(pc.settings.text("Pantalla/PosRestringW"), QString::number(editor->x() * 15));
+    EXPECT_EQ(pc.settings.text("Pantalla/PosRestringW"), QString::number(editor->geometry().x() * 15));
     const auto again = open();
-    EXPECT_EQ(again->pos(), editor->pos());
+    EXPECT_EQ(again->pos(), editor->geometry().topLeft());
 }
 
 TEST_F(LayoutEditorTest, DefaultsAskAndThenRestoreTheRatioPicked) {

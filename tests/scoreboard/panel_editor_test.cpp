@@ -4,6 +4,8 @@
 #include "scoreboard/windows/panel.h"
 #include "support/windows/window_test.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -85,6 +87,35 @@ TEST_F(PanelEditorTest, TheListPaneLeadsToTheListTabAndItsWordsBuildTheListAgain
     QTest::keyClick(panel, Qt::Key_F12);
     EXPECT_EQ(panel->state().shown, Pane::FrNotes);
     ASSERT_EQ(panel->listRows().size(), 1);
+}
+
+TEST_F(PanelEditorTest, TheEditorOpensOnTheOperatorsScreenWhereverTheScoreboardIs) {
+    ui::FrameWindow organizer(desktop, "Form2");
+    organizer.setGeometry(0, 0, 1366, 768);
+    organizer.show();
+    const QRect hall = QGuiApplication::screens().at(1)->geometry();
+    panel->setDriven(true);
+    panel->setGeometry(hall);
+    // Left last on the hall's screen, it comes back to the operator's.
+    pc.settings.set("Pantalla/PosRestringW", QString::number((hall.x() + 100) * 15));
+    pc.settings.set("Pantalla/PosRestringH", "1500");
+    QRect placed;
+    const auto onOperatorsScreen = [&](QWidget& editor) {
+        placed = editor.frameGeometry();
+        test::click(editor, "BtCancelar");
+    };
+    modals.expect("RestringPanel", onOperatorsScreen);
+    panel->Tag = {Word::Opcions};
+    panel->receive();
+    EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(placed)) << placed.x() << "," << placed.y();
+
+    // Left on the operator's, it opens there again.
+    pc.settings.set("Pantalla/PosRestringW", "1500");
+    pc.settings.set("Pantalla/PosRestringH", "1500");
+    modals.expect("RestringPanel", onOperatorsScreen);
+    panel->Tag = {Word::Opcions};
+    panel->receive();
+    EXPECT_EQ(placed.topLeft(), QPoint(100, 100));
 }
 
 } // namespace

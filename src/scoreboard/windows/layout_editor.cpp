@@ -81,13 +81,21 @@ void LayoutEditor::setListTab(QWidget* tab) {
 QWidget* LayoutEditor::makeGeneralTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(ui::makeButton("BtImportar", "&Importar Dades", [this] { BtImportar(); }));
-    layout->addWidget(ui::makeButton("BtVideo", text(Text::Images) + ", " + text(Text::Video) + " ...",
-                                     [this] { emit resourcesAsked(); }));
-    layout->addWidget(ui::makeButton("BtTest", "&Test Monitors", [this] {
-        Monitors monitors(desktop());
-        monitors.exec();
-    }));
+    const std::initializer_list<QPushButton*> buttons{
+        ui::makeButton("BtImportar", "&Importar Dades", [this] { BtImportar(); }),
+        ui::makeButton("BtVideo", text(Text::Images) + ", " + text(Text::Video) + " ...",
+                       [this] { emit resourcesAsked(); }),
+        ui::makeButton("BtTest", "&Test Monitors", [this] {
+            Monitors monitors(desktop());
+            monitors.exec();
+        })};
+    int width = 0;
+    for (QPushButton* button : buttons)
+        width = std::max(width, button->sizeHint().width() + 40);
+    for (QPushButton* button : buttons) {
+        button->setMinimumWidth(width);
+        layout->addWidget(button, 0, Qt::AlignLeft);
+    }
     layout->addStretch();
     return tab;
 }
@@ -154,8 +162,10 @@ QLayout* LayoutEditor::makeBottomRow() {
     row->addStretch();
     QPushButton* BtSortir = ui::makeButton("BtSortir", text(Text::OkButton), [this] { ok(); });
     row->addWidget(BtSortir);
-    row->addWidget(ui::makeButton("BtCancelar", text(Text::CancelButton), [this] { reject(); }));
+    QPushButton* BtCancelar = ui::makeButton("BtCancelar", text(Text::CancelButton), [this] { reject(); });
+    row->addWidget(BtCancelar);
     setEnterButton(BtSortir);
+    setEscapeButton(BtCancelar);
     return row;
 }
 
@@ -222,11 +232,13 @@ bool LayoutEditor::saveAndApply(LayoutTable table) {
         return false;
     const LayoutRows rows = edited(pane);
     const int seconds = pane.time->currentText().toInt();
+    LayoutRows stored;
     if (!station().attempt([&] {
-            savePane(station().folder(), station().access(), station().settings(), table, rows, seconds);
+            stored =
+                savePane(station().folder(), station().access(), station().settings(), table, rows, seconds);
         }))
         return false;
-    m_host.apply(table);
+    m_host.apply(table, stored);
     return true;
 }
 
@@ -272,9 +284,10 @@ void LayoutEditor::restoreDefaults() {
 }
 
 void LayoutEditor::done(int result) {
+    // Where its contents stand, which is what move() takes before the window is shown.
     Settings& settings = station().settings();
-    settings.set(PosRestringW, QString::number(ui::twipsFromPixels(x())));
-    settings.set(PosRestringH, QString::number(ui::twipsFromPixels(y())));
+    settings.set(PosRestringW, QString::number(ui::twipsFromPixels(geometry().x())));
+    settings.set(PosRestringH, QString::number(ui::twipsFromPixels(geometry().y())));
     Window::done(result);
 }
 

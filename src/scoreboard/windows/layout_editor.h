@@ -21,9 +21,10 @@ struct LayoutEditorHost {
     Pane shown = Pane::PnLocal;
     /// The scoreboard shows the classification of teams.
     bool teams = false;
-    /// Lays the pane of a table out again from the store, as the scoreboard's own reading does, and takes
-    /// the organizer's thumbnail.
-    std::function<void(LayoutTable table)> apply = [](LayoutTable) {};
+    /// Lays the pane of a table out again from its rows as the store holds them, as the scoreboard's own
+    /// reading does, and takes the organizer's thumbnail.
+    std::function<void(LayoutTable table, const LayoutRows& stored)> apply = [](LayoutTable,
+                                                                                const LayoutRows&) {};
 };
 
 /// The tabs of `TbOpcions`.

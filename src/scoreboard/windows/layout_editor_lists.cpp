@@ -13,8 +13,8 @@ void LayoutEditor::addListTab() {
     m_listTab = new ListLayoutTab(station(), m_host.teams);
     setListTab(m_listTab);
     // The scoreboard lays its list out again while the editor stays shown.
-    connect(m_listTab, &ListLayoutTab::applied, this, [this] {
-        m_host.apply(LayoutTable::Llistats);
+    connect(m_listTab, &ListLayoutTab::applied, this, [this](const LayoutRows& stored) {
+        m_host.apply(LayoutTable::Llistats, stored);
         emit listApplied();
     });
     saveList = [this] { return m_listTab->saveAndApply(); };

@@ -39,7 +39,8 @@ std::vector<ui::GridColumn> elementColumns(const QString& widthCaption) {
                               .alignment = Qt::AlignCenter};
     };
     const auto swatch = [](const char* caption) {
-        return ui::GridColumn{.caption = caption, .width = ui::pixelsFromTwips(300), .editable = false};
+        // Wider than 300 twips, so that the caption is not cut.
+        return ui::GridColumn{.caption = caption, .width = ui::pixelsFromTwips(390), .editable = false};
     };
     const auto hidden = [](const char* field) { return ui::GridColumn{.field = field, .visible = false}; };
     // Whole numbers of the store: the positions take nine digits, the sizes five.

@@ -209,17 +209,17 @@ void ListLayoutTab::showSettings(const ListSettings& settings) {
 bool ListLayoutTab::saveAndApply() {
     ListLayoutForm typed = form();
     const ListSettings values = settings();
-    const bool stored = m_station.attempt([&] {
-        Database store = openLayoutStore(m_station.folder(), m_station.access());
-        saveListLayout(store, typed);
-    });
-    if (!stored)
+    LayoutRows stored;
+    if (!m_station.attempt([&] {
+            Database store = openLayoutStore(m_station.folder(), m_station.access());
+            stored = saveListLayout(store, typed);
+        }))
         return false;
     // The settings only once the rows are stored, so that a failure leaves both as they were.
     writeListSettings(m_station.settings(), values);
     m_form = typed;
     m_TxPrede->setText(typed.TxPrede);
-    emit applied();
+    emit applied(stored);
     return true;
 }
 

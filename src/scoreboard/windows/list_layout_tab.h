@@ -48,8 +48,8 @@ public:
     QPushButton* BtAplicarLlist() const { return m_BtAplicarLlist; }
 
 signals:
-    /// The list layout is stored: the scoreboard is to read it and lay out its list again.
-    void applied();
+    /// The list layout is stored, with these live rows: the scoreboard is to lay out its list again.
+    void applied(const LayoutRows& stored);
 
 private:
     void showForm(const ListLayoutForm& form);

@@ -96,9 +96,9 @@ public:
     /// F12 and "Opcions": the layout editor, modal over the scoreboard on the operator's screen, and then
     /// the word that it leaves. Nothing without a desktop.
     void openLayoutEditor();
-    /// Lays the pane of `table` out again from the store, as the scoreboard's own reading does: the editor's
-    /// Save and Apply. A list shown is built again.
-    void applyEditedLayout(LayoutTable table);
+    /// Lays the pane of `table` out again from the rows that the store holds, as the scoreboard's own reading
+    /// does: the editor's Save and Apply, which has just read them. A list shown is built again.
+    void applyEditedLayout(LayoutTable table, const LayoutRows& stored);
     /// The store that the media look-ups read: `RScreen.mdb`, or `WScreen.mdb` while the editor was last
     /// closed without OK and that file exists; none while the editor is open.
     QString resourceStore() const;

@@ -19,12 +19,14 @@ void Panel::openLayoutEditor() {
     if (!m_desktop)
         return;
     m_resourceStore = ResourceStore::Closed;
-    LayoutEditorHost host{.shown = m_state.shown,
-                          .teams = m_state.listButton == int(ListKind::Teams),
-                          .apply = [this](LayoutTable table) { applyEditedLayout(table); }};
+    LayoutEditorHost host{
+        .shown = m_state.shown,
+        .teams = m_state.listButton == int(ListKind::Teams),
+        .apply = [this](LayoutTable table, const LayoutRows& stored) { applyEditedLayout(table, stored); }};
     Word word = Word::VincOpcionsAnular;
     {
-        LayoutEditor editor(*m_desktop, std::move(host));
+        // Over the scoreboard, which stays above the organizer meanwhile.
+        LayoutEditor editor(*m_desktop, std::move(host), this);
         connect(&editor, &LayoutEditor::resourcesAsked, this, &Panel::resourcesAsked);
         editor.exec();
         word = editor.closingWord();
@@ -35,13 +37,12 @@ void Panel::openLayoutEditor() {
     receive();
 }
 
-void Panel::applyEditedLayout(LayoutTable table) {
+void Panel::applyEditedLayout(LayoutTable table, const LayoutRows& stored) {
     readSettings();
-    PaneLayout& layout = table == LayoutTable::Notes      ? m_notes
-                         : table == LayoutTable::Llistats ? m_llistats
-                                                          : m_crono;
-    Workstation::attemptQuietly(
-        [&] { applyLayout(table, readLayout(m_station.folder(), m_station.access(), table), layout); });
+    applyLayout(table, stored,
+                table == LayoutTable::Notes      ? m_notes
+                : table == LayoutTable::Llistats ? m_llistats
+                                                 : m_crono);
     switch (table) {
     case LayoutTable::Notes: placeScorePane(); break;
     case LayoutTable::Llistats: placeListPane(); break;
