@@ -27,10 +27,14 @@ protected:
     }
 
     void open() {
-        editor.emplace(desktop, LayoutEditorHost{.shown = Pane::FrNotes});
+        editor.emplace(desktop,
+                       LayoutEditorHost{.shown = Pane::FrNotes,
+                                        .apply = [this](LayoutTable table, const LayoutRows& stored) {
+                                            EXPECT_EQ(table, LayoutTable::Llistats);
+                                            laidOutSubLeft.push_back(stored.at(1).Left.value());
+                                        }});
         editor->show();
         test::find<QTabWidget>(*editor, "TbOpcions").setCurrentIndex(int(EditorTab::General));
-        applied.emplace(&*editor, &LayoutEditor::listApplied);
         resources.emplace(&*editor, &LayoutEditor::resourcesChanged);
     }
 
@@ -39,7 +43,9 @@ protected:
 
     QString chosen = pc.path("usb/RScreen.mdb");
     std::optional<LayoutEditor> editor;
-    std::optional<QSignalSpy> applied, resources;
+    std::optional<QSignalSpy> resources;
+    /// What the scoreboard was given to lay out, at each Save and Apply.
+    std::vector<int> laidOutSubLeft;
 };
 
 TEST_F(EditorImport, TheImportedListLayoutIsShownStoredAndApplied) {
@@ -54,7 +60,7 @@ TEST_F(EditorImport, TheImportedListLayoutIsShownStoredAndApplied) {
     EXPECT_EQ(pc.prompts.lastFileRequest.name, "RScreen.mdb");
 
     EXPECT_EQ(shownSubLeft(), 4321);
-    EXPECT_EQ(applied->count(), 1);
+    EXPECT_EQ(laidOutSubLeft, std::vector{4321});
     EXPECT_EQ(resources->count(), 1);
     EXPECT_TRUE(QFileInfo::exists(layoutBackupPath(pc.station.folder())));
     EXPECT_EQ(
@@ -67,7 +73,7 @@ TEST_F(EditorImport, TheImportedListLayoutIsShownStoredAndApplied) {
     pc.prompts.answer(Answer::No);
     test::click(*editor, "BtImportar");
     EXPECT_EQ(pc.prompts.take().size(), 2);
-    EXPECT_EQ(applied->count(), 2);
+    EXPECT_EQ(laidOutSubLeft.size(), 2);
     EXPECT_EQ(resources->count(), 1);
     // A store without resources asks only the first question.
     pc.station.open(chosen).execute("DELETE FROM Recursos");
@@ -75,7 +81,7 @@ TEST_F(EditorImport, TheImportedListLayoutIsShownStoredAndApplied) {
     pc.prompts.answer(Answer::Yes);
     test::click(*editor, "BtImportar");
     EXPECT_EQ(pc.prompts.take().size(), 1);
-    EXPECT_EQ(applied->count(), 3);
+    EXPECT_EQ(laidOutSubLeft.size(), 3);
 }
 
 TEST_F(EditorImport, ADamagedStoreTheStoreInUseOrARefusalChangeNothing) {
@@ -102,7 +108,7 @@ TEST_F(EditorImport, ADamagedStoreTheStoreInUseOrARefusalChangeNothing) {
     EXPECT_EQ(own(), before);
     EXPECT_FALSE(QFileInfo::exists(layoutBackupPath(pc.station.folder())));
     EXPECT_EQ(shownSubLeft(), 10000);
-    EXPECT_EQ(applied->count(), 0);
+    EXPECT_TRUE(laidOutSubLeft.empty());
 }
 
 TEST_F(EditorImport, OnTheScorePaneTheScoreGridIsReadAgainAndApplied) {

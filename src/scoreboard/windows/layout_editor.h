@@ -75,9 +75,6 @@ public:
 signals:
     /// `BtVideo`: the media resources list is wanted.
     void resourcesAsked();
-    /// The list layout has been stored: the scoreboard is to read it and lay out its list again, while the
-    /// editor stays shown.
-    void listApplied();
     /// An import brought resources: the organizer's choice of them is to be read again.
     void resourcesChanged();
 

@@ -13,10 +13,8 @@ void LayoutEditor::addListTab() {
     m_listTab = new ListLayoutTab(station(), m_host.teams);
     setListTab(m_listTab);
     // The scoreboard lays its list out again while the editor stays shown.
-    connect(m_listTab, &ListLayoutTab::applied, this, [this](const LayoutRows& stored) {
-        m_host.apply(LayoutTable::Llistats, stored);
-        emit listApplied();
-    });
+    connect(m_listTab, &ListLayoutTab::applied, this,
+            [this](const LayoutRows& stored) { m_host.apply(LayoutTable::Llistats, stored); });
     saveList = [this] { return m_listTab->saveAndApply(); };
     restoreListDefaults = [this](std::optional<Ratio> ratio) { return m_listTab->restoreBuiltIn(ratio); };
     station().attempt([this] { m_listTab->fill(); });
