@@ -85,9 +85,9 @@ const RowKind shownTextRow = alwaysVisible(textRow);
 /// The competition title keeps its width, which is its font size.
 const RowKind titleRow = alwaysVisible({.colours = textColours});
 
-/// The kind of a row of an element grid; the element `shown` cannot be hidden.
-const RowKind& elementRowKind(LayoutTable table, int row, const QString& key, const char* shown) {
-    const bool alwaysShown = row < firstFreeText(table) && key == shown;
+/// The kind of a row of an element grid; the elements `shown` cannot be hidden.
+const RowKind& elementRowKind(LayoutTable table, int row, const QString& key, const QStringList& shown) {
+    const bool alwaysShown = row < firstFreeText(table) && shown.contains(key);
     switch (elementKind(table, row, key)) {
     case ElementKind::Picture: return alwaysShown ? shownPictureRow : pictureRow;
     case ElementKind::Line: return lineRow;
@@ -98,10 +98,13 @@ const RowKind& elementRowKind(LayoutTable table, int row, const QString& key, co
     return textRow;
 }
 
-LayoutGridTable elementTable(const QString& widthCaption) {
+LayoutGridTable elementTable(const QString& widthCaption, LayoutTable stored, QStringList shown) {
     return {.columns = elementColumns(widthCaption),
             .keyboardColumns = {ColUnder, ColCB, ColCF, ColFont},
-            .zeroWhenEmpty = {ColLeft, ColTop, ColTamany}};
+            .zeroWhenEmpty = {ColLeft, ColTop, ColTamany},
+            .kindOf = [stored, shown = std::move(shown)](int row, const QString& key) -> const RowKind& {
+                return elementRowKind(stored, row, key, shown);
+            }};
 }
 
 std::optional<int> storedNumber(const Value& value) {
@@ -114,39 +117,19 @@ std::optional<int> storedNumber(const Value& value) {
 
 /// The Go picture and the final score are always shown.
 const LayoutGridTable& scoreGridTable() {
-    static const LayoutGridTable table = [] {
-        LayoutGridTable table = elementTable("Width");
-        table.kindOf = [](int row, const QString& key) -> const RowKind& {
-            if (row < firstFreeText(LayoutTable::Notes) && key == notes::NF)
-                return shownTextRow;
-            return elementRowKind(LayoutTable::Notes, row, key, notes::Go);
-        };
-        return table;
-    }();
+    static const LayoutGridTable table = elementTable("Width", LayoutTable::Notes, {notes::Go, notes::NF});
     return table;
 }
 
 /// The competition title is always shown, and its width is its font size.
 const LayoutGridTable& listElementGridTable() {
-    static const LayoutGridTable table = [] {
-        LayoutGridTable table = elementTable("W./Siza");
-        table.kindOf = [](int row, const QString& key) -> const RowKind& {
-            return elementRowKind(LayoutTable::Llistats, row, key, lists::Compe);
-        };
-        return table;
-    }();
+    static const LayoutGridTable table = elementTable("W./Siza", LayoutTable::Llistats, {lists::Compe});
     return table;
 }
 
 /// The countdown's digits are always shown.
 const LayoutGridTable& clockGridTable() {
-    static const LayoutGridTable table = [] {
-        LayoutGridTable table = elementTable("Width");
-        table.kindOf = [](int row, const QString& key) -> const RowKind& {
-            return elementRowKind(LayoutTable::Crono, row, key, clock::Crono);
-        };
-        return table;
-    }();
+    static const LayoutGridTable table = elementTable("Width", LayoutTable::Crono, {clock::Crono});
     return table;
 }
 
