@@ -130,7 +130,7 @@ TEST_F(LayoutImport, MediaFilesAreBroughtIntoTheImageFolderFromWhereverTheyAreFo
     const QString below = QDir(QStorageInfo(samePath).rootPath()).relativeFilePath(samePath);
     addResource("Video", "D:\\" + QString(below).replace('/', '\\'));
     makeFile(pc.path("usb/Brivol/beside.jpg"), "beside");
-    addResource("Beside", "C:\\Users\\anna\\beside.jpg");
+    addResource("Beside d'Anna", "C:\\Users\\o'neill\\beside.jpg");
     addResource("Gone", "C:\\Users\\anna\\gone.jpg");
     addResource("Empty", "");
     addResource("Category", QVariant());
