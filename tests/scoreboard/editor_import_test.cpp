@@ -111,6 +111,18 @@ TEST_F(EditorImport, ADamagedStoreTheStoreInUseOrARefusalChangeNothing) {
     EXPECT_TRUE(laidOutSubLeft.empty());
 }
 
+TEST_F(EditorImport, AStoreThatCannotBeReadIsReportedAndTheEditorOpensAllTheSame) {
+    QFile store(layoutStorePath(pc.station.folder()));
+    ASSERT_TRUE(store.open(QFile::WriteOnly));
+    store.write(QByteArray(4096, 'x'));
+    store.close();
+    open();
+    const std::vector<Message> shown = pc.prompts.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].severity, Severity::Critical);
+    EXPECT_EQ(test::find<LayoutGrid>(*editor, "SgLlistat").recordCount(), 0);
+}
+
 TEST_F(EditorImport, OnTheScorePaneTheScoreGridIsReadAgainAndApplied) {
     pc.station.open(chosen).execute("UPDATE Notes SET Left = 1234 WHERE NomObjecte = 'NF'");
     std::vector<LayoutTable> laidOut;
