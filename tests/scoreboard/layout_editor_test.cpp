@@ -211,6 +211,13 @@ TEST_F(LayoutEditorTest, RefillsFromAnotherStoreAndKeepsItsRowsWhenTheTableHasNo
     QFile::remove(layoutStorePath(pc.station.folder()));
     editor->refill(LayoutTable::Notes);
     EXPECT_EQ(editor->SgNotes().recordCount(), 23);
+
+    // The clock's countdown is shown as the organizer now keeps it.
+    const auto clock = open(Pane::PnCrono);
+    pc.settings.set("Pantalla/IntervalCrono", "50");
+    clock->refill(LayoutTable::Crono);
+    EXPECT_EQ(shownTime(*clock, "CbTimeC"), "50");
+    EXPECT_EQ(clock->SgLlistatC().recordCount(), 0);
 }
 
 } // namespace

@@ -177,6 +177,26 @@ TEST_F(LayoutGridTest, WhatIsAlwaysShownCannotBeHidden) {
     }
 }
 
+TEST_F(LayoutGridTest, AVisibilityCanTickTheNextRowToo) {
+    static const RowKind leads{.ticksNext = true}, follows{};
+    LayoutGridTable table = clockGridTable();
+    table.kindOf = [](int row, const QString&) -> const RowKind& { return row == 1 ? leads : follows; };
+    LayoutRows rows = builtInLayout(LayoutTable::Crono);
+    for (LayoutRow& row : rows)
+        row.Visible = false;
+    open(table, rows);
+    at(1, ColVisible);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(grid->value(2, ColVisible).toBool());
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), ColVisible);
+    key(Qt::Key_Space); // Unticking leaves the next row.
+    EXPECT_TRUE(grid->value(2, ColVisible).toBool());
+    at(0, ColVisible);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(grid->value(1, ColVisible).toBool());
+}
+
 TEST_F(LayoutGridTest, APaneBackgroundLeavesThePicturesAsTheyWere) {
     open(scoreGridTable(), builtInLayout(LayoutTable::Notes));
     grid->setPaneBackground(255);

@@ -63,7 +63,8 @@ LayoutEditor::LayoutEditor(ui::Desktop& desktop, LayoutEditorHost host, QWidget*
     if (shown != EditorTab::List) {
         PaneTab& pane = paneOf(shown == EditorTab::Clock ? LayoutTable::Crono : LayoutTable::Notes);
         station().attempt([&] { refill(pane.table); });
-        showTime(pane);
+        if (pane.table == LayoutTable::Notes)
+            showTime(pane);
     }
     place();
 }
@@ -183,7 +184,11 @@ void LayoutEditor::place() {
 }
 
 void LayoutEditor::refill(LayoutTable table) {
-    fill(paneOf(table), readLayout(station().folder(), station().access(), table));
+    PaneTab& pane = paneOf(table);
+    // The training countdown is shown afresh too, as the organizer keeps it.
+    if (table == LayoutTable::Crono)
+        showTime(pane);
+    fill(pane, readLayout(station().folder(), station().access(), table));
 }
 
 void LayoutEditor::fill(PaneTab& pane, const LayoutRows& rows) {

@@ -59,8 +59,8 @@ public:
     LayoutGrid& SgNotes() { return *m_score.grid; }
     LayoutGrid& SgLlistatC() { return *m_clock.grid; }
 
-    /// Fills the score or the clock tab from the store again, as after an import; a table without live rows
-    /// leaves it as it was. Throws DatabaseError.
+    /// Fills the score or the clock tab from the store again, as after an import, and the clock's time box
+    /// from the settings; a table without live rows leaves the grid as it was. Throws DatabaseError.
     void refill(LayoutTable table);
     /// Saves the score or the clock pane and has the scoreboard lay it out again; false when the save failed,
     /// which has been reported.
