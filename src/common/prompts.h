@@ -26,6 +26,8 @@ struct FileRequest {
     QString description; ///< What the listed files are called.
     QString extension;   ///< Without the point. A name typed without an extension gets it.
     QString name;        ///< The name offered when the dialog opens.
+    /// Only the files of that name are listed.
+    bool onlyName = false;
     /// Whether saving asks before it gives the path of an existing file. Not when the caller refuses those.
     bool confirmsReplacing = true;
 };

@@ -83,7 +83,8 @@ QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::Acce
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.extension.isEmpty()) {
-        dialog.setNameFilter(request.description + " (*." + request.extension + ')');
+        dialog.setNameFilter(request.description + " (" +
+                             (request.onlyName ? request.name : "*." + request.extension) + ')');
         dialog.setDefaultSuffix(request.extension);
     }
     dialog.selectFile(request.name);

@@ -58,6 +58,7 @@ TEST_F(EditorImport, TheImportedListLayoutIsShownStoredAndApplied) {
     test::click(*editor, "BtImportar");
     EXPECT_EQ(pc.prompts.take().size(), 2);
     EXPECT_EQ(pc.prompts.lastFileRequest.name, "RScreen.mdb");
+    EXPECT_TRUE(pc.prompts.lastFileRequest.onlyName);
 
     EXPECT_EQ(shownSubLeft(), 4321);
     EXPECT_EQ(laidOutSubLeft, std::vector{4321});

@@ -24,7 +24,8 @@ std::optional<ImportDone> importLayoutStore(Workstation& station) {
         prompts.fileToOpen({.title = station.text(Text::Import) + ' ' + station.text(Text::Format),
                             .description = station.text(Text::Files) + " Brivol",
                             .extension = "mdb",
-                            .name = "RScreen.mdb"});
+                            .name = "RScreen.mdb",
+                            .onlyName = true});
     if (chosen.isEmpty() || !isImportable(chosen, station.folder()))
         return std::nullopt;
     if (prompts.show({importTitle(station), station.text(Text::ChangeScreenSettingsQuestion),
