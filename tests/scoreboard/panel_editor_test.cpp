@@ -89,6 +89,18 @@ TEST_F(PanelEditorTest, TheListPaneLeadsToTheListTabAndItsWordsBuildTheListAgain
     ASSERT_EQ(panel->listRows().size(), 1);
 }
 
+TEST_F(PanelEditorTest, TheGeneralTabOpensTheMediaResources) {
+    modals.expect("RestringPanel", [this](QWidget& editor) {
+        test::find<QTabWidget>(editor, "TbOpcions").setCurrentIndex(int(EditorTab::General));
+        modals.expect("PanelRecurs", [](QWidget& resources) { resources.close(); });
+        test::click(editor, "BtVideo");
+        modals.expect("Monitors", [](QWidget& monitors) { test::click(monitors, "BtSortir"); });
+        test::click(editor, "BtTest");
+        test::click(editor, "BtCancelar");
+    });
+    QTest::keyClick(panel, Qt::Key_F12);
+}
+
 TEST_F(PanelEditorTest, TheEditorOpensOnTheOperatorsScreenWhereverTheScoreboardIs) {
     ui::FrameWindow organizer(desktop, "Form2");
     organizer.setGeometry(0, 0, 1366, 768);
