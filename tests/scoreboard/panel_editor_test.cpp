@@ -1,5 +1,6 @@
 #include "ranking/ranks.h"
 #include "scoreboard/layout_editing.h"
+#include "scoreboard/resources.h"
 #include "scoreboard/windows/layout_editor.h"
 #include "scoreboard/windows/panel.h"
 #include "support/windows/window_test.h"
@@ -64,15 +65,24 @@ TEST_F(PanelEditorTest, F12OpensTheEditorOnThePaneShownAndItsSaveMovesTheScorebo
 TEST_F(PanelEditorTest, AfterACancelMediaLookUpsReadTheAlternativeStoreWhenThereIsOne) {
     const QString alternative = pc.station.folder().dir().absoluteFilePath("WScreen.mdb");
     QFile::copy(layoutStorePath(pc.station.folder()), alternative);
+    {
+        const QString picture = pc.path("Podium.png");
+        QImage(40, 30, QImage::Format_RGB32).save(picture);
+        Database store = Database::open(alternative, pc.station.access());
+        ASSERT_TRUE(
+            addResource(store, {.Nom = "Podium", .Recurs = pictureKind, .Tecla = "J", .Direccio = picture}));
+    }
     modals.expect("RestringPanel", [](QWidget& editor) { test::click(editor, "BtCancelar"); });
     panel->Tag = {Word::Opcions};
     panel->receive();
     EXPECT_EQ(panel->resourceStore(), alternative);
+    EXPECT_TRUE(panel->BUSCARRECURS("J"));
 
     // OK reads the layouts again, from the layout store.
     modals.expect("RestringPanel", [](QWidget& editor) { test::click(editor, "BtSortir"); });
     QTest::keyClick(panel, Qt::Key_F12);
     EXPECT_EQ(panel->resourceStore(), layoutStorePath(pc.station.folder()));
+    EXPECT_FALSE(panel->BUSCARRECURS("J"));
 }
 
 TEST_F(PanelEditorTest, TheListPaneLeadsToTheListTabAndItsWordsBuildTheListAgain) {
