@@ -1,9 +1,7 @@
-#include "ranking/ranks.h"
 #include "scoreboard/layout_editing.h"
+#include "scoreboard/panel_fixture.h"
 #include "scoreboard/resources.h"
 #include "scoreboard/windows/layout_editor.h"
-#include "scoreboard/windows/panel.h"
-#include "support/windows/window_test.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,17 +13,10 @@ namespace {
 
 using enum Apparatus;
 
-class PanelEditorTest : public test::WindowTest {
+class PanelEditorTest : public PanelTest {
 protected:
     PanelEditorTest() {
-        generateLayoutStore(pc.station.folder(), pc.station.access());
-        const int ana = samples::addEntry(file, {"Ana", "Junior", "Reus", {{Aro, "12.5"}}});
-        samples::addSheet(file, ana, Aro, {{"TOTAL", "12.500"}, {"Control", 1}});
-        ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
-        pc.reload();
         panel->setDesktop(desktop);
-        panel->resize(1920, 1080);
-        panel->show();
         // Without judges, the first show opens on a list.
         panel->receive();
         panel->TxNum = "1";
@@ -34,12 +25,6 @@ protected:
     }
 
     QLabel& label(const QString& name) { return test::find<QLabel>(*panel, name); }
-
-    Database& file = pc.newCompetition();
-    Clocks clocks;
-    ListSwitches switches;
-    formats::Pictures pictures{pc.station.folder()};
-    QPointer<Panel> panel = new Panel(pc.station, clocks, switches, pictures);
 };
 
 TEST_F(PanelEditorTest, F12OpensTheEditorOnThePaneShownAndItsSaveMovesTheScoreboardAtOnce) {
