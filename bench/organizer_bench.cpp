@@ -45,6 +45,18 @@ void OpenOrganizer(benchmark::State& run) {
 }
 BENCHMARK(OpenOrganizer)->Apply(upToHuge);
 
+/// The floor of OpenOrganizer: the entries that it lists read in its order through the data layer, and drawn
+/// in its list.
+void OpenOrganizerFloor(benchmark::State& run) {
+    OpenedOrganizer opened(run);
+    for (auto _ : run) {
+        opened.window.list().load(
+            entries::listEntries(opened.pc.competition(), opened.pc.state().OrdreLlistat));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(OpenOrganizerFloor)->Apply(upToHuge);
+
 /// The second argument is the order.
 void SortEntries(benchmark::State& run) {
     OpenedOrganizer opened(run);

@@ -7,9 +7,11 @@
 #include "ranking/ranks.h"
 #include "ranking/teams.h"
 #include "scoreboard/layout_store.h"
+#include "scoreboard/resources.h"
 #include "scoreboard/windows/scoreboard_tab.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -191,6 +193,71 @@ void ScoreboardFollowUpTick(benchmark::State& run) {
     run.counters["statements"] = double(count.statements);
 }
 BENCHMARK(ScoreboardFollowUpTick)->Apply(usualAndLarge);
+
+/// A photograph of the hall's size as a resource of the key P, in a store written a while ago.
+QString addPhotograph(Hall& hall, bool full) {
+    const QString path = hall.pc.station.folder().dir().absoluteFilePath("podium.jpg");
+    QImage photograph(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < photograph.height(); ++y) {
+        for (int x = 0; x < photograph.width(); ++x)
+            photograph.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    }
+    photograph.save(path, "JPG", 90);
+    const QString store = layoutStorePath(hall.pc.station.folder());
+    {
+        Database layouts = hall.pc.station.open(store);
+        addResource(
+            layouts,
+            {.Nom = "Podium", .Recurs = pictureKind, .Tecla = "P", .Direccio = path, .Completa = full});
+    }
+    std::filesystem::last_write_time(store.toStdU16String(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    return path;
+}
+
+/// A picture called up by its key letter, filling the screen or at its own size, and the thumbnail; the
+/// counter is the connections it opened.
+void ScoreboardPicture(benchmark::State& run, bool full) {
+    Hall hall(run);
+    addPhotograph(hall, full);
+    hall.press(Qt::Key_P);
+    const StatementCount count;
+    for (auto _ : run)
+        hall.press(Qt::Key_P);
+    run.counters["opened"] = double(count.opened);
+}
+BENCHMARK_CAPTURE(ScoreboardPicture, full, true)->Arg(int(samples::Size::Usual))->UseRealTime();
+BENCHMARK_CAPTURE(ScoreboardPicture, ownSize, false)->Arg(int(samples::Size::Usual))->UseRealTime();
+
+/// Its floor: the file decoded.
+void ScoreboardPictureDecode(benchmark::State& run) {
+    Hall hall(run);
+    const QString path = addPhotograph(hall, true);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(QImageReader(path).read());
+}
+BENCHMARK(ScoreboardPictureDecode)->Arg(int(samples::Size::Usual))->UseRealTime();
+
+/// What an activation of the organizer reads of the media resources: nothing while the store is as it was
+/// last read, the store once after it has been written. The counter is the connections opened.
+void ScoreboardResourceCombo(benchmark::State& run, bool changed) {
+    Hall hall(run);
+    addPhotograph(hall, true);
+    hall.tab.BURCARRECURSPANEL();
+    const std::filesystem::path store = layoutStorePath(hall.pc.station.folder()).toStdU16String();
+    const StatementCount count;
+    for (auto _ : run) {
+        if (changed) {
+            run.PauseTiming();
+            last_write_time(store, last_write_time(store) + std::chrono::seconds(1));
+            run.ResumeTiming();
+        }
+        hall.tab.BURCARRECURSPANEL();
+    }
+    run.counters["opened"] = benchmark::Counter(double(count.opened), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(ScoreboardResourceCombo, unchanged, false)->Arg(int(samples::Size::Usual))->UseRealTime();
+BENCHMARK_CAPTURE(ScoreboardResourceCombo, changed, true)->Arg(int(samples::Size::Usual))->UseRealTime();
 
 /// What the scoreboard adds to a computer whose organizer has the file open: the all-around list of every
 /// category, with the flags of 30 federations.

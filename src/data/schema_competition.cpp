@@ -82,7 +82,7 @@ FileSchema competitionTables() {
           each(Figure, "EXPEXE EXPEXE2 TOTALEXE Total2 CTCEXE CTCEXE2 HEscalfament HCompeticio")},
          // The desk's progress, the score register's next number and the sheets that the control computer
          // waits for are looked up at every acceptance and every tick.
-         {"Num, Aparell", "OrdrePas", "Control, Subdivisio, Num, Aparell", "Subdivisio", "NumCon"}},
+         {"Num, Aparell", "OrdrePas", "Control, Subdivisio, Num, Aparell", "Subdivisio, Rotacio", "NumCon"}},
         {"Jutges",
          {each(Text, "Nom Club Fed Aparell"), integer("NumAparell"), each(Text, "TipusCom NumJut"),
           boolean("SiNoRes")}},

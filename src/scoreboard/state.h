@@ -17,7 +17,7 @@ enum class Pane {
     PnLocal, ///< One entry's score on one apparatus.
     FrNotes, ///< A classification list, the list of teams, a rotation list or the podium.
     PnCrono, ///< The training countdown.
-    PnVideo, ///< Black until the Layouts issue brings media.
+    PnVideo, ///< A picture or a video, black until one is called up.
 };
 
 /// The buttons of the hidden list toolbar `TbClas`, by their numbers.
@@ -47,6 +47,8 @@ enum class Word {
     Score,       ///< "0": the score pane with the entry in the number box.
     List,        ///< "2" to "9": with a list button, below.
     Media,       ///< "10": the black media pane.
+    Imatges,     ///< The media resource chosen on the organizer, named by Mail::resource.
+    Opcions,     ///< The layout editor is to open.
     Time,        ///< Start the training countdown.
     Black,       ///< Clear the Go picture and the clocks.
     Go,          ///< Go picture with the Go count.
@@ -57,7 +59,6 @@ enum class Word {
     Previous,    ///< "-".
     VincOpcions, ///< The settings and layouts are to be read again.
     // The layout editor's words.
-    Opcions,             ///< Open the layout editor.
     VincOpcionsLlistat,  ///< The list layout was saved: read the layouts again and show the list again.
     VincOpcionsLlistat2, ///< The editor closed with OK from the list pane: the same.
     VincOpcionsAnular,   ///< The editor closed without OK: media look-ups read `WScreen.mdb` when it exists.
@@ -67,6 +68,7 @@ enum class Word {
 struct Mail {
     Word word = Word::Empty;
     int listButton = 0; ///< For Word::List: 1 to 8 of `TbClas`.
+    QString resource;   ///< For Word::Imatges: the resource's name.
 
     bool operator==(const Mail&) const = default;
 };

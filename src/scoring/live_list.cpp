@@ -1,7 +1,10 @@
 #include "scoring/live_list.h"
 
 #include "classification/standings.h"
+#include "common/names.h"
 #include "ranking/teams.h"
+
+#include <set>
 
 namespace brivol::scoring {
 
@@ -37,8 +40,15 @@ std::vector<LiveRow> readLiveList(Workstation& station, const LiveList& list) {
 }
 
 QStringList categoriesInUse(Database& competition) {
-    return competition.queryTexts(
-        "SELECT DISTINCT Categoria FROM gim WHERE Categoria <> '' ORDER BY Categoria");
+    // The binary index lists each spelling once, in a walk of the index alone; the spellings that compare as
+    // one name are one category, as the column's own comparison has them.
+    std::set<QString, NameLess> categories;
+    for (QString& category : competition.queryTexts(
+             "SELECT DISTINCT Categoria COLLATE BINARY FROM gim WHERE Categoria IS NOT NULL")) {
+        if (!sameName(category, u""))
+            categories.insert(std::move(category));
+    }
+    return {categories.begin(), categories.end()};
 }
 
 } // namespace brivol::scoring

@@ -3,6 +3,8 @@
 #include "common/text.h"
 #include "data/competition_state.h"
 
+#include <algorithm>
+
 namespace brivol::scoring {
 namespace {
 
@@ -16,12 +18,15 @@ Condition beyond(Database& competition, const ScoreSheet& from, Direction direct
             {position, position, from.key}};
 }
 
+/// Asks for the stored values themselves, which the indexes give in order without a sort; an empty one counts
+/// as 0, as the order of passage takes it.
 std::vector<int> distinctNumbers(Database& competition, const QString& field, const Condition& rows) {
     std::vector<int> numbers;
-    for (const Row& row : competition.query("SELECT DISTINCT ifnull(" + field + ", 0) FROM Rot WHERE " +
-                                                rows.sql + " ORDER BY 1",
-                                            rows.params))
-        numbers.push_back(row[0].toInt());
+    for (const Row& row : competition.query(
+             "SELECT DISTINCT " + field + " FROM Rot WHERE " + rows.sql + " ORDER BY 1", rows.params))
+        numbers.push_back(row[0].toOptionalInt().value_or(0));
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
     return numbers;
 }
 

@@ -1,8 +1,7 @@
-#include "ranking/ranks.h"
 #include "scoreboard/layout_editing.h"
+#include "scoreboard/panel_fixture.h"
+#include "scoreboard/resources.h"
 #include "scoreboard/windows/layout_editor.h"
-#include "scoreboard/windows/panel.h"
-#include "support/windows/window_test.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,17 +13,10 @@ namespace {
 
 using enum Apparatus;
 
-class PanelEditorTest : public test::WindowTest {
+class PanelEditorTest : public PanelTest {
 protected:
     PanelEditorTest() {
-        generateLayoutStore(pc.station.folder(), pc.station.access());
-        const int ana = samples::addEntry(file, {"Ana", "Junior", "Reus", {{Aro, "12.5"}}});
-        samples::addSheet(file, ana, Aro, {{"TOTAL", "12.500"}, {"Control", 1}});
-        ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
-        pc.reload();
         panel->setDesktop(desktop);
-        panel->resize(1920, 1080);
-        panel->show();
         // Without judges, the first show opens on a list.
         panel->receive();
         panel->TxNum = "1";
@@ -33,12 +25,6 @@ protected:
     }
 
     QLabel& label(const QString& name) { return test::find<QLabel>(*panel, name); }
-
-    Database& file = pc.newCompetition();
-    Clocks clocks;
-    ListSwitches switches;
-    formats::Pictures pictures{pc.station.folder()};
-    QPointer<Panel> panel = new Panel(pc.station, clocks, switches, pictures);
 };
 
 TEST_F(PanelEditorTest, F12OpensTheEditorOnThePaneShownAndItsSaveMovesTheScoreboardAtOnce) {
@@ -64,15 +50,24 @@ TEST_F(PanelEditorTest, F12OpensTheEditorOnThePaneShownAndItsSaveMovesTheScorebo
 TEST_F(PanelEditorTest, AfterACancelMediaLookUpsReadTheAlternativeStoreWhenThereIsOne) {
     const QString alternative = pc.station.folder().dir().absoluteFilePath("WScreen.mdb");
     QFile::copy(layoutStorePath(pc.station.folder()), alternative);
+    {
+        const QString picture = pc.path("Podium.png");
+        QImage(40, 30, QImage::Format_RGB32).save(picture);
+        Database store = Database::open(alternative, pc.station.access());
+        ASSERT_TRUE(
+            addResource(store, {.Nom = "Podium", .Recurs = pictureKind, .Tecla = "J", .Direccio = picture}));
+    }
     modals.expect("RestringPanel", [](QWidget& editor) { test::click(editor, "BtCancelar"); });
     panel->Tag = {Word::Opcions};
     panel->receive();
     EXPECT_EQ(panel->resourceStore(), alternative);
+    EXPECT_TRUE(panel->BUSCARRECURS("J"));
 
     // OK reads the layouts again, from the layout store.
     modals.expect("RestringPanel", [](QWidget& editor) { test::click(editor, "BtSortir"); });
     QTest::keyClick(panel, Qt::Key_F12);
     EXPECT_EQ(panel->resourceStore(), layoutStorePath(pc.station.folder()));
+    EXPECT_FALSE(panel->BUSCARRECURS("J"));
 }
 
 TEST_F(PanelEditorTest, TheListPaneLeadsToTheListTabAndItsWordsBuildTheListAgain) {
@@ -87,6 +82,18 @@ TEST_F(PanelEditorTest, TheListPaneLeadsToTheListTabAndItsWordsBuildTheListAgain
     QTest::keyClick(panel, Qt::Key_F12);
     EXPECT_EQ(panel->state().shown, Pane::FrNotes);
     ASSERT_EQ(panel->listRows().size(), 1);
+}
+
+TEST_F(PanelEditorTest, TheGeneralTabOpensTheMediaResources) {
+    modals.expect("RestringPanel", [this](QWidget& editor) {
+        test::find<QTabWidget>(editor, "TbOpcions").setCurrentIndex(int(EditorTab::General));
+        modals.expect("PanelRecurs", [](QWidget& resources) { resources.close(); });
+        test::click(editor, "BtVideo");
+        modals.expect("Monitors", [](QWidget& monitors) { test::click(monitors, "BtSortir"); });
+        test::click(editor, "BtTest");
+        test::click(editor, "BtCancelar");
+    });
+    QTest::keyClick(panel, Qt::Key_F12);
 }
 
 TEST_F(PanelEditorTest, TheEditorOpensOnTheOperatorsScreenWhereverTheScoreboardIs) {

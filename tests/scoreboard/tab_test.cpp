@@ -2,9 +2,11 @@
 
 #include "ranking/ranks.h"
 #include "scoreboard/layout_store.h"
+#include "scoreboard/resources.h"
 #include "scoreboard/windows/list_grid.h"
 #include "scoreboard/windows/monitors.h"
 #include "scoreboard/windows/scoreboard_tab.h"
+#include "support/file_time.h"
 #include "support/windows/window_test.h"
 
 #include <QComboBox>
@@ -133,11 +135,96 @@ TEST_F(TabTest, TheScoreboardStandsOnTheHallsScreenWithoutTheKeyboardAndShowsThe
     EXPECT_THAT(listed(), ElementsAre("1.- Reus"));
     click(tab, "TbPanelLlist(4)");
     EXPECT_TRUE(listed().isEmpty());
+}
 
-    // The layout editor and the media come later: their controls stand disabled.
-    for (const char* later : {"TbPanelLlist(14)", "TbPanelLlist(24)"})
-        EXPECT_FALSE(test::find<QToolButton>(tab, later).isEnabled()) << later;
-    EXPECT_FALSE(test::find<QComboBox>(tab, "CbRecursos").isEnabled());
+TEST_F(TabTest, ImatgesShowsTheResourceChosenAndTheComboReadsTheStoreOnlyOnceItHasChanged) {
+    const QString path = layoutStorePath(pc.station.folder());
+    const auto age = [&] {
+        std::filesystem::last_write_time(
+            path.toStdU16String(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    const auto picture = [&](const QString& name, QColor colour) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(pc.station.folder().dir().absoluteFilePath(name), "PNG");
+        return pc.station.folder().dir().absoluteFilePath(name);
+    };
+    {
+        Database store = pc.station.open(path);
+        // Two resources share the letter P: the chosen one is shown, not the first.
+        addResource(store, {.Nom = "Podium",
+                            .Recurs = pictureKind,
+                            .Tecla = "P",
+                            .Direccio = picture("podium.png", Qt::red),
+                            .Completa = false});
+        addResource(store, {.Nom = "L'himne",
+                            .Recurs = pictureKind,
+                            .Tecla = "P",
+                            .Direccio = picture("himne.png", Qt::green),
+                            .Completa = false});
+        addResource(
+            store,
+            {.Nom = "Film", .Recurs = videoKind, .Tecla = "V", .Direccio = picture("film.avi", Qt::blue)});
+    }
+    age();
+    tab.BURCARRECURSPANEL();
+    auto& combo = test::find<QComboBox>(tab, "CbRecursos");
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(0), "L'himne" + QString(44, ' ') + "P");
+    EXPECT_EQ(combo.itemData(2).toString(), "Film");
+    const int reads = tab.resourceStore().reads();
+    tab.BURCARRECURSPANEL();
+    EXPECT_EQ(tab.resourceStore().reads(), reads);
+
+    tab.VISUALITZARPANEL(organizer, 1);
+    auto fake = std::make_unique<ScriptedPlayer>();
+    ScriptedPlayer& player = *fake;
+    panel().usePlayer(std::move(fake));
+    combo.setCurrentIndex(1);
+    click(tab, "TbPanelLlist(24)");
+    EXPECT_EQ(panel().state().shown, Pane::PnVideo);
+    const auto& shown = test::find<QLabel>(panel(), "PcImatge");
+    EXPECT_EQ(shown.pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(shown.geometry(), QRect(928, 516, 64, 48));
+
+    // While the video plays on the hall's screen the organizer waits.
+    combo.setCurrentIndex(2);
+    click(tab, "TbPanelLlist(24)");
+    EXPECT_FALSE(organizer.isEnabled());
+    EXPECT_EQ(tab.thumbnail().size(), QSize(96, 96)); // A film, while the video plays.
+    player.reach(PlayState::Ended);
+    EXPECT_TRUE(organizer.isEnabled());
+    EXPECT_EQ(tab.thumbnail().size(), QSize(1920, 1080));
+
+    // A resource deleted elsewhere leaves the combo on the one chosen, and the scoreboard as it was.
+    {
+        Database store = pc.station.open(path);
+        deleteResource(store, "L'himne");
+    }
+    test::advanceFileTime(path);
+    tab.BURCARRECURSPANEL();
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.currentData().toString(), "Film");
+    click(tab, "TbPanelLlist(4)");
+    combo.setCurrentIndex(combo.findData("Podium"));
+    QFile::remove(pc.station.folder().dir().absoluteFilePath("podium.png"));
+    click(tab, "TbPanelLlist(24)");
+    EXPECT_EQ(panel().state().shown, Pane::FrNotes);
+    EXPECT_TRUE(organizer.isEnabled());
+
+    // A category key chooses the lists' category, on the organizer's combo too.
+    {
+        Database store = pc.station.open(path);
+        addResource(store,
+                    {.Nom = categoryKeyName("Senior"), .Recurs = categoryKeyName("Senior"), .Tecla = "S"});
+    }
+    test::advanceFileTime(path);
+    tab.BURCARRECURSPANEL();
+    combo.setCurrentIndex(combo.findData(categoryKeyName("Senior")));
+    click(tab, "TbPanelLlist(24)");
+    EXPECT_EQ(panel().caption("LbCate"), "Senior");
+    EXPECT_THAT(listed(), ElementsAre("1.- Nora"));
+    EXPECT_EQ(test::find<QComboBox>(tab, "CbCatePanel").currentText(), "Senior");
 }
 
 TEST_F(TabTest, WhileTheRotationButtonIsDownTheApparatusListsShowTheRoundsRunningOrder) {

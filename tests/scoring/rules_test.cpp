@@ -249,6 +249,26 @@ TEST_F(Scoring, TheProgressNamesTheSubdivisionAndWhatIsMissing) {
     EXPECT_EQ(lines(3), "CONCLUDED COMPETITION|");
 }
 
+TEST_F(Scoring, TheRoundsAndCategoriesInUseAreListedOnceEachInOrder) {
+    // A sheet without a subdivision or rotation is in the 0th, with those that say 0.
+    for (const auto& [Subdivisio, Rotacio] : {std::pair{Value(2), Value(3)},
+                                              {Value(), Value(1)},
+                                              {Value(0), Value()},
+                                              {Value(2), Value(1)},
+                                              {Value(0), Value(2)}})
+        addSheet(file, ana, Aro, {{"Subdivisio", Subdivisio}, {"Rotacio", Rotacio}});
+    EXPECT_THAT(BuscarSubdivisions(file), ElementsAre(0, 2));
+    EXPECT_THAT(BuscarRotacions(file, 0), ElementsAre(0, 2));
+    EXPECT_THAT(BuscarRotacions(file, 2), ElementsAre(1, 3));
+    EXPECT_THAT(BuscarRotacions(file, std::nullopt), ElementsAre(0, 1, 2, 3));
+
+    // Spellings that differ in capitals only are one category; an empty one is none.
+    for (const char* Categoria : {"senior", "Àlevi", "", "Senior", "Infantil", "SENIOR"})
+        addEntry(file, {"Cai", Categoria});
+    file.execute("UPDATE gim SET Categoria = '' WHERE Categoria IS NULL AND Dorsal = 5");
+    EXPECT_THAT(categoriesInUse(file), ElementsAre("Àlevi", "Infantil", "Junior", "SENIOR"));
+}
+
 TEST_F(Scoring, TheFollowUpFindsValidatedExercisesInOrderOfPassage) {
     FollowUp followUp = followSheets({{99, Aro}, {ana, Corda}, {bea, Aro}, {ana, Aro}});
     // Once a second, as the timer ticks.

@@ -107,6 +107,7 @@ void Form2::showScoreboardOnHall() {
     } else if (!hall && m_scoreboard->panel() && m_scoreboard->panel()->state().SegonMonitor)
         m_scoreboard->closePanel();
     m_scoreboard->applyOptions(m_options);
+    m_scoreboard->BURCARRECURSPANEL();
     if (!m_commands->isChecked(Command::ScoreboardTab))
         m_scoreboard->releaseSwitches();
 }

@@ -207,6 +207,7 @@ void Panel::build() {
     m_SgClas->setParent(m_FrNotes);
     m_SgClas->setFlags([this](const QString& Fed) { return m_pictures.BUSCARBANDERES(Fed); });
     m_SgClas->hide();
+    buildMediaPane();
 }
 
 void Panel::readSettings() {
@@ -428,7 +429,11 @@ void Panel::receive() {
         }
         break;
     case Word::List: listKey(mail.listButton, m_state.PaginarAuto); break;
-    case Word::Media: showPane(Pane::PnVideo); break;
+    case Word::Media:
+        hideMediaPictures();
+        showPane(Pane::PnVideo);
+        break;
+    case Word::Imatges: BUSCARRECURS({}, mail.resource); break;
     case Word::Time: startTraining(); break;
     case Word::Black:
     case Word::Go:

@@ -5,7 +5,9 @@
 #include "scoreboard/clocks.h"
 #include "scoreboard/lists.h"
 #include "scoreboard/placement.h"
+#include "scoreboard/resources.h"
 #include "scoreboard/score_pane.h"
+#include "scoreboard/windows/media_player.h"
 #include "scoring/follow_up.h"
 #include "ui/desktop.h"
 
@@ -90,6 +92,17 @@ public:
     /// The rows of the order of passage step to the next or previous entry.
     void stepPassage(Direction direction);
 
+    // panel_media.cpp
+    /// Plays the videos; made at the first one unless given before.
+    void usePlayer(std::unique_ptr<MediaPlayer> player);
+    /// Shows the resource called `Nom`, or without a name the first of the key letter `Tecla` by name: a
+    /// category key chooses its category, a picture or a video whose file is there is shown on the media
+    /// pane. False, with everything left as it was, when there is nothing to show.
+    bool BUSCARRECURS(const QString& Tecla, const QString& Nom = {});
+    /// Whether a video is playing or paused.
+    bool playsVideo() const;
+    /// How long a video may take to begin playing before it counts as one that cannot play.
+    std::chrono::milliseconds videoStartLimit = std::chrono::seconds(10);
     // panel_editor.cpp
     /// The desktop of the organizer that shows the scoreboard, on which the layout editor opens.
     void setDesktop(ui::Desktop& desktop) { m_desktop = &desktop; }
@@ -114,8 +127,10 @@ signals:
     void sequenceShown();
     /// The first start opened the lists on this category, which the organizer's combo takes as well.
     void firstCategoryChosen(int index);
-    /// The layout editor asks for the media resources list.
-    void resourcesAsked();
+    /// A category key has chosen the lists' category, which the organizer's combo takes as well.
+    void categoryKeyChosen(int index);
+    /// Driven, a video has begun to play, or has stopped: the organizer waits meanwhile.
+    void videoPlaying(bool playing);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -153,6 +168,15 @@ private:
     void pagingTick();
     // panel_help.cpp
     void showHelp();
+    // panel_media.cpp
+    void buildMediaPane();
+    MediaPlayer& player();
+    void showResource(const Resource& resource);
+    void hideMediaPictures();
+    void BUSCARENLLAS();
+    void playerStateChanged(PlayState state);
+    void playerKey(int key);
+    void organizerWaits(bool waits);
     // panel_editor.cpp
     void receiveFromEditor(Word word);
 
@@ -191,6 +215,16 @@ private:
     QWidget* m_Line2;
     ListGrid* m_SgClas;
     QWidget* m_help = nullptr;
+    // The media pane: a picture over the whole window, one at its own size, and the video.
+    QLabel* m_ImImatge = nullptr;
+    QLabel* m_PcImatge = nullptr;
+    QWidget* m_PcVideo = nullptr;
+    std::unique_ptr<MediaPlayer> m_player;
+    ResourceCache m_resources;
+    QString m_EnllasRecurs;             ///< What the video shown leads to when it ends.
+    Pane m_beforeMedia = Pane::PnLocal; ///< What a video that cannot be played gives back.
+    bool m_organizerWaits = false;
+    QTimer m_videoStart; ///< Runs until the video plays.
     QPointer<ui::Desktop> m_desktop;
     /// What resourceStore() gives.
     enum class ResourceStore { Layouts, Closed, Alternative } m_resourceStore = ResourceStore::Layouts;

@@ -2,6 +2,7 @@
 
 #include "scoreboard/windows/layout_editor.h"
 #include "scoreboard/windows/panel.h"
+#include "scoreboard/windows/resource_list.h"
 
 #include <QFileInfo>
 
@@ -27,7 +28,10 @@ void Panel::openLayoutEditor() {
     {
         // Over the scoreboard, which stays above the organizer meanwhile.
         LayoutEditor editor(*m_desktop, std::move(host), this);
-        connect(&editor, &LayoutEditor::resourcesAsked, this, &Panel::resourcesAsked);
+        connect(&editor, &LayoutEditor::resourcesAsked, this, [this] {
+            PanelRecurs resources(*m_desktop);
+            resources.exec();
+        });
         editor.exec();
         word = editor.closingWord();
     }

@@ -37,7 +37,7 @@ void Panel::showHelp() {
         "F11 : " + t(Text::BlackScreen),
         "F12 : " + plain(t(Text::OptionsMenu)),
     };
-    // The layout editor and the programmable keys come with the Layouts issue: their lines stand greyed.
+    // The letters call up the media resources. The layout editor's line stands greyed until it comes.
     const QString programmable = "A...Z : " + t(Text::ProgrammableKeys);
     // The right column, top down, each line with its number: the training clock's line stands between
     // the pane's own lines and the list's last two.
@@ -97,9 +97,6 @@ void Panel::showHelp() {
     grid->addWidget(rightTitle, 0, 1);
     const auto addLine = [&](const QString& caption, int number, int row, int column) {
         QLabel* shown = label(caption, QString("LbAjuda(%1)").arg(number));
-        shown->setEnabled(caption != programmable);
-        if (!shown->isEnabled())
-            shown->setStyleSheet("color: gray");
         grid->addWidget(shown, row + 1, column);
     };
     for (int line = 0; line < left.size(); ++line)

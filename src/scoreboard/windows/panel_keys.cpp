@@ -66,8 +66,13 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         return;
     const int key = event->key();
     const bool control = event->modifiers() & Qt::ControlModifier;
-    if (key != Qt::Key_Escape)
+    // Any key stops a video, as one typed over it does; any but Esc takes the pictures away.
+    if (playsVideo())
+        player().stop();
+    if (key != Qt::Key_Escape) {
         m_state.EscPremut = false;
+        hideMediaPictures();
+    }
     // Driven from the organizer, the hall's screen takes only what its commands send.
     if (m_state.SegonMonitor && !(key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
                                   (key >= Qt::Key_F2 && key <= Qt::Key_F10) || key == Qt::Key_F12))
@@ -160,6 +165,8 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         showHelp();
     } else if (key == Qt::Key_F12) {
         openLayoutEditor();
+    } else if (key >= Qt::Key_A && key <= Qt::Key_Z && !control) {
+        BUSCARRECURS(QString(QChar(key)));
     }
     // The training countdown runs on while its digits stand, those of a hidden pane too: only once a list
     // has hidden them does any key but Ctrl+T stop it.

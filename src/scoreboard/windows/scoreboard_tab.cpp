@@ -1,11 +1,13 @@
 #include "scoreboard/windows/scoreboard_tab.h"
 
 #include "common/text.h"
+#include "scoreboard/layout_store.h"
 #include "scoring/live_list.h"
 #include "ui/icons.h"
 #include "ui/window.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
@@ -48,10 +50,11 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     m_ImPanel->setFrameStyle(QFrame::Box);
     m_CbCatePanel = new QComboBox;
     m_CbCatePanel->setObjectName("CbCatePanel");
-    // The media resources come with the layout editor.
     m_CbRecursos = new QComboBox;
     m_CbRecursos->setObjectName("CbRecursos");
-    m_CbRecursos->setEnabled(false);
+    // Its entries keep the key letter at their end, far to the right.
+    m_CbRecursos->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_CbRecursos->setMinimumContentsLength(12);
     // `TbPanelLlist` in two rows, so that the side panel shows all of it: the lists, then the switches.
     auto* lists = new QToolBar;
     lists->setObjectName("TbPanelLlist");
@@ -105,10 +108,14 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     }
     addListButton(switches, "TbPanelLlist(13)", t(Text::BlackScreen), "video-display",
                   [this] { send({Word::Media}); });
-    // The layout editor and the media resources come with the Layouts issue.
-    addButton(switches, "TbPanelLlist(14)", withoutAccessKey(t(Text::OptionsMenu)), "configure", {})
-        ->setEnabled(false);
-    addButton(switches, "TbPanelLlist(24)", t(Text::Images), "folder-pictures", {})->setEnabled(false);
+    addListButton(switches, "TbPanelLlist(14)", withoutAccessKey(t(Text::OptionsMenu)), "configure",
+                  [this] { send({Word::Opcions}); });
+    // The resource chosen, whichever others share its key letter.
+    addListButton(switches, "TbPanelLlist(24)", t(Text::Images), "folder-pictures", [this] {
+        releaseRotation();
+        if (m_CbRecursos->currentIndex() >= 0)
+            send({.word = Word::Imatges, .resource = m_CbRecursos->currentData().toString()});
+    });
     m_paging =
         addListButton(switches, "TbPanelLlist(16)", t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')',
                       "media-playlist-repeat", {});
@@ -150,6 +157,7 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
         }
     };
     OmplirCategories();
+    BURCARRECURSPANEL();
 }
 
 ScoreboardTab::~ScoreboardTab() {
@@ -214,10 +222,13 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
             takeThumbnail();
         });
         connect(m_panel, &Panel::sequenceShown, this, &ScoreboardTab::showSequenceClock);
-        connect(m_panel, &Panel::firstCategoryChosen, this, [this](int index) {
-            m_CbCatePanel->setCurrentIndex(index);
-            m_categoryChosen = true;
-        });
+        connect(m_panel, &Panel::videoPlaying, this, &ScoreboardTab::videoPlaying);
+        for (auto chosen : {&Panel::firstCategoryChosen, &Panel::categoryKeyChosen}) {
+            connect(m_panel, chosen, this, [this](int index) {
+                m_CbCatePanel->setCurrentIndex(index);
+                m_categoryChosen = true;
+            });
+        }
         connect(m_panel, &Panel::trainingWanted, this, [this](bool on) {
             if (on)
                 m_clocks.startTraining(countLength(m_station.settings().text("Pantalla/IntervalCrono")));
@@ -337,8 +348,33 @@ void ScoreboardTab::send(Mail mail) {
     panel.receive();
 }
 
+void ScoreboardTab::BURCARRECURSPANEL() {
+    if (!QFileInfo::exists(layoutStorePath(m_station.folder())))
+        return;
+    const int reads = m_resources.reads();
+    const std::vector<Resource>& resources = m_resources.current(m_station.folder(), m_station.access());
+    if (m_resources.reads() == reads)
+        return;
+    const QString chosen = m_CbRecursos->currentData().toString();
+    m_CbRecursos->clear();
+    for (const Resource& resource : resources)
+        m_CbRecursos->addItem(resource.Nom + QString(44, ' ') + resource.Tecla, resource.Nom);
+    m_CbRecursos->setCurrentIndex(std::max(0, int(m_CbRecursos->findData(chosen))));
+}
+
+void ScoreboardTab::videoPlaying(bool playing) {
+    m_videoPlaying = playing;
+    window()->setEnabled(!playing);
+    if (!playing) {
+        takeThumbnail();
+        return;
+    }
+    const QImage film = m_pictures.file("Film.gif");
+    m_ImPanel->setPixmap(film.isNull() ? ui::icon("video-x-generic").pixmap(96) : QPixmap::fromImage(film));
+}
+
 void ScoreboardTab::takeThumbnail() {
-    if (m_panel)
+    if (m_panel && !m_videoPlaying)
         m_ImPanel->setPixmap(m_panel->grab());
 }
 

@@ -52,6 +52,11 @@ public:
     /// The layout editor's OK or the organizer's options: the scoreboard reads its settings and layouts
     /// again.
     void VincOpcions();
+    /// Fills the resource combo `CbRecursos` from the layout store, when the store has changed since it was
+    /// last read; the resource chosen stays chosen while it is there. Without a store it stays as it is.
+    void BURCARRECURSPANEL();
+    /// The layout store's resources as the combo last read them.
+    const ResourceCache& resourceStore() const { return m_resources; }
     /// The thumbnail, as last taken.
     QPixmap thumbnail() const;
     /// Fills the category combo `CbCatePanel`, keeping the category chosen. Before any is, `Categoria` is
@@ -72,6 +77,8 @@ private:
     void showSwitches();
     void releaseRotation();
     void takeThumbnail();
+    /// While a video plays on the hall's screen the organizer waits, and its thumbnail shows a film.
+    void videoPlaying(bool playing);
     /// The lists show groups while the organizer list's current row is a group, and individuals otherwise.
     void followKind();
     void addClockControls(QToolBar* steps, QToolBar* clocks);
@@ -108,6 +115,8 @@ private:
     QComboBox* m_CbCatePanel;
     bool m_categoryChosen = false; ///< `CbCatePanel` holds a category chosen by the user or on opening.
     QComboBox* m_CbRecursos;
+    ResourceCache m_resources;
+    bool m_videoPlaying = false; ///< The thumbnail shows a film meanwhile.
     QToolButton* m_podium;
     QToolButton* m_paging;
     QToolButton* m_groups;
