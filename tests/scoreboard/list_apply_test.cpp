@@ -1,11 +1,8 @@
 // Save and Apply of the layout editor's list tab, over the scoreboard that shows the list.
 
-#include "ranking/ranks.h"
+#include "panel_fixture.h"
 #include "scoreboard/windows/layout_editor.h"
 #include "scoreboard/windows/list_format_grid.h"
-#include "scoreboard/windows/panel.h"
-#include "standalone_panel.h"
-#include "support/windows/window_test.h"
 
 #include <QTest>
 
@@ -14,23 +11,20 @@ namespace {
 
 using enum Apparatus;
 
-class ListApply : public test::WindowTest {
+/// Twelve entries, so that a list has pages.
+class ListApply : public PanelTest {
 protected:
     ListApply() {
-        generateLayoutStore(pc.station.folder(), pc.station.access());
-        for (int each = 1; each <= 12; ++each) {
+        for (int each = 2; each <= 12; ++each) {
             const int Num = samples::addEntry(
                 file, {QString("Entry %1").arg(each), "Junior", "Reus", {{Aro, QString::number(each)}}});
             samples::addSheet(file, Num, Aro, {{"Control", 1}});
         }
         ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
         pc.reload();
-        scoreboard.show(desktop);
+        panel->setDesktop(desktop);
+        panel->receive();
     }
-
-    Database& file = pc.newCompetition();
-    test::StandalonePanel scoreboard{pc};
-    QPointer<Panel>& panel = scoreboard.panel;
 };
 
 TEST_F(ListApply, TheScoreboardBuildsItsListAgainWhileTheEditorStaysOpen) {
