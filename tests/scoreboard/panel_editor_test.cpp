@@ -11,8 +11,6 @@
 namespace brivol::scoreboard {
 namespace {
 
-using enum Apparatus;
-
 class PanelEditorTest : public PanelTest {
 protected:
     PanelEditorTest() {
