@@ -45,6 +45,27 @@ TEST_F(PanelEditorTest, F12OpensTheEditorOnThePaneShownAndItsSaveMovesTheScorebo
     EXPECT_EQ(panel->resourceStore(), layoutStorePath(pc.station.folder()));
 }
 
+TEST_F(PanelEditorTest, ALineWhoseEndIsEmptiedRunsThePanesWholeWidthAgain) {
+    constexpr int lineRow = 8;
+    modals.expect("RestringPanel", [&](QWidget& window) {
+        LayoutGrid& grid = static_cast<LayoutEditor&>(window).SgNotes();
+        ASSERT_TRUE(grid.moveTo(lineRow, ColLlarg));
+        grid.enterCell(ColLlarg, 3000);
+        test::click(window, "BtAplicar");
+        EXPECT_EQ(test::find<QWidget>(*panel, "Linia").width(), 200);
+        grid.enterCell(ColLlarg, Value());
+        test::click(window, "BtAplicar");
+        EXPECT_EQ(test::find<QWidget>(*panel, "Linia").width(), panel->width());
+        grid.enterCell(ColLlarg, 3000);
+        test::click(window, "BtAplicar");
+        grid.enterCell(ColLlarg, Value());
+        test::click(window, "BtSortir");
+    });
+    QTest::keyClick(panel, Qt::Key_F12);
+    // Read again with the scoreboard's own placement after OK.
+    EXPECT_EQ(test::find<QWidget>(*panel, "Linia").width(), panel->width());
+}
+
 TEST_F(PanelEditorTest, AfterACancelMediaLookUpsReadTheAlternativeStoreWhenThereIsOne) {
     const QString alternative = pc.station.folder().dir().absoluteFilePath("WScreen.mdb");
     QFile::copy(layoutStorePath(pc.station.folder()), alternative);
