@@ -82,6 +82,12 @@ TEST_F(PanelEditorTest, AfterACancelMediaLookUpsReadTheAlternativeStoreWhenThere
     EXPECT_EQ(panel->resourceStore(), alternative);
     EXPECT_TRUE(panel->BUSCARRECURS("J"));
 
+    // The organizer's own options, once saved, read the layouts again, from the layout store.
+    panel->Tag = {Word::VincOpcions};
+    panel->receive();
+    EXPECT_EQ(panel->resourceStore(), layoutStorePath(pc.station.folder()));
+    EXPECT_FALSE(panel->BUSCARRECURS("J"));
+
     // OK reads the layouts again, from the layout store.
     modals.expect("RestringPanel", [](QWidget& editor) { test::click(editor, "BtSortir"); });
     QTest::keyClick(panel, Qt::Key_F12);

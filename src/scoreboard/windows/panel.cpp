@@ -459,9 +459,6 @@ void Panel::receive() {
             stepPassage(Direction::Previous);
         break;
     case Word::VincOpcions:
-        readSettings();
-        applyLayouts();
-        break;
     case Word::Opcions:
     case Word::VincOpcionsLlistat:
     case Word::VincOpcionsLlistat2:

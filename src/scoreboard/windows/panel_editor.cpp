@@ -67,9 +67,12 @@ QString Panel::resourceStore() const {
 void Panel::receiveFromEditor(Word word) {
     switch (word) {
     case Word::Opcions: openLayoutEditor(); return;
+    case Word::VincOpcions:
     case Word::VincOpcionsLlistat:
     case Word::VincOpcionsLlistat2:
-        // The list shown is built again on the layout just read.
+        // Every layout is read again, and the media look-ups read the layout store again too. The list shown
+        // is built again on the layout just read.
+        m_resourceStore = ResourceStore::Layouts;
         readSettings();
         applyLayouts();
         return;
