@@ -169,14 +169,19 @@ TEST_F(LayoutEditorTest, DefaultsAskAndThenRestoreTheRatioPicked) {
     EXPECT_EQ(test::focusedName(*editor), "BtSortir");
 }
 
-TEST_F(LayoutEditorTest, TheClockDefaultsKeepTheFreeText) {
+TEST_F(LayoutEditorTest, TheClockDefaultsKeepTheFreeTextAsTyped) {
     const auto editor = open(Pane::PnCrono);
     test::fill(*editor, "TxPredeC", "Warm-up");
-    editor->SgLlistatC().setStoredValue(1, ColLeft, 9);
+    LayoutGrid& grid = editor->SgLlistatC();
+    grid.setStoredValue(1, ColLeft, 9);
+    // Its place, typed into its row, which has not been left.
+    ASSERT_TRUE(grid.moveTo(3, ColLeft));
+    grid.enterCell(ColLeft, 4321);
     pc.prompts.answer(Answer::Yes);
     test::click(*editor, "BtDefecte");
     const LayoutRows after = stored(LayoutTable::Crono);
     EXPECT_EQ(after[1].Left, 3900);
+    EXPECT_EQ(after[3].Left, 4321);
     EXPECT_EQ(after[3].NomObjecte, "Warm-up");
     EXPECT_EQ(after[3].CFons, 4194304);
     EXPECT_EQ(pc.settings.text("Pantalla/IntervalCrono"), "30");

@@ -219,6 +219,8 @@ void LayoutEditor::showTime(PaneTab& pane) {
 }
 
 LayoutRows LayoutEditor::edited(PaneTab& pane) {
+    // With the row being typed: the defaults fill the grid anew, which would drop it.
+    pane.grid->commitRow();
     LayoutRows rows = elementLayoutRows(pane.grid->records());
     const int freeTexts = firstFreeText(pane.table);
     for (int box = 0; box < int(pane.freeTexts.size()); ++box) {

@@ -98,7 +98,8 @@ private:
     void place();
     void fill(PaneTab& pane, const LayoutRows& rows);
     void showTime(PaneTab& pane);
-    /// The rows as edited, with the free texts of their boxes; an empty box takes its default text.
+    /// The rows as edited, the row being typed included, with the free texts of their boxes; an empty box
+    /// takes its default text.
     LayoutRows edited(PaneTab& pane);
     void ok();
     void restoreDefaults();
