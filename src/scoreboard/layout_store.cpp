@@ -171,9 +171,9 @@ LayoutRows listLayout(Ratio ratio) {
 schema::TableSchema layoutTable(LayoutTable table) {
     using namespace schema;
     return {tableName(table),
-            {text("NomRecurs", 50), text("NomObjecte"), integer("Left"), integer("Top"), integer("Tamany"),
-             integer("Llarg"), boolean("Bold"), boolean("Italic"), boolean("Under"), text("Font", 100),
-             integer("CFons"), integer("CFont"), boolean("Visible")}};
+            {text("NomRecurs", 50), text("NomObjecte", freeTextLength), integer("Left"), integer("Top"),
+             integer("Tamany"), integer("Llarg"), boolean("Bold"), boolean("Italic"), boolean("Under"),
+             text("Font", 100), integer("CFons"), integer("CFont"), boolean("Visible")}};
 }
 
 schema::TableSchema resourceTable() {

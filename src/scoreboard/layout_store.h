@@ -43,6 +43,9 @@ struct LayoutRow {
     bool operator==(const LayoutRow&) const = default;
 };
 
+/// The most characters that `NomObjecte` holds, and so a free text.
+inline constexpr int freeTextLength = 255;
+
 /// The rows of a table, in their stored order: those the scoreboard finds by position (the free texts) keep
 /// their place.
 using LayoutRows = std::vector<LayoutRow>;

@@ -187,6 +187,13 @@ TEST_F(LayoutEditorTest, TheClockDefaultsKeepTheFreeTextAsTyped) {
     EXPECT_EQ(pc.settings.text("Pantalla/IntervalCrono"), "30");
 }
 
+TEST_F(LayoutEditorTest, AFreeTextTakesNoMoreThanTheStoreHolds) {
+    const auto editor = open(Pane::PnCrono);
+    test::fill(*editor, "TxPredeC", QString(300, u'x'));
+    test::click(*editor, "BtAplicarCrono");
+    EXPECT_EQ(stored(LayoutTable::Crono)[3].NomObjecte, QString(255, u'x'));
+}
+
 TEST_F(LayoutEditorTest, ThePaneBackgroundGoesToEveryRowButThePictures) {
     const auto editor = open();
     pc.prompts.chooseColour(255);

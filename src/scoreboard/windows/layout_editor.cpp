@@ -112,7 +112,7 @@ QWidget* LayoutEditor::makePaneTab(PaneTab& pane, const QString& suffix, const Q
     for (int row = 0; row < captions.size(); ++row)
         captionColumn->add(makeRowCaption(ui::indexedName("LbObjec" + suffix, row), captions[row]));
     for (const QString& name : freeTextNames) {
-        auto* box = new ui::LineEdit(name);
+        auto* box = new ui::LineEdit(name, freeTextLength);
         box->setSelectOnFocus(true);
         captionColumn->add(box);
         pane.freeTexts.push_back(box);

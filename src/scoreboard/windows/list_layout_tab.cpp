@@ -72,7 +72,7 @@ ListLayoutTab::ListLayoutTab(Workstation& station, bool teams, QWidget* parent)
     // The heading elements, and under their captions the free text, beside its row.
     m_SgLlistat = new LayoutGrid(station.prompts(), station.locale(), listElementGridTable());
     m_SgLlistat->setObjectName("SgLlistat");
-    m_TxPrede = new ui::LineEdit("TxPrede", 255);
+    m_TxPrede = new ui::LineEdit("TxPrede", freeTextLength);
     m_TxPrede->setSelectOnFocus(true);
     fitToRows(*m_SgLlistat, 7);
     layout->addLayout(captionColumn(*m_SgLlistat, "LbObjecLL",
