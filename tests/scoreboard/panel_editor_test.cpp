@@ -66,6 +66,16 @@ TEST_F(PanelEditorTest, ALineWhoseEndIsEmptiedRunsThePanesWholeWidthAgain) {
     EXPECT_EQ(test::find<QWidget>(*panel, "Linia").width(), panel->width());
 }
 
+TEST_F(PanelEditorTest, ClosingTheScoreboardForgetsWhereTheEditorStood) {
+    modals.expect("RestringPanel", [](QWidget& editor) { test::click(editor, "BtCancelar"); });
+    QTest::keyClick(panel, Qt::Key_F12);
+    ASSERT_FALSE(pc.settings.text("Pantalla/PosRestringW").isEmpty());
+    panel->close();
+    // The editor's first opening in the scoreboard's next run stands as usual.
+    EXPECT_EQ(pc.settings.text("Pantalla/PosRestringW"), "");
+    EXPECT_EQ(pc.settings.text("Pantalla/PosRestringH"), "");
+}
+
 TEST_F(PanelEditorTest, AfterACancelMediaLookUpsReadTheAlternativeStoreWhenThereIsOne) {
     const QString alternative = pc.station.folder().dir().absoluteFilePath("WScreen.mdb");
     QFile::copy(layoutStorePath(pc.station.folder()), alternative);

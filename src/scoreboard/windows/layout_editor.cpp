@@ -290,6 +290,11 @@ void LayoutEditor::restoreDefaults() {
     findChild<QPushButton*>("BtSortir")->setFocus();
 }
 
+void LayoutEditor::forgetPlace(Settings& settings) {
+    settings.set(PosRestringW, QString());
+    settings.set(PosRestringH, QString());
+}
+
 void LayoutEditor::done(int result) {
     // Where its contents stand, which is what move() takes before the window is shown.
     Settings& settings = station().settings();

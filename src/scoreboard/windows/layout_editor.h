@@ -71,6 +71,9 @@ public:
     Word closingWord() const { return m_closingWord; }
 
     void done(int result) override;
+    /// Forgets where the operator left the editor, as the scoreboard does when it closes: the editor's first
+    /// opening in the scoreboard's next run stands as usual.
+    static void forgetPlace(Settings& settings);
 
 signals:
     /// `BtVideo`: the media resources list is wanted.

@@ -345,6 +345,7 @@ void Panel::resizeEvent(QResizeEvent*) {
 void Panel::closeEvent(QCloseEvent* event) {
     m_Timer.stop();
     m_TmAuto.stop();
+    forgetEditorPlace();
     QWidget::closeEvent(event);
 }
 

@@ -179,6 +179,7 @@ private:
     void organizerWaits(bool waits);
     // panel_editor.cpp
     void receiveFromEditor(Word word);
+    void forgetEditorPlace();
 
     Workstation& m_station;
     Clocks& m_clocks;

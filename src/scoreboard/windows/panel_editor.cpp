@@ -55,6 +55,10 @@ void Panel::applyEditedLayout(LayoutTable table, const LayoutRows& stored) {
     emit shown();
 }
 
+void Panel::forgetEditorPlace() {
+    LayoutEditor::forgetPlace(m_station.settings());
+}
+
 QString Panel::resourceStore() const {
     switch (m_resourceStore) {
     case ResourceStore::Layouts: break;
