@@ -2,8 +2,10 @@
 // layout store with a bare commit, and opening it with a read of the pane's table.
 
 #include "bench_computer.h"
+#include "ranking/ranks.h"
 #include "scoreboard/layout_editing.h"
 #include "scoreboard/windows/layout_editor.h"
+#include "scoreboard/windows/list_layout_tab.h"
 #include "scoreboard/windows/panel.h"
 
 #include <QApplication>
@@ -13,19 +15,29 @@ namespace {
 
 using namespace scoreboard;
 
-/// The scoreboard on the score pane, with the store of its layouts.
+/// The scoreboard on the pane of a table, with the store of its layouts: the list pane shows the all-around
+/// list of every category of the usual competition.
 struct Scoreboard {
-    Scoreboard() {
+    explicit Scoreboard(LayoutTable table = LayoutTable::Notes) {
         generateLayoutStore(pc.station.folder(), pc.station.access());
         panel->setDesktop(desktop);
         panel->setGeometry(0, 0, 1920, 1080);
         panel->show();
+        if (table == LayoutTable::Llistats) {
+            ranking::rankOpenFile(pc.station);
+            panel->receive();
+            panel->chooseCategory(0);
+            panel->Tag = {Word::List, int(ListKind::AllAround)};
+            panel->receive();
+        }
         QApplication::processEvents();
     }
     ~Scoreboard() { delete panel; }
 
     LayoutEditorHost host(LayoutTable table) {
-        return {.shown = table == LayoutTable::Crono ? Pane::PnCrono : Pane::PnLocal,
+        return {.shown = table == LayoutTable::Crono      ? Pane::PnCrono
+                         : table == LayoutTable::Llistats ? Pane::FrNotes
+                                                          : Pane::PnLocal,
                 .apply = [this](LayoutTable applied, const LayoutRows& stored) {
                     panel->applyEditedLayout(applied, stored);
                 }};
@@ -41,21 +53,28 @@ struct Scoreboard {
 
 /// Save and Apply of a pane with one cell changed: the store written in one transaction and the pane laid
 /// out again from it. Target: at most 15 ms over LayoutStoreCommit.
+/// On the list pane, the list is built again too.
 void LayoutSaveAndApply(benchmark::State& run, LayoutTable table) {
-    Scoreboard hall;
+    Scoreboard hall(table);
     LayoutEditor editor(hall.desktop, hall.host(table));
     editor.show();
     QApplication::processEvents();
-    LayoutGrid& grid = table == LayoutTable::Crono ? editor.SgLlistatC() : editor.SgNotes();
+    ListLayoutTab* list = editor.listTab();
+    LayoutGrid& grid = list                          ? *list->findChild<LayoutGrid*>("SgLlistat")
+                       : table == LayoutTable::Crono ? editor.SgLlistatC()
+                                                     : editor.SgNotes();
     int left = 1000;
     for (auto _ : run) {
         grid.setStoredValue(1, ColLeft, ++left);
-        if (!editor.saveAndApply(table))
+        if (!(list ? list->saveAndApply() : editor.saveAndApply(table)))
             run.SkipWithError("The save failed.");
         QApplication::processEvents();
     }
+    if (list)
+        run.counters["rows"] = double(hall.panel->listRows().size());
 }
 BENCHMARK_CAPTURE(LayoutSaveAndApply, score, LayoutTable::Notes)->UseRealTime();
+BENCHMARK_CAPTURE(LayoutSaveAndApply, list, LayoutTable::Llistats)->UseRealTime();
 BENCHMARK_CAPTURE(LayoutSaveAndApply, clock, LayoutTable::Crono)->UseRealTime();
 
 /// Its floor: the store opened, one value of a row written and committed.
@@ -70,11 +89,12 @@ void LayoutStoreCommit(benchmark::State& run, LayoutTable table) {
     }
 }
 BENCHMARK_CAPTURE(LayoutStoreCommit, score, LayoutTable::Notes)->UseRealTime();
+BENCHMARK_CAPTURE(LayoutStoreCommit, list, LayoutTable::Llistats)->UseRealTime();
 BENCHMARK_CAPTURE(LayoutStoreCommit, clock, LayoutTable::Crono)->UseRealTime();
 
 /// Opening the editor on a pane, until it is drawn. Target: at most twice LayoutStoreRead.
 void LayoutEditorOpen(benchmark::State& run, LayoutTable table) {
-    Scoreboard hall;
+    Scoreboard hall(table);
     for (auto _ : run) {
         LayoutEditor editor(hall.desktop, hall.host(table));
         editor.show();
@@ -84,6 +104,7 @@ void LayoutEditorOpen(benchmark::State& run, LayoutTable table) {
     }
 }
 BENCHMARK_CAPTURE(LayoutEditorOpen, score, LayoutTable::Notes)->UseRealTime();
+BENCHMARK_CAPTURE(LayoutEditorOpen, list, LayoutTable::Llistats)->UseRealTime();
 BENCHMARK_CAPTURE(LayoutEditorOpen, clock, LayoutTable::Crono)->UseRealTime();
 
 /// Its floor: the store opened and the pane's table read.
@@ -93,6 +114,7 @@ void LayoutStoreRead(benchmark::State& run, LayoutTable table) {
         benchmark::DoNotOptimize(readLayout(hall.pc.station.folder(), hall.pc.station.access(), table));
 }
 BENCHMARK_CAPTURE(LayoutStoreRead, score, LayoutTable::Notes)->UseRealTime();
+BENCHMARK_CAPTURE(LayoutStoreRead, list, LayoutTable::Llistats)->UseRealTime();
 BENCHMARK_CAPTURE(LayoutStoreRead, clock, LayoutTable::Crono)->UseRealTime();
 
 } // namespace
