@@ -54,6 +54,21 @@ TEST_F(LayoutEditorTest, OffersTheTabOfThePaneShownBesideTheGeneralOne) {
     }
 }
 
+TEST_F(LayoutEditorTest, ShowsEveryColumnOfItsGridsWhole) {
+    for (const Pane shown : {Pane::PnLocal, Pane::FrNotes, Pane::PnCrono}) {
+        const auto editor = open(shown);
+        for (const LayoutGrid* grid : editor->findChildren<LayoutGrid*>()) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                if (grid->isColumnHidden(column))
+                    continue;
+                EXPECT_LE(grid->columnViewportPosition(column) + grid->columnWidth(column),
+                          grid->viewport()->width())
+                    << grid->objectName().toStdString() << " " << column;
+            }
+        }
+    }
+}
+
 TEST_F(LayoutEditorTest, FillsTheScoreTabFromTheStoreAndTheSettings) {
     LayoutRows rows = stored(LayoutTable::Notes);
     rows[20].NomObjecte.clear();

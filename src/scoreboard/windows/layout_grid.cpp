@@ -153,13 +153,22 @@ const RowKind& LayoutGrid::kindOf(int row) const {
 }
 
 void LayoutGrid::fitRows(int rows) {
+    QHeaderView& header = *horizontalHeader();
+    header.setFixedHeight(header.sizeHint().height());
+    // The row header as wide as it stands, whatever rows it will hold.
+    int width = verticalHeader()->width() + 2 * frameWidth();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        // No caption is cut, in any language.
+        const QString caption = model()->headerData(column, Qt::Horizontal).toString();
+        setColumnWidth(column,
+                       std::max(columnWidth(column), header.fontMetrics().horizontalAdvance(caption) + 12));
+        width += columnWidth(column);
+    }
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFixedHeight(horizontalHeader()->sizeHint().height() + rows * uniformRowHeight() + 2 * frameWidth());
-    int width = verticalHeader()->sizeHint().width() + 2 * frameWidth();
-    for (int column = 0; column < columnCount(); ++column)
-        width += isColumnHidden(column) ? 0 : columnWidth(column);
-    setFixedWidth(width);
+    setFixedSize(width, header.height() + rows * uniformRowHeight() + 2 * frameWidth());
 }
 
 std::optional<int> LayoutGrid::colourAt(int row, int column) const {
