@@ -209,6 +209,16 @@ TEST_F(LayoutEditorTest, AFreeTextTakesNoMoreThanTheStoreHolds) {
     EXPECT_EQ(stored(LayoutTable::Crono)[3].NomObjecte, QString(255, u'x'));
 }
 
+TEST_F(LayoutEditorTest, EscapeCancelsFromTheFontColumnToo) {
+    const auto editor = open();
+    LayoutGrid& grid = editor->SgNotes();
+    ASSERT_TRUE(grid.moveTo(1, ColFont));
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(editor->closingWord(), Word::VincOpcionsAnular);
+}
+
 TEST_F(LayoutEditorTest, ThePaneBackgroundGoesToEveryRowButThePictures) {
     const auto editor = open();
     pc.prompts.chooseColour(255);

@@ -182,8 +182,9 @@ bool LayoutGrid::onKey(const QKeyEvent& key) {
         code == Qt::Key_Left || code == Qt::Key_Right || code == Qt::Key_Tab || code == Qt::Key_Backtab;
     if (contains(m_table.keyboardColumns, column))
         m_keyed = sideways;
+    // Escape too, which undoes the cell and then reaches the window's Cancel, as in every other cell.
     if (column == m_table.fontColumn)
-        return !sideways && code != Qt::Key_Up && code != Qt::Key_Down;
+        return !sideways && code != Qt::Key_Up && code != Qt::Key_Down && code != Qt::Key_Escape;
 
     const QString text = key.text();
     if (text.isEmpty() || !text.front().isPrint() || text.front().isDigit())
