@@ -18,7 +18,6 @@ namespace brivol::scoreboard {
 namespace {
 
 constexpr auto PosRestringW = "Pantalla/PosRestringW", PosRestringH = "Pantalla/PosRestringH";
-constexpr int captionWidth = 150;
 
 QComboBox* makeTimeBox(const QString& name) {
     auto* box = new QComboBox;
@@ -108,9 +107,7 @@ QWidget* LayoutEditor::makePaneTab(PaneTab& pane, const QString& suffix, const Q
     pane.grid = new LayoutGrid(prompts, station().locale(), table);
     pane.grid->setObjectName(pane.table == LayoutTable::Crono ? "SgLlistatC" : "SgNotes");
 
-    auto* captionColumn = new RowCaptions(*pane.grid, captionWidth);
-    for (int row = 0; row < captions.size(); ++row)
-        captionColumn->add(makeRowCaption(ui::indexedName("LbObjec" + suffix, row), captions[row]));
+    auto* captionColumn = new RowCaptions(*pane.grid, "LbObjec" + suffix, captions);
     for (const QString& name : freeTextNames) {
         auto* box = new ui::LineEdit(name, freeTextLength);
         box->setSelectOnFocus(true);

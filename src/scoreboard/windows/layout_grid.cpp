@@ -291,25 +291,25 @@ ui::GridChoices LayoutGrid::fontChoices() const {
     return choices;
 }
 
-RowCaptions::RowCaptions(const ui::Grid& grid, int width) : m_grid(grid), m_width(width) {
+RowCaptions::RowCaptions(const ui::Grid& grid, const QString& name, const QStringList& captions, int width)
+    : m_grid(grid), m_width(width) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addSpacing(grid.horizontalHeader()->sizeHint().height() + grid.frameWidth());
     layout->addStretch();
+    for (int row = 0; row < captions.size(); ++row) {
+        QLabel* caption = ui::makeLabel(ui::indexedName(name, row), captions[row]);
+        caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        caption->setTextFormat(Qt::PlainText);
+        add(caption);
+    }
 }
 
 void RowCaptions::add(QWidget* caption) {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     caption->setFixedSize(m_width, m_grid.uniformRowHeight());
     layout->insertWidget(layout->count() - 1, caption);
-}
-
-QLabel* makeRowCaption(const QString& name, const QString& text) {
-    QLabel* caption = ui::makeLabel(name, text);
-    caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    caption->setTextFormat(Qt::PlainText);
-    return caption;
 }
 
 BackgroundSwatch::BackgroundSwatch(const QString& name, Prompts& prompts, LayoutGrid& grid)

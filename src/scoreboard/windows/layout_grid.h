@@ -136,7 +136,8 @@ private:
 /// grid's header. A box may stand in place of a caption, as the free texts do.
 class RowCaptions : public QWidget {
 public:
-    RowCaptions(const ui::Grid& grid, int width);
+    /// With a sunken panel named `name`(0), `name`(1) ... for each of `captions`, from the first row on.
+    RowCaptions(const ui::Grid& grid, const QString& name, const QStringList& captions, int width = 150);
     /// Adds the caption of the next row.
     void add(QWidget* caption);
 
@@ -144,9 +145,6 @@ private:
     const ui::Grid& m_grid;
     int m_width;
 };
-
-/// A caption of RowCaptions: a sunken panel.
-QLabel* makeRowCaption(const QString& name, const QString& text);
 
 /// `SpCFont`, `SpCFontLl`, `SpCFontC`: the pane's background colour. A click chooses another, which the
 /// grid's rows take too.

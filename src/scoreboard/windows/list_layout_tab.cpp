@@ -17,31 +17,6 @@ namespace {
 
 constexpr int green = 32768, red = 255;
 
-QLabel* captionPanel(const QString& name, const QString& caption) {
-    QLabel* label = ui::makeLabel(name, caption);
-    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return label;
-}
-
-/// The caption panels left of a grid, one beside each row, with `last` beside the row after them.
-QVBoxLayout* captionColumn(const LayoutGrid& grid, const QString& name, const QStringList& captions,
-                           QWidget* last = nullptr) {
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
-    column->addSpacing(grid.horizontalHeader()->height() + grid.frameWidth());
-    for (int row = 0; row < captions.size(); ++row) {
-        QLabel* caption = captionPanel(ui::indexedName(name, row), captions[row]);
-        caption->setFixedHeight(grid.uniformRowHeight());
-        column->addWidget(caption);
-    }
-    if (last) {
-        last->setFixedHeight(grid.uniformRowHeight());
-        column->addWidget(last);
-    }
-    column->addStretch();
-    return column;
-}
-
 } // namespace
 
 ListLayoutTab::ListLayoutTab(Workstation& station, bool teams, QWidget* parent)
@@ -55,11 +30,11 @@ ListLayoutTab::ListLayoutTab(Workstation& station, bool teams, QWidget* parent)
     m_TxPrede = new ui::LineEdit("TxPrede", freeTextLength);
     m_TxPrede->setSelectOnFocus(true);
     m_SgLlistat->fitRows(7);
-    layout->addLayout(captionColumn(*m_SgLlistat, "LbObjecLL",
-                                    {"Logo " + t(Text::Apparatus), "1 Sub/Rot", "2 Sub/Rot",
-                                     t(Text::CategoryCaption), t(Text::LineElement), t(Text::Competition)},
-                                    m_TxPrede),
-                      0, 0);
+    auto* headings = new RowCaptions(*m_SgLlistat, "LbObjecLL",
+                                     {"Logo " + t(Text::Apparatus), "1 Sub/Rot", "2 Sub/Rot",
+                                      t(Text::CategoryCaption), t(Text::LineElement), t(Text::Competition)});
+    headings->add(m_TxPrede);
+    layout->addWidget(headings, 0, 0, Qt::AlignTop);
     layout->addWidget(m_SgLlistat, 0, 1);
 
     // The list body, the initials and the flags.
@@ -70,7 +45,7 @@ ListLayoutTab::ListLayoutTab(Workstation& station, bool teams, QWidget* parent)
         formatRows << t(Text::Initials) + ' ' + t(Text::Federation);
     formatRows << t(Text::Flags);
     m_SgLlistat2->fitRows(m_form.teams ? 2 : 3);
-    layout->addLayout(captionColumn(*m_SgLlistat2, "LbObjecLL2", formatRows), 1, 0);
+    layout->addWidget(new RowCaptions(*m_SgLlistat2, "LbObjecLL2", formatRows), 1, 0, Qt::AlignTop);
     layout->addWidget(m_SgLlistat2, 1, 1);
     for (LayoutGrid* grid : {m_SgLlistat, m_SgLlistat2})
         connect(grid, &LayoutGrid::colourChosen, this, [this] { m_BtAplicarLlist->setFocus(); });
