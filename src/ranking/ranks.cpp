@@ -38,7 +38,8 @@ public:
         if (m_breaksTies && !where)
             m_sheets = ScoreSheets::all(file);
         m_allSheets = !where;
-        for (const EntryList& category : listsOf(m_entries, options.RanquinPerCategoria)) {
+        m_categories = listsOf(m_entries, options.RanquinPerCategoria);
+        for (const EntryList& category : m_categories) {
             for (const bool groups : {false, true})
                 m_lists.push_back(ofKind(category, groups));
         }
@@ -83,6 +84,8 @@ public:
     }
 
     std::vector<Entry>& entries() { return m_entries; }
+    /// The entries split as listsOf() splits them by the options' RanquinPerCategoria.
+    const std::vector<EntryList>& categories() const { return m_categories; }
     /// Those of every entry when the whole file is ranked with tie-breaks.
     const ScoreSheets* allSheets() const { return m_allSheets && m_breaksTies ? &m_sheets : nullptr; }
 
@@ -126,7 +129,8 @@ private:
     bool m_allSheets = false;
     ScoreSheets m_sheets; ///< While ties are broken: all of them, or those that tie-breaks ask for.
     std::vector<Entry> m_entries;
-    std::vector<EntryList> m_lists;
+    std::vector<EntryList> m_categories;
+    std::vector<EntryList> m_lists; ///< Those of m_categories, each split into individuals and groups.
 };
 
 /// The score fields of an entry that must be readable.
@@ -204,7 +208,9 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
                                                                      : unreadableSheets(file));
     ranking.rank(allPasses, [&](std::size_t pass) { show((pass + 1) * percentPerPass); });
     std::vector<Entry>& entries = ranking.entries();
-    if (finals)
+    if (finals && finals->perCategory() == options.RanquinPerCategoria)
+        finals->mark(ranking.categories());
+    else if (finals)
         finals->mark(entries);
     storeEntries(file, entries,
                  [&](std::size_t index) { show(ranked + (100 - ranked) * index / entries.size()); });
