@@ -1,12 +1,14 @@
 #include "lists/windows/lists_window.h"
 #include "common/text.h"
 
-#include "lists/input_rules.h"
+#include "masterdata/category_values.h"
 #include "lists/marks.h"
 #include "lists/windows/category_group_window.h"
 #include "lists/windows/record_card.h"
 #include "lists/windows/territorial_window.h"
 #include "masterdata/windows/category_apparatus_dialog.h"
+#include "masterdata/windows/category_control_window.h"
+#include "masterdata/windows/substitution_window.h"
 #include "ui/controls.h"
 #include "ui/icons.h"
 #include "ui/units.h"
@@ -114,9 +116,9 @@ void Form7::makeMenus(QLayout* layout) {
             &Form7::apparatusCommand);
     // A group is made of the name being typed, before the new category would ask for its apparatus.
     connect(ui::addCommand(MnuEines, "MnuEinesCrear", {}), &QAction::triggered, this, &Form7::openGroups);
-    // Enrolment, the category control and the substitution come with the enrolment.
-    ui::addCommand(MnuEines, "MnuEinesCanvi", {})->setEnabled(false);
-    ui::addCommand(MnuEines, "MnuEinesSubs", {})->setEnabled(false);
+    // Enrolment comes with the enrolment.
+    connect(ui::addCommand(MnuEines, "MnuEinesCanvi", {}), &QAction::triggered, this, &Form7::controlCategories);
+    connect(ui::addCommand(MnuEines, "MnuEinesSubs", {}), &QAction::triggered, this, &Form7::substituteValues);
 }
 
 void Form7::makeToolBar() {
@@ -329,6 +331,8 @@ void Form7::layOut() {
                                    {"MnuEditarModificar", commands.card}}) {
         MnuEditar->findChild<QAction*>(name)->setEnabled(on);
     }
+    MnuEines->findChild<QAction*>("MnuEinesCanvi")->setEnabled(commands.categoryControl);
+    MnuEines->findChild<QAction*>("MnuEinesSubs")->setEnabled(commands.substitution);
     MnuEines->findChild<QAction*>("MnuEinesAparells")->setEnabled(commands.apparatus);
     MnuEines->findChild<QAction*>("MnuEinesCrear")->setEnabled(commands.groups);
     for (const auto& [position, on] : {std::pair{16, commands.select},
@@ -587,7 +591,7 @@ bool Form7::checkCell(int column, const brivol::Value& old) {
         SgLlistat->setCell(columnOf("Rit"), true);
     const QString field = fieldOf(column);
     if (isDScore(field)) {
-        SgLlistat->setCell(column, dScoreAfterEdit(SgLlistat->cell(column).toText()));
+        SgLlistat->setCell(column, masterdata::dScoreAfterEdit(SgLlistat->cell(column).toText()));
         return true;
     }
     // A category group is never offered in a pick list.
@@ -723,6 +727,33 @@ void Form7::openTerritories() {
     lists::Territorial window(desktop(), SgLlistat->cell(columnOf("Federacio")).toText(), abre);
     connect(&window, &lists::Territorial::printRequested, this, &Form7::printRequested);
     window.exec();
+}
+
+void Form7::controlCategories() {
+    if (!commandsOf(m_list.kind).categoryControl || !SgLlistat->commitRow())
+        return;
+    masterdata::CateAuto window(desktop());
+    window.exec();
+    if (window.hasControlled())
+        reload();
+}
+
+void Form7::substituteValues() {
+    if (!commandsOf(m_list.kind).substitution || !SgLlistat->commitRow())
+        return;
+    const auto list = m_list.kind == ListKind::Clubs         ? masterdata::SubstitutedList::Clubs
+                      : m_list.kind == ListKind::Jutges      ? masterdata::SubstitutedList::Judges
+                      : m_list.kind == ListKind::Entrenadors ? masterdata::SubstitutedList::Coaches
+                                                             : masterdata::SubstitutedList::Gymnasts;
+    // The fields are offered under the captions of their orders, which follow the code and name columns.
+    QStringList entries;
+    for (const OrderChoice& order : substitutionOrders(m_list.kind))
+        entries << order.caption.in(language());
+    const QString caption = withoutAccessKey(MnuEines->findChild<QAction*>("MnuEinesSubs")->text());
+    masterdata::CateSubs window(desktop(), list, caption, entries);
+    window.exec();
+    if (window.hasSubstituted())
+        reload();
 }
 
 int Form7::columnOf(const QString& field) const {

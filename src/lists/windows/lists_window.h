@@ -70,6 +70,8 @@ private:
     void askApparatus();
     void openGroups();
     void openTerritories();
+    void controlCategories();
+    void substituteValues();
 
     int columnOf(const QString& field) const;
     QString fieldOf(int column) const;
