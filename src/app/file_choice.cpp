@@ -134,7 +134,8 @@ QString chooseEnrolmentTarget(Workstation& station, RecentFiles& recent, bool ma
     QString target;
     useChosenFile(station, Purpose::Enrol, [&](Database& file, const Row&) {
         target = file.path();
-        const bool isOpen = station.hasOpenFile() && QFileInfo(target) == QFileInfo(station.state().NomBaseDades);
+        const bool isOpen =
+            station.hasOpenFile() && QFileInfo(target) == QFileInfo(station.state().NomBaseDades);
         if (isOpen || !mayOpen)
             return;
         const Answer answer = station.prompts().show({station.text(Text::EnrolmentCheckTitle),

@@ -154,9 +154,10 @@ void RecalcularOrdredePas(Database& competition, PassageOrder order) {
     Transaction write(competition);
     NumberWriter OrdrePas(competition, "Rot", "OrdrePas");
     int position = 0;
-    const QString sql = order == PassageOrder::Position
-                            ? "SELECT RowKey, OrdrePas FROM Rot ORDER BY OrdrePas, RowKey"
-                            : "SELECT RowKey, OrdrePas FROM Rot ORDER BY Subdivisio, Rotacio, OrdrePas, RowKey";
+    const QString sql =
+        order == PassageOrder::Position
+            ? "SELECT RowKey, OrdrePas FROM Rot ORDER BY OrdrePas, RowKey"
+            : "SELECT RowKey, OrdrePas FROM Rot ORDER BY Subdivisio, Rotacio, OrdrePas, RowKey";
     for (const Row& sheet : competition.query(sql))
         OrdrePas.set(sheet, ++position);
     OrdrePas.flush();

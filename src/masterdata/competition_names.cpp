@@ -77,7 +77,7 @@ QString composeName(const QStringList& format, PersonName& person, const Surname
 
 QString fittedName(const QString& composed, const QString& listed) {
     return composed.isEmpty() || composed.size() > competitionNameSize ? listed.left(competitionNameSize)
-                                                                        : composed;
+                                                                       : composed;
 }
 
 } // namespace brivol::masterdata

@@ -18,11 +18,13 @@ struct ListTable {
 
 ListTable tableOf(PersonList list) {
     switch (list) {
-    case PersonList::Gymnasts: return {"Gimnasta", "Dataneix, Categoria, Categoria2, Club, Fed, '' AS Federacio"};
+    case PersonList::Gymnasts:
+        return {"Gimnasta", "Dataneix, Categoria, Categoria2, Club, Fed, '' AS Federacio"};
     case PersonList::Judges:
         return {"Jutges", "NULL AS Dataneix, '' AS Categoria, '' AS Categoria2, '' AS Club, Fed, Federacio"};
     case PersonList::Coaches:
-        return {"Entrenador", "NULL AS Dataneix, '' AS Categoria, '' AS Categoria2, Club, Fed, '' AS Federacio"};
+        return {"Entrenador",
+                "NULL AS Dataneix, '' AS Categoria, '' AS Categoria2, Club, Fed, '' AS Federacio"};
     }
     return {};
 }
@@ -70,8 +72,9 @@ public:
         if (found == m_apparatus.end()) {
             const auto row = m_general.queryRow(
                 "SELECT * FROM Categoria WHERE Categoria = ? ORDER BY Rit = 0, RowKey", {Categoria});
-            found = m_apparatus.emplace(Categoria, row ? CategoryApparatus::fromRow(*row) : CategoryApparatus())
-                        .first;
+            found =
+                m_apparatus.emplace(Categoria, row ? CategoryApparatus::fromRow(*row) : CategoryApparatus())
+                    .first;
         }
         return found->second;
     }
@@ -244,7 +247,9 @@ void enrolCoaches(Database& file, Database& general, const std::vector<Person>& 
         const QString Federacio =
             person.Fed.isEmpty()
                 ? QString()
-                : general.queryValue("SELECT Federacio FROM Federacio WHERE abre = ? ORDER BY RowKey", {person.Fed})
+                : general
+                      .queryValue("SELECT Federacio FROM Federacio WHERE abre = ? ORDER BY RowKey",
+                                  {person.Fed})
                       .toText();
         file.insert("Entrenador", {{"Licencia", person.licencia != 0 ? Value(person.licencia) : Value()},
                                    {"Entrenador", person.competitionName},
@@ -285,7 +290,8 @@ std::vector<Person> readPersons(Database& general, PersonList list, const std::v
     return persons;
 }
 
-void composeNames(Database& general, PersonList list, std::vector<Person>& persons, const SurnameQuestion& ask) {
+void composeNames(Database& general, PersonList list, std::vector<Person>& persons,
+                  const SurnameQuestion& ask) {
     const QStringList format = readNameFormat(general);
     const QString table = tableOf(list).table;
     for (Person& person : persons) {

@@ -20,9 +20,9 @@ struct Enrolment {
     bool secondCategory = false; ///< Individuals take their second category.
     QString team;                ///< What they compete for; their own club when empty.
     QString groupCategory;
-    bool outsideTeam = false;  ///< Individuals do not count for their team.
-    bool withPassage = true;   ///< Entries get their score sheets in the order of passage.
-    bool byCategory = true;    ///< The sheets are those of the category's apparatus, else of `apparatus`.
+    bool outsideTeam = false; ///< Individuals do not count for their team.
+    bool withPassage = true;  ///< Entries get their score sheets in the order of passage.
+    bool byCategory = true;   ///< The sheets are those of the category's apparatus, else of `apparatus`.
     PerApparatus<bool> apparatus;
 };
 
@@ -45,7 +45,8 @@ std::vector<Person> readPersons(Database& general, PersonList list, const std::v
 
 /// Composes their competition names by the format stored now, asking where a surname cannot be told, and
 /// stores each answer with its person at once. Call it outside any transaction.
-void composeNames(Database& general, PersonList list, std::vector<Person>& persons, const SurnameQuestion& ask);
+void composeNames(Database& general, PersonList list, std::vector<Person>& persons,
+                  const SurnameQuestion& ask);
 
 struct EnrolmentResult {
     int added = 0;

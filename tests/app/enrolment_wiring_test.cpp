@@ -12,9 +12,14 @@ using namespace test;
 class EnrolmentTarget : public MainWindowFixture {
 protected:
     EnrolmentTarget() {
-        general.insert("Categoria", {{"Categoria", "Junior"}, {"Rit", true}, {"DesCorI", "1"}, {"DesAroI", "1"}});
-        general.insert("Gimnasta", {{"licencia", 1}, {"Gimnasta", "Roca, Pia"}, {"Nom", "Pia"}, {"Cognom1", "Roca"},
-                                    {"Categoria", "Junior"}, {"Rit", true}});
+        general.insert("Categoria",
+                       {{"Categoria", "Junior"}, {"Rit", true}, {"DesCorI", "1"}, {"DesAroI", "1"}});
+        general.insert("Gimnasta", {{"licencia", 1},
+                                    {"Gimnasta", "Roca, Pia"},
+                                    {"Nom", "Pia"},
+                                    {"Cognom1", "Roca"},
+                                    {"Categoria", "Junior"},
+                                    {"Rit", true}});
         openNew("Open.mdb", [](Database& file) {
             file.insert("gim", {{"Cognoms", "Ada"}, {"Dorsal", 10}});
             for (const int OrdrePas : {5, 9})

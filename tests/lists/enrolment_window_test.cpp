@@ -16,8 +16,14 @@ using namespace test;
 class Enrolment : public WindowTest {
 protected:
     Enrolment() {
-        general.insert("Categoria", {{"Categoria", "Junior"}, {"Rit", true}, {"Grup", false}, {"Selec", true},
-                                     {"DesCorI", "1"}, {"DesAroI", "1"}, {"DesPilI", "1"}, {"DesMasI", "1"}});
+        general.insert("Categoria", {{"Categoria", "Junior"},
+                                     {"Rit", true},
+                                     {"Grup", false},
+                                     {"Selec", true},
+                                     {"DesCorI", "1"},
+                                     {"DesAroI", "1"},
+                                     {"DesPilI", "1"},
+                                     {"DesMasI", "1"}});
         general.insert("Club", {{"Licencia", 3}, {"Club", "Alfa"}, {"Rit", true}});
         general.insert("Equips", {{"Id", 3}, {"Equip", "Alfa A"}, {"Prefe", false}});
         general.insert("Equips", {{"Id", 3}, {"Equip", "Alfa B"}, {"Prefe", true}});
@@ -106,7 +112,6 @@ TEST_F(Enrolment, RefusesAGroupWithoutANameAndTellsClubsApartFromNone) {
     enrol(window, {3});
     EXPECT_EQ(shown("SELECT count(*) FROM gim"), "0");
 }
-
 
 } // namespace
 } // namespace brivol::lists

@@ -27,12 +27,18 @@ TEST(CompetitionNames, FollowTheFormatItemByItem) {
         {{" 2 - Name", "11 - Espai", " 1 - Full"}, "Aa Bb", "Nn Aa Bb, Nn"},
         {{" 7 - A", "11 - ", "10 - B", "12 - ,", "11 - ", " 2 - "}, "Aa Bb", "AA BB, Nn"},
         {{" 3 - ", " 4 - ", " 6 - ", " 9 - "}, "Aa Bb", "nnNNaabb"},
-        {{"12 - ,", "13 - ;", "14 - -", "15 - _", "16 - (", "17 - )", "18 - :", " 0 - x", "99 - y!"}, "Aa", ",;-_():xy!"},
+        {{"12 - ,", "13 - ;", "14 - -", "15 - _", "16 - (", "17 - )", "18 - :", " 0 - x", "99 - y!"},
+         "Aa",
+         ",;-_():xy!"},
     };
     for (const NameCase& test : cases) {
         PersonName person{"Aa Bb, Nn", "Nn", test.Cognom1, {}, {}};
-        const auto never = [](bool, const QStringList&) -> QString { ADD_FAILURE() << "asked"; return {}; };
-        EXPECT_EQ(composeName(test.format, person, never), test.expected) << test.format.join('|').toStdString();
+        const auto never = [](bool, const QStringList&) -> QString {
+            ADD_FAILURE() << "asked";
+            return {};
+        };
+        EXPECT_EQ(composeName(test.format, person, never), test.expected)
+            << test.format.join('|').toStdString();
     }
 }
 
@@ -66,8 +72,13 @@ TEST(CompetitionNames, OfferAtMostAHundredAndOneCandidates) {
 class Enrolling : public testing::Test {
 protected:
     Enrolling() {
-        general.insert("Categoria", {{"Categoria", "Junior"}, {"Rit", true}, {"Grup", false}, {"DesCorI", "1"},
-                                     {"DesCinI", "1"}, {"DesAro", "0"}, {"DesPil", "3"}});
+        general.insert("Categoria", {{"Categoria", "Junior"},
+                                     {"Rit", true},
+                                     {"Grup", false},
+                                     {"DesCorI", "1"},
+                                     {"DesCinI", "1"},
+                                     {"DesAro", "0"},
+                                     {"DesPil", "3"}});
     }
 
     RowKey gymnast(const QString& Cognom1, const QString& Nom, qint64 code, Fields more = {}) {
@@ -98,7 +109,8 @@ protected:
 };
 
 TEST_F(Enrolling, NumbersEntriesAndSheetsAfterTheHighestAndGivesTheCategoryItsApparatus) {
-    const RowKey ana = gymnast("Vila de Mar", "Ana", 0, {{"Categoria", "Junior"}, {"Club", "O'Neill"}, {"Fed", "FCG"}});
+    const RowKey ana =
+        gymnast("Vila de Mar", "Ana", 0, {{"Categoria", "Junior"}, {"Club", "O'Neill"}, {"Fed", "FCG"}});
     const RowKey bet = gymnast("Puig", "Bet", 123, {{"Categoria", "Junior"}, {"Club", "O'Neill"}});
     general.insert("FormatCognoms", {{"Format", " 7 - "}});
     general.insert("FormatCognoms", {{"Format", "11 - "}});
@@ -107,12 +119,15 @@ TEST_F(Enrolling, NumbersEntriesAndSheetsAfterTheHighestAndGivesTheCategoryItsAp
     EXPECT_EQ(first.added, 2);
     EXPECT_TRUE(first.wroteSheets);
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(general.queryValue("SELECT BuscarCognom FROM Gimnasta WHERE RowKey = ?", {ana}).toText(), "Vila");
-    EXPECT_EQ(shown("SELECT Dorsal, Cognoms, Licencia, Categoria, Club, Institucio, Fed FROM gim ORDER BY Dorsal"),
-              "10|PUIG Bet|123|Junior|O'Neill B|O'Neill|- 11|VILA Ana|-|Junior|O'Neill B|O'Neill|FCG");
+    EXPECT_EQ(general.queryValue("SELECT BuscarCognom FROM Gimnasta WHERE RowKey = ?", {ana}).toText(),
+              "Vila");
+    EXPECT_EQ(
+        shown("SELECT Dorsal, Cognoms, Licencia, Categoria, Club, Institucio, Fed FROM gim ORDER BY Dorsal"),
+        "10|PUIG Bet|123|Junior|O'Neill B|O'Neill|- 11|VILA Ana|-|Junior|O'Neill B|O'Neill|FCG");
     EXPECT_EQ(shown("SELECT OrdrePas, Num, Aparell, Rotacio, Subdivisio, Conjunt FROM Rot ORDER BY OrdrePas"),
               "1|10|1|1|0|0 2|10|5|2|0|0 3|11|1|1|0|0 4|11|5|2|0|0");
-    EXPECT_EQ(shown("SELECT DesCorI, DesCinI, DesAro FROM AparellsConjunts WHERE Categoria = 'Junior'"), "1|1|0");
+    EXPECT_EQ(shown("SELECT DesCorI, DesCinI, DesAro FROM AparellsConjunts WHERE Categoria = 'Junior'"),
+              "1|1|0");
 
     // Present by her code whatever her name, and by her name without one; the split is not asked again.
     general.execute("UPDATE Gimnasta SET Nom = 'Berta' WHERE RowKey = ?", {bet});
@@ -146,7 +161,8 @@ TEST_F(Enrolling, WritesOnlyWhatItIsAskedFor) {
     ASSERT_EQ(persons.size(), 1u);
     composeNames(general, PersonList::Gymnasts, persons, {});
     const EnrolmentResult result =
-        enrol(competition, general, {.persons = {ana}, .secondCategory = true, .outsideTeam = true, .withPassage = false}, persons);
+        enrol(competition, general,
+              {.persons = {ana}, .secondCategory = true, .outsideTeam = true, .withPassage = false}, persons);
     EXPECT_FALSE(result.wroteSheets);
     EXPECT_EQ(shown("SELECT Cognoms, Categoria, NoEquip, Dataneix IS NOT NULL FROM gim"), "Roca, Ana|-|-1|1");
     EXPECT_EQ(shown("SELECT count(*) FROM Rot"), "0");
@@ -168,15 +184,20 @@ TEST_F(Enrolling, WritesNothingWhenAnyRowFails) {
 TEST_F(Enrolling, MakesOneGroupOfTheChosenAndAddsUpTheApparatusOfItsMembers) {
     const RowKey ana = gymnast("Roca", "Ana", 5, {{"Club", "Alfa"}});
     const RowKey bet = gymnast("Puig", "Bet", 0, {{"Club", "Alfa"}, {"Fed", "FCG"}, {"Categoria", "Cadet"}});
-    competition.insert("Conjunts", {{"Conjunt", "Alfa B"}, {"Nom", "Other"}, {"Licencia", 5}, {"ApaCor", true}});
-    const Enrolment request{.persons = {ana, bet}, .group = true, .team = "Alfa B", .groupCategory = "Junior"};
+    competition.insert("Conjunts",
+                       {{"Conjunt", "Alfa B"}, {"Nom", "Other"}, {"Licencia", 5}, {"ApaCor", true}});
+    const Enrolment request{
+        .persons = {ana, bet}, .group = true, .team = "Alfa B", .groupCategory = "Junior"};
     const EnrolmentResult result = run(request);
     EXPECT_TRUE(result.addedGroup);
     EXPECT_EQ(shown("SELECT Dorsal, Cognoms, Categoria, Club, Institucio, Fed, Conjunt FROM gim"),
               "10|Alfa B|Junior|Alfa B|Alfa|FCG|-1");
-    EXPECT_EQ(shown("SELECT OrdrePas, Aparell, Rotacio, Conjunt FROM Rot ORDER BY OrdrePas"), "1|2|1|-1 2|3|2|-1");
-    EXPECT_EQ(shown("SELECT Nom, Licencia, Categoria, ApaCor, ApaAro, ApaPil, ApaMas FROM Conjunts ORDER BY RowKey"),
-              "Other|5|-|-1|-1|-1|0 Puig, Bet|-|Cadet|0|-1|-1|0");
+    EXPECT_EQ(shown("SELECT OrdrePas, Aparell, Rotacio, Conjunt FROM Rot ORDER BY OrdrePas"),
+              "1|2|1|-1 2|3|2|-1");
+    EXPECT_EQ(
+        shown(
+            "SELECT Nom, Licencia, Categoria, ApaCor, ApaAro, ApaPil, ApaMas FROM Conjunts ORDER BY RowKey"),
+        "Other|5|-|-1|-1|-1|0 Puig, Bet|-|Cadet|0|-1|-1|0");
     const EnrolmentResult again = run(request);
     EXPECT_EQ(again.present, 1);
     EXPECT_FALSE(again.addedGroup);
@@ -185,15 +206,22 @@ TEST_F(Enrolling, MakesOneGroupOfTheChosenAndAddsUpTheApparatusOfItsMembers) {
 
 TEST_F(Enrolling, CountsJudgesAndCoachesThatComposeAlikeOnce) {
     general.insert("Federacio", {{"Federacio", "Catalana"}, {"abre", "FCG"}});
-    const RowKey j1 = general.insert("Jutges", {{"licencia", 1}, {"Jutges", "Soler, Pau"}, {"Nom", "Pau"},
-                                                {"Cognom1", "Soler"}, {"Federacio", "Catalana"}, {"Fed", "FCG"}});
-    const RowKey j2 = general.insert("Jutges", {{"licencia", 2}, {"Jutges", "Soler, Pau"}, {"Nom", "Pau"}, {"Cognom1", "Soler"}});
+    const RowKey j1 = general.insert("Jutges", {{"licencia", 1},
+                                                {"Jutges", "Soler, Pau"},
+                                                {"Nom", "Pau"},
+                                                {"Cognom1", "Soler"},
+                                                {"Federacio", "Catalana"},
+                                                {"Fed", "FCG"}});
+    const RowKey j2 = general.insert(
+        "Jutges", {{"licencia", 2}, {"Jutges", "Soler, Pau"}, {"Nom", "Pau"}, {"Cognom1", "Soler"}});
     const EnrolmentResult judges = run({.list = PersonList::Judges, .persons = {j1, j2}});
     EXPECT_EQ(std::pair(judges.added, judges.present), std::pair(1, 1));
     EXPECT_EQ(shown("SELECT Nom, Club, Fed FROM Jutges"), "Soler, Pau|Catalana|FCG");
 
-    const RowKey c1 = general.insert("Entrenador", {{"licencia", 7}, {"Entrenador", "Mas, Eva"}, {"Club", "Alfa"}, {"Fed", "FCG"}});
-    const RowKey c2 = general.insert("Entrenador", {{"licencia", 0}, {"Entrenador", "Gil, Rut"}, {"Fed", "XX"}});
+    const RowKey c1 = general.insert(
+        "Entrenador", {{"licencia", 7}, {"Entrenador", "Mas, Eva"}, {"Club", "Alfa"}, {"Fed", "FCG"}});
+    const RowKey c2 =
+        general.insert("Entrenador", {{"licencia", 0}, {"Entrenador", "Gil, Rut"}, {"Fed", "XX"}});
     run({.list = PersonList::Coaches, .persons = {c1, c2}});
     EXPECT_EQ(shown("SELECT Licencia, Entrenador, Equip, Fed, Federacio FROM Entrenador ORDER BY RowKey"),
               "7|Mas, Eva|Alfa|FCG|Catalana -|Gil, Rut|-|XX|");
@@ -203,12 +231,14 @@ TEST(Composition, TurnsMixedOnlyByANewEntryOfTheOtherKind) {
     EXPECT_EQ(compositionAfter(Composition::Groups, {.addedIndividuals = true}), Composition::Both);
     EXPECT_EQ(compositionAfter(Composition::Groups, {.present = 2}), Composition::Groups);
     EXPECT_EQ(compositionAfter(Composition::Individuals, {.addedGroup = true}), Composition::Both);
-    EXPECT_EQ(compositionAfter(Composition::Individuals, {.addedIndividuals = true}), Composition::Individuals);
+    EXPECT_EQ(compositionAfter(Composition::Individuals, {.addedIndividuals = true}),
+              Composition::Individuals);
 }
 
 TEST_F(Enrolling, RenumberingPutsNewSheetsInTheirRotation) {
     for (const auto& [Rotacio, OrdrePas] : {std::pair{1, 1}, {2, 2}, {1, 3}, {2, 4}})
-        competition.insert("Rot", {{"Subdivisio", 0}, {"Rotacio", Rotacio}, {"OrdrePas", OrdrePas}, {"Num", OrdrePas}});
+        competition.insert(
+            "Rot", {{"Subdivisio", 0}, {"Rotacio", Rotacio}, {"OrdrePas", OrdrePas}, {"Num", OrdrePas}});
     entries::RecalcularOrdredePas(competition, entries::PassageOrder::RotationByPosition);
     EXPECT_EQ(shown("SELECT Num, OrdrePas FROM Rot ORDER BY OrdrePas"), "1|1 3|2 2|3 4|4");
 }

@@ -1,13 +1,13 @@
 #include "lists/windows/lists_window.h"
 #include "common/text.h"
 
+#include "entries/renumbering.h"
 #include "lists/input_rules.h"
 #include "lists/marks.h"
 #include "lists/windows/category_group_window.h"
 #include "lists/windows/record_card.h"
-#include "lists/windows/territorial_window.h"
-#include "entries/renumbering.h"
 #include "lists/windows/teams_window.h"
+#include "lists/windows/territorial_window.h"
 #include "masterdata/windows/category_apparatus_dialog.h"
 #include "masterdata/windows/enrolment_window.h"
 #include "ui/controls.h"
@@ -18,11 +18,11 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -661,7 +661,8 @@ void Form7::renumberEnrolledFiles() {
     for (const QString& path : std::exchange(m_filesWithNewSheets, {})) {
         station().attempt([&] {
             if (station().hasOpenFile() && QFileInfo(path) == QFileInfo(state.NomBaseDades)) {
-                entries::RecalcularOrdredePas(station().competition(), entries::PassageOrder::RotationByPosition);
+                entries::RecalcularOrdredePas(station().competition(),
+                                              entries::PassageOrder::RotationByPosition);
                 return;
             }
             Database file = station().open(path);

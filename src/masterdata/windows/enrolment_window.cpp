@@ -61,8 +61,8 @@ IncriureGim::IncriureGim(ui::Desktop& desktop, Setting setting)
     bold.setBold(true);
     LbCompe->setFont(bold);
     const QString kind = text(kindText(m_setting.list)).toLower();
-    LbContador = ui::makeLabel(
-        "LbContador", text(SelectedCountPrefix) + ' ' + QString::number(m_setting.chosen.size()) + ' ' + kind + '.');
+    LbContador = ui::makeLabel("LbContador", text(SelectedCountPrefix) + ' ' +
+                                                 QString::number(m_setting.chosen.size()) + ' ' + kind + '.');
     BtInscriure = ui::makeButton("BtInscriure", '&' + text(Inscribe), [this] { enrolClicked(); });
     BtExaminar = ui::makeButton("BtExaminar", '&' + text(Examine), [this] { examine(); });
     BtAnular = ui::makeButton("BtAnular", text(CancelButton), [this] { reject(); });
@@ -102,7 +102,8 @@ QWidget* IncriureGim::makeGymnastOptions() {
     const auto joined = [&](Text kind) {
         return english ? text(kind) + ' ' + text(Competition) : text(Competition) + ' ' + text(kind);
     };
-    OpCon[0] = ui::makeOption(ui::indexedName("OpCon", 0), joined(Individual), [this] { groupChosen(false); });
+    OpCon[0] =
+        ui::makeOption(ui::indexedName("OpCon", 0), joined(Individual), [this] { groupChosen(false); });
     OpCon[1] = ui::makeOption(ui::indexedName("OpCon", 1), joined(Ensembles), [this] { groupChosen(true); });
     for (QRadioButton* option : OpCon) {
         QFont font = option->font();
@@ -123,7 +124,8 @@ QWidget* IncriureGim::makeGymnastOptions() {
         TbGim->addCheckButton(position, ui::apparatusIcon(apparatus), text(namesOf(apparatus).name),
                               [this, position] { apparatusClicked(position); });
     }
-    ChCate = ui::makeCheckBox("ChCate", text(Apparatuses) + ' ' + text(Category), [this] { byCategoryClicked(); });
+    ChCate =
+        ui::makeCheckBox("ChCate", text(Apparatuses) + ' ' + text(Category), [this] { byCategoryClicked(); });
     ChCate->setChecked(true);
     Label2 = ui::makeLabel("Label2");
     Label2->setTextFormat(Qt::PlainText);
@@ -176,8 +178,7 @@ QWidget* IncriureGim::makeGymnastOptions() {
 
 void IncriureGim::loadOptions() {
     std::vector<Person> persons;
-    station().attempt(
-        [&] { persons = readPersons(station().general(), m_setting.list, m_setting.chosen); });
+    station().attempt([&] { persons = readPersons(station().general(), m_setting.list, m_setting.chosen); });
     // Every gymnast is compared with the first: one without a club differs from one of a club.
     if (!persons.empty()) {
         m_ClubComu = persons.front().Club;
@@ -237,11 +238,13 @@ void IncriureGim::activated() {
     Rows teams;
     station().attempt([&] {
         Database& general = station().general();
-        const auto club = general.queryRow("SELECT Licencia FROM Club WHERE Club = ? ORDER BY RowKey", {*m_ClubComu});
+        const auto club =
+            general.queryRow("SELECT Licencia FROM Club WHERE Club = ? ORDER BY RowKey", {*m_ClubComu});
         m_clubKnown = club.has_value();
         m_VarCodi = club ? (*club)["Licencia"].toInt64() : 0;
         if (club)
-            teams = general.query("SELECT Equip, Prefe FROM Equips WHERE Id = ? ORDER BY Equip, RowKey", {m_VarCodi});
+            teams = general.query("SELECT Equip, Prefe FROM Equips WHERE Id = ? ORDER BY Equip, RowKey",
+                                  {m_VarCodi});
     });
     // Teams typed for no club would be stored under no code and never offered.
     BtEquip->setEnabled(m_clubKnown && m_setting.openTeams != nullptr);
@@ -314,7 +317,8 @@ Enrolment IncriureGim::request() const {
 void IncriureGim::enrolClicked() {
     const Enrolment asked = request();
     if (gymnasts() && !asked.byCategory && std::ranges::none_of(asked.apparatus.values, std::identity())) {
-        station().prompts().show({text(Apparatuses), text(Select) + ' ' + text(Apparatuses) + '.', Severity::Warning});
+        station().prompts().show(
+            {text(Apparatuses), text(Select) + ' ' + text(Apparatuses) + '.', Severity::Warning});
         return;
     }
     if (asked.group && asked.team.isEmpty()) {
@@ -360,10 +364,9 @@ void IncriureGim::report(const EnrolmentResult& result, const QString& team) {
     const QString title = text(Control) + ' ' + text(Inscribe) + ' ' + text(Competition);
     QString message;
     if (gymnasts() && OpCon[1]->isChecked()) {
-        message = result.addedGroup
-                      ? text(RegisteredPrefix) + ' ' + text(Ensemble) + ' ' + team + '.'
-                      : text(NotRegisteredPrefix) + ' ' + text(Ensemble).toLower() + ' ' + team + ' ' +
-                            text(AlreadyEnrolledSuffix) + '.';
+        message = result.addedGroup ? text(RegisteredPrefix) + ' ' + text(Ensemble) + ' ' + team + '.'
+                                    : text(NotRegisteredPrefix) + ' ' + text(Ensemble).toLower() + ' ' +
+                                          team + ' ' + text(AlreadyEnrolledSuffix) + '.';
     } else {
         const QString kind = text(kindText(m_setting.list)).toLower();
         message = text(RegisteredPrefix) + ' ' + QString::number(result.added) + ' ' + kind + ".\t\n";
