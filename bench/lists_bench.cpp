@@ -341,7 +341,7 @@ struct Enrolments : GeneralLists {
             general.insert("FormatCognoms", {{"Format", item}});
         for (const Row& row : general.query("SELECT RowKey FROM Gimnasta WHERE Categoria = 'Junior' "
                                             "ORDER BY RowKey LIMIT ?",
-                                            {run.range(2)}))
+                                            {int(run.range(2))}))
             request.persons.push_back(row.key());
         request.byCategory = false;
         request.apparatus[Apparatus::Aro] = request.apparatus[Apparatus::Cinta] = true;
@@ -358,7 +358,8 @@ void EnrolFloor(benchmark::State& run) {
     int Dorsal = competition.queryValue("SELECT max(Dorsal) FROM gim").toInt();
     int OrdrePas = competition.queryValue("SELECT max(OrdrePas) FROM Rot").toInt();
     for (const Row& gymnast : lists.pc.station.general().query(
-             "SELECT * FROM Gimnasta WHERE Categoria = 'Junior' ORDER BY RowKey LIMIT ?", {run.range(2)})) {
+             "SELECT * FROM Gimnasta WHERE Categoria = 'Junior' ORDER BY RowKey LIMIT ?",
+             {int(run.range(2))})) {
         const QString name = gymnast["Gimnasta"].toText();
         rows.push_back({{{"Cognoms", name},
                          {"Licencia", gymnast["licencia"]},
