@@ -89,14 +89,20 @@ public:
         return chosen;
     }
 
+    /// The entry dialog offers a category's apparatus from its row, and the order check needs it.
+    void ensureCategory(const QString& Categoria) {
+        if (m_ensured.insert(Categoria).second)
+            entries::addCategoryIfAbsent(m_file, m_general, Categoria);
+    }
+
     Database& file() { return m_file; }
-    Database& general() { return m_general; }
 
 private:
     Database& m_file;
     Database& m_general;
     std::set<qint64> m_codes;
     std::set<QString> m_names;
+    std::set<QString> m_ensured;
     std::map<QString, CategoryApparatus> m_apparatus;
     int m_dorsal = 0;
     int m_position = 0;
@@ -125,8 +131,7 @@ void enrolIndividuals(Target& target, const Enrolment& request, const std::vecto
         const int dorsal = target.addEntry(fields, person.licencia, name);
         ++result.added;
         result.addedIndividuals = true;
-        // The entry dialog offers a category's apparatus from this row, and the order check needs it.
-        entries::addCategoryIfAbsent(target.file(), target.general(), Categoria);
+        target.ensureCategory(Categoria);
         if (!request.withPassage)
             continue;
         int Rotacio = 0;
@@ -196,7 +201,7 @@ void enrolGroup(Target& target, const Enrolment& request, const std::vector<Pers
     const int dorsal = target.addEntry(fields, 0, name);
     result.added = 1;
     result.addedGroup = true;
-    entries::addCategoryIfAbsent(target.file(), target.general(), request.groupCategory);
+    target.ensureCategory(request.groupCategory);
     if (!request.withPassage)
         return;
 
