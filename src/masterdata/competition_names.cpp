@@ -1,5 +1,7 @@
 #include "masterdata/competition_names.h"
 
+#include "common/text.h"
+
 namespace brivol::masterdata {
 namespace {
 
@@ -42,6 +44,20 @@ QString surname(PersonName& person, bool first, const SurnameQuestion& ask) {
 
 QStringList readNameFormat(Database& general) {
     return general.queryTexts("SELECT [Format] FROM FormatCognoms ORDER BY RowKey");
+}
+
+QStringList nameFormatItems(Language language) {
+    using enum Text;
+    const Text labels[] = {NameAndLastNames,        Name,           NameLowerCase,
+                           NameUpperCase,           FirstLastName,  FirstLastNameLowerCase,
+                           FirstLastNameUpperCase,  SecondLastName, SecondLastNameLowerCase,
+                           SecondLastNameUpperCase, BlankSpace};
+    QStringList items;
+    for (const Text label : labels)
+        items << QString("%1 - ").arg(items.size() + 1, 2) + text(language, label);
+    for (const QChar mark : QStringView(u",;-_():"))
+        items << QString("%1 - ").arg(items.size() + 1, 2) + mark;
+    return items;
 }
 
 QStringList surnameCandidates(const QString& Cognom1, bool first) {

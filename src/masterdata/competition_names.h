@@ -2,6 +2,7 @@
 
 // A person's competition name, composed from her master row by the name format of the general database.
 
+#include "common/language.h"
 #include "data/database.h"
 
 #include <functional>
@@ -22,6 +23,9 @@ using SurnameQuestion = std::function<QString(bool first, const QStringList& can
 
 /// The items of the name format, in the table's order. Throws DatabaseError.
 QStringList readNameFormat(Database& general);
+
+/// The eighteen items that a format is made of, in code order, labelled in `language`: " 1 - " and its label.
+QStringList nameFormatItems(Language language);
 
 /// The first surname's candidates: the text before each blank of `Cognom1`; the second's, the text after
 /// each one. At most 101 of them; none when there are fewer than two blanks.

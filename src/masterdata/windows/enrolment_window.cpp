@@ -1,6 +1,7 @@
 #include "masterdata/windows/enrolment_window.h"
 
 #include "common/text.h"
+#include "masterdata/windows/name_format_window.h"
 #include "masterdata/windows/surname_chooser.h"
 #include "ui/controls.h"
 #include "ui/icons.h"
@@ -66,9 +67,9 @@ IncriureGim::IncriureGim(ui::Desktop& desktop, Setting setting)
     BtInscriure = ui::makeButton("BtInscriure", '&' + text(Inscribe), [this] { enrolClicked(); });
     BtExaminar = ui::makeButton("BtExaminar", '&' + text(Examine), [this] { examine(); });
     BtAnular = ui::makeButton("BtAnular", text(CancelButton), [this] { reject(); });
-    BtOpcions = ui::makeButton("BtOpcions", text(OptionsMenu));
-    // The name format is edited from the lists' own options for now.
-    BtOpcions->setEnabled(false);
+    // Each enrolment reads the format afresh, so a change made here counts at once.
+    BtOpcions =
+        ui::makeButton("BtOpcions", text(OptionsMenu), [this] { InscriureOpcions(this->desktop()).exec(); });
     setEscapeButton(BtAnular);
 
     auto* left = new QVBoxLayout;
