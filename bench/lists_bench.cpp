@@ -347,6 +347,15 @@ struct Enrolments : GeneralLists {
         request.apparatus[Apparatus::Aro] = request.apparatus[Apparatus::Cinta] = true;
     }
 
+    /// What the enrol button does: the persons read, their names composed and the rows written.
+    int enrol() {
+        Workstation& station = pc.station;
+        std::vector<masterdata::Person> persons =
+            masterdata::readPersons(station.general(), request.list, request.persons);
+        masterdata::composeNames(station.general(), request.list, persons, {});
+        return masterdata::enrol(station.competition(), station.general(), request, persons).added;
+    }
+
     masterdata::Enrolment request;
 };
 
@@ -400,15 +409,9 @@ BENCHMARK(EnrolFloor)->Apply(enrolments);
 /// The enrol button: the persons read, their names composed and the rows written.
 void Enrol(benchmark::State& run) {
     Enrolments lists(run);
-    Workstation& station = lists.pc.station;
     for (auto _ : run) {
-        Transaction round(station.competition());
-        std::vector<masterdata::Person> persons =
-            masterdata::readPersons(station.general(), lists.request.list, lists.request.persons);
-        masterdata::composeNames(station.general(), lists.request.list, persons, {});
-        const auto result =
-            masterdata::enrol(station.competition(), station.general(), lists.request, persons);
-        if (result.added != int(persons.size()))
+        Transaction round(lists.pc.competition());
+        if (lists.enrol() != int(lists.request.persons.size()))
             run.SkipWithError("not every gymnast was enrolled");
     }
 }
@@ -433,16 +436,12 @@ BENCHMARK(OpenEnrolmentWindow)->Apply(enrolments);
 /// rotation.
 void RenumberAfterEnrolment(benchmark::State& run) {
     Enrolments lists(run);
-    Workstation& station = lists.pc.station;
     for (auto _ : run) {
         run.PauseTiming();
-        auto round = std::make_unique<Transaction>(station.competition());
-        std::vector<masterdata::Person> persons =
-            masterdata::readPersons(station.general(), lists.request.list, lists.request.persons);
-        masterdata::composeNames(station.general(), lists.request.list, persons, {});
-        masterdata::enrol(station.competition(), station.general(), lists.request, persons);
+        auto round = std::make_unique<Transaction>(lists.pc.competition());
+        lists.enrol();
         run.ResumeTiming();
-        entries::RecalcularOrdredePas(station.competition(), entries::PassageOrder::RotationByPosition);
+        entries::RecalcularOrdredePas(lists.pc.competition(), entries::PassageOrder::RotationByPosition);
         run.PauseTiming();
         round.reset();
         run.ResumeTiming();
