@@ -225,44 +225,51 @@ void enrolGroup(Target& target, const Enrolment& request, const std::vector<Pers
         addMembers(target.file(), name, persons, performed);
 }
 
-void enrolJudges(Database& file, const std::vector<Person>& persons, EnrolmentResult& result) {
-    const QStringList stored = file.queryTexts("SELECT Nom FROM Jutges");
+/// Adds each person whom no row of `table` names yet in `nameField`, with the fields that `row` gives her.
+void enrolStaff(Database& file, const QString& table, const QString& nameField,
+                const std::vector<Person>& persons, const std::function<Fields(const Person&)>& row,
+                EnrolmentResult& result) {
+    const QStringList stored = file.queryTexts(QString("SELECT %1 FROM %2").arg(nameField, table));
     std::set<QString> names(stored.begin(), stored.end());
     for (const Person& person : persons) {
         if (!names.insert(person.competitionName).second) {
             ++result.present;
             continue;
         }
-        file.insert("Jutges", {{"Nom", person.competitionName},
-                               {"Club", Value(person.Federacio).orNull()},
-                               {"Fed", Value(person.Fed).orNull()}});
+        Fields fields = row(person);
+        fields.push_back({nameField, person.competitionName});
+        file.insert(table, fields);
         ++result.added;
     }
 }
 
+void enrolJudges(Database& file, const std::vector<Person>& persons, EnrolmentResult& result) {
+    enrolStaff(
+        file, "Jutges", "Nom", persons,
+        [](const Person& person) {
+            return Fields{{"Club", Value(person.Federacio).orNull()}, {"Fed", Value(person.Fed).orNull()}};
+        },
+        result);
+}
+
 void enrolCoaches(Database& file, Database& general, const std::vector<Person>& persons,
                   EnrolmentResult& result) {
-    const QStringList stored = file.queryTexts("SELECT Entrenador FROM Entrenador");
-    std::set<QString> names(stored.begin(), stored.end());
-    for (const Person& person : persons) {
-        if (!names.insert(person.competitionName).second) {
-            ++result.present;
-            continue;
-        }
-        const QString Federacio =
-            person.Fed.isEmpty()
-                ? QString()
-                : general
-                      .queryValue("SELECT Federacio FROM Federacio WHERE abre = ? ORDER BY RowKey",
-                                  {person.Fed})
-                      .toText();
-        file.insert("Entrenador", {{"Licencia", person.licencia != 0 ? Value(person.licencia) : Value()},
-                                   {"Entrenador", person.competitionName},
-                                   {"Equip", Value(person.Club).orNull()},
-                                   {"Fed", Value(person.Fed).orNull()},
-                                   {"Federacio", Federacio}});
-        ++result.added;
-    }
+    enrolStaff(
+        file, "Entrenador", "Entrenador", persons,
+        [&](const Person& person) {
+            const QString Federacio =
+                person.Fed.isEmpty()
+                    ? QString()
+                    : general
+                          .queryValue("SELECT Federacio FROM Federacio WHERE abre = ? ORDER BY RowKey",
+                                      {person.Fed})
+                          .toText();
+            return Fields{{"Licencia", person.licencia != 0 ? Value(person.licencia) : Value()},
+                          {"Equip", Value(person.Club).orNull()},
+                          {"Fed", Value(person.Fed).orNull()},
+                          {"Federacio", Federacio}};
+        },
+        result);
 }
 
 } // namespace
