@@ -3,10 +3,12 @@
 #include "support/shown_rows.h"
 #include "support/windows/window_test.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
 namespace brivol::lists {
 namespace {
@@ -65,7 +67,11 @@ TEST_F(Enrolment, EnrolsAClubForItsDefaultTeamAskingOnceHowASurnameSplits) {
     modals.expect("IncriureGim", [&](QWidget& dialog) {
         EXPECT_EQ(find<QComboBox>(dialog, "CbClub").currentText(), "Alfa B");
         EXPECT_EQ(find<QLabel>(dialog, "Label2").text(), "Team: Alfa");
-        EXPECT_TRUE(find<QPushButton>(dialog, "BtEquip").isEnabled());
+        // The list is read again when the teams window closes.
+        modals.expect("FitxesEquips", [](QWidget& teams) { teams.close(); });
+        click(dialog, "BtEquip");
+        EXPECT_EQ(find<QComboBox>(dialog, "CbClub").count(), 4);
+        EXPECT_EQ(find<QComboBox>(dialog, "CbClub").currentText(), "Alfa B");
         modals.expect("BuscarCog", [](QWidget& question) {
             choose(question, "CbBuscar", "Vila");
             click(question, "BtAceptar");
@@ -111,6 +117,36 @@ TEST_F(Enrolment, RefusesAGroupWithoutANameAndTellsClubsApartFromNone) {
     });
     enrol(window, {3});
     EXPECT_EQ(shown("SELECT count(*) FROM gim"), "0");
+}
+
+TEST_F(Enrolment, KeepsItsSwitchesPerComputerAndAsksForAnApparatusWhenNoneIsTaken) {
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    modals.expect("IncriureGim", [&](QWidget& dialog) {
+        EXPECT_TRUE(find<QCheckBox>(dialog, "ChPas").isChecked());
+        EXPECT_TRUE(find<QCheckBox>(dialog, "ChCate").isChecked());
+        EXPECT_FALSE(find<QToolBar>(dialog, "TbGim").isEnabled());
+        click(dialog, "ChCate");
+        EXPECT_TRUE(find<QToolBar>(dialog, "TbGim").isEnabled());
+        click(dialog, "BtInscriure");
+        EXPECT_EQ(pc.prompts.takeText(), "Select Apparatuses.");
+        EXPECT_TRUE(dialog.isVisible());
+        click(dialog, "BtAnular");
+    });
+    enrol(window, {2});
+    EXPECT_EQ(pc.settings.text("Preferencies/AltaOrdrePas"), "True");
+    EXPECT_EQ(pc.settings.text("Preferencies/CateApa"), "False");
+
+    pc.settings.set("Preferencies/APA2", "1");
+    modals.expect("IncriureGim", [&](QWidget& dialog) {
+        EXPECT_FALSE(find<QCheckBox>(dialog, "ChCate").isChecked());
+        EXPECT_TRUE(find<QToolBar>(dialog, "TbGim").actions().at(2)->isChecked());
+        click(dialog, "BtInscriure");
+        pc.prompts.take();
+    });
+    enrol(window, {2});
+    EXPECT_EQ(shown("SELECT Aparell FROM Rot"), "2");
 }
 
 } // namespace
