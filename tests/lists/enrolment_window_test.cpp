@@ -149,5 +149,21 @@ TEST_F(Enrolment, KeepsItsSwitchesPerComputerAndAsksForAnApparatusWhenNoneIsTake
     EXPECT_EQ(shown("SELECT Aparell FROM Rot"), "2");
 }
 
+TEST_F(Enrolment, ACompetitionThatCannotBeRenumberedIsReportedAndTheListsClose) {
+    file.insert("Rot", {{"Nom", "Other"}, {"Num", 1}, {"OrdrePas", 5}, {"Rotacio", 9}, {"Subdivisio", 0}});
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    modals.expect("IncriureGim", [&](QWidget& dialog) { click(dialog, "BtInscriure"); });
+    enrol(window, {2});
+    pc.prompts.take();
+    failWrites(file, "Rot");
+    window.close();
+    EXPECT_EQ(pc.prompts.take().size(), 1u);
+    EXPECT_FALSE(window.isVisible());
+    allowWrites(file, "Rot");
+    EXPECT_EQ(shown("SELECT OrdrePas FROM Rot ORDER BY RowKey"), "5 6 7 8 9");
+}
+
 } // namespace
 } // namespace brivol::lists
