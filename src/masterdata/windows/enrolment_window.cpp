@@ -23,8 +23,6 @@ using enum Text;
 
 constexpr auto separatorItem = "______________________________________";
 const QColor differentClubs(0, 0, 192);
-/// What a title bar takes besides the title: its icon, buttons and margins.
-constexpr int titleBarAllowance = 160;
 
 QString key(const char* name) {
     return QString("Preferencies/") + name;
@@ -93,9 +91,7 @@ IncriureGim::IncriureGim(ui::Desktop& desktop, Setting setting)
 
     m_gymnastOptions->setVisible(gymnasts());
     // Judges and coaches leave the window narrow, and their title would be cut.
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + titleBarAllowance);
+    setMinimumWidth(ui::titleBarWidth(*this));
     if (!state.TitolCompeticio.isEmpty() && !state.ModeConsulta)
         showTarget(state.TitolCompeticio, state.NomBaseDades);
     else

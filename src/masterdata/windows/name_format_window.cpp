@@ -59,7 +59,7 @@ InscriureOpcions::InscriureOpcions(ui::Desktop& desktop)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SgFormat, 1);
     layout->addLayout(ui::makeButtonRow({BtNetejar, BtBorrar, DtAcord}));
-    resize(SgFormat->columnWidth(0) + 80, 320);
+    resize(std::max(SgFormat->columnWidth(0) + 80, ui::titleBarWidth(*this)), 320);
     reload();
 }
 
