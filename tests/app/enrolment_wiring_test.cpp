@@ -52,7 +52,9 @@ protected:
 };
 
 TEST_F(EnrolmentTarget, AnotherFileReceivesTheEntriesAndTheOpenOneStaysAsItWas) {
+    pc.state().Composicio = Composition::Groups;
     enrolIntoOther(Answer::No);
+    EXPECT_EQ(pc.state().Composicio, Composition::Groups);
     EXPECT_TRUE(pc.prompts.takeText().contains("DO YOU WANT TO LEAVE OPENED THIS COMPETITION ?"));
     EXPECT_EQ(pc.state().NomBaseDades, pc.path("Open.mdb"));
     EXPECT_EQ(shownRows(pc.station.competition(), "SELECT OrdrePas FROM Rot ORDER BY OrdrePas"), "5 9");

@@ -34,6 +34,7 @@ protected:
         gymnast(1, "Vila de Mar", "Ona", "Alfa");
         gymnast(2, "Puig", "Rut", "Alfa");
         gymnast(3, "Roca", "Pia", "");
+        gymnast(4, "Noguera", "Lia", "Beta");
     }
 
     void gymnast(qint64 code, const QString& Cognom1, const QString& Nom, const QString& Club) {
@@ -116,6 +117,14 @@ TEST_F(Enrolment, RefusesAGroupWithoutANameAndTellsClubsApartFromNone) {
         click(dialog, "BtAnular");
     });
     enrol(window, {3});
+    window.grid().setSelectedRows({});
+    // A club that the list of clubs does not hold has no teams to open.
+    modals.expect("IncriureGim", [&](QWidget& dialog) {
+        EXPECT_FALSE(find<QPushButton>(dialog, "BtEquip").isEnabled());
+        EXPECT_EQ(find<QComboBox>(dialog, "CbClub").count(), 1);
+        click(dialog, "BtAnular");
+    });
+    enrol(window, {4});
     EXPECT_EQ(shown("SELECT count(*) FROM gim"), "0");
 }
 
