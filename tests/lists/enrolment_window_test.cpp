@@ -128,6 +128,21 @@ TEST_F(Enrolment, RefusesAGroupWithoutANameAndTellsClubsApartFromNone) {
     EXPECT_EQ(shown("SELECT count(*) FROM gim"), "0");
 }
 
+TEST_F(Enrolment, OffersAGroupEachCategoryOnceInTheOrderChosen) {
+    general.execute("UPDATE Gimnasta SET Categoria = 'Cadet' WHERE licencia = 2");
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    modals.expect("IncriureGim", [&](QWidget& dialog) {
+        const auto& CbCate = find<QComboBox>(dialog, "CbCate");
+        EXPECT_EQ(CbCate.count(), 2);
+        EXPECT_EQ(CbCate.itemText(1), "Cadet");
+        EXPECT_EQ(CbCate.currentText(), "Junior");
+        click(dialog, "BtAnular");
+    });
+    enrol(window, {1, 2, 3});
+}
+
 TEST_F(Enrolment, KeepsItsSwitchesPerComputerAndAsksForAnApparatusWhenNoneIsTaken) {
     Form7 window(desktop);
     window.show();
