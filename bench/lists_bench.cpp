@@ -10,7 +10,9 @@
 #include "lists/general_list.h"
 #include "lists/windows/lists_window.h"
 #include "lists/windows/record_card.h"
+#include "masterdata/category_control.h"
 #include "masterdata/enrolment.h"
+#include "masterdata/substitution.h"
 #include "masterdata/windows/enrolment_window.h"
 #include "printing/print_run.h"
 #include "printing/windows/printers.h"
@@ -288,6 +290,83 @@ void RenameCategoryFloor(benchmark::State& run) {
     sqlite3_finalize(update);
 }
 BENCHMARK(RenameCategoryFloor)->Apply(usualAndLargeLists);
+
+/// A general database whose categories, a hundred, each have an age rule: Junior 13-15 to Senior, Senior
+/// 16-99, and every other 0-99. In 2026 the juniors are 11 to 21: about half move, a fifth fit no rule.
+struct AgeRules : GeneralLists {
+    explicit AgeRules(const benchmark::State& run) : GeneralLists(run) {
+        Database& general = pc.station.general();
+        Transaction write(general);
+        general.insert("Categoria",
+                       {{"Categoria", "Senior"}, {"Rit", true}, {"Selec", true}, {"Grup", false}});
+        for (int rule = int(masterdata::listedCategories(general, none()).size()); rule < 100; ++rule)
+            general.insert("Categoria",
+                           {{"Categoria", QString("Regla %1").arg(rule)}, {"Rit", true}, {"Grup", false}});
+        masterdata::synchroniseRules(general, none());
+        general.execute("UPDATE CategoriaAuto SET De = 0, A = 99, Categoria2 = 'Senior'");
+        general.execute("UPDATE CategoriaAuto SET De = 13, A = 15 WHERE Categoria1 = 'Junior'");
+        general.execute("UPDATE CategoriaAuto SET De = 16, Categoria2 = NULL WHERE Categoria1 = 'Senior'");
+        juniors = general.queryValue("SELECT max(RowKey) FROM Gimnasta WHERE Categoria = 'Junior'").toInt64();
+        write.commit();
+    }
+
+    /// The juniors moved by the last control become juniors again.
+    void restore() {
+        pc.station.general().execute(
+            "UPDATE Gimnasta SET Categoria = 'Junior' WHERE RowKey <= ? AND Categoria = 'Senior'", {juniors});
+    }
+
+    RowKey juniors = 0;
+};
+
+void ControlCategories(benchmark::State& run) {
+    AgeRules lists(run);
+    masterdata::ControlResult result;
+    for (auto _ : run) {
+        run.PauseTiming();
+        lists.restore();
+        run.ResumeTiming();
+        result = masterdata::controlCategories(lists.pc.station.general(),
+                                               masterdata::ControlledField::Categoria, 2026);
+    }
+    run.counters["moved"] = result.modified;
+    run.counters["misfits"] = double(result.misfits.size());
+}
+BENCHMARK(ControlCategories)->Apply(usualAndLargeLists);
+
+/// The control's floor: reading the fields that it reads, and the one statement that moves the same
+/// gymnasts, in one bare transaction through the engine alone.
+void ControlCategoriesFloor(benchmark::State& run) {
+    AgeRules lists(run);
+    RawFile file(lists.pc, lists.pc.station.general());
+    for (auto _ : run) {
+        run.PauseTiming();
+        lists.restore();
+        run.ResumeTiming();
+        file.execute("BEGIN IMMEDIATE");
+        file.read("SELECT RowKey, Categoria, Dataneix FROM Gimnasta WHERE (Rit < 0 OR Rit > 0) AND "
+                  "Categoria <> '' AND Dataneix <> ''");
+        file.execute(
+            "UPDATE Gimnasta SET Categoria = 'Senior' WHERE Categoria = 'Junior' AND Dataneix < '2011'");
+        file.execute("COMMIT");
+    }
+}
+BENCHMARK(ControlCategoriesFloor)->Apply(usualAndLargeLists);
+
+/// Moving every junior to another category and back; its floor is that of the rename, the same statement.
+void SubstituteCategory(benchmark::State& run) {
+    GeneralLists lists(run);
+    int step = 0;
+    int moved = 0;
+    for (auto _ : run) {
+        const bool forth = step++ % 2 == 0;
+        moved =
+            masterdata::substitute(lists.pc.station.general(), masterdata::SubstitutedList::Gymnasts,
+                                   "Categoria", forth ? "Junior" : "Juniors", forth ? "Juniors" : "Junior");
+    }
+    run.counters["gymnasts"] = moved;
+}
+BENCHMARK(SubstituteCategory)->Apply(usualAndLargeLists);
 
 void CloseListsWindow(benchmark::State& run) {
     GeneralLists lists(run);

@@ -11,6 +11,9 @@ namespace {
 
 constexpr auto sheetColumns = "SELECT RowKey, Gimnasta, Club, Categoria, Categoria2, Dataneix FROM Gimnasta ";
 constexpr int keysPerStatement = 500;
+/// A gymnast of this discipline, in the form that the index on the flag serves: the flag is stored after the
+/// photo, and a scan that reads it reads the photo's pages too.
+constexpr auto ownGymnast = "(Rit < 0 OR Rit > 0)";
 
 struct AgeRule {
     std::optional<int> De;
@@ -21,7 +24,8 @@ struct AgeRule {
 };
 
 QString incomplete(ControlledField field) {
-    return "Rit <> 0 AND (IFNULL(" + fieldName(field) + ", '') = '' OR IFNULL(Dataneix, '') = '')";
+    return ownGymnast + QString(" AND (IFNULL(") + fieldName(field) +
+           ", '') = '' OR IFNULL(Dataneix, '') = '')";
 }
 
 Fields withoutEmpties(const Fields& fields) {
@@ -77,9 +81,10 @@ void clearRules(Database& general, const QStringList& categories, const QString&
     const QStringList listed = listedCategories(general, TextCap);
     for (const QString& category : categories) {
         if (std::ranges::any_of(listed, [&](const QString& name) { return sameName(name, category); }))
-            general.execute("UPDATE CategoriaAuto SET De = NULL, A = NULL, Categoria2 = NULL WHERE Rit <> 0 AND "
-                            "Categoria1 = ? AND (De IS NOT NULL OR A IS NOT NULL OR IFNULL(Categoria2, '') <> '')",
-                            {category});
+            general.execute(
+                "UPDATE CategoriaAuto SET De = NULL, A = NULL, Categoria2 = NULL WHERE Rit <> 0 AND "
+                "Categoria1 = ? AND (De IS NOT NULL OR A IS NOT NULL OR IFNULL(Categoria2, '') <> '')",
+                {category});
         else
             general.execute("DELETE FROM CategoriaAuto WHERE Rit <> 0 AND Categoria1 = ?", {category});
     }
@@ -110,8 +115,9 @@ ControlResult controlCategories(Database& general, ControlledField field, int ye
     }
     ControlResult result;
     std::map<QString, std::vector<Value>> moves; // By the exact name of the following category.
-    const Rows gymnasts = general.query("SELECT RowKey, " + name + ", Dataneix FROM Gimnasta WHERE Rit <> 0 AND " +
-                                        name + " <> '' AND IFNULL(Dataneix, '') <> ''");
+    const Rows gymnasts =
+        general.query("SELECT RowKey, " + name + ", Dataneix FROM Gimnasta WHERE " + ownGymnast + " AND " +
+                      name + " <> '' AND IFNULL(Dataneix, '') <> ''");
     for (const Row& gymnast : gymnasts) {
         const auto rule = rules.find(gymnast[1].toText());
         if (rule == rules.end())
@@ -134,8 +140,8 @@ ControlResult controlCategories(Database& general, ControlledField field, int ye
             const qsizetype count = std::min<qsizetype>(keysPerStatement, qsizetype(keys.size()) - from);
             Params params{category};
             params.insert(params.end(), keys.begin() + from, keys.begin() + from + count);
-            general.execute("UPDATE Gimnasta SET " + name + " = ? WHERE RowKey IN (" + placeholders(count) + ")",
-                            params);
+            general.execute(
+                "UPDATE Gimnasta SET " + name + " = ? WHERE RowKey IN (" + placeholders(count) + ")", params);
         }
     }
     write.commit();

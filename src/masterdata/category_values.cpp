@@ -21,9 +21,10 @@ Rows readCategoryValues(Database& general, const QString& TextCap) {
     QStringList fields{"RowKey", "Categoria"};
     for (const char* field : dScoreFields)
         fields << field;
-    return general.query("SELECT " + fields.join(", ") +
-                             " FROM Categoria WHERE Grup = 0 AND Rit <> 0 AND Categoria <> ? ORDER BY Categoria, RowKey",
-                         {TextCap});
+    return general.query(
+        "SELECT " + fields.join(", ") +
+            " FROM Categoria WHERE Grup = 0 AND Rit <> 0 AND Categoria <> ? ORDER BY Categoria, RowKey",
+        {TextCap});
 }
 
 void storeCategoryValues(Database& general, RowKey category, const Fields& dScores) {

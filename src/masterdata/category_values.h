@@ -9,7 +9,8 @@
 namespace brivol::masterdata {
 
 /// The fields of `Categoria` that hold the reference D scores, in apparatus order.
-inline constexpr std::array<const char*, 6> dScoreFields{"DCorda", "DAro", "DPilota", "DMasses", "DCinta", "DMans"};
+inline constexpr std::array<const char*, 6> dScoreFields{"DCorda",  "DAro",   "DPilota",
+                                                         "DMasses", "DCinta", "DMans"};
 
 /// A character typed in a reference D-score cell: a comma becomes a point, digits and the point are taken
 /// while the cell holds fewer than three characters. QChar() refuses it.

@@ -3,6 +3,10 @@
 namespace brivol::masterdata {
 namespace {
 
+/// This discipline's person, in the form that the index on the flag serves: the flag is stored after the
+/// photo, and a scan that reads it reads the photo's pages too.
+constexpr auto ownPerson = " AND (Rit < 0 OR Rit > 0)";
+
 struct ListFacts {
     QString table;
     bool byDiscipline; ///< Only this discipline's rows are substituted.
@@ -38,11 +42,13 @@ std::optional<Abbreviation> abbreviationOf(SubstitutedList list, const QString& 
     case SubstitutedList::Coaches:
         return club ? std::optional<Abbreviation>({"Club", "Club", "Fed", "fed"}) : std::nullopt;
     case SubstitutedList::Judges:
-        return federation ? std::optional<Abbreviation>({"Federacio", "Federacio", "abre", "fed"}) : std::nullopt;
+        return federation ? std::optional<Abbreviation>({"Federacio", "Federacio", "abre", "fed"})
+                          : std::nullopt;
     case SubstitutedList::Clubs:
         if (federation)
             return Abbreviation{"Federacio", "Federacio", "abre", "Fed"};
-        return territorial ? std::optional<Abbreviation>({"Federacio", "Federacio", "abre", "Ter"}) : std::nullopt;
+        return territorial ? std::optional<Abbreviation>({"Federacio", "Federacio", "abre", "Ter"})
+                           : std::nullopt;
     }
     return std::nullopt;
 }
@@ -59,7 +65,7 @@ QString checked(SubstitutedList list, const QString& field) {
 /// The rows holding `old`, as a condition with its one parameter.
 QString holding(SubstitutedList list, const QString& field, const QString& old) {
     QString condition = old.isEmpty() ? "IFNULL(" + field + ", '') = ''" : field + " = ?";
-    return factsOf(list).byDiscipline ? condition + " AND Rit <> 0" : condition;
+    return factsOf(list).byDiscipline ? condition + ownPerson : condition;
 }
 
 Params holdingParams(const QString& old) {
@@ -71,7 +77,9 @@ Params holdingParams(const QString& old) {
 std::vector<SubstitutedField> substitutedFields(SubstitutedList list) {
     std::vector<SubstitutedField> fields;
     switch (list) {
-    case SubstitutedList::Gymnasts: fields = {{"Categoria", true}, {"Categoria2", true}, {"Club", true}}; break;
+    case SubstitutedList::Gymnasts:
+        fields = {{"Categoria", true}, {"Categoria2", true}, {"Club", true}};
+        break;
     case SubstitutedList::Clubs: fields = {{"Federacio", true}, {"Territorial", true}}; break;
     case SubstitutedList::Judges: fields = {{"Categoria", true}, {"Federacio", true}}; break;
     case SubstitutedList::Coaches: fields = {{"Categoria", true}, {"Club", true}}; break;
@@ -85,10 +93,11 @@ QStringList valuesInUse(Database& general, SubstitutedList list, const QString& 
     const ListFacts facts = factsOf(list);
     const QString name = checked(list, field);
     return general.queryTexts("SELECT DISTINCT " + name + " FROM " + facts.table + " WHERE IFNULL(" + name +
-                              ", '') <> ''" + (facts.inUseByDiscipline ? " AND Rit <> 0" : "") + " ORDER BY 1");
+                              ", '') <> ''" + (facts.inUseByDiscipline ? ownPerson : "") + " ORDER BY 1");
 }
 
-QStringList valuesOffered(Database& general, SubstitutedList list, const QString& field, const QString& TextCap) {
+QStringList valuesOffered(Database& general, SubstitutedList list, const QString& field,
+                          const QString& TextCap) {
     checked(list, field);
     const bool category = field.startsWith("Categoria", Qt::CaseInsensitive);
     if (category && list == SubstitutedList::Gymnasts)
@@ -97,8 +106,8 @@ QStringList valuesOffered(Database& general, SubstitutedList list, const QString
                                   {TextCap});
     if (category) {
         const QString table = list == SubstitutedList::Judges ? "CategoriaJut" : "CategoriaEntrena";
-        return general.queryTexts("SELECT " + table + " FROM " + table + " WHERE Selec <> 0 AND IFNULL(" + table +
-                                  ", '') <> '' ORDER BY " + table + ", RowKey");
+        return general.queryTexts("SELECT " + table + " FROM " + table + " WHERE Selec <> 0 AND IFNULL(" +
+                                  table + ", '') <> '' ORDER BY " + table + ", RowKey");
     }
     const QString table = field.compare("Club", Qt::CaseInsensitive) == 0 ? "Club" : "Federacio";
     return general.queryTexts("SELECT " + table + " FROM " + table + " WHERE Selec <> 0 AND IFNULL(" + table +
@@ -107,7 +116,8 @@ QStringList valuesOffered(Database& general, SubstitutedList list, const QString
 
 int countHolding(Database& general, SubstitutedList list, const QString& field, const QString& old) {
     return general
-        .queryValue("SELECT COUNT(*) FROM " + factsOf(list).table + " WHERE " + holding(list, checked(list, field), old),
+        .queryValue("SELECT COUNT(*) FROM " + factsOf(list).table + " WHERE " +
+                        holding(list, checked(list, field), old),
                     holdingParams(old))
         .toInt();
 }
@@ -120,8 +130,8 @@ int substitute(Database& general, SubstitutedList list, const QString& field, co
     Params params{Value(now).orNull()};
     if (const std::optional<Abbreviation> abbreviation = abbreviationOf(list, field)) {
         const std::optional<Row> found =
-            general.queryRow("SELECT " + abbreviation->abbreviation + " FROM " + abbreviation->table + " WHERE " +
-                                 abbreviation->name + " = ? ORDER BY RowKey",
+            general.queryRow("SELECT " + abbreviation->abbreviation + " FROM " + abbreviation->table +
+                                 " WHERE " + abbreviation->name + " = ? ORDER BY RowKey",
                              {now});
         if (found) {
             assignments += ", " + abbreviation->field + " = ?";
@@ -130,9 +140,9 @@ int substitute(Database& general, SubstitutedList list, const QString& field, co
     }
     const Params condition = holdingParams(old);
     params.insert(params.end(), condition.begin(), condition.end());
-    const int changed =
-        general.execute("UPDATE " + factsOf(list).table + " SET " + assignments + " WHERE " + holding(list, name, old),
-                        params);
+    const int changed = general.execute("UPDATE " + factsOf(list).table + " SET " + assignments + " WHERE " +
+                                            holding(list, name, old),
+                                        params);
     write.commit();
     return changed;
 }

@@ -25,7 +25,8 @@ std::vector<SubstitutedField> substitutedFields(SubstitutedList list);
 QStringList valuesInUse(Database& general, SubstitutedList list, const QString& field);
 /// The values that a choice field can take: this discipline's categories but `TextCap` and the groups, or
 /// the marked clubs, federations, judge or coach categories, by name.
-QStringList valuesOffered(Database& general, SubstitutedList list, const QString& field, const QString& TextCap);
+QStringList valuesOffered(Database& general, SubstitutedList list, const QString& field,
+                          const QString& TextCap);
 
 /// The rows that a substitution of `old` would change: this discipline's, but every club. An empty `old`
 /// stands for the rows whose field is empty.

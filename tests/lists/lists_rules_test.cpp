@@ -307,10 +307,11 @@ TEST(CardNames, RefuseEveryLanguagesPlaceholder) {
 }
 
 TEST(Substitution, OffersTheFieldsUnderTheCaptionsOfTheirOrders) {
-    const std::pair<ListKind, masterdata::SubstitutedList> kinds[] = {{ListKind::Gimnastes, masterdata::SubstitutedList::Gymnasts},
-                                                                 {ListKind::Clubs, masterdata::SubstitutedList::Clubs},
-                                                                 {ListKind::Jutges, masterdata::SubstitutedList::Judges},
-                                                                 {ListKind::Entrenadors, masterdata::SubstitutedList::Coaches}};
+    const std::pair<ListKind, masterdata::SubstitutedList> kinds[] = {
+        {ListKind::Gimnastes, masterdata::SubstitutedList::Gymnasts},
+        {ListKind::Clubs, masterdata::SubstitutedList::Clubs},
+        {ListKind::Jutges, masterdata::SubstitutedList::Judges},
+        {ListKind::Entrenadors, masterdata::SubstitutedList::Coaches}};
     for (const auto& [kind, list] : kinds) {
         const std::vector<masterdata::SubstitutedField> fields = masterdata::substitutedFields(list);
         const auto orders = substitutionOrders(kind);

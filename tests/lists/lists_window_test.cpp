@@ -352,7 +352,8 @@ TEST_F(ListsWindow, OffersTheCategoryToolsForTheirListsAndShowsWhatTheyChanged) 
     EXPECT_EQ(window.grid().value(vidal, 5).toText(), "Senior");
     modals.expect("CateAuto", [&](QWidget& control) { click(control, "BtSortir"); });
     trigger(window, "MnuEinesCanvi");
-    EXPECT_EQ(shownRows(general, "SELECT Categoria1 FROM CategoriaAuto ORDER BY Categoria1"), "Junior Senior");
+    EXPECT_EQ(shownRows(general, "SELECT Categoria1 FROM CategoriaAuto ORDER BY Categoria1"),
+              "Junior Senior");
     window.close();
 }
 

@@ -34,8 +34,11 @@ protected:
     QString none() const { return pc.station.text(Text::NonePlaceholder); }
 
     void addRules() {
-        general.insert("CategoriaAuto", {{"Categoria1", "Junior"}, {"De", 13}, {"A", 15}, {"Categoria2", "Senior"}, {"Rit", true}});
-        general.insert("CategoriaAuto", {{"Categoria1", "Senior"}, {"De", 16}, {"A", 99}, {"Categoria2", ""}, {"Rit", true}});
+        general.insert(
+            "CategoriaAuto",
+            {{"Categoria1", "Junior"}, {"De", 13}, {"A", 15}, {"Categoria2", "Senior"}, {"Rit", true}});
+        general.insert("CategoriaAuto",
+                       {{"Categoria1", "Senior"}, {"De", 16}, {"A", 99}, {"Categoria2", ""}, {"Rit", true}});
     }
 
     RowKey gymnast(const QString& name, const QString& category, std::optional<int> born, bool ours = true) {
@@ -56,9 +59,9 @@ TEST(DScores, KeepOneCharacterOrADigitPointAndDigit) {
     EXPECT_EQ(dScoreKey('5', "9.5"), QChar());
     for (const QChar refused : {u'a', u'-', u' '})
         EXPECT_EQ(dScoreKey(refused, ""), QChar()) << int(refused.unicode());
-    const std::pair<const char*, const char*> cases[] = {{"5", "5"}, {"", ""},   {"9.5", "9.5"}, {"10", ""},
-                                                         {"95", ""}, {"9.", ""}, {"95.", ""},    {".95", ""},
-                                                         {"..5", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"5", "5"},  {"", ""},    {"9.5", "9.5"},
+                                                         {"10", ""},  {"95", ""},  {"9.", ""},
+                                                         {"95.", ""}, {".95", ""}, {"..5", ""}};
     for (const auto& [typed, kept] : cases)
         EXPECT_EQ(dScoreAfterEdit(typed), kept) << typed;
 }
@@ -92,8 +95,12 @@ TEST_F(CategoryTools, TheControlMovesThoseWhoFitTheFollowingCategoryAndKeepsTheM
     addRules();
     // Another discipline's rule, found first, would send every Junior elsewhere.
     general.execute("UPDATE CategoriaAuto SET RowKey = RowKey + 10");
-    general.insert("CategoriaAuto",
-                   {{"RowKey", 1}, {"Categoria1", "Junior"}, {"De", 0}, {"A", 1}, {"Categoria2", "Vault"}, {"Rit", false}});
+    general.insert("CategoriaAuto", {{"RowKey", 1},
+                                     {"Categoria1", "Junior"},
+                                     {"De", 0},
+                                     {"A", 1},
+                                     {"Categoria2", "Vault"},
+                                     {"Rit", false}});
     const RowKey sixteen = gymnast("O'Neill, Anna", "Junior", 2010);
     const RowKey nine = gymnast("%Puig, Laia", "JUNIOR", 2017);
     const RowKey future = gymnast("Vila, Eva", "Junior", 2030);
@@ -109,7 +116,8 @@ TEST_F(CategoryTools, TheControlMovesThoseWhoFitTheFollowingCategoryAndKeepsTheM
     EXPECT_EQ(result.modified, 1);
     EXPECT_EQ(result.unchanged, 3);
     EXPECT_EQ(result.misfits, (std::vector<RowKey>{nine, future}));
-    EXPECT_EQ(general.queryValue("SELECT Categoria FROM Gimnasta WHERE RowKey = ?", {sixteen}).toText(), "Senior");
+    EXPECT_EQ(general.queryValue("SELECT Categoria FROM Gimnasta WHERE RowKey = ?", {sixteen}).toText(),
+              "Senior");
     // Names are never marked, and a name that begins with the old mark keeps it.
     EXPECT_EQ(shown("SELECT Gimnasta FROM Gimnasta WHERE Gimnasta LIKE '\\%%' ESCAPE '\\'"), "%Puig, Laia");
     EXPECT_EQ(shown("SELECT Categoria FROM Gimnasta WHERE Rit = 0"), "Junior");
@@ -167,9 +175,10 @@ TEST_F(CategoryTools, TheControlWindowMovesOffersTheMisfitsAndLeavesNoNameMarked
             click(sheet, "BtSortir");
         });
         click(shown, "BtControl");
-        EXPECT_EQ(pc.prompts.takeText(),
-                  "Modified : 1 categories.\t\nUnmodified : 0.\t\nI have found 1 gymnasts that don't correspond to "
-                  "the category due to age. Do you want to correct the possible error ?.");
+        EXPECT_EQ(
+            pc.prompts.takeText(),
+            "Modified : 1 categories.\t\nUnmodified : 0.\t\nI have found 1 gymnasts that don't correspond to "
+            "the category due to age. Do you want to correct the possible error ?.");
         click(shown, "BtSortir");
     });
     window.exec();
@@ -194,7 +203,8 @@ TEST_F(CategoryTools, AHalfRuleIsCompletedOrWrittenEmpty) {
         click(shown, "BtSortir");
     });
     window.exec();
-    EXPECT_EQ(shown("SELECT Categoria1, De, A FROM CategoriaAuto ORDER BY Categoria1"), "Junior|-|- Senior|-|-");
+    EXPECT_EQ(shown("SELECT Categoria1, De, A FROM CategoriaAuto ORDER BY Categoria1"),
+              "Junior|-|- Senior|-|-");
 }
 
 TEST_F(CategoryTools, ASubstitutedClubBringsItsFederationAndOnlyThisDisciplinesRowsChange) {
@@ -226,7 +236,8 @@ TEST_F(CategoryTools, ClubsOfEveryDisciplineTakeANewFederationWithItsAbbreviatio
 TEST_F(CategoryTools, TheSubstitutionWindowAsksTwiceBeforeItEmptiesATypedField) {
     const RowKey anna = gymnast("Garcia, Anna", "Junior", 2010);
     general.update("Gimnasta", anna, {{"ciutat", "Girona"}});
-    const QStringList entries{"First Category", "Second Category", "Team", "Address", "Town", "Postal code", "County"};
+    const QStringList entries{"First Category", "Second Category", "Team",  "Address",
+                              "Town",           "Postal code",     "County"};
     CateSubs window(desktop, SubstitutedList::Gymnasts, "Substitute values of the Listing Gymnasts", entries);
     modals.expect("CateSubs", [&](QWidget& shown) {
         choose(shown, "CbCamp", "Town");
@@ -237,9 +248,10 @@ TEST_F(CategoryTools, TheSubstitutionWindowAsksTwiceBeforeItEmptiesATypedField) 
         pc.prompts.answer(Answer::Yes);
         pc.prompts.answer(Answer::No);
         click(shown, "BtControl");
-        EXPECT_EQ(pc.prompts.takeText(), "There are 1 Town with the name GIRONA\r\nAre you sure you want to "
-                                         "substitute this Town.\nThe Town to substitute is NULL\r\nAre you sure "
-                                         "you want to modify ?.");
+        EXPECT_EQ(pc.prompts.takeText(),
+                  "There are 1 Town with the name GIRONA\r\nAre you sure you want to "
+                  "substitute this Town.\nThe Town to substitute is NULL\r\nAre you sure "
+                  "you want to modify ?.");
         EXPECT_FALSE(window.hasSubstituted());
         pc.prompts.answer(Answer::Yes);
         pc.prompts.answer(Answer::Yes);
@@ -264,7 +276,8 @@ TEST_F(CategoryTools, TheDScoresAreTypedForThisDisciplinesCategories) {
         click(shown, "BtSortir");
     });
     window.exec();
-    EXPECT_EQ(shown("SELECT Categoria, DCorda, DAro FROM Categoria WHERE Categoria = 'Junior'"), "Junior|9.5|-");
+    EXPECT_EQ(shown("SELECT Categoria, DCorda, DAro FROM Categoria WHERE Categoria = 'Junior'"),
+              "Junior|9.5|-");
 }
 
 } // namespace

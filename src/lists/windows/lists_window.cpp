@@ -124,8 +124,10 @@ void Form7::makeMenus(QLayout* layout) {
             &Form7::apparatusCommand);
     // A group is made of the name being typed, before the new category would ask for its apparatus.
     connect(ui::addCommand(MnuEines, "MnuEinesCrear", {}), &QAction::triggered, this, &Form7::openGroups);
-    connect(ui::addCommand(MnuEines, "MnuEinesCanvi", {}), &QAction::triggered, this, &Form7::controlCategories);
-    connect(ui::addCommand(MnuEines, "MnuEinesSubs", {}), &QAction::triggered, this, &Form7::substituteValues);
+    connect(ui::addCommand(MnuEines, "MnuEinesCanvi", {}), &QAction::triggered, this,
+            &Form7::controlCategories);
+    connect(ui::addCommand(MnuEines, "MnuEinesSubs", {}), &QAction::triggered, this,
+            &Form7::substituteValues);
 }
 
 void Form7::makeToolBar() {

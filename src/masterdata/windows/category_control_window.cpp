@@ -40,15 +40,17 @@ CateAuto::CateAuto(ui::Desktop& desktop)
                               .alignment = Qt::AlignCenter,
                               .maxLength = 3};
     };
-    SgAuto->setColumns(
-        {{.field = "Categoria1", .caption = text(FromCurrentCategory) + " ...", .width = width(2250), .editable = false},
-         age("De", Of),
-         age("A", To),
-         {.field = "Categoria2",
-          .caption = text(Becomes) + " ...",
-          .width = width(2200),
-          .choices = [this] { return categoryChoices(m_categories, text(CategoryCaption)); },
-          .choiceOnly = true}});
+    SgAuto->setColumns({{.field = "Categoria1",
+                         .caption = text(FromCurrentCategory) + " ...",
+                         .width = width(2250),
+                         .editable = false},
+                        age("De", Of),
+                        age("A", To),
+                        {.field = "Categoria2",
+                         .caption = text(Becomes) + " ...",
+                         .width = width(2200),
+                         .choices = [this] { return categoryChoices(m_categories, text(CategoryCaption)); },
+                         .choiceOnly = true}});
     SgAuto->setMode(ui::GridMode::Edit);
     SgAuto->hooks.style = [](int, int column) {
         return column == nameColumn ? readOnlyStyle() : ui::CellStyle();
@@ -70,8 +72,8 @@ CateAuto::CateAuto(ui::Desktop& desktop)
 
     const QString category = ' ' + text(CategoryCaption);
     auto* options = new QVBoxLayout;
-    QRadioButton* first = ui::makeOption("OpCate(0)", text(First) + category,
-                                         [this] { m_Categ = ControlledField::Categoria; });
+    QRadioButton* first =
+        ui::makeOption("OpCate(0)", text(First) + category, [this] { m_Categ = ControlledField::Categoria; });
     first->setChecked(true);
     options->addWidget(first);
     options->addWidget(ui::makeOption("OpCate(1)", text(Second) + category,
@@ -110,9 +112,9 @@ void CateAuto::reload() {
 bool CateAuto::storeRow(ui::RowChange& change) {
     if (!m_cleaning &&
         !isWholeRule(SgAuto->cell(fromColumn), SgAuto->cell(toColumn), SgAuto->cell(followerColumn))) {
-        const Answer answer = station().prompts().show({text(AutomaticControlTitle),
-                                                        text(CompleteAgeRuleQuestion) + " ?.", Severity::Warning,
-                                                        Buttons::YesNo});
+        const Answer answer =
+            station().prompts().show({text(AutomaticControlTitle), text(CompleteAgeRuleQuestion) + " ?.",
+                                      Severity::Warning, Buttons::YesNo});
         if (answer == Answer::Yes) {
             SgAuto->setFocus();
             return false;
@@ -130,9 +132,11 @@ void CateAuto::control() {
     if (!station().attempt([&] { incomplete = countIncomplete(station().general(), m_Categ); }))
         return;
     if (incomplete > 0) {
-        const Answer answer = station().prompts().show(
-            {title, text(ThereAre) + ' ' + QString::number(incomplete) + ' ' + text(EnterMissingDataQuestionSuffix) + " ?.",
-             Severity::Warning, Buttons::YesNo});
+        const Answer answer =
+            station().prompts().show({title,
+                                      text(ThereAre) + ' ' + QString::number(incomplete) + ' ' +
+                                          text(EnterMissingDataQuestionSuffix) + " ?.",
+                                      Severity::Warning, Buttons::YesNo});
         if (answer == Answer::Yes)
             CateControl(desktop(), m_Categ, {}).exec();
     }
@@ -161,11 +165,11 @@ void CateAuto::clean() {
     std::vector<int> rows = SgAuto->selectedRows();
     if (rows.empty())
         rows.push_back(SgAuto->currentRow());
-    const QString question =
-        rows.size() == 1
-            ? text(ClearCategoryQuestion) + ' ' + SgAuto->value(rows.front(), nameColumn).toText().toUpper() + " ?."
-            : text(ClearSeveralQuestion) + ' ' + QString::number(rows.size()) + ' ' + text(Categories).toLower() +
-                  " ?.";
+    const QString question = rows.size() == 1
+                                 ? text(ClearCategoryQuestion) + ' ' +
+                                       SgAuto->value(rows.front(), nameColumn).toText().toUpper() + " ?."
+                                 : text(ClearSeveralQuestion) + ' ' + QString::number(rows.size()) + ' ' +
+                                       text(Categories).toLower() + " ?.";
     if (station().prompts().show(
             {text(DeleteCheckTitle), question, Severity::Warning, Buttons::YesNo, Answer::No}) != Answer::Yes)
         return;

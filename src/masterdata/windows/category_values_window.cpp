@@ -45,7 +45,8 @@ OpConCate::OpConCate(ui::Desktop& desktop, const QString& caption)
         return true;
     };
     SgAuto->hooks.storeRow = [this](ui::RowChange& change) {
-        return station().attempt([&] { storeCategoryValues(station().general(), change.key, change.fields); });
+        return station().attempt(
+            [&] { storeCategoryValues(station().general(), change.key, change.fields); });
     };
     Rows rows;
     station().attempt([&] { rows = readCategoryValues(station().general(), text(NonePlaceholder)); });
@@ -53,7 +54,8 @@ OpConCate::OpConCate(ui::Desktop& desktop, const QString& caption)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SgAuto, 1);
-    layout->addLayout(ui::makeButtonRow({ui::makeButton("BtSortir", text(CloseButton), [this] { close(); })}));
+    layout->addLayout(
+        ui::makeButtonRow({ui::makeButton("BtSortir", text(CloseButton), [this] { close(); })}));
     resize(width(2265 + 6 * 1000) + 60, 360);
 }
 

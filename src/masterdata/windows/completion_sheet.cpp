@@ -33,27 +33,28 @@ CateControl::CateControl(ui::Desktop& desktop, ControlledField field, std::vecto
     });
     const auto width = [](int twips) { return ui::pixelsFromTwips(twips); };
     const auto category = [&](Text order) {
-        return ui::GridColumn{.field = fieldName(order == First ? ControlledField::Categoria
-                                                                : ControlledField::Categoria2),
-                              .caption = text(order) + ' ' + text(Category),
-                              .width = width(1665),
-                              .choices = [this, categories] { return categoryChoices(categories, text(Categories)); },
-                              .choiceOnly = true};
+        return ui::GridColumn{
+            .field = fieldName(order == First ? ControlledField::Categoria : ControlledField::Categoria2),
+            .caption = text(order) + ' ' + text(Category),
+            .width = width(1665),
+            .choices = [this, categories] { return categoryChoices(categories, text(Categories)); },
+            .choiceOnly = true};
     };
-    SgAuto->setColumns({{.field = "Gimnasta", .caption = text(Gymnast), .width = width(2000), .editable = false},
-                        {.field = "Club", .caption = text(Team), .width = width(1665), .editable = false},
-                        category(First),
-                        category(Second),
-                        {.field = "Dataneix",
-                         .caption = text(BirthDate),
-                         .kind = ui::CellKind::Date,
-                         .width = width(1465),
-                         .filter = [](QChar typed, const QString& typedSoFar) -> QChar {
-                             if (typed.isDigit())
-                                 return typed;
-                             // Any other key stands for the separator, which follows something else.
-                             return typedSoFar.isEmpty() || typedSoFar.endsWith(u'/') ? QChar() : QChar(u'/');
-                         }}});
+    SgAuto->setColumns(
+        {{.field = "Gimnasta", .caption = text(Gymnast), .width = width(2000), .editable = false},
+         {.field = "Club", .caption = text(Team), .width = width(1665), .editable = false},
+         category(First),
+         category(Second),
+         {.field = "Dataneix",
+          .caption = text(BirthDate),
+          .kind = ui::CellKind::Date,
+          .width = width(1465),
+          .filter = [](QChar typed, const QString& typedSoFar) -> QChar {
+              if (typed.isDigit())
+                  return typed;
+              // Any other key stands for the separator, which follows something else.
+              return typedSoFar.isEmpty() || typedSoFar.endsWith(u'/') ? QChar() : QChar(u'/');
+          }}});
     SgAuto->setColumnHidden(field == ControlledField::Categoria ? 3 : 2, true);
     SgAuto->setMode(ui::GridMode::Edit);
     SgAuto->hooks.style = [](int, int column) { return column <= 1 ? readOnlyStyle() : ui::CellStyle(); };

@@ -30,9 +30,10 @@ QComboBox* makeList(const QString& name) {
 } // namespace
 
 CateSubs::CateSubs(ui::Desktop& desktop, SubstitutedList list, const QString& caption, QStringList entries)
-    : Window(desktop, "CateSubs"), m_list(list), m_fields(substitutedFields(list)), CbCamp(makeList("CbCamp")),
-      CbCate1(makeList("CbCate1")), CbCate2(makeList("CbCate2")), TxOriginal(makeBox("TxOriginal")),
-      TxCanvi(makeBox("TxCanvi")), Lb1(ui::makeLabel("Lb1")), Lb2(ui::makeLabel("Lb2")),
+    : Window(desktop, "CateSubs"), m_list(list), m_fields(substitutedFields(list)),
+      CbCamp(makeList("CbCamp")), CbCate1(makeList("CbCate1")), CbCate2(makeList("CbCate2")),
+      TxOriginal(makeBox("TxOriginal")), TxCanvi(makeBox("TxCanvi")), Lb1(ui::makeLabel("Lb1")),
+      Lb2(ui::makeLabel("Lb2")),
       BtSortir(ui::makeButton("BtSortir", text(CloseButton), [this] { close(); })) {
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -119,7 +120,8 @@ void CateSubs::substitute() {
         if (prompts.show({title, emptied, Severity::Question, Buttons::YesNo, Answer::No}) != Answer::Yes)
             return;
     }
-    if (station().attempt([&] { masterdata::substitute(station().general(), m_list, chosen.field, old, now); }))
+    if (station().attempt(
+            [&] { masterdata::substitute(station().general(), m_list, chosen.field, old, now); }))
         m_substituted = true;
     if (chosen.choice)
         chooseField();
