@@ -110,7 +110,9 @@ TEST_F(CategoryTools, TheControlMovesThoseWhoFitTheFollowingCategoryAndKeepsTheM
     gymnast("Font, Júlia", "Cadet", 2000); // No rule: counted nowhere.
     gymnast("Bosch, Marta", "Junior", {}); // No birth date: for the completion sheet.
     gymnast("Camps, Clara", "Junior", 2000, false);
-    EXPECT_EQ(countIncomplete(general, ControlledField::Categoria), 1);
+    gymnast("Ferrer, Nil", "", {}); // Lacking both, and listed once.
+    EXPECT_EQ(countIncomplete(general, ControlledField::Categoria), 2);
+    EXPECT_EQ(readSheet(general, ControlledField::Categoria, {}).size(), 2);
 
     const ControlResult result = controlCategories(general, ControlledField::Categoria, 2026);
     EXPECT_EQ(result.modified, 1);
@@ -136,13 +138,15 @@ TEST_F(CategoryTools, TheSecondCategoryIsControlledOnItsOwn) {
     EXPECT_EQ(shown("SELECT Categoria, Categoria2 FROM Gimnasta ORDER BY RowKey"), "Senior|Senior Junior|-");
 }
 
-TEST_F(CategoryTools, AControlThatFailsWritesNothing) {
+TEST_F(CategoryTools, AControlOrASubstitutionThatFailsWritesNothing) {
     addRules();
     for (int gymnastNumber = 0; gymnastNumber < 3; ++gymnastNumber)
         gymnast(QString("Costa, Anna %1").arg(gymnastNumber), "Junior", 2009);
     const QByteArray before = contentsOf(general.path());
     failWrites(general, "Gimnasta");
     EXPECT_TRUE(failureOf([&] { controlCategories(general, ControlledField::Categoria, 2026); }));
+    EXPECT_TRUE(
+        failureOf([&] { substitute(general, SubstitutedList::Gymnasts, "Categoria", "Junior", "Senior"); }));
     allowWrites(general, "Gimnasta");
     EXPECT_EQ(contentsOf(general.path()), before);
 }
@@ -172,6 +176,12 @@ TEST_F(CategoryTools, TheControlWindowMovesOffersTheMisfitsAndLeavesNoNameMarked
             EXPECT_TRUE(grid.isColumnHidden(3));
             EXPECT_EQ(grid.currentColumn(), 2);
             grid.enterCell(2, "Senior");
+            // Any other key after a digit is the separator, which cannot follow itself.
+            grid.moveToColumn(4);
+            type(sheet, "/06x/");
+            EXPECT_EQ(grid.currentText(), "06/");
+            EXPECT_EQ(pc.prompts.beeps, 2);
+            grid.cancelCell();
             click(sheet, "BtSortir");
         });
         click(shown, "BtControl");
@@ -200,6 +210,8 @@ TEST_F(CategoryTools, AHalfRuleIsCompletedOrWrittenEmpty) {
         pc.prompts.answer(Answer::No);
         EXPECT_TRUE(grid.moveToRow(1));
         EXPECT_EQ(pc.prompts.take().size(), 2);
+        EXPECT_TRUE(grid.value(0, 1).isNull());
+        EXPECT_TRUE(grid.value(0, 2).isNull());
         click(shown, "BtSortir");
     });
     window.exec();

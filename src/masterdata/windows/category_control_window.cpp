@@ -68,6 +68,13 @@ CateAuto::CateAuto(ui::Desktop& desktop)
             SgAuto->setCell(toColumn, SgAuto->cell(fromColumn));
     };
     SgAuto->hooks.storeRow = [this](ui::RowChange& change) { return storeRow(change); };
+    // A half rule written empty shows as it is stored.
+    SgAuto->hooks.rowStored = [this] {
+        if (const int row = SgAuto->rowOf(std::exchange(m_emptied, 0)); row >= 0) {
+            for (const int column : {fromColumn, toColumn, followerColumn})
+                SgAuto->setStoredValue(row, column, {});
+        }
+    };
     reload();
 
     const QString category = ' ' + text(CategoryCaption);
@@ -120,6 +127,7 @@ bool CateAuto::storeRow(ui::RowChange& change) {
             return false;
         }
         change.fields = {{"De", {}}, {"A", {}}, {"Categoria2", {}}};
+        m_emptied = change.key;
     }
     return station().attempt([&] { storeRule(station().general(), change.key, change.fields); });
 }

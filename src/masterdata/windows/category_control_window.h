@@ -36,6 +36,7 @@ private:
     ControlledField m_Categ = ControlledField::Categoria;
     bool m_controlled = false;
     bool m_cleaning = false; ///< The clean button is at work: rows are stored without questions.
+    RowKey m_emptied = 0;    ///< The rule that the row check has just written empty.
     QStringList m_categories;
     ui::Grid* SgAuto;
 };
