@@ -197,6 +197,52 @@ TEST_F(CategoryTools, TheControlWindowMovesOffersTheMisfitsAndLeavesNoNameMarked
               "Vila de Mar, Anna|Senior Puig, Laia|Senior");
 }
 
+TEST_F(CategoryTools, TheMissingDataAreCompletedBeforeTheControl) {
+    addRules();
+    const RowKey anna = gymnast("Vila de Mar, Anna", "Junior", {});
+    CateAuto window(desktop);
+    modals.expect("CateAuto", [&](QWidget& shown) {
+        pc.prompts.answer(Answer::Yes);
+        modals.expect("CateControl", [&](QWidget& sheet) {
+            EXPECT_EQ(sheet.windowTitle(), "Complete Data");
+            ui::Grid& grid = find<ui::Grid>(sheet, "SgAuto");
+            ASSERT_EQ(grid.recordCount(), 1);
+            ASSERT_TRUE(grid.enterCell(4, QDate(2010, 3, 2)));
+            click(sheet, "BtSortir");
+        });
+        click(shown, "BtControl");
+        EXPECT_EQ(pc.prompts.takeText(),
+                  "There are 1 gymnasts without category or date of birth. Do you want to "
+                  "enter now the data ?.\nModified : 1 categories.\t\nUnmodified : 0.");
+        click(shown, "BtSortir");
+    });
+    window.exec();
+    EXPECT_EQ(shown("SELECT Dataneix, Categoria FROM Gimnasta WHERE RowKey = " + QString::number(anna)),
+              "2010-03-02|Senior");
+}
+
+TEST_F(CategoryTools, CleaningTheChosenRulesAsksOnceAndShowsThemEmpty) {
+    addRules();
+    CateAuto window(desktop);
+    modals.expect("CateAuto", [&](QWidget& shown) {
+        ui::Grid& grid = find<ui::Grid>(shown, "SgAuto");
+        grid.setSelectedRows({0, 1});
+        pc.prompts.answer(Answer::No);
+        click(shown, "BtBorrar");
+        EXPECT_EQ(grid.value(0, 1).toInt(), 13);
+        pc.prompts.answer(Answer::Yes);
+        click(shown, "BtBorrar");
+        EXPECT_EQ(pc.prompts.takeText(), "Are you sure you want to clean 2 categories ?.\n"
+                                         "Are you sure you want to clean 2 categories ?.");
+        EXPECT_TRUE(grid.value(1, 1).isNull());
+        EXPECT_EQ(grid.currentColumn(), 1);
+        click(shown, "BtSortir");
+    });
+    window.exec();
+    EXPECT_EQ(shown("SELECT Categoria1, De, A, Categoria2 FROM CategoriaAuto ORDER BY Categoria1"),
+              "Junior|-|-|- Senior|-|-|-");
+}
+
 TEST_F(CategoryTools, AHalfRuleIsCompletedOrWrittenEmpty) {
     CateAuto window(desktop);
     modals.expect("CateAuto", [&](QWidget& shown) {
