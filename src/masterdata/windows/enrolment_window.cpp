@@ -208,8 +208,9 @@ void IncriureGim::loadOptions() {
 
     Settings& settings = station().settings();
     const bool group = settings.number(key("Conjunt")) == 1 && OpCon[1]->isEnabled();
+    // A stored group choice that cannot apply now is kept for the next enrolment.
     OpCon[group ? 1 : 0]->setChecked(true);
-    groupChosen(group);
+    showKind(group);
     for (const brivol::Apparatus apparatus : allApparatus)
         TbGim->button(2 * int(apparatus) - 1)
             ->setChecked(settings.number(key("APA%1").arg(int(apparatus)).toUtf8()) == 1);
@@ -263,6 +264,11 @@ void IncriureGim::activated() {
 }
 
 void IncriureGim::groupChosen(bool group) {
+    showKind(group);
+    station().settings().set(key("Conjunt"), group ? "1" : "0");
+}
+
+void IncriureGim::showKind(bool group) {
     OpCate[0]->setVisible(!group);
     OpCate[1]->setVisible(!group);
     ChEquip->setEnabled(!group);
@@ -271,7 +277,6 @@ void IncriureGim::groupChosen(bool group) {
     if (m_ClubComu)
         Label2->setText(text(group ? Ensemble : Team) + ": " + *m_ClubComu);
     BtEquip->setText(group ? '&' + text(Ensembles) : text(Teams));
-    station().settings().set(key("Conjunt"), group ? "1" : "0");
 }
 
 void IncriureGim::passageClicked() {
