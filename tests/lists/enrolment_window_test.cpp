@@ -129,6 +129,17 @@ TEST_F(Enrolment, RefusesAGroupWithoutANameAndTellsClubsApartFromNone) {
         click(dialog, "BtAnular");
     });
     enrol(window, {4});
+    window.grid().setSelectedRows({});
+    // One deleted meanwhile leaves nobody, who are of no different teams.
+    modals.expect("IncriureGim", [&](QWidget& dialog) {
+        EXPECT_EQ(find<QLabel>(dialog, "Label2").text(), "Group: ");
+        EXPECT_TRUE(find<QRadioButton>(dialog, "OpCon(1)").isEnabled());
+        click(dialog, "BtAnular");
+    });
+    window.grid().setSelected(
+        window.grid().rowOf(general.queryValue("SELECT RowKey FROM Gimnasta WHERE licencia = 4").toInt64()));
+    general.execute("DELETE FROM Gimnasta WHERE licencia = 4");
+    trigger(window, "MnuEinesGim");
     EXPECT_EQ(shown("SELECT count(*) FROM gim"), "0");
 }
 

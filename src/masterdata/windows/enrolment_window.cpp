@@ -182,13 +182,14 @@ QWidget* IncriureGim::makeGymnastOptions() {
 void IncriureGim::loadOptions() {
     std::vector<Person> persons;
     station().attempt([&] { persons = readPersons(station().general(), m_setting.list, m_setting.chosen); });
-    // Every gymnast is compared with the first: one without a club differs from one of a club.
-    if (!persons.empty()) {
-        m_ClubComu = persons.front().Club;
-        for (const Person& person : persons)
-            if (person.Club != *m_ClubComu)
-                m_ClubComu.reset();
-    }
+    // Every gymnast is compared with the first: one without a club differs from one of a club. None at
+    // all have no club, rather than different ones.
+    m_ClubComu = persons.empty() ? QString() : persons.front().Club;
+    for (const Person& person : persons)
+        if (person.Club != *m_ClubComu) {
+            m_ClubComu.reset();
+            break;
+        }
     for (const Person& person : persons)
         if (!person.Categoria.isEmpty() && CbCate->findText(person.Categoria, Qt::MatchExactly) < 0)
             CbCate->addItem(person.Categoria);
