@@ -200,6 +200,16 @@ TEST_F(MediaTest, AKeyTypedOverTheVideoStopsItAndThenWorksAsOnTheScoreboard) {
     QTest::keyClick(panel, Qt::Key_F11);
     EXPECT_EQ(panel->state().shown, Pane::PnVideo);
     EXPECT_FALSE(shows("PcVideo"));
+
+    // The Esc that stops a video only stops it: two more close the scoreboard.
+    QSignalSpy closed(panel, &Panel::closedByUser);
+    QTest::keyClick(panel, Qt::Key_V);
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_EQ(player->state(), PlayState::Stopped);
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_TRUE(closed.isEmpty());
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_EQ(closed.size(), 1);
 }
 
 } // namespace

@@ -207,7 +207,9 @@ void Panel::playerStateChanged(PlayState state) {
 /// A key typed over the video stops it, and then works as it would on the scoreboard.
 void Panel::playerKey(int key) {
     m_player->stop();
-    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    // The Esc that stops a video does nothing more.
+    if (key != Qt::Key_Escape)
+        QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
 }
 
 } // namespace brivol::scoreboard
