@@ -212,5 +212,16 @@ TEST_F(MediaTest, AKeyTypedOverTheVideoStopsItAndThenWorksAsOnTheScoreboard) {
     EXPECT_EQ(closed.size(), 1);
 }
 
+TEST_F(MediaTest, OnTheHallsScreenAClickOnTheVideoStopsItAndGivesTheOrganizerBack) {
+    add({.Nom = "Film", .Recurs = videoKind, .Tecla = "V", .Direccio = video("film.avi")});
+    panel->setDriven(true);
+    QSignalSpy waiting(panel, &Panel::videoPlaying);
+    EXPECT_TRUE(panel->BUSCARRECURS("V"));
+    QTest::mouseClick(&player->view(), Qt::LeftButton);
+    EXPECT_EQ(player->state(), PlayState::Stopped);
+    ASSERT_EQ(waiting.size(), 2);
+    EXPECT_FALSE(waiting.at(1).at(0).toBool());
+}
+
 } // namespace
 } // namespace brivol::scoreboard

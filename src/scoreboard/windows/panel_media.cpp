@@ -50,8 +50,12 @@ void Panel::usePlayer(std::unique_ptr<MediaPlayer> player) {
     });
     for (auto click : {&MediaPlayer::clicked, &MediaPlayer::doubleClicked}) {
         connect(m_player.get(), click, this, [this] {
+            // The hall's screen takes no keyboard, so there a click on the video is the operator's way to
+            // stop it and have the organizer back.
             if (!m_state.SegonMonitor)
                 setFocus();
+            else if (playsVideo())
+                m_player->stop();
         });
     }
 }
