@@ -162,6 +162,8 @@ private:
     void BUSCARENLLAS();
     void playerStateChanged(PlayState state);
     void playerKey(int key);
+    /// Handles `key` after the current handler, as a typed key.
+    void sendKey(int key);
     void organizerWaits(bool waits);
 
     Workstation& m_station;

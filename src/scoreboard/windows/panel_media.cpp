@@ -3,7 +3,6 @@
 
 #include "scoreboard/windows/panel.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
@@ -161,8 +160,7 @@ void Panel::BUSCARENLLAS() {
     if (link.isEmpty())
         return;
     if (const std::optional<int> list = linkedList(link)) {
-        QCoreApplication::postEvent(this,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_F3 + *list - 1, Qt::NoModifier));
+        sendKey(Qt::Key_F3 + *list - 1);
         return;
     }
     if (link.startsWith(brivolMark))
@@ -213,7 +211,19 @@ void Panel::playerKey(int key) {
     m_player->stop();
     // The Esc that stops a video does nothing more.
     if (key != Qt::Key_Escape)
-        QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        sendKey(key);
+}
+
+/// A posted key would first be offered as a shortcut to the window that is active, the organizer's when the
+/// scoreboard is driven, whose own commands may take it: the key handler is called instead.
+void Panel::sendKey(int key) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, key] {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            keyPressEvent(&press);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace brivol::scoreboard

@@ -20,8 +20,8 @@ constexpr int nameRole = Qt::UserRole;
 class ResourceItem : public QListWidgetItem {
 public:
     explicit ResourceItem(const Resource& resource)
-        : QListWidgetItem("  " + resource.Tecla + '\t' + resource.Nom),
-          m_listed{.Nom = resource.Nom, .Tecla = resource.Tecla} {
+        : QListWidgetItem("  " + resource.Tecla + '\t' + resource.Nom), m_listed{.Nom = resource.Nom,
+                                                                                 .Tecla = resource.Tecla} {
         setData(nameRole, resource.Nom);
     }
 
