@@ -257,15 +257,25 @@ void DeskLockHold(benchmark::State& run, const char* operation) {
     const RowKey entry = entries::entryWithNumber(competition, sheet["Num"].toInt())->key();
     std::function<void()> prepare = [] {};
     std::function<void()> action;
-    // As the desk of the control computer has it: the score stored and ranked in one transaction.
+    // As the desk of the control computer has it: the score stored and ranked in one transaction, which also
+    // reads the register's row and her category's list for the tab, or totals its teams.
+    const bool amongTeams = what == "acceptanceAmongTeams";
     const auto acceptAndRank = [&](const scoring::Acceptance& acceptance) {
         Transaction write(competition);
         const scoring::AcceptedScore accepted = scoring::acceptSheet(competition, acceptance);
         ranking::CrearRanquiMantenRed(competition, accepted.entry.key(), servedApparatus(pc.settings),
                                       ranking::sharedOptions(pc.station));
+        benchmark::DoNotOptimize(scoring::readRegisterRow(competition, accepted.sheet.key));
+        const QString category = accepted.entry["Categoria"].toText();
+        const EntryFilter filter{{category}, {}};
+        if (amongTeams)
+            benchmark::DoNotOptimize(classification::totalTeams(
+                competition, pc.state(), ranking::categoryRun(pc.station, category), {filter}));
+        else
+            benchmark::DoNotOptimize(classification::readStandings(competition, pc.state(), {filter}));
         write.commit();
     };
-    if (what == "acceptance") {
+    if (what == "acceptance" || amongTeams) {
         action = [&] {
             scoring::Marks marks = scoring::readSheet(competition, sheets.at(next).key()).marks;
             marks.results[Jury::D] = marks.TOTAL = scoresInTurn.at(next % 2);
@@ -304,6 +314,7 @@ void DeskLockHold(benchmark::State& run, const char* operation) {
     run.counters["longest_ms"] = holds.back();
 }
 BENCHMARK_CAPTURE(DeskLockHold, acceptance, "acceptance")->Apply(onceUpToHuge);
+BENCHMARK_CAPTURE(DeskLockHold, acceptanceAmongTeams, "acceptanceAmongTeams")->Apply(onceUpToHuge);
 BENCHMARK_CAPTURE(DeskLockHold, takeOver, "takeOver")->Apply(onceUpToHuge);
 BENCHMARK_CAPTURE(DeskLockHold, liveRanking, "liveRanking")->Apply(onceUpToHuge);
 BENCHMARK_CAPTURE(DeskLockHold, teamTotalling, "teamTotalling")->Apply(onceUpToHuge);

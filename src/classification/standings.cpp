@@ -3,6 +3,8 @@
 #include "common/names.h"
 #include "ranking/teams.h"
 
+#include <numeric>
+
 namespace brivol::classification {
 namespace {
 
@@ -18,20 +20,155 @@ Condition ofKind(bool Conjunt) {
     return {Conjunt ? "Conjunt <> 0" : "Conjunt = 0", {}};
 }
 
-QString descending(const QString& field) {
-    return "score(" + field + ") DESC";
+Rows readEntries(Database& file, const QStringList& fields, const Condition& condition) {
+    return file.query(
+        QString("SELECT %1 FROM gim WHERE %2 ORDER BY RowKey").arg(fields.join(", "), condition.sql),
+        condition.params);
 }
 
-QString byRank(const QString& field) {
-    return "CAST(" + field + " AS INTEGER)";
+/// One term of the order of a list, as ORDER BY would take it: an expression that gives a whole number or
+/// Null, or a name field, which compares as names do. Null comes first, and last when descending.
+struct OrderTerm {
+    QString expression;
+    bool descending = false;
+    bool isName = false;
+};
+
+OrderTerm descending(const QString& field) {
+    return {"score(" + field + ")", true};
 }
 
-Rows readEntries(Database& file, const QStringList& fields, const Condition& condition,
-                 const QStringList& order = {}, int limit = -1) {
-    return file.query(QString("SELECT %1 FROM gim WHERE %2 ORDER BY %3 LIMIT %4")
-                          .arg(fields.join(", "), condition.sql, (order + QStringList("RowKey")).join(", "),
-                               QString::number(limit)),
-                      condition.params);
+OrderTerm byRank(const QString& field) {
+    return {"CAST(" + field + " AS INTEGER)"};
+}
+
+OrderTerm byName(const QString& field) {
+    return {field, false, true};
+}
+
+/// Where a value goes among those of a name field: Null, then numbers, then texts, then anything else.
+int classOf(const Value& value) {
+    if (value.isNull())
+        return 0;
+    if (std::holds_alternative<QString>(value.storage()))
+        return 2;
+    return std::holds_alternative<QByteArray>(value.storage()) ? 3 : 1;
+}
+
+int compareAsNames(const Value& a, const Value& b) {
+    if (const int order = classOf(a) - classOf(b))
+        return order;
+    switch (classOf(a)) {
+    case 0: return 0;
+    case 1: return a.toDouble() < b.toDouble() ? -1 : a.toDouble() > b.toDouble() ? 1 : 0;
+    case 2: return compareNames(a.toText(), b.toText());
+    default: return a.toText().compare(b.toText());
+    }
+}
+
+/// Reads the entries that meet `condition` in the order of `terms` and then of their keys, the first `limit`
+/// of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as these,
+/// and more per row the more there are.
+Rows readSorted(Database& file, const QStringList& fields, const Condition& condition,
+                const std::vector<OrderTerm>& terms, int limit) {
+    QStringList selected = fields;
+    for (const OrderTerm& term : terms)
+        selected << term.expression;
+    selected << rowKeyField;
+    Rows rows = file.query(QString("SELECT %1 FROM gim WHERE %2").arg(selected.join(", "), condition.sql),
+                           condition.params);
+    if (rows.empty())
+        return rows;
+
+    // Every term that is not a name becomes a number. So does a leading name, which every comparison reaches:
+    // its spellings are ranked once. A later name only breaks ties, and is compared when one is reached.
+    const int count = int(terms.size()) + 1;
+    const int first = int(rows.front().names().size()) - count; // The fields may be "*".
+    constexpr qint64 null = std::numeric_limits<qint64>::min();
+    std::vector<qint64> numbers(rows.size() * count);
+    const auto number = [&](std::size_t row, int term) -> qint64& { return numbers[row * count + term]; };
+    for (int term = 0; term < count; ++term) {
+        const bool isName = term < int(terms.size()) && terms[term].isName;
+        if (isName && term > 0)
+            continue;
+        if (!isName) {
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                const Value& value = rows[row][first + term];
+                number(row, term) = value.isNull() ? null : value.toInt64();
+            }
+            continue;
+        }
+        std::array<QHash<QString, std::size_t>, 4> spellings; // By class.
+        std::vector<const Value*> distinct;
+        std::vector<std::size_t> spellingOf(rows.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const Value& value = rows[row][first + term];
+            QHash<QString, std::size_t>& known = spellings[classOf(value)];
+            auto spelling = known.find(value.toText());
+            if (spelling == known.end()) {
+                spelling = known.insert(value.toText(), distinct.size());
+                distinct.push_back(&value);
+            }
+            spellingOf[row] = *spelling;
+        }
+        std::vector<std::size_t> byName(distinct.size());
+        std::iota(byName.begin(), byName.end(), 0);
+        std::ranges::sort(byName, [&](std::size_t a, std::size_t b) {
+            return compareAsNames(*distinct[a], *distinct[b]) < 0;
+        });
+        std::vector<qint64> ordinals(distinct.size());
+        qint64 ordinal = 0;
+        for (std::size_t index = 0; index < byName.size(); ++index) {
+            if (index > 0 && compareAsNames(*distinct[byName[index - 1]], *distinct[byName[index]]) != 0)
+                ++ordinal;
+            ordinals[byName[index]] = ordinal;
+        }
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            number(row, term) = ordinals[spellingOf[row]];
+    }
+
+    const auto precedes = [&](std::size_t a, std::size_t b) {
+        for (int term = 1; term < count; ++term) {
+            const bool isName = term < int(terms.size()) && terms[term].isName;
+            int order = 0;
+            if (isName) {
+                order = compareAsNames(rows[a][first + term], rows[b][first + term]);
+            } else {
+                const qint64 x = number(a, term);
+                const qint64 y = number(b, term);
+                order = x < y ? -1 : x > y ? 1 : 0;
+            }
+            if (order != 0)
+                return term < int(terms.size()) && terms[term].descending ? order > 0 : order < 0;
+        }
+        return false;
+    };
+    // The first term decides most comparisons, and sits beside the row's index: turned over (~) when it
+    // descends, which also puts Null last.
+    struct Keyed {
+        qint64 lead;
+        std::size_t row;
+    };
+    std::vector<Keyed> order;
+    order.reserve(rows.size());
+    const bool descends = !terms.empty() && terms.front().descending;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        order.push_back({descends ? ~number(row, 0) : number(row, 0), row});
+    const auto before = [&](const Keyed& a, const Keyed& b) {
+        return a.lead != b.lead ? a.lead < b.lead : precedes(a.row, b.row);
+    };
+    const std::size_t kept = limit < 0 ? order.size() : std::min(order.size(), std::size_t(limit));
+    if (kept == order.size())
+        std::sort(order.begin(), order.end(), before);
+    else
+        std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(kept), order.end(), before);
+
+    Rows sorted;
+    sorted.reserve(kept);
+    for (std::size_t index = 0; index < kept; ++index)
+        sorted.push_back(std::move(rows[order[index].row]));
+    dropLastFields(sorted, count);
+    return sorted;
 }
 
 /// What a screen shows of an entry, her federation too for the scoreboard's flags. It leaves out above all
@@ -94,17 +231,18 @@ Condition listed(const GIM11& state, const EntryList& list) {
     return condition;
 }
 
-QStringList orderOf(const GIM11& state, const EntryList& list) {
+std::vector<OrderTerm> orderOf(const GIM11& state, const EntryList& list) {
     const ResultFields& fields = resultFields(list.apparatus);
-    QStringList order;
+    std::vector<OrderTerm> order;
     if (list.order == Order::Points)
-        order << descending(fields.points);
-    order << descending(fields.score);
+        order.push_back(descending(fields.points));
+    order.push_back(descending(fields.score));
     if (!state.ModeConsulta)
-        order << byRank(fields.rank);
+        order.push_back(byRank(fields.rank));
     if (list.apparatus)
-        order << descending("Total");
-    return order << "Cognoms";
+        order.push_back(descending("Total"));
+    order.push_back(byName("Cognoms"));
+    return order;
 }
 
 /// What gives a gymnast her place in the list of teams.
@@ -139,17 +277,11 @@ struct MemberKey {
 };
 
 /// Sorted here, since the engine takes several times as long to sort rows as wide as these.
-Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
-    Condition condition = list.filter.condition() && Condition{"Club IS NOT NULL", {}};
-    if (!state.ModeConsulta)
-        condition = condition && Condition{"Conjunt = 0 AND NoEquip = 0", {}};
-    Rows stored = readEntries(file, list.medium == Medium::Paper ? QStringList("*") : shownTeamFields(state),
-                              condition);
-
+Rows sortedMembers(Rows stored, const GIM11& state, Order order) {
     std::vector<MemberKey> keys;
     keys.reserve(stored.size());
     for (Row& member : stored)
-        keys.emplace_back(member, state, list.order);
+        keys.emplace_back(member, state, order);
     std::ranges::stable_sort(keys, &MemberKey::precedes);
 
     Rows members;
@@ -157,6 +289,28 @@ Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
     for (const MemberKey& key : keys)
         members.push_back(std::move(*key.member));
     return members;
+}
+
+Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
+    Condition condition = list.filter.condition() && Condition{"Club IS NOT NULL", {}};
+    if (!state.ModeConsulta)
+        condition = condition && Condition{"Conjunt = 0 AND NoEquip = 0", {}};
+    return sortedMembers(readEntries(file,
+                                     list.medium == Medium::Paper ? QStringList("*") : shownTeamFields(state),
+                                     condition),
+                         state, list.order);
+}
+
+/// Those of the `selected` entries that readTeamMembers() would read, as it would sort them.
+Rows membersAmong(Rows& selected, const GIM11& state, Order order) {
+    const auto isZero = [](const Value& flag) { return !flag.isNull() && flag.toInt64() == 0; };
+    Rows members;
+    for (Row& entry : selected) {
+        if (!entry[u"Club"].isNull() &&
+            (state.ModeConsulta || (isZero(entry[u"Conjunt"]) && isZero(entry[u"NoEquip"]))))
+            members.push_back(std::move(entry));
+    }
+    return sortedMembers(std::move(members), state, order);
 }
 
 void addTo(std::optional<Score>& sum, const Value& value) {
@@ -224,15 +378,19 @@ public:
 
     int places() const { return std::max(m_list.places.value_or(std::numeric_limits<int>::max()), 0); }
 
-    /// The entries of `filter` in the order of the list, after the fields of `first`.
+    /// The entries of `filter` in the order of the list, after the name fields of `first`.
     Rows read(Database& file, const EntryFilter& filter, const QStringList& first, int limit = -1) const {
         QStringList fields = shownFields(m_state, m_list.apparatus);
         if (m_finals)
             fields << *m_finals;
         EntryList list = m_list;
         list.filter = filter;
-        return readEntries(file, m_list.medium == Medium::Paper ? QStringList("*") : fields,
-                           listed(m_state, list), first + orderOf(m_state, m_list), limit);
+        std::vector<OrderTerm> order;
+        for (const QString& field : first)
+            order.push_back(byName(field));
+        std::ranges::copy(orderOf(m_state, m_list), std::back_inserter(order));
+        return readSorted(file, m_list.medium == Medium::Paper ? QStringList("*") : fields,
+                          listed(m_state, list), order, limit);
     }
 
     /// The standings of the rows from `first` to `end`, down to the place limit and those who tie with it.
@@ -297,8 +455,9 @@ StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state,
     return lists;
 }
 
-std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list) {
-    Rows members = readTeamMembers(file, state, list);
+namespace {
+
+std::vector<TeamStanding> teamStandingsOf(Rows members, const GIM11& state, const TeamList& list) {
     ClubSums sums(members, state, list.medium);
     if (members.empty())
         return {};
@@ -329,9 +488,23 @@ std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, 
     return teams;
 }
 
+} // namespace
+
+std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, const TeamList& list) {
+    return teamStandingsOf(readTeamMembers(file, state, list), state, list);
+}
+
 std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const ranking::TeamRun& run,
                                      const TeamList& list, bool keep) {
     std::vector<TeamStanding> teams;
+    // A screen's list of the run's own selection is made from the entries just totalled, as they are stored.
+    if (keep && !(state.ModeConsulta && state.ConsultaPerPunts) && list.medium == Medium::Screen &&
+        run.selection == list.filter.condition()) {
+        ranking::CreraMillorEquipResultats(file, run, shownTeamFields(state), [&](Rows& selected) {
+            teams = teamStandingsOf(membersAmong(selected, state, list.order), state, list);
+        });
+        return teams;
+    }
     if (keep && !(state.ModeConsulta && state.ConsultaPerPunts)) {
         // Computed before the write lock is taken, and read while it is held.
         ranking::CreraMillorEquipResultats(file, run, [&] { teams = readTeamStandings(file, state, list); });

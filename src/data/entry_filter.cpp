@@ -9,12 +9,17 @@ Condition operator&&(Condition a, const Condition& b) {
 }
 
 Condition categoryCondition(const QStringList& categories) {
-    // The texts are compared as names only once each. The limit keeps that comparison from being made on
-    // every entry.
-    return {"Categoria COLLATE BINARY IN (SELECT spelling FROM (SELECT DISTINCT Categoria COLLATE BINARY AS "
-            "spelling FROM gim LIMIT -1) WHERE spelling COLLATE NOCASE IN (" +
-                placeholders(categories.size()) + "))",
-            Params(categories.begin(), categories.end())};
+    // The texts are compared as names only once each. Each is found by one look-up in the index, from the one
+    // before, rather than by a walk through the entries of all of them.
+    return {
+        "Categoria COLLATE BINARY IN (WITH RECURSIVE spellings(spelling) AS ("
+        "SELECT (SELECT Categoria COLLATE BINARY FROM gim WHERE Categoria IS NOT NULL "
+        "ORDER BY Categoria COLLATE BINARY LIMIT 1) "
+        "UNION ALL SELECT (SELECT Categoria COLLATE BINARY FROM gim WHERE Categoria COLLATE BINARY > spelling "
+        "ORDER BY Categoria COLLATE BINARY LIMIT 1) FROM spellings WHERE spelling IS NOT NULL) "
+        "SELECT spelling FROM spellings WHERE spelling COLLATE NOCASE IN (" +
+            placeholders(categories.size()) + "))",
+        Params(categories.begin(), categories.end())};
 }
 
 Condition EntryFilter::condition() const {

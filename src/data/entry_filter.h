@@ -16,8 +16,8 @@ struct Condition {
 };
 
 /// The entries of table `gim` whose category is one of `categories`, compared as names are. It reads the
-/// index of the categories' exact texts: the texts that the file holds, once each, and then the entries of
-/// those that match.
+/// index of the categories' exact texts: each text that the file holds, by one look-up, and then the entries
+/// of those that match.
 Condition categoryCondition(const QStringList& categories);
 
 /// Which entries the classifications, the team totals and the printouts take.

@@ -1,5 +1,7 @@
 #include "data/file_shim.h"
 
+#include <utility>
+
 namespace brivol::shim {
 namespace {
 
@@ -65,6 +67,63 @@ int lastError(sqlite3_vfs* vfs, int size, char* out) {
     return below(vfs)->xGetLastError(below(vfs), size, out);
 }
 
+struct WatchingVfs {
+    sqlite3_vfs vfs; // First, as the engine hands it back.
+    LockWatch watch;
+};
+
+struct WatchedFile {
+    LockWatch watch;
+    int level = SQLITE_LOCK_NONE;
+    std::int64_t own = 0;
+};
+
+WatchedFile& watched(sqlite3_file* file) {
+    return *static_cast<WatchedFile*>(fileOf(file).state);
+}
+
+void tell(WatchedFile& file, int level) {
+    if (level != file.level) {
+        const int before = std::exchange(file.level, level);
+        file.watch(file.own, before, level);
+    }
+}
+
+int closeWatched(sqlite3_file* file) {
+    const int code = real(file)->pMethods->xClose(real(file));
+    delete &watched(file);
+    return code;
+}
+
+int lockWatched(sqlite3_file* file, int level) {
+    const int code = real(file)->pMethods->xLock(real(file), level);
+    if (code == SQLITE_OK)
+        tell(watched(file), level);
+    return code;
+}
+
+/// Told before the lock goes, so that a hold is timed up to its release.
+int unlockWatched(sqlite3_file* file, int level) {
+    tell(watched(file), level);
+    return real(file)->pMethods->xUnlock(real(file), level);
+}
+
+const sqlite3_io_methods watchedMethods = [] {
+    sqlite3_io_methods methods = forwardingMethods();
+    methods.xClose = closeWatched;
+    methods.xLock = lockWatched;
+    methods.xUnlock = unlockWatched;
+    return methods;
+}();
+
+int openWatched(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* state = new WatchedFile{reinterpret_cast<WatchingVfs*>(vfs)->watch};
+    const int code = openBelow(vfs, name, file, flags, outFlags, &watchedMethods, state);
+    if (code != SQLITE_OK)
+        delete state;
+    return code;
+}
+
 } // namespace
 
 sqlite3_io_methods forwardingMethods() {
@@ -116,6 +175,13 @@ int openBelow(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
     opened.state = state;
     opened.base.pMethods = methods;
     return SQLITE_OK;
+}
+
+const char* registerLockWatch(const char* name, LockWatch watch) {
+    auto* watching = new WatchingVfs{forwardingVfs(name, sqlite3_vfs_find(nullptr)), watch};
+    watching->vfs.xOpen = openWatched;
+    sqlite3_vfs_register(&watching->vfs, 0);
+    return watching->vfs.zName;
 }
 
 } // namespace brivol::shim

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+
 namespace brivol::shim {
 
 /// A file as the engine holds it: `base` first, as it reads the methods there; the file below follows.
@@ -37,5 +39,13 @@ sqlite3_vfs forwardingVfs(const char* name, sqlite3_vfs* under);
 /// methods, and closes nothing.
 int openBelow(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags,
               const sqlite3_io_methods* methods, void* state);
+
+/// Told of each change of a file's lock level that succeeds, from `before` to `after`. `own` is the file's
+/// for the watcher to keep, 0 when the file opens.
+using LockWatch = void (*)(std::int64_t& own, int before, int after);
+
+/// Registers, under `name`, a VFS over the system's whose files tell `watch` of their locks, and returns the
+/// name for DatabaseAccess::filesBelow. Call it once for each name; the name must outlive the program.
+const char* registerLockWatch(const char* name, LockWatch watch);
 
 } // namespace brivol::shim

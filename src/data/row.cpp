@@ -52,6 +52,18 @@ int Columns::indexOf(QAnyStringView name) const {
 Row::Row(std::shared_ptr<const Columns> columns, std::vector<Value> values)
     : m_columns(std::move(columns)), m_values(std::move(values)) {}
 
+void dropLastFields(std::vector<Row>& rows, int count) {
+    if (rows.empty() || count <= 0)
+        return;
+    const Columns& all = *rows.front().m_columns;
+    const auto kept =
+        std::make_shared<const Columns>(all.names().first(all.names().size() - count), all.path());
+    for (Row& row : rows) {
+        row.m_values.resize(kept->names().size());
+        row.m_columns = kept;
+    }
+}
+
 const Value& Row::operator[](QAnyStringView name) const {
     return m_values[positionOf(name)];
 }

@@ -68,6 +68,9 @@ public:
 
     bool operator==(const Row& other) const { return m_values == other.m_values; }
 
+    /// Drops the last `count` fields of every row of one result.
+    friend void dropLastFields(std::vector<Row>& rows, int count);
+
 private:
     int positionOf(QAnyStringView name) const;
 
@@ -76,6 +79,8 @@ private:
 };
 
 using Rows = std::vector<Row>;
+
+void dropLastFields(Rows& rows, int count);
 
 /// Those of `edited` that differ from `loaded`, where a field it lacks is Null, and an emptied one becomes
 /// Null. Writing only these keeps what another computer has changed meanwhile.

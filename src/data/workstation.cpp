@@ -13,6 +13,7 @@ Workstation::Workstation(Environment environment, Settings& settings, Prompts& p
 DatabaseAccess Workstation::access() const {
     return {.password = m_settings.databasePassword(),
             .lockWait = m_environment.lockWait,
+            .filesBelow = m_environment.filesBelow,
             .plainFiles = m_environment.plainFiles};
 }
 

@@ -22,6 +22,7 @@ struct Environment {
     std::uint32_t randomSeed = 0;
     std::chrono::milliseconds lockWait = DatabaseAccess().lockWait;
     bool plainFiles = false; ///< See DatabaseAccess.
+    QByteArray filesBelow;   ///< See DatabaseAccess: a test watches the files' locks through its own.
 };
 
 /// The open file as this program last ranked it whole: while its version and the switches are the same, a

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <charconv>
+
 #include <map>
 
 namespace brivol::ranking {
@@ -43,10 +45,15 @@ void Entry::clear(int column, Value empty) {
 }
 
 void Entry::setRank(int column, std::optional<int> place) {
-    if (place)
-        set(column, QString::number(*place));
-    else
-        clear(column);
+    if (!place)
+        return clear(column);
+    // Most ranks stay as they were, and are compared before any text is made.
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *place).ptr;
+    const QLatin1StringView text(digits.data(), end);
+    if (const auto* stored = std::get_if<QString>(&m_current[column].storage()); stored && *stored == text)
+        return;
+    set(column, QString(text));
 }
 
 bool Entry::differs() const {

@@ -52,6 +52,8 @@ public:
 
     /// Whether any field differs from what was read.
     bool differs() const;
+    /// The row as it is now. The entry is left without one.
+    Row takeRow() && { return std::move(m_current); }
     RowKey key() const { return m_current.key(); }
     const QStringList& names() const { return m_current.names(); }
     /// Adds those that differ from what was read to `fields`, which are sorted.

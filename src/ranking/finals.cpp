@@ -54,17 +54,19 @@ void markFinal(const EntryList& list, const Final& final, const QString& affilia
     const int rankColumn = any.column(final.rankField);
     std::vector<Result> results;
     for (Entry* entry : list) {
-        entry->set(markColumn, FinalsMark::None);
         const std::optional<Score> score = entry->score(scoreColumn);
         const std::optional<int> rank = (*entry)[rankColumn].toOptionalInt();
         if (score && rank && entry->isGroup() == final.groups)
             results.push_back({entry, *score, *rank});
+        else
+            entry->set(markColumn, FinalsMark::None);
     }
     std::ranges::stable_sort(results, comesBefore);
 
     std::vector<Candidate> candidates;
     for (const Result& result : results)
         candidates.push_back({result.rank, (*result.entry)[affiliationField].toText()});
+    // Each entry is set once, so that one whose mark stays is not taken for changed.
     const std::vector<FinalsMark> marks = qualify(candidates, final.quota);
     for (std::size_t index = 0; index < results.size(); ++index)
         results[index].entry->set(markColumn, marks[index]);

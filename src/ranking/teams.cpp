@@ -76,7 +76,7 @@ private:
 /// again under the lock. `withStored` runs in the transaction that stores it.
 void computeAndStore(Database& file, const TeamRun& run, const QStringList& fields,
                      const std::function<void(TeamTable&)>& compute,
-                     const std::function<void()>& withStored) {
+                     const std::function<void(TeamTable&)>& withStored) {
     std::optional<TeamTable> table;
     if (!file.inTransaction()) {
         table.emplace(file, run, fields);
@@ -90,7 +90,7 @@ void computeAndStore(Database& file, const TeamRun& run, const QStringList& fiel
     }
     storeEntries(file, table->entries());
     if (withStored)
-        withStored();
+        withStored(*table);
     write.commit();
 }
 
@@ -173,10 +173,14 @@ TeamRun exportRun(const Workstation& station, bool perCategory) {
     return run;
 }
 
-void CreraMillorEquipResultats(Database& file, const TeamRun& run, const std::function<void()>& withTotals) {
+/// What CreraMillorEquipResultats() reads, and then computes on the table.
+void totalAndRank(Database& file, const TeamRun& run, const QStringList& alsoRead,
+                  const std::function<void(TeamTable&)>& withStored) {
     const bool ranked = !isConsultation(file);
+    QStringList fields = (ranked ? totalAndRankFields() : totalFields()) + alsoRead;
+    fields.removeDuplicates();
     computeAndStore(
-        file, run, ranked ? totalAndRankFields() : totalFields(),
+        file, run, fields,
         [&](TeamTable& table) {
             totalTeams(file, table, run);
             if (ranked)
@@ -184,7 +188,26 @@ void CreraMillorEquipResultats(Database& file, const TeamRun& run, const std::fu
             if (ranked && run.AmbQualificacio)
                 markTeams(file, table);
         },
-        withTotals);
+        withStored);
+}
+
+void CreraMillorEquipResultats(Database& file, const TeamRun& run, const std::function<void()>& withTotals) {
+    totalAndRank(file, run, {}, [&](TeamTable&) {
+        if (withTotals)
+            withTotals();
+    });
+}
+
+void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QStringList& alsoRead,
+                               const std::function<void(Rows& selected)>& withSelected) {
+    totalAndRank(file, run, alsoRead, [&](TeamTable& table) {
+        Rows selected;
+        for (Entry& entry : table.entries()) {
+            if (entry[u"InSelection"].toBool())
+                selected.push_back(std::move(entry).takeRow());
+        }
+        withSelected(selected);
+    });
 }
 
 void CreraMillorEquipPunts(Database& consultation, const TeamRun& run) {

@@ -6,17 +6,7 @@
 namespace brivol::scoreboard {
 namespace {
 
-constexpr auto liveSet = "(Brivol)";
 constexpr int darkBlue = 4194304, white = 16777215, yellow = 65535;
-
-const char* tableName(LayoutTable table) {
-    switch (table) {
-    case LayoutTable::Notes: return "Notes";
-    case LayoutTable::Llistats: return "Llistats";
-    case LayoutTable::Crono: return "Crono";
-    }
-    return "";
-}
 
 std::optional<int> wholeNumber(const Value& value) {
     if (const auto* number = std::get_if<qint64>(&value.storage()))
@@ -254,6 +244,15 @@ void LayoutRow::mergeFrom(const LayoutRow& newer) {
     take(CFons, newer.CFons);
     take(CFont, newer.CFont);
     take(Visible, newer.Visible);
+}
+
+const char* tableName(LayoutTable table) {
+    switch (table) {
+    case LayoutTable::Notes: return "Notes";
+    case LayoutTable::Llistats: return "Llistats";
+    case LayoutTable::Crono: return "Crono";
+    }
+    return "";
 }
 
 QString layoutStorePath(const ProgramFolder& folder) {

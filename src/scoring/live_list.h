@@ -12,6 +12,8 @@ struct LiveList {
     std::optional<Apparatus> apparatus; ///< Nothing for the all-around.
     bool ClasConjunts = false;          ///< Groups, not individuals. Teams are always of individuals.
     std::optional<QString> category;    ///< Nothing for all of them.
+
+    bool operator==(const LiveList&) const = default;
 };
 
 /// A row of it. A team has only a club.

@@ -3,6 +3,7 @@
 #include "ui/cursors.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -82,7 +83,8 @@ QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::Acce
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.extension.isEmpty()) {
-        dialog.setNameFilter(request.description + " (*." + request.extension + ')');
+        dialog.setNameFilter(request.description + " (" +
+                             (request.onlyName ? request.name : "*." + request.extension) + ')');
         dialog.setDefaultSuffix(request.extension);
     }
     dialog.selectFile(request.name);
@@ -118,6 +120,19 @@ QString DialogPrompts::fileToOpen(const FileRequest& request) {
 
 QString DialogPrompts::fileToSave(const FileRequest& request) {
     return chooseFile(owner(), request, QFileDialog::AcceptSave);
+}
+
+std::optional<int> DialogPrompts::colour(const ColourRequest& request) {
+    const auto number = [](const QColor& colour) {
+        return colour.blue() * 65536 + colour.green() * 256 + colour.red();
+    };
+    const QColor initial(request.initial & 0xFF, (request.initial >> 8) & 0xFF,
+                         (request.initial >> 16) & 0xFF);
+    // The desktop's own dialog would speak the desktop's language.
+    const QColor chosen = QColorDialog::getColor(
+        initial, owner(), request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title,
+        QColorDialog::DontUseNativeDialog);
+    return chosen.isValid() ? std::optional(number(chosen)) : std::nullopt;
 }
 
 void DialogPrompts::beep() {

@@ -1,5 +1,6 @@
 #include "classification/standings.h"
 
+#include "ranking/teams.h"
 #include "support/test_computer.h"
 
 namespace brivol::classification {
@@ -56,6 +57,37 @@ TEST_F(Standings, TiesShareAPlaceUnlessTheTieBreakSeparatedThem) {
         EXPECT_THAT(lines({.apparatus = apparatus}),
                     ElementsAre(" 1.-|Berta", "|Cris", " 3.-|Ana", " 4.-|Dana"));
     }
+}
+
+TEST_F(Standings, EqualScoresGoByTheTotalThenTheNameInAnyCaseThenTheStoredOrder) {
+    pc.newCompetition();
+    add("Carla", "12", "1", {{"Total", "30"}});
+    add("anna", "12", "1", {{"Total", Value()}});
+    add("Berta", "12", "1", {{"Total", "31"}});
+    add("Anna", "12", "1", {{"Total", "30"}});
+    add("ANNA", "12", "1", {{"Total", "30"}, {"Categoria", "JUNIOR"}});
+    add("Dana", "11", "2", {{"Total", "40"}, {"Categoria", "Aleví"}});
+
+    EXPECT_THAT(lines({.apparatus = Aro}),
+                ElementsAre(" 1.-|Berta", "|Anna", "|ANNA", "|Carla", "|anna", " 6.-|Dana"));
+    EXPECT_THAT(lines({.apparatus = Aro, .places = 2}), ElementsAre(" 1.-|Berta", "|Anna"));
+
+    // A category spelt two ways is one list, and the lists come in the order of their names.
+    const StandingsByCategory lists =
+        readStandingsPerCategory(pc.station.competition(), pc.state(), {.apparatus = Aro});
+    ASSERT_EQ(lists.size(), 2U);
+    EXPECT_EQ(lists.begin()->first, "Aleví");
+    QStringList juniors;
+    for (const Standing& row : lists.at("junior"))
+        juniors << row.name();
+    EXPECT_THAT(juniors, ElementsAre("Berta", "Anna", "ANNA", "Carla", "anna"));
+
+    // Paper rows hold the entry's fields and nothing else.
+    const std::vector<Standing> paper =
+        readStandings(pc.station.competition(), pc.state(), {.medium = Medium::Paper});
+    ASSERT_FALSE(paper.empty());
+    EXPECT_EQ(paper.front().entry.names(),
+              pc.station.competition().query("SELECT * FROM gim LIMIT 1").front().names());
 }
 
 TEST_F(Standings, OnlyPaperListsTiesPastTheLastPlace) {
@@ -136,6 +168,48 @@ TEST_F(Standings, ATeamHoldsItsCountingGymnastsAndTheirSums) {
 
     pc.state().AmbDesempat = true;
     EXPECT_EQ(teams()[1].place, (Place{2, false, {}}));
+}
+
+TEST_F(Standings, TeamsTotalledForAScreenAreListedAsTheFileThenHoldsThem) {
+    pc.newCompetition();
+    pc.state().NotesEquip = 2;
+    pc.state().AmbDesempat = pc.state().AmbQualificacio = true;
+    const auto entry = [&](const QString& name, const QString& club, const QString& hoop, Fields more = {}) {
+        samples::addEntry(pc.station.competition(),
+                          {name, "Junior", club, {{Aro, hoop}, {Pilota, "10"}}, false, more});
+    };
+    entry("Ana", "L'Escala", "12.5");
+    entry("Berta", "L'ESCALA", "11");
+    entry("Cris", "L'Escala", "13");
+    entry("Dana", "Roses", "14");
+    entry("Eva", "Roses", "9", {{"NoEquip", true}});
+    entry("Fina", "Roses", "12.5", {{"PenEquip", "01.000"}});
+    entry("Group", "Roses", "20", {{"Conjunt", true}});
+    entry("Gina", "", "15");
+    entry("Hana", "Olot", "8", {{"Categoria", "Senior"}});
+    entry("Ivet", "Roses", "16", {{"Categoria", "Senior"}});
+    pc.state().FiltreGimnastes = EntryFilter::ofCategory("JUNIOR");
+
+    const auto shown = [](const std::vector<TeamStanding>& teams, const std::vector<TeamStanding>& fields) {
+        QStringList lines;
+        for (std::size_t team = 0; team < teams.size(); ++team) {
+            lines << teams[team].name() + "|" + teams[team].value.totalText() + "|" +
+                         QString::number(teams[team].place.number);
+            for (std::size_t member = 0; member < teams[team].members.size(); ++member) {
+                const Row& row = teams[team].members[member];
+                for (const QString& field : fields.at(team).members.at(member).names())
+                    lines << field + "=" + row[field].toText();
+            }
+        }
+        return lines;
+    };
+    const TeamList list{pc.state().FiltreGimnastes};
+    const std::vector<TeamStanding> totalled =
+        totalTeams(pc.station.competition(), pc.state(), ranking::teamWindowRun(pc.station), list);
+    const std::vector<TeamStanding> stored = teams(list);
+    ASSERT_EQ(totalled.size(), 2U);
+    ASSERT_EQ(stored.size(), totalled.size());
+    EXPECT_EQ(shown(totalled, stored), shown(stored, stored));
 }
 
 TEST(ScoreTexts, AreShortened) {

@@ -73,6 +73,14 @@ TEST_F(StateTest, AFurtherConditionAppliesToTheWholeFilter) {
     EXPECT_EQ(individuals({}), "Ana,Berta,Carla");
 }
 
+TEST_F(StateTest, ACategoryIsFoundInEverySpellingPastEntriesWithoutOne) {
+    for (const char* category : {"", "", "Aleví", "Benjamí", "ALEVÍ", "Alevi", "aleví", "Cadet"})
+        samples::addEntry(file, {"Ana", category, "Girona"});
+    EXPECT_EQ(countEntries(file, {{"aLEVÍ"}, {}}), 3);
+    EXPECT_EQ(countEntries(file, {{"cadet", "benjamí"}, {}}), 2);
+    EXPECT_EQ(countEntries(file, {{"Infantil"}, {}}), 0);
+}
+
 TEST(CategoryApparatus, TheSecondApparatusIsCountedAmongTheOtherFive) {
     EXPECT_EQ(compositionText(Language::English, Pilota, 4), "3 Ball 2 Ribbon");
     EXPECT_EQ(compositionText(Language::English, Pilota, 2), "3 Ball 2 Hoop");

@@ -13,7 +13,7 @@ namespace brivol::test {
 /// Carla (3) is a senior; all three perform with the hoop, and then with the ball.
 class DeskTest : public WindowTest {
 protected:
-    DeskTest() {
+    explicit DeskTest(const ComputerOptions& options = {}) : WindowTest(options) {
         samples::addJudges(file, 2, 0, 2);
         samples::addEntry(file, {"Ana", "Junior", "Girona"});
         samples::addEntry(file, {"Bea", "Junior", "Reus"});

@@ -4,6 +4,7 @@
 #include "scoring/windows/follower.h"
 #include "scoring/windows/rotation_chooser.h"
 #include "support/file_time.h"
+#include "support/write_counter.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -13,6 +14,8 @@ namespace {
 
 class DeskViews : public DeskTest {
 protected:
+    using DeskTest::DeskTest;
+
     ui::Grid& grid(const QString& name) { return find<ui::Grid>(*window, name); }
 
     /// Some columns of every row, as they read.
@@ -86,6 +89,51 @@ TEST_F(DeskViews, TheClassificationFollowsTheGymnastJustScored) {
     EXPECT_EQ(listed("SgClas", {2, 5}), "Bea 1.000 |");
 }
 
+/// An organizer whose write transactions are counted.
+class DeskWrites : public DeskViews {
+protected:
+    DeskWrites() : DeskViews({.filesBelow = WriteCounter::vfs()}) {}
+
+    /// With the register, and the teams on the classification tab, whose totals the tab stores.
+    void openAmongTeams() {
+        file.updateOnlyRow("Dades", {{"RanquinCat", true}, {"NumNt", 2}});
+        open({{"Actualitzar", 1}});
+        pc.state().FiltreGimnastes = EntryFilter::ofCategory("Junior");
+        trigger(*window, "MnuOpcionsRot");
+        trigger(*window, "MnuOpcionsClas");
+        trigger(*window, "TbClas(2)");
+    }
+
+    /// The write transactions that typing takes.
+    int writesOf(const QString& typed) {
+        WriteCounter::reset();
+        keys(typed);
+        return WriteCounter::writes();
+    }
+};
+
+TEST_F(DeskWrites, AScoreIsOneWriteWithItsRankingNumberAndTeamTotals) {
+    openAmongTeams();
+    EXPECT_EQ(writesOf("2\n8+"), 1);
+    EXPECT_EQ(stored("SELECT RanTot || ' ' || ClasMillor || ' ' || RanEquip FROM gim WHERE Dorsal = 2"),
+              "1 008.000 1");
+    EXPECT_EQ(listed("SgClas", {0, 1, 2}), "1.- Reus 8.000 |");
+    EXPECT_EQ(listed("SgRot", {0, 4, 9}), "1 2 08.000 |");
+    EXPECT_EQ(writesOf("1\n7+"), 1);
+    EXPECT_EQ(listed("SgClas", {0, 1, 2}), "1.- Reus 8.000 | 2.- Girona 7.000 |");
+}
+
+TEST_F(DeskWrites, AFailedTeamTotallingKeepsTheScoreAndListsTheTeamsAsStored) {
+    openAmongTeams();
+    file.execute("CREATE TEMP TRIGGER noTeams BEFORE UPDATE OF ClasMillor ON gim "
+                 "BEGIN SELECT raise(ABORT, 'injected'); END");
+    EXPECT_EQ(writesOf("2\n8+"), 1);
+    EXPECT_EQ(stored("SELECT TOTAL || ' ' || NumCon FROM Rot WHERE Control <> 0"), "08.000 1");
+    EXPECT_EQ(stored("SELECT RanTot || ' ' || ifnull(ClasMillor, '-') FROM gim WHERE Dorsal = 2"), "1 -");
+    EXPECT_EQ(grid("SgClas").recordCount(), 0);
+    EXPECT_EQ(listed("SgRot", {0, 4, 9}), "1 2 08.000 |");
+}
+
 TEST_F(DeskViews, TheControlComputerTakesOverOneScoreAtEachTick) {
     open({{"Actualitzar", 1},
           {"PasarOrdrePas", 1},
@@ -148,6 +196,19 @@ TEST_F(DeskViews, AScoreOfTheControlComputerItselfDoesNotPullItsDeskBack) {
     tick();
     keys("3\n+");
     EXPECT_EQ(stored("SELECT Aro FROM gim"), "07.000 03.000 -");
+}
+
+TEST_F(DeskViews, TheStepAfterAScoreShowsTheNextSheetAsStoredElsewhereMeanwhile) {
+    open({{"PasarOrdrePas", 1}});
+    // Another computer stores Bea's hoop as soon as Ana's has been stored, before the desk steps to her.
+    bool judged = false;
+    QObject::connect(&window->judgingDesk(), &scoring::JudgingDesk::accepted, [&] {
+        if (!std::exchange(judged, true))
+            judgeElsewhere(2, Apparatus::Aro, "06.000");
+    });
+    keys("1\n7+");
+    EXPECT_EQ(onDesk(), "2 Aro");
+    EXPECT_EQ(window->judgingDesk().sheet()->marks.TOTAL, "06.000");
 }
 
 TEST_F(DeskViews, MarksStoredElsewhereSinceTheLoadAreReplacedOnlyOnRequest) {

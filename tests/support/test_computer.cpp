@@ -24,7 +24,8 @@ TestComputer::TestComputer(const ComputerOptions& options)
                                                 .locale = options.locale,
                                                 .clock = [this] { return now; },
                                                 .randomSeed = 1,
-                                                .lockWait = shortLockWait},
+                                                .lockWait = shortLockWait,
+                                                .filesBelow = options.filesBelow},
                                                settings, prompts) {
     // As the program's own start leaves it.
     settings.setShippedPassword();

@@ -18,6 +18,7 @@ struct ComputerOptions {
     QLocale locale{QLocale::English, QLocale::UnitedKingdom};
     /// False leaves the program folder and the language unset, as before a first start.
     bool installed = true;
+    QByteArray filesBelow; ///< As Environment has it.
 };
 
 /// A computer of its own in a temporary folder: settings, a program folder with the general database and the

@@ -215,11 +215,15 @@ void EntryList::takeEntry(const Row& entry) {
     }
 }
 
-bool EntryList::locate(int Dorsal, std::optional<int> column) {
-    const auto found =
-        std::ranges::find(records(), Value(Dorsal), [](const ui::GridRow& row) { return row[NumberColumn]; });
-    return found != records().end() &&
-           place(int(found - records().begin()), column.value_or(currentColumn()));
+bool EntryList::locate(int Dorsal, std::optional<int> column, RowKey key) {
+    // Her row by its key is found without reading each row's cells, as long as it holds her number.
+    int row = key != 0 ? rowOf(key) : -1;
+    if (row < 0 || records()[row][NumberColumn] != Value(Dorsal)) {
+        const auto found = std::ranges::find(records(), Value(Dorsal),
+                                             [](const ui::GridRow& record) { return record[NumberColumn]; });
+        row = found == records().end() ? -1 : int(found - records().begin());
+    }
+    return row >= 0 && place(row, column.value_or(currentColumn()));
 }
 
 bool EntryList::place(int row, int column) {

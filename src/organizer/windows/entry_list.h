@@ -40,7 +40,8 @@ public:
     /// The current row, with what has been typed into it.
     Row currentEntry() const;
     /// Makes the entry with this number current, without telling the desk; false when she is not listed.
-    bool locate(int Dorsal, std::optional<int> column = std::nullopt);
+    /// `key`, when known, is her row's, which is looked at first.
+    bool locate(int Dorsal, std::optional<int> column = std::nullopt, RowKey key = 0);
     /// Moves without telling the desk.
     bool place(int row, int column);
     /// Hands the current entry to the desk.

@@ -136,7 +136,7 @@ void Form2::connectDesk() {
         // A terminal does not follow the file, so this is when it learns of the other computers' results.
         if (m_options.Terminal == TerminalRole::Apparatus)
             Workstation::attemptQuietly([&] { m_list->refresh(); });
-        if (m_list->locate(entry["Dorsal"].toInt(), columnOf(apparatus)))
+        if (m_list->locate(entry["Dorsal"].toInt(), columnOf(apparatus), entry.key()))
             station().state().PosicioLlistat = m_list->currentRow();
     });
     connect(m_judging, &JudgingDesk::listFocusWanted, m_list, &EntryList::takeFocus);
@@ -144,18 +144,19 @@ void Form2::connectDesk() {
         if (takesMarks() && !m_commands->isChecked(Command::ScoreLayout))
             setScoreLayout(true);
     });
+    // Each look at the file takes its lock, and the tab's team totals are a write: both read in the
+    // acceptance's transaction, and update their grids once it has ended.
+    m_judging->readBeside = [this](const scoring::AcceptedScore& score) {
+        if (m_commands->isChecked(Command::Register))
+            m_register->readAccepted(score.sheet.key);
+        if (m_commands->isChecked(Command::ClassificationTab))
+            m_classification->readFollowed(score.entry);
+    };
     connect(m_judging, &JudgingDesk::accepted, this, [this](const scoring::AcceptedScore& score) {
-        const bool registerShown = m_commands->isChecked(Command::Register);
-        const bool classificationShown = m_commands->isChecked(Command::ClassificationTab);
-        // Each look at the file takes its lock, so both read it in one, unless the tab stores team totals.
-        std::optional<Transaction> together;
-        if (registerShown && classificationShown && !m_classification->showsTeams())
-            Workstation::attemptQuietly(
-                [&] { together.emplace(station().competition(), Transaction::Mode::Read); });
-        if (registerShown)
-            m_register->ActualitzarRegistreNotesDacort(score.sheet.key);
-        if (classificationShown)
-            m_classification->follow(score.entry);
+        if (m_commands->isChecked(Command::Register))
+            m_register->showAccepted(score.sheet.key);
+        if (m_commands->isChecked(Command::ClassificationTab))
+            m_classification->showFollowed(score.entry);
     });
     connect(m_judging, &JudgingDesk::aborted, this, [this] {
         m_abandonsMarks = true;

@@ -434,7 +434,6 @@ void Panel::receive() {
         showPane(Pane::PnVideo);
         break;
     case Word::Imatges: BUSCARRECURS({}, mail.resource); break;
-    case Word::Opcions: break; // The layout editor opens here.
     case Word::Time: startTraining(); break;
     case Word::Black:
     case Word::Go:
@@ -463,6 +462,10 @@ void Panel::receive() {
         readSettings();
         applyLayouts();
         break;
+    case Word::Opcions:
+    case Word::VincOpcionsLlistat:
+    case Word::VincOpcionsLlistat2:
+    case Word::VincOpcionsAnular: receiveFromEditor(mail.word); break;
     }
     emit shown();
 }

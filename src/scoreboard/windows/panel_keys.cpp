@@ -80,8 +80,8 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         hideMediaPictures();
     }
     // Driven from the organizer, the hall's screen takes only what its commands send.
-    if (m_state.SegonMonitor &&
-        !(key == Qt::Key_PageUp || key == Qt::Key_PageDown || (key >= Qt::Key_F2 && key <= Qt::Key_F10)))
+    if (m_state.SegonMonitor && !(key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                                  (key >= Qt::Key_F2 && key <= Qt::Key_F10) || key == Qt::Key_F12))
         return;
     // An apparatus terminal lists only the apparatus that it serves, and the others only while its organizer
     // offers the selection by criterion.
@@ -169,6 +169,8 @@ void Panel::keyPressEvent(QKeyEvent* event) {
     } else if (key == Qt::Key_F1) {
         // The key help: see scoreboard/windows/help.cpp.
         showHelp();
+    } else if (key == Qt::Key_F12) {
+        openLayoutEditor();
     } else if (key >= Qt::Key_A && key <= Qt::Key_Z && !control) {
         BUSCARRECURS(QString(QChar(key)));
     }

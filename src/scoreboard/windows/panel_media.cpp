@@ -70,7 +70,7 @@ bool Panel::playsVideo() const {
 }
 
 bool Panel::BUSCARRECURS(const QString& Tecla, const QString& Nom) {
-    const std::vector<Resource>& resources = m_resources.current(m_station.folder(), m_station.access());
+    const std::vector<Resource>& resources = m_resources.current(resourceStore(), m_station.access());
     const std::optional<Resource> found =
         Nom.isEmpty() ? firstOfKey(resources, Tecla) : findResource(resources, Nom);
     if (!found)
@@ -166,7 +166,7 @@ void Panel::BUSCARENLLAS() {
     if (link.startsWith(brivolMark))
         return;
     const std::optional<Resource> next =
-        findResource(m_resources.current(m_station.folder(), m_station.access()), link);
+        findResource(m_resources.current(resourceStore(), m_station.access()), link);
     if (!next || next->category() || !QFileInfo(next->Direccio).isFile())
         return;
     m_EnllasRecurs = next->Enllas.value_or(QString());

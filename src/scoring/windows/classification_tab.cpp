@@ -33,6 +33,13 @@ std::vector<Value> cellsOf(const LiveRow& row, bool isTeam) {
     return {label, row.Dorsal, row.Cognoms, row.Club, row.Categoria, row.score};
 }
 
+/// Where the competition has only individuals or only groups, a list is of those.
+LiveList inComposition(LiveList list, Composition kinds) {
+    if (kinds != Composition::Both)
+        list.ClasConjunts = kinds == Composition::Groups;
+    return list;
+}
+
 QColor colourOf(const classification::Place& place) {
     constexpr std::array podium{Qt::yellow, Qt::darkGray, Qt::red};
     return place.tied || place.number > int(podium.size()) ? QColor() : QColor(podium.at(place.number - 1));
@@ -141,8 +148,7 @@ void ClassificationTab::OmplirCategories() {
 
 void ClassificationTab::applyComposition() {
     const Composition kinds = m_station.state().Composicio;
-    if (kinds != Composition::Both)
-        m_list.ClasConjunts = kinds == Composition::Groups;
+    m_list = inComposition(m_list, kinds);
     m_TbClas->button(kindButton)->setEnabled(kinds == Composition::Both && !m_list.teams);
 
     const auto title = [this](bool groups) {
@@ -161,53 +167,105 @@ void ClassificationTab::setCurrentEntry(const Row& entry) {
     m_SgClas->restyle();
 }
 
-/// The place of the current entry's category in the drop-down list; 0, that of all, when it is not listed.
-int ClassificationTab::indexOfCategory() const {
+/// The place of a category in the drop-down list; 0, that of all, when it is not listed.
+int ClassificationTab::indexOfCategory(const QString& category) const {
     for (int index = 1; index < m_CbCateg->count(); ++index) {
-        if (sameName(m_CbCateg->itemText(index), m_current.Categoria))
+        if (sameName(m_CbCateg->itemText(index), category))
             return index;
     }
     return 0;
 }
 
+/// `list` for the category at `categoryIndex` of the drop-down list, in the kind of entries that the
+/// competition has.
+LiveList ClassificationTab::listOf(int categoryIndex, LiveList list) const {
+    list.category = categoryIndex > 0 ? std::optional(m_CbCateg->itemText(categoryIndex)) : std::nullopt;
+    return inComposition(list, m_station.state().Composicio);
+}
+
 void ClassificationTab::showAllAround() {
     pressList(allAroundButton);
-    if (const int index = indexOfCategory(); index > 0)
+    if (const int index = indexOfCategory(m_current.Categoria); index > 0)
         m_CbCateg->setCurrentIndex(index);
     ACTUALITZARLLISTATSCOMPETICIONS();
 }
 
 void ClassificationTab::ACTUALITZARLLISTATSCOMPETICIONS() {
     if (m_CbCateg->currentIndex() < 0)
-        m_CbCateg->setCurrentIndex(indexOfCategory());
-    m_list.category = m_CbCateg->currentIndex() > 0 ? std::optional(m_CbCateg->currentText()) : std::nullopt;
+        m_CbCateg->setCurrentIndex(indexOfCategory(m_current.Categoria));
+    m_list = listOf(m_CbCateg->currentIndex(), m_list);
     applyComposition();
-    if (!Workstation::attemptQuietly([&] { m_rows = readLiveList(m_station, m_list); }))
-        return;
+    std::vector<LiveRow> rows;
+    if (Workstation::attemptQuietly([&] { rows = readLiveList(m_station, m_list); }))
+        showRows(std::move(rows));
+}
 
-    if (std::exchange(m_rowsAreTeams, m_list.teams) != m_list.teams)
+void ClassificationTab::showRows(std::vector<LiveRow> rows, bool inPlace) {
+    m_rows = std::move(rows);
+    const bool columnsChanged = std::exchange(m_rowsAreTeams, m_list.teams) != m_list.teams;
+    if (columnsChanged)
         setUpColumns();
     // The panel is narrow, and the names need the room more than a category that is the same in every row.
     if (!m_rowsAreTeams)
         m_SgClas->setColumnHidden(categoryColumn, m_list.category.has_value());
-    std::vector<ui::GridRow> rows;
+    std::vector<ui::GridRow> shown;
     for (const LiveRow& row : m_rows)
-        rows.push_back({0, cellsOf(row, m_rowsAreTeams)});
-    m_SgClas->load(std::move(rows));
+        shown.push_back({0, cellsOf(row, m_rowsAreTeams)});
+    // After a score mostly the same rows come back, a few of them changed: only those are drawn again, and
+    // the grid is not laid out anew.
+    if (inPlace && !columnsChanged && int(shown.size()) == m_SgClas->recordCount()) {
+        for (int row = 0; row < int(shown.size()); ++row) {
+            for (int column = 0; column < m_SgClas->columnCount(); ++column) {
+                if (shown[row].cells[column] != m_SgClas->value(row, column))
+                    m_SgClas->setStoredValue(row, column, shown[row].cells[column]);
+            }
+        }
+    } else {
+        m_SgClas->load(std::move(shown));
+    }
     m_SgClas->setVisible(!m_rows.empty());
 }
 
 void ClassificationTab::follow(const Row& entry) {
-    setCurrentEntry(entry);
+    readFollowed(entry);
+    showFollowed(entry);
+}
+
+/// Nothing when she is not listed in the list that is shown: a group among teams, or a category that the
+/// drop-down list lacks.
+std::optional<ClassificationTab::Following> ClassificationTab::following(const Row& entry) const {
+    const QString category = entry["Categoria"].toText();
     const bool isGroup = entry["Conjunt"].toBool();
-    const bool changesCategory = m_list.category && !sameName(*m_list.category, m_current.Categoria);
-    const bool isListed = changesCategory ? indexOfCategory() > 0 : !(m_list.teams && isGroup);
-    if (isListed) {
-        if (changesCategory)
-            m_CbCateg->setCurrentIndex(indexOfCategory());
-        if (changesCategory || !m_list.teams)
-            m_list.ClasConjunts = isGroup;
-        ACTUALITZARLLISTATSCOMPETICIONS();
+    const bool changesCategory = m_list.category && !sameName(*m_list.category, category);
+    const int index = changesCategory || m_CbCateg->currentIndex() < 0 ? indexOfCategory(category)
+                                                                       : m_CbCateg->currentIndex();
+    if (changesCategory ? index == 0 : m_list.teams && isGroup)
+        return std::nullopt;
+    LiveList list = m_list;
+    if (changesCategory || !m_list.teams)
+        list.ClasConjunts = isGroup;
+    return Following{listOf(index, list), index};
+}
+
+void ClassificationTab::readFollowed(const Row& entry) {
+    FollowedRows read{entry.key(), following(entry), {}};
+    if (read.shown)
+        Workstation::attemptQuietly([&] { read.rows = readLiveList(m_station, read.shown->list); });
+    m_followed = std::move(read);
+}
+
+void ClassificationTab::showFollowed(const Row& entry) {
+    if (!m_followed || m_followed->entry != entry.key())
+        readFollowed(entry);
+    FollowedRows read = *std::exchange(m_followed, std::nullopt);
+    setCurrentEntry(entry);
+    if (read.shown) {
+        const bool sameList = read.shown->list == m_list;
+        m_CbCateg->setCurrentIndex(read.shown->categoryIndex);
+        m_list = read.shown->list;
+        applyComposition();
+        if (read.rows)
+            showRows(std::move(*read.rows), sameList);
     }
     ACTUALITZARLLISTATSCOMPEBUSCARREGISTRE();
 }

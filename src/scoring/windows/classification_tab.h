@@ -36,18 +36,39 @@ public:
     void ACTUALITZARLLISTATSCOMPETICIONS();
     /// Shows the list in which `entry`, who has just been scored, is ranked, and goes to her row.
     void follow(const Row& entry);
-    /// The list is of teams, whose totals reading it stores.
-    bool showsTeams() const { return m_list.teams; }
+    /// Reads the rows that follow() shows for `entry`, in the acceptance's transaction, for showFollowed(); a
+    /// list of teams stores their totals in it. Changes nothing on the screen.
+    void readFollowed(const Row& entry);
+    /// follow() with the rows that readFollowed() has read of that entry. When they could not be read, the
+    /// tab keeps the rows that it shows.
+    void showFollowed(const Row& entry);
 
 signals:
     /// The user has finished here, by choosing a list or with "+".
     void numberBoxWanted();
 
 private:
+    /// The list that follow() shows for an entry, and the place of its category in the drop-down list.
+    struct Following {
+        LiveList list;
+        int categoryIndex = 0;
+    };
+    /// What readFollowed() has read.
+    struct FollowedRows {
+        RowKey entry = 0;
+        std::optional<Following> shown; ///< Nothing when she is not in the list that is shown.
+        std::optional<std::vector<LiveRow>> rows;
+    };
+
     void addButtons();
     void pressList(int position);
     void setUpColumns();
-    int indexOfCategory() const;
+    int indexOfCategory(const QString& category) const;
+    std::optional<Following> following(const Row& entry) const;
+    LiveList listOf(int categoryIndex, LiveList list) const;
+    /// With `inPlace`, the rows that are shown stay where they are and only their cells change, when there
+    /// are as many.
+    void showRows(std::vector<LiveRow> rows, bool inPlace = false);
     void ACTUALITZARLLISTATSCOMPEBUSCARREGISTRE();
     bool isCurrent(const LiveRow& row) const;
     ui::CellStyle styleOf(int row, int column) const;
@@ -62,6 +83,7 @@ private:
     std::vector<LiveRow> m_rows;
     bool m_rowsAreTeams = false;
     LiveRow m_current;
+    std::optional<FollowedRows> m_followed;
 };
 
 } // namespace brivol::scoring

@@ -82,34 +82,39 @@ void JudgingDesk::followList(int Dorsal, std::optional<Apparatus> apparatus) {
         loadEntry({Dorsal, Origin::EntryList, apparatus});
 }
 
-bool JudgingDesk::loadEntry(const Request& request) {
+/// The progress of her subdivisions is read with her, since each look at the file takes its lock.
+JudgingDesk::EntryRead JudgingDesk::readEntry(const Request& request) {
+    Database& competition = m_station.competition();
+    const Transaction read(competition, Transaction::Mode::Read);
+    EntryRead entry{readEntrant(competition, request.Dorsal), {}};
+    // Only a sheet that is judged here shows it.
+    if (!entry.entrant || !request.showsProgress || !m_station.state().HiHaJutges)
+        return entry;
+    // Its failure is the progress's alone, which is then read again when it is shown.
+    Workstation::attemptQuietly([&] {
+        for (const ScoreSheet& each : entry.entrant->sheets) {
+            if (!entry.progress.contains(each.Subdivisio))
+                entry.progress.emplace(
+                    each.Subdivisio, CONTROLROTACIO(competition, m_station.state().Idioma, each.Subdivisio));
+        }
+    });
+    return entry;
+}
+
+/// With `read`, the entry as it has just been read.
+bool JudgingDesk::loadEntry(const Request& request, const EntryRead* read) {
     if (NotaPendent() && !AceptarNota(false))
         return false;
     m_header->setNumber(request.Dorsal);
-    std::optional<Entrant> entrant;
-    // The progress of her subdivisions is read with her, since each look at the file takes its lock.
-    std::map<int, PassageProgress> progress;
-    if (!run(loadStep, [&] {
-            Database& competition = m_station.competition();
-            const Transaction read(competition, Transaction::Mode::Read);
-            entrant = readEntrant(competition, request.Dorsal);
-            progress.clear();
-            // Only a sheet that is judged here shows it.
-            if (!entrant || !request.showsProgress || !m_station.state().HiHaJutges)
-                return;
-            // Its failure is the progress's alone, which is then read again when it is shown.
-            Workstation::attemptQuietly([&] {
-                for (const ScoreSheet& each : entrant->sheets) {
-                    if (!progress.contains(each.Subdivisio))
-                        progress.emplace(
-                            each.Subdivisio,
-                            CONTROLROTACIO(competition, m_station.state().Idioma, each.Subdivisio));
-                }
-            });
-        })) {
+    EntryRead loaded;
+    if (read)
+        loaded = *read;
+    else if (!run(loadStep, [&] { loaded = readEntry(request); })) {
         restoreNumber();
         return false;
     }
+    const std::optional<Entrant>& entrant = loaded.entrant;
+    const std::map<int, PassageProgress>& progress = loaded.progress;
     if (!entrant) {
         // The list may hold a number that has just been typed, and is stored only with its row.
         if (request.origin == Origin::EntryList)
@@ -129,9 +134,9 @@ bool JudgingDesk::loadEntry(const Request& request) {
     }
 
     present(entrant, sheet, request.apparatus);
-    if (const auto read = m_sheet ? progress.find(m_sheet->Subdivisio) : progress.end();
-        read != progress.end())
-        showProgress(read->second);
+    if (const auto shown = m_sheet ? progress.find(m_sheet->Subdivisio) : progress.end();
+        shown != progress.end())
+        showProgress(shown->second);
     else if (request.showsProgress)
         showProgress();
     if (request.origin != Origin::EntryList)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "scoring/acceptance.h"
+#include "scoring/passage.h"
 #include "scoring/steps.h"
 #include "scoring/windows/desk_header.h"
 #include "scoring/windows/navigation_bar.h"
 #include "scoring/windows/score_panel.h"
+
+#include <map>
 
 namespace brivol::scoring {
 
@@ -28,6 +31,11 @@ public:
     void applyOptions();
     /// Whether an accepted sheet gets its number in the score register.
     void setNumbersSheets(bool numbers) { m_numbersSheets = numbers; }
+    /// Reads what the views beside the desk show of a score, in the acceptance's transaction once the score
+    /// is stored and ranked, so that they read under no lock of their own; they show it on accepted(). It
+    /// must catch its own failures, which cannot take the score back, and it runs again when the step is
+    /// retried.
+    std::function<void(const AcceptedScore& score)> readBeside = [](const AcceptedScore&) {};
 
     /// Null while no sheet is loaded.
     const ScoreSheet* sheet() const { return m_sheet ? &*m_sheet : nullptr; }
@@ -102,6 +110,22 @@ private:
         bool showsProgress = true; ///< Else the caller shows it, once it has done what changes it.
     };
 
+    /// What loading an entry reads: her sheets, and the progress of her subdivisions.
+    struct EntryRead {
+        std::optional<Entrant> entrant;
+        std::map<int, PassageProgress> progress;
+    };
+
+    /// The turn after an accepted sheet, read in its acceptance's transaction for the step that follows it.
+    struct TurnRead {
+        RowKey from = 0;
+        std::optional<Turn> turn;
+        EntryRead entry;
+        /// The file's version as read, which must be the file's for the rows to be used.
+        qint64 others = 0;
+        qint64 own = 0;
+    };
+
     /// How a score is accepted.
     struct Manner {
         bool forced = false; ///< Without asking, and even when nothing has been typed.
@@ -110,7 +134,8 @@ private:
 
     // judging_desk.cpp
     bool run(const Step& step, const std::function<void()>& work);
-    bool loadEntry(const Request& request);
+    bool loadEntry(const Request& request, const EntryRead* read = nullptr);
+    EntryRead readEntry(const Request& request);
     void refuseUnknown(int Dorsal);
     void refuseUnserved(const Entrant& entrant);
     void restoreNumber();
@@ -129,9 +154,11 @@ private:
     void press(DeskButton button);
     bool accept(Manner manner);
     bool confirm() const;
-    std::optional<AcceptedScore> write(const Marks& known, bool forced);
+    std::optional<AcceptedScore> write(const Marks& known, bool forced, bool steps);
+    std::optional<TurnRead> readNextTurn(const ScoreSheet& from);
+    std::optional<TurnRead> takeTurnRead(const ScoreSheet* from, Direction direction);
     bool mayReplace(const ScoreSheet& stored);
-    bool store(bool forced);
+    bool store(bool forced, bool steps);
     void PasarGimnastaOrdrePas(Direction direction);
     void goToEnd(Direction from);
     void stepApparatus(Direction direction);
@@ -152,6 +179,7 @@ private:
     bool m_inStep = false;
     /// The progress as the last acceptance left it, read under its lock.
     std::optional<PassageProgress> m_progressStored;
+    std::optional<TurnRead> m_turnRead;
 };
 
 } // namespace brivol::scoring

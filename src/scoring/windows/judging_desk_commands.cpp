@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "data/competition_state.h"
+#include "data/file_version.h"
 #include "entries/entry.h"
 
 namespace brivol::scoring {
@@ -66,7 +67,8 @@ bool JudgingDesk::accept(Manner manner) {
         focusNumberBox();
         return true;
     }
-    if (!(manner.forced || confirm()) || !store(manner.forced)) {
+    const bool steps = typed && manner.mayStep && m_options.PasarOrdrePas;
+    if (!(manner.forced || confirm()) || !store(manner.forced, steps)) {
         if (!focusMarks())
             focusNumberBox();
         return false;
@@ -76,7 +78,7 @@ bool JudgingDesk::accept(Manner manner) {
     const bool drivesScoreboard = m_options.Terminal == TerminalRole::Control && m_options.Monitor;
     if (m_options.MostrarPanel && (drivesScoreboard || (typed && !m_sheet->marks.results[Jury::D].isEmpty())))
         emit scoreAnnounced(m_sheet->exercise);
-    if (typed && manner.mayStep && m_options.PasarOrdrePas)
+    if (steps)
         PasarGimnastaOrdrePas(Direction::Forward);
     else if (m_progressStored)
         showProgress(*m_progressStored);
@@ -93,16 +95,18 @@ bool JudgingDesk::confirm() const {
 }
 
 /// The step "ACEPTAR": the score stored and, while the automatic refresh is on, ranked, in one transaction.
-/// Nothing when the score has not been stored.
-std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced) {
+/// With `steps`, the turn that follows is read in it too. Nothing when the score has not been stored.
+std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced, bool steps) {
     const std::optional<Marks> typed = NotaPendent() ? std::optional(m_panel->marks()) : std::nullopt;
     std::optional<AcceptedScore> score;
     std::optional<PassageProgress> progress;
+    std::optional<TurnRead> turnRead;
     std::optional<ScoreSheet> overtaken;
     bool deleted = false;
     const bool done = run(acceptStep, [&] {
         score.reset();
         progress.reset();
+        turnRead.reset();
         try {
             Database& competition = m_station.competition();
             Transaction write(competition);
@@ -118,6 +122,9 @@ std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced)
             }
             if (m_station.state().HiHaJutges)
                 progress = CONTROLROTACIO(competition, m_station.state().Idioma, accepted.sheet.Subdivisio);
+            readBeside(accepted);
+            if (steps)
+                turnRead = readNextTurn(accepted.sheet);
             write.commit();
             score = std::move(accepted);
         } catch (const SheetOvertaken& other) {
@@ -128,8 +135,9 @@ std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced)
         }
     });
     if (overtaken)
-        return mayReplace(*overtaken) ? write(overtaken->marks, forced) : std::nullopt;
+        return mayReplace(*overtaken) ? write(overtaken->marks, forced, steps) : std::nullopt;
     m_progressStored = score ? progress : std::nullopt;
+    m_turnRead = score ? std::move(turnRead) : std::nullopt;
     // Marks for a gymnast who has been withdrawn can never be accepted, and would hold the desk for good.
     if (!done && deleted) {
         m_sheetIsGone = true;
@@ -157,8 +165,40 @@ bool JudgingDesk::mayReplace(const ScoreSheet& stored) {
     return answer == Answer::Yes;
 }
 
-bool JudgingDesk::store(bool forced) {
-    const std::optional<AcceptedScore> score = write(m_sheet->marks, forced);
+/// The turn after `from`, inside the caller's transaction; nothing when it cannot be read, which leaves the
+/// step to read it itself.
+std::optional<JudgingDesk::TurnRead> JudgingDesk::readNextTurn(const ScoreSheet& from) {
+    std::optional<TurnRead> read;
+    Workstation::attemptQuietly([&] {
+        Database& competition = m_station.competition();
+        TurnRead next{from.key};
+        next.turn = nextTurn(competition, servedApparatus(m_station.settings()), &from, Direction::Forward);
+        if (next.turn)
+            next.entry = readEntry({next.turn->Num});
+        const FileVersion version = fileVersion(competition);
+        next.others = version.others;
+        next.own = version.own;
+        read = std::move(next);
+    });
+    return read;
+}
+
+/// The turn that the acceptance has read, if the step is the one that follows it and the file has not changed
+/// since. It is taken only once.
+std::optional<JudgingDesk::TurnRead> JudgingDesk::takeTurnRead(const ScoreSheet* from, Direction direction) {
+    std::optional<TurnRead> read = std::exchange(m_turnRead, std::nullopt);
+    if (!read || !from || from->key != read->from || direction != Direction::Forward)
+        return std::nullopt;
+    bool unchanged = false;
+    Workstation::attemptQuietly([&] {
+        const FileVersion version = fileVersion(m_station.competition());
+        unchanged = version.others == read->others && version.own == read->own;
+    });
+    return unchanged ? read : std::nullopt;
+}
+
+bool JudgingDesk::store(bool forced, bool steps) {
+    const std::optional<AcceptedScore> score = write(m_sheet->marks, forced, steps);
     if (!score)
         return false;
 
@@ -194,8 +234,9 @@ void JudgingDesk::goToEnd(Direction from) {
 
 /// False when there is no such turn.
 bool JudgingDesk::loadTurn(const ScoreSheet* from, Direction direction, bool onThatSheet) {
-    std::optional<Turn> turn;
-    if (!run(passageStep, [&] {
+    const std::optional<TurnRead> read = takeTurnRead(from, direction);
+    std::optional<Turn> turn = read ? read->turn : std::nullopt;
+    if (!read && !run(passageStep, [&] {
             turn = nextTurn(m_station.competition(), servedApparatus(m_station.settings()), from, direction);
         }))
         return true;
@@ -204,7 +245,7 @@ bool JudgingDesk::loadTurn(const ScoreSheet* from, Direction direction, bool onT
     Request request{turn->Num};
     if (onThatSheet)
         request.exactly = [key = turn->sheet](const ScoreSheet& sheet) { return sheet.key == key; };
-    loadEntry(request);
+    loadEntry(request, read ? &read->entry : nullptr);
     return true;
 }
 

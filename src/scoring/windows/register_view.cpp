@@ -61,15 +61,37 @@ void RegisterView::ActualitzarRegistreNotes() {
 }
 
 void RegisterView::ActualitzarRegistreNotesDacort(RowKey sheet) {
-    const bool wasNumbered = !value(rowOf(sheet), NumCon).isNull();
-    const bool read = Workstation::attemptQuietly([&] {
+    takeIn(sheet, [&] {
         Database& competition = m_station.competition();
         const Transaction read(competition, Transaction::Mode::Read);
         if (m_version != othersVersion(competition))
             catchUp();
-        readOne(sheet);
+        readOne(sheet, readRegisterRow(competition, sheet));
     });
-    if (!read)
+}
+
+void RegisterView::readAccepted(RowKey sheet) {
+    m_accepted.reset();
+    Workstation::attemptQuietly([&] {
+        Database& competition = m_station.competition();
+        // The rest of the list is as the file has it only while no other computer has written.
+        if (m_version == othersVersion(competition))
+            m_accepted = {sheet, readRegisterRow(competition, sheet)};
+    });
+}
+
+void RegisterView::showAccepted(RowKey sheet) {
+    const std::optional<AcceptedRow> accepted = std::exchange(m_accepted, std::nullopt);
+    if (!accepted || accepted->sheet != sheet)
+        return ActualitzarRegistreNotesDacort(sheet);
+    takeIn(sheet, [&] { readOne(sheet, accepted->stored); });
+}
+
+/// Runs `update`, which brings the accepted sheet's row up to date, and shows the top of the list when the
+/// sheet has just got its number.
+void RegisterView::takeIn(RowKey sheet, const std::function<void()>& update) {
+    const bool wasNumbered = !value(rowOf(sheet), NumCon).isNull();
+    if (!Workstation::attemptQuietly(update))
         m_version.reset();
     if (!wasNumbered)
         moveToRow(0);
@@ -121,9 +143,8 @@ void RegisterView::catchUp() {
     readShownRows();
 }
 
-/// Brings the sheet that has just been accepted up to date; the rest of the list is.
-void RegisterView::readOne(RowKey sheet) {
-    const std::optional<Row> stored = readRegisterRow(m_station.competition(), sheet);
+/// Brings the sheet that has just been accepted up to date, as `stored`; the rest of the list is.
+void RegisterView::readOne(RowKey sheet, const std::optional<Row>& stored) {
     const int row = rowOf(sheet);
     if (!stored) {
         if (row >= 0)

@@ -20,6 +20,12 @@ public:
     void ActualitzarRegistreNotes();
     /// Takes in a sheet that has just been accepted.
     void ActualitzarRegistreNotesDacort(RowKey sheet);
+    /// Reads the row of a sheet that has just been accepted, in the acceptance's transaction, for
+    /// showAccepted(); it reads nothing when other computers have written since the list was brought up to
+    /// date. Changes nothing on the screen.
+    void readAccepted(RowKey sheet);
+    /// ActualitzarRegistreNotesDacort() with the row that readAccepted() has read, if it has.
+    void showAccepted(RowKey sheet);
 
 signals:
     /// Enter has been pressed on a row.
@@ -35,8 +41,15 @@ private:
         bool showsEnd = true;
     };
 
+    /// A sheet as readAccepted() read it: nothing when it is not listed.
+    struct AcceptedRow {
+        RowKey sheet = 0;
+        std::optional<Row> stored;
+    };
+
+    void takeIn(RowKey sheet, const std::function<void()>& update);
     void readAll();
-    void readOne(RowKey sheet);
+    void readOne(RowKey sheet, const std::optional<Row>& stored);
     void catchUp();
     void readShownRows();
     ShownRows shownRows() const;
@@ -57,6 +70,7 @@ private:
     std::unordered_set<RowKey> m_upToDate;
     bool m_allUpToDate = false;
     bool m_isReading = false;
+    std::optional<AcceptedRow> m_accepted;
 };
 
 } // namespace brivol::scoring
