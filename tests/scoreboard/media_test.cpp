@@ -116,6 +116,11 @@ TEST_F(MediaTest, ACategoryKeyChoosesItsCategoryAndOneOfNoCategoryDoesNothing) {
     EXPECT_EQ(panel->state().shown, Pane::FrNotes);
     EXPECT_FALSE(panel->BUSCARRECURS("I"));
     EXPECT_EQ(panel->categories().at(panel->state().categoryIndex), "Senior");
+    // A key made before its category's capitals changed still finds it.
+    add({.Nom = categoryKeyName("JUNIOR"), .Recurs = categoryKeyName("JUNIOR"), .Tecla = "J"});
+    QTest::keyClick(panel, Qt::Key_J);
+    EXPECT_EQ(panel->categories().at(panel->state().categoryIndex), "Junior");
+    EXPECT_EQ(panel->caption("LbCate"), "Junior");
 }
 
 TEST_F(MediaTest, AVideoPlaysInTheMediaPaneAndItsLinkIsFollowedOnceAtItsEnd) {

@@ -1,6 +1,7 @@
 // The scoreboard's media: pictures and videos called up by their key letter or from the organizer, the links
 // that a video follows when it ends, and the category keys.
 
+#include "common/names.h"
 #include "scoreboard/windows/panel.h"
 
 #include <QFileInfo>
@@ -76,12 +77,15 @@ bool Panel::BUSCARRECURS(const QString& Tecla, const QString& Nom) {
     if (!found)
         return false;
     if (const std::optional<QString> category = found->category()) {
-        const int index = int(m_categories.indexOf(*category));
-        if (index < 0)
+        // In any capitals, as the resource editor finds the category keys that exist.
+        const auto entry = std::ranges::find_if(
+            m_categories, [&](const QString& each) { return sameName(each, *category); });
+        if (entry == m_categories.end())
             return false;
+        const int index = int(entry - m_categories.begin());
         chooseCategory(index);
         QLabel& title = *m_labels["LbCate"];
-        title.setText(index > 0 ? *category : QString());
+        title.setText(index > 0 ? *entry : QString());
         title.adjustSize();
         emit categoryKeyChosen(index);
         return true;
