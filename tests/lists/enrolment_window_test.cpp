@@ -95,6 +95,7 @@ TEST_F(Enrolment, EnrolsAClubForItsDefaultTeamAskingOnceHowASurnameSplits) {
 }
 
 TEST_F(Enrolment, RefusesAGroupWithoutANameAndTellsClubsApartFromNone) {
+    pc.settings.set("Preferencies/Conjunt", "1");
     Form7 window(desktop);
     window.show();
     processEvents();
@@ -103,14 +104,17 @@ TEST_F(Enrolment, RefusesAGroupWithoutANameAndTellsClubsApartFromNone) {
         EXPECT_EQ(find<QLabel>(dialog, "Label2").text(), "Gymnasts of different Teams.");
         EXPECT_FALSE(find<QRadioButton>(dialog, "OpCon(1)").isEnabled());
         EXPECT_FALSE(find<QPushButton>(dialog, "BtEquip").isEnabled());
+        EXPECT_TRUE(find<QRadioButton>(dialog, "OpCon(0)").isChecked());
         click(dialog, "BtAnular");
     });
     enrol(window, {3, 1});
+    // The group choice could not apply, and is kept for the next time.
+    EXPECT_EQ(pc.settings.text("Preferencies/Conjunt"), "1");
     window.grid().setSelectedRows({});
     // Only gymnasts without a club: no team, so no group name.
     modals.expect("IncriureGim", [&](QWidget& dialog) {
         EXPECT_FALSE(find<QPushButton>(dialog, "BtEquip").isEnabled());
-        click(dialog, "OpCon(1)");
+        EXPECT_TRUE(find<QRadioButton>(dialog, "OpCon(1)").isChecked());
         click(dialog, "BtInscriure");
         EXPECT_EQ(pc.prompts.takeText(), "Error: You have not put the name.");
         EXPECT_TRUE(dialog.isVisible());
@@ -125,6 +129,17 @@ TEST_F(Enrolment, RefusesAGroupWithoutANameAndTellsClubsApartFromNone) {
         click(dialog, "BtAnular");
     });
     enrol(window, {4});
+    window.grid().setSelectedRows({});
+    // One deleted meanwhile leaves nobody, who are of no different teams.
+    modals.expect("IncriureGim", [&](QWidget& dialog) {
+        EXPECT_EQ(find<QLabel>(dialog, "Label2").text(), "Group: ");
+        EXPECT_TRUE(find<QRadioButton>(dialog, "OpCon(1)").isEnabled());
+        click(dialog, "BtAnular");
+    });
+    window.grid().setSelected(
+        window.grid().rowOf(general.queryValue("SELECT RowKey FROM Gimnasta WHERE licencia = 4").toInt64()));
+    general.execute("DELETE FROM Gimnasta WHERE licencia = 4");
+    trigger(window, "MnuEinesGim");
     EXPECT_EQ(shown("SELECT count(*) FROM gim"), "0");
 }
 

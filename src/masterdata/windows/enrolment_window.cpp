@@ -182,13 +182,14 @@ QWidget* IncriureGim::makeGymnastOptions() {
 void IncriureGim::loadOptions() {
     std::vector<Person> persons;
     station().attempt([&] { persons = readPersons(station().general(), m_setting.list, m_setting.chosen); });
-    // Every gymnast is compared with the first: one without a club differs from one of a club.
-    if (!persons.empty()) {
-        m_ClubComu = persons.front().Club;
-        for (const Person& person : persons)
-            if (person.Club != *m_ClubComu)
-                m_ClubComu.reset();
-    }
+    // Every gymnast is compared with the first: one without a club differs from one of a club. None at
+    // all have no club, rather than different ones.
+    m_ClubComu = persons.empty() ? QString() : persons.front().Club;
+    for (const Person& person : persons)
+        if (person.Club != *m_ClubComu) {
+            m_ClubComu.reset();
+            break;
+        }
     for (const Person& person : persons)
         if (!person.Categoria.isEmpty() && CbCate->findText(person.Categoria, Qt::MatchExactly) < 0)
             CbCate->addItem(person.Categoria);
@@ -208,8 +209,9 @@ void IncriureGim::loadOptions() {
 
     Settings& settings = station().settings();
     const bool group = settings.number(key("Conjunt")) == 1 && OpCon[1]->isEnabled();
+    // A stored group choice that cannot apply now is kept for the next enrolment.
     OpCon[group ? 1 : 0]->setChecked(true);
-    groupChosen(group);
+    showKind(group);
     for (const brivol::Apparatus apparatus : allApparatus)
         TbGim->button(2 * int(apparatus) - 1)
             ->setChecked(settings.number(key("APA%1").arg(int(apparatus)).toUtf8()) == 1);
@@ -263,6 +265,11 @@ void IncriureGim::activated() {
 }
 
 void IncriureGim::groupChosen(bool group) {
+    showKind(group);
+    station().settings().set(key("Conjunt"), group ? "1" : "0");
+}
+
+void IncriureGim::showKind(bool group) {
     OpCate[0]->setVisible(!group);
     OpCate[1]->setVisible(!group);
     ChEquip->setEnabled(!group);
@@ -271,7 +278,6 @@ void IncriureGim::groupChosen(bool group) {
     if (m_ClubComu)
         Label2->setText(text(group ? Ensemble : Team) + ": " + *m_ClubComu);
     BtEquip->setText(group ? '&' + text(Ensembles) : text(Teams));
-    station().settings().set(key("Conjunt"), group ? "1" : "0");
 }
 
 void IncriureGim::passageClicked() {

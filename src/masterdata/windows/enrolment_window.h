@@ -44,6 +44,8 @@ private:
     void loadOptions();
     void showTarget(const QString& title, const QString& path);
     void groupChosen(bool group);
+    /// The controls of individual entries or of one group entry.
+    void showKind(bool group);
     void passageClicked();
     void byCategoryClicked();
     void apparatusClicked(int position);
