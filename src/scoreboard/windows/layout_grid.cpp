@@ -153,13 +153,21 @@ const RowKind& LayoutGrid::kindOf(int row) const {
 }
 
 void LayoutGrid::fitRows(int rows) {
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView& header = *horizontalHeader();
+    header.setFixedHeight(header.sizeHint().height());
+    int width = verticalHeader()->width() + 2 * frameWidth();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        // No caption is cut, in any language.
+        const QString caption = model()->headerData(column, Qt::Horizontal).toString();
+        const int needed = header.fontMetrics().horizontalAdvance(caption) + 12;
+        setColumnWidth(column, std::max(columnWidth(column), needed));
+        width += columnWidth(column);
+    }
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFixedHeight(horizontalHeader()->sizeHint().height() + rows * uniformRowHeight() + 2 * frameWidth());
-    int width = verticalHeader()->sizeHint().width() + 2 * frameWidth();
-    for (int column = 0; column < columnCount(); ++column)
-        width += isColumnHidden(column) ? 0 : columnWidth(column);
-    setFixedWidth(width);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedSize(width, header.height() + rows * uniformRowHeight() + 2 * frameWidth());
 }
 
 std::optional<int> LayoutGrid::colourAt(int row, int column) const {

@@ -23,26 +23,6 @@ QLabel* captionPanel(const QString& name, const QString& caption) {
     return label;
 }
 
-/// Makes a grid just large enough for its columns and `rows` rows, so that its captions can stand beside
-/// them.
-void fitToRows(LayoutGrid& grid, int rows) {
-    QHeaderView& header = *grid.horizontalHeader();
-    header.setFixedHeight(header.sizeHint().height());
-    int width = grid.verticalHeader()->width() + 2 * grid.frameWidth();
-    for (int column = 0; column < grid.columnCount(); ++column) {
-        if (grid.isColumnHidden(column))
-            continue;
-        // No caption is cut, in any language.
-        const QString caption = grid.model()->headerData(column, Qt::Horizontal).toString();
-        const int needed = header.fontMetrics().horizontalAdvance(caption) + 12;
-        grid.setColumnWidth(column, std::max(grid.columnWidth(column), needed));
-        width += grid.columnWidth(column);
-    }
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setFixedSize(width, header.height() + rows * grid.uniformRowHeight() + 2 * grid.frameWidth());
-}
-
 /// The caption panels left of a grid, one beside each row, with `last` beside the row after them.
 QVBoxLayout* captionColumn(const LayoutGrid& grid, const QString& name, const QStringList& captions,
                            QWidget* last = nullptr) {
@@ -74,7 +54,7 @@ ListLayoutTab::ListLayoutTab(Workstation& station, bool teams, QWidget* parent)
     m_SgLlistat->setObjectName("SgLlistat");
     m_TxPrede = new ui::LineEdit("TxPrede", 255);
     m_TxPrede->setSelectOnFocus(true);
-    fitToRows(*m_SgLlistat, 7);
+    m_SgLlistat->fitRows(7);
     layout->addLayout(captionColumn(*m_SgLlistat, "LbObjecLL",
                                     {"Logo " + t(Text::Apparatus), "1 Sub/Rot", "2 Sub/Rot",
                                      t(Text::CategoryCaption), t(Text::LineElement), t(Text::Competition)},
@@ -89,7 +69,7 @@ ListLayoutTab::ListLayoutTab(Workstation& station, bool teams, QWidget* parent)
     if (!teams)
         formatRows << t(Text::Initials) + ' ' + t(Text::Federation);
     formatRows << t(Text::Flags);
-    fitToRows(*m_SgLlistat2, m_form.teams ? 2 : 3);
+    m_SgLlistat2->fitRows(m_form.teams ? 2 : 3);
     layout->addLayout(captionColumn(*m_SgLlistat2, "LbObjecLL2", formatRows), 1, 0);
     layout->addWidget(m_SgLlistat2, 1, 1);
     for (LayoutGrid* grid : {m_SgLlistat, m_SgLlistat2})
