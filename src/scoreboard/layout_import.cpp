@@ -58,21 +58,37 @@ void checkTable(Database& store, LayoutTable table) {
         lacking("live rows in their places in table " + name, store.path());
 }
 
+bool isSeparator(QChar character) {
+    return character == u'\\' || character == u'/';
+}
+
 qsizetype firstSeparatorFrom(const QString& path, qsizetype from) {
     for (qsizetype at = from; at < path.size(); ++at) {
-        if (path[at] == u'\\' || path[at] == u'/')
+        if (isSeparator(path[at]))
             return at;
     }
     return -1;
+}
+
+/// What follows a stored path's own root: its drive ("C:\"), or the one separator that begins a path of
+/// this system ("/home/anna/..."), whose first folder is one of those to look for.
+QString belowItsRoot(const QString& stored) {
+    if (stored.size() > 1 && isSeparator(stored[0]) && !isSeparator(stored[1]))
+        return stored.mid(1);
+    const qsizetype cut = firstSeparatorFrom(stored, 2);
+    return cut < 0 ? stored : stored.mid(cut + 1);
 }
 
 qsizetype lastSeparator(const QString& path) {
     return std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
 }
 
-QString joined(const QString& folder, QString rest) {
+/// `rest` below `root`; nothing where its ".." would lead off the volume, to files that are not the media's.
+QString joined(const QString& root, QString rest) {
     rest.replace(u'\\', u'/');
-    return QDir::cleanPath(folder + u'/' + rest);
+    const QString path = QDir::cleanPath(root + u'/' + rest);
+    const QString top = QDir::cleanPath(root);
+    return path == top || path.startsWith(top.endsWith(u'/') ? top : top + u'/') ? path : QString();
 }
 
 /// Where an import looks for the media files, and where it puts them.
@@ -96,10 +112,8 @@ std::optional<QString> bringMedia(const QString& stored, const MediaPlaces& plac
     const QString name = stored.mid(lastSeparator(stored) + 1);
     if (name.isEmpty() || name == "." || name == "..")
         return std::nullopt;
-    // The same folders on the chosen file's volume: what follows the stored path's own root.
-    const qsizetype cut = firstSeparatorFrom(stored, 2);
-    const QString rest = cut < 0 ? stored : stored.mid(cut + 1);
-    const QString candidates[] = {joined(places.root, rest), joined(places.root, name),
+    // The same folders on the chosen file's volume.
+    const QString candidates[] = {joined(places.root, belowItsRoot(stored)), joined(places.root, name),
                                   places.beside.filePath(name)};
     const auto found =
         std::ranges::find_if(candidates, [](const QString& path) { return QFileInfo(path).isFile(); });

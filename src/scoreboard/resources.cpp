@@ -66,13 +66,15 @@ std::vector<Resource> readResources(const QString& path, const DatabaseAccess& a
     std::vector<Resource> resources;
     for (const Row& row : store.query("SELECT * FROM Recursos ORDER BY RowKey"))
         resources.push_back(Resource::fromRow(row));
-    // By key letter, then by name as a dictionary orders it; the stored order last.
-    std::ranges::stable_sort(resources, [](const Resource& a, const Resource& b) {
-        if (a.Tecla != b.Tecla)
-            return a.Tecla < b.Tecla;
-        return compareNames(a.Nom, b.Nom) < 0;
-    });
+    // The stored order last.
+    std::ranges::stable_sort(resources, listedBefore);
     return resources;
+}
+
+bool listedBefore(const Resource& a, const Resource& b) {
+    if (a.Tecla != b.Tecla)
+        return a.Tecla < b.Tecla;
+    return compareNames(a.Nom, b.Nom) < 0;
 }
 
 std::optional<Resource> findResource(const std::vector<Resource>& resources, const QString& Nom) {

@@ -45,6 +45,9 @@ QString categoryKeyName(const QString& category);
 /// "{brivol} 01." to "{brivol} 08." names by its tenth and eleventh characters; nothing for any other text.
 std::optional<int> linkedList(const QString& link);
 
+/// Whether `a` is listed before `b`: by key letter, then by name as a dictionary orders names.
+bool listedBefore(const Resource& a, const Resource& b);
+
 /// Every resource, by key letter and then by name. None when the store is missing.
 std::vector<Resource> readResources(const ProgramFolder& folder, const DatabaseAccess& access);
 /// The same from the store at `path`.

@@ -1,6 +1,7 @@
 #include "ui/dialog_prompts.h"
 
 #include "ui/cursors.h"
+#include "ui/window.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -64,10 +65,7 @@ void fitColumns(const QFileDialog& dialog) {
 
 /// A short message would make the box too narrow for its title, which window managers set in bold.
 void fitTitle(QMessageBox& box) {
-    constexpr int titleBarButtons = 130;
-    QFont bold = box.font();
-    bold.setBold(true);
-    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    const int width = titleBarWidth(box);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, -1);

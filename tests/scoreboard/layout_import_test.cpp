@@ -129,6 +129,9 @@ TEST_F(LayoutImport, MediaFilesAreBroughtIntoTheImageFolderFromWhereverTheyAreFo
     const QString samePath = makeFile(pc.path("media/video.mp4"));
     const QString below = QDir(QStorageInfo(samePath).rootPath()).relativeFilePath(samePath);
     addResource("Video", "D:\\" + QString(below).replace('/', '\\'));
+    // A path of this system keeps its first folder.
+    const QString clip = makeFile(pc.path("clips/clip.mp4"));
+    addResource("Clip", '/' + QDir(QStorageInfo(clip).rootPath()).relativeFilePath(clip));
     makeFile(pc.path("usb/Brivol/beside.jpg"), "beside");
     addResource("Beside d'Anna", "C:\\Users\\o'neill\\beside.jpg");
     addResource("Gone", "C:\\Users\\anna\\gone.jpg");
@@ -140,10 +143,11 @@ TEST_F(LayoutImport, MediaFilesAreBroughtIntoTheImageFolderFromWhereverTheyAreFo
     addResource("There", "/home/anna/there.jpg");
 
     const ImportOutcome outcome = import(true);
-    EXPECT_EQ(outcome.copied, 3);
+    EXPECT_EQ(outcome.copied, 4);
     EXPECT_EQ(outcome.kept, 2);
-    EXPECT_EQ(paths(own()), (QStringList{image("video.mp4"), image("beside.jpg"), "C:\\Users\\anna\\gone.jpg",
-                                         "", "", "C:\\Users\\anna\\..", image("there.jpg")}));
+    EXPECT_EQ(paths(own()),
+              (QStringList{image("video.mp4"), image("clip.mp4"), image("beside.jpg"),
+                           "C:\\Users\\anna\\gone.jpg", "", "", "C:\\Users\\anna\\..", image("there.jpg")}));
     EXPECT_EQ(test::contentsOf(image("beside.jpg")), "beside");
     EXPECT_EQ(test::contentsOf(image("there.jpg")), "old"); // Not overwritten.
     EXPECT_TRUE(QFileInfo::exists(samePath));

@@ -103,7 +103,8 @@ public:
     const LayoutGridTable& table() const { return m_table; }
     const RowKind& kindOf(int row) const;
 
-    /// Sizes the grid to show `rows` rows and every column shown, with no scroll bar.
+    /// Sizes the grid to show `rows` rows and every column shown, each wide enough for its caption, with no
+    /// scroll bar.
     void fitRows(int rows);
 
     /// A colour number of a cell; nothing when it is empty.

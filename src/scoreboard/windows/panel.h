@@ -176,6 +176,8 @@ private:
     void BUSCARENLLAS();
     void playerStateChanged(PlayState state);
     void playerKey(int key);
+    /// Handles `key` after the current handler, as a typed key.
+    void sendKey(int key);
     void organizerWaits(bool waits);
     // panel_editor.cpp
     void receiveFromEditor(Word word);

@@ -66,9 +66,15 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         return;
     const int key = event->key();
     const bool control = event->modifiers() & Qt::ControlModifier;
-    // Any key stops a video, as one typed over it does; any but Esc takes the pictures away.
-    if (playsVideo())
+    // Any key stops a video, as one typed over it does; any but Esc takes the pictures away. The Esc that
+    // stops a video does nothing more, so that two more in a row are needed to close the scoreboard.
+    if (playsVideo()) {
         player().stop();
+        if (key == Qt::Key_Escape) {
+            m_state.EscPremut = false;
+            return;
+        }
+    }
     if (key != Qt::Key_Escape) {
         m_state.EscPremut = false;
         hideMediaPictures();
