@@ -31,6 +31,7 @@ private:
     Answer show(const Message& message) override;
     QString fileToOpen(const FileRequest&) override { return {}; }
     QString fileToSave(const FileRequest& request) override { return path("saved." + request.extension); }
+    std::optional<int> colour(const ColourRequest&) override { return std::nullopt; }
     void beep() override {}
 
     QTemporaryDir m_home;

@@ -3,12 +3,17 @@
 
 #include "common/text.h"
 #include "data/stores.h"
+#include "entries/renumbering.h"
 #include "formats/built_in_formats.h"
 #include "lists/cards.h"
 #include "lists/cascades.h"
 #include "lists/general_list.h"
 #include "lists/windows/lists_window.h"
 #include "lists/windows/record_card.h"
+#include "masterdata/category_control.h"
+#include "masterdata/enrolment.h"
+#include "masterdata/substitution.h"
+#include "masterdata/windows/enrolment_window.h"
 #include "printing/print_run.h"
 #include "printing/windows/printers.h"
 #include "ui/grid/grid.h"
@@ -113,7 +118,8 @@ void generateGeneral(Database& general, int gymnasts) {
 
 /// A computer whose general database holds the generated lists.
 struct GeneralLists {
-    explicit GeneralLists(const benchmark::State& run) : pc(samples::Size::Usual) {
+    explicit GeneralLists(const benchmark::State& run, samples::Size competition = samples::Size::Usual)
+        : pc(competition) {
         generateGeneral(pc.station.general(), int(run.range(0)));
     }
 
@@ -285,6 +291,83 @@ void RenameCategoryFloor(benchmark::State& run) {
 }
 BENCHMARK(RenameCategoryFloor)->Apply(usualAndLargeLists);
 
+/// A general database whose categories, a hundred, each have an age rule: Junior 13-15 to Senior, Senior
+/// 16-99, and every other 0-99. In 2026 the juniors are 11 to 21: about half move, a fifth fit no rule.
+struct AgeRules : GeneralLists {
+    explicit AgeRules(const benchmark::State& run) : GeneralLists(run) {
+        Database& general = pc.station.general();
+        Transaction write(general);
+        general.insert("Categoria",
+                       {{"Categoria", "Senior"}, {"Rit", true}, {"Selec", true}, {"Grup", false}});
+        for (int rule = int(masterdata::listedCategories(general, none()).size()); rule < 100; ++rule)
+            general.insert("Categoria",
+                           {{"Categoria", QString("Regla %1").arg(rule)}, {"Rit", true}, {"Grup", false}});
+        masterdata::synchroniseRules(general, none());
+        general.execute("UPDATE CategoriaAuto SET De = 0, A = 99, Categoria2 = 'Senior'");
+        general.execute("UPDATE CategoriaAuto SET De = 13, A = 15 WHERE Categoria1 = 'Junior'");
+        general.execute("UPDATE CategoriaAuto SET De = 16, Categoria2 = NULL WHERE Categoria1 = 'Senior'");
+        juniors = general.queryValue("SELECT max(RowKey) FROM Gimnasta WHERE Categoria = 'Junior'").toInt64();
+        write.commit();
+    }
+
+    /// The juniors moved by the last control become juniors again.
+    void restore() {
+        pc.station.general().execute(
+            "UPDATE Gimnasta SET Categoria = 'Junior' WHERE RowKey <= ? AND Categoria = 'Senior'", {juniors});
+    }
+
+    RowKey juniors = 0;
+};
+
+void ControlCategories(benchmark::State& run) {
+    AgeRules lists(run);
+    masterdata::ControlResult result;
+    for (auto _ : run) {
+        run.PauseTiming();
+        lists.restore();
+        run.ResumeTiming();
+        result = masterdata::controlCategories(lists.pc.station.general(),
+                                               masterdata::ControlledField::Categoria, 2026);
+    }
+    run.counters["moved"] = result.modified;
+    run.counters["misfits"] = double(result.misfits.size());
+}
+BENCHMARK(ControlCategories)->Apply(usualAndLargeLists);
+
+/// The control's floor: reading the fields that it reads, and the one statement that moves the same
+/// gymnasts, in one bare transaction through the engine alone.
+void ControlCategoriesFloor(benchmark::State& run) {
+    AgeRules lists(run);
+    RawFile file(lists.pc, lists.pc.station.general());
+    for (auto _ : run) {
+        run.PauseTiming();
+        lists.restore();
+        run.ResumeTiming();
+        file.execute("BEGIN IMMEDIATE");
+        file.read("SELECT RowKey, Categoria, Dataneix FROM Gimnasta WHERE (Rit < 0 OR Rit > 0) AND "
+                  "Categoria <> '' AND Dataneix <> ''");
+        file.execute(
+            "UPDATE Gimnasta SET Categoria = 'Senior' WHERE Categoria = 'Junior' AND Dataneix < '2011'");
+        file.execute("COMMIT");
+    }
+}
+BENCHMARK(ControlCategoriesFloor)->Apply(usualAndLargeLists);
+
+/// Moving every junior to another category and back; its floor is that of the rename, the same statement.
+void SubstituteCategory(benchmark::State& run) {
+    GeneralLists lists(run);
+    int step = 0;
+    int moved = 0;
+    for (auto _ : run) {
+        const bool forth = step++ % 2 == 0;
+        moved =
+            masterdata::substitute(lists.pc.station.general(), masterdata::SubstitutedList::Gymnasts,
+                                   "Categoria", forth ? "Junior" : "Juniors", forth ? "Juniors" : "Junior");
+    }
+    run.counters["gymnasts"] = moved;
+}
+BENCHMARK(SubstituteCategory)->Apply(usualAndLargeLists);
+
 void CloseListsWindow(benchmark::State& run) {
     GeneralLists lists(run);
     for (auto _ : run) {
@@ -321,6 +404,129 @@ void PrintGymnastList(benchmark::State& run) {
     run.counters["kB"] = double(QFileInfo(lists.pc.path("saved.pdf")).size()) / 1000;
 }
 BENCHMARK(PrintGymnastList)->Apply(usualAndLargeLists)->Iterations(1);
+
+/// The enrolments: the large general database into the large competition, the usual into the usual.
+void enrolments(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Args({int(General::Large), int(samples::Size::Large), 500})
+        ->Args({int(General::Usual), int(samples::Size::Usual), 50})
+        ->UseRealTime();
+}
+
+/// A computer with the format 7, 11, 2, and the first juniors chosen, whose surnames split by themselves.
+struct Enrolments : GeneralLists {
+    explicit Enrolments(const benchmark::State& run) : GeneralLists(run, samples::Size(run.range(1))) {
+        Database& general = pc.station.general();
+        for (const char* item : {" 7 - ", "11 - ", " 2 - "})
+            general.insert("FormatCognoms", {{"Format", item}});
+        for (const Row& row : general.query("SELECT RowKey FROM Gimnasta WHERE Categoria = 'Junior' "
+                                            "ORDER BY RowKey LIMIT ?",
+                                            {int(run.range(2))}))
+            request.persons.push_back(row.key());
+        request.byCategory = false;
+        request.apparatus[Apparatus::Aro] = request.apparatus[Apparatus::Cinta] = true;
+    }
+
+    /// What the enrol button does: the persons read, their names composed and the rows written.
+    int enrol() {
+        Workstation& station = pc.station;
+        std::vector<masterdata::Person> persons =
+            masterdata::readPersons(station.general(), request.list, request.persons);
+        masterdata::composeNames(station.general(), request.list, persons, {});
+        return masterdata::enrol(station.competition(), station.general(), request, persons).added;
+    }
+
+    masterdata::Enrolment request;
+};
+
+/// The floor: the same entries and sheets written in one transaction through the data layer.
+void EnrolFloor(benchmark::State& run) {
+    Enrolments lists(run);
+    Database& competition = lists.pc.competition();
+    std::vector<std::pair<Fields, Fields>> rows;
+    int Dorsal = competition.queryValue("SELECT max(Dorsal) FROM gim").toInt();
+    int OrdrePas = competition.queryValue("SELECT max(OrdrePas) FROM Rot").toInt();
+    for (const Row& gymnast : lists.pc.station.general().query(
+             "SELECT * FROM Gimnasta WHERE Categoria = 'Junior' ORDER BY RowKey LIMIT ?",
+             {int(run.range(2))})) {
+        const QString name = gymnast["Gimnasta"].toText();
+        rows.push_back({{{"Cognoms", name},
+                         {"Licencia", gymnast["licencia"]},
+                         {"Dorsal", ++Dorsal},
+                         {"Categoria", "Junior"},
+                         {"Club", gymnast["Club"]},
+                         {"Institucio", gymnast["Club"]},
+                         {"Fed", gymnast["Fed"]},
+                         {"Dataneix", gymnast["Dataneix"]}},
+                        {{"Nom", name},
+                         {"Num", Dorsal},
+                         {"Categoria", "Junior"},
+                         {"Club", gymnast["Club"]},
+                         {"Institucio", gymnast["Club"]},
+                         {"Subdivisio", 0},
+                         {"Conjunt", false}}});
+    }
+    for (auto _ : run) {
+        // Undone after each round, as the enrolment's own is.
+        Transaction round(competition);
+        Transaction write(competition);
+        int position = OrdrePas;
+        for (auto [entry, sheet] : rows) {
+            competition.insert("gim", entry);
+            for (const int Aparell : {2, 5}) {
+                Fields one = sheet;
+                one.insert(
+                    one.end(),
+                    {{"Aparell", Aparell}, {"Rotacio", Aparell == 2 ? 1 : 2}, {"OrdrePas", ++position}});
+                competition.insert("Rot", one);
+            }
+        }
+        write.commit();
+    }
+}
+BENCHMARK(EnrolFloor)->Apply(enrolments);
+
+/// The enrol button: the persons read, their names composed and the rows written.
+void Enrol(benchmark::State& run) {
+    Enrolments lists(run);
+    for (auto _ : run) {
+        Transaction round(lists.pc.competition());
+        if (lists.enrol() != int(lists.request.persons.size()))
+            run.SkipWithError("not every gymnast was enrolled");
+    }
+}
+BENCHMARK(Enrol)->Apply(enrolments);
+
+/// The enrolment window opening on the chosen gymnasts, until it is on the screen.
+void OpenEnrolmentWindow(benchmark::State& run) {
+    Enrolments lists(run);
+    for (auto _ : run) {
+        masterdata::IncriureGim window(
+            lists.desktop, {masterdata::PersonList::Gymnasts, lists.request.persons, "Enrol", {}, {}});
+        window.show();
+        QCoreApplication::processEvents();
+        run.PauseTiming();
+        window.close();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(OpenEnrolmentWindow)->Apply(enrolments);
+
+/// Closing the lists after an enrolment: the order of passage renumbered with the new sheets in their
+/// rotation.
+void RenumberAfterEnrolment(benchmark::State& run) {
+    Enrolments lists(run);
+    for (auto _ : run) {
+        run.PauseTiming();
+        auto round = std::make_unique<Transaction>(lists.pc.competition());
+        lists.enrol();
+        run.ResumeTiming();
+        entries::RecalcularOrdredePas(lists.pc.competition(), entries::PassageOrder::RotationByPosition);
+        run.PauseTiming();
+        round.reset();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(RenumberAfterEnrolment)->Apply(enrolments);
 
 } // namespace
 } // namespace brivol::bench

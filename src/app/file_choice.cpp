@@ -11,7 +11,7 @@ namespace {
 
 using Kind = DatabaseError::Kind;
 
-enum class Purpose { Open, Copy };
+enum class Purpose { Open, Copy, Enrol };
 
 QString nameInCapitals(const QString& path) {
     return QFileInfo(path).fileName().toUpper();
@@ -42,7 +42,7 @@ std::optional<Text> unsuitableKind(const QString& model, Purpose purpose) {
     };
     if (const auto found = otherDisciplines.find(model); found != otherDisciplines.end())
         return found->second;
-    if (purpose == Purpose::Copy && model == "CRIT")
+    if (purpose != Purpose::Open && model == "CRIT")
         return Text::IsRhythmicQuerySuffix;
     return std::nullopt;
 }
@@ -70,8 +70,10 @@ void openFile(Workstation& station, Database file, OpenedBy way) {
 /// Shows the open dialog and hands a suitable file to `use`. True when that has run and not failed.
 bool useChosenFile(Workstation& station, Purpose purpose,
                    const std::function<void(Database& file, const Row& Dades)>& use) {
-    const QString path = station.prompts().fileToOpen(competitionRequest(
-        station, purpose == Purpose::Copy ? Text::CopyCompetitionTitle : Text::OpenCompetitionOrQueryTitle));
+    const Text title = purpose == Purpose::Copy    ? Text::CopyCompetitionTitle
+                       : purpose == Purpose::Enrol ? Text::OpenCompetitionTitle
+                                                   : Text::OpenCompetitionOrQueryTitle;
+    const QString path = station.prompts().fileToOpen(competitionRequest(station, title));
     if (refuseReservedName(station, path, Text::OpenFileCheckTitle))
         return false;
     // Choosing the open file opens it again: it may have become writable meanwhile.
@@ -125,6 +127,27 @@ bool openRecentFile(Workstation& station, RecentFiles& recent, int position) {
             recent.remove(path);
         return false;
     }
+}
+
+QString chooseEnrolmentTarget(Workstation& station, RecentFiles& recent, bool mayOpen, bool& opened) {
+    opened = false;
+    QString target;
+    useChosenFile(station, Purpose::Enrol, [&](Database& file, const Row&) {
+        target = file.path();
+        const bool isOpen =
+            station.hasOpenFile() && QFileInfo(target) == QFileInfo(station.state().NomBaseDades);
+        if (isOpen || !mayOpen)
+            return;
+        const Answer answer = station.prompts().show({station.text(Text::EnrolmentCheckTitle),
+                                                      station.text(Text::LeaveCompetitionOpenQuestion),
+                                                      Severity::Question, Buttons::YesNo});
+        if (answer != Answer::Yes)
+            return;
+        openFile(station, std::move(file), OpenedBy::Dialog);
+        recent.AfegirFitxerRecent(station.state().NomBaseDades);
+        opened = true;
+    });
+    return target;
 }
 
 std::optional<Model> chooseModel(Workstation& station) {

@@ -13,6 +13,10 @@ bool OBRIRCOMPETICIO(Workstation& station, RecentFiles& recent);
 /// The same for an entry of the recent list. One that is gone or damaged leaves the list.
 bool openRecentFile(Workstation& station, RecentFiles& recent, int position);
 
+/// Asks for a competition to enrol into, and returns its path; empty when none was taken. Another than the
+/// open one may become the open one after a question, when `mayOpen`; `opened` then tells that it has.
+QString chooseEnrolmentTarget(Workstation& station, RecentFiles& recent, bool mayOpen, bool& opened);
+
 /// A competition that a new one can be copied from.
 struct Model {
     QString path;

@@ -26,8 +26,16 @@ struct FileRequest {
     QString description; ///< What the listed files are called.
     QString extension;   ///< Without the point. A name typed without an extension gets it.
     QString name;        ///< The name offered when the dialog opens.
+    /// Only the files of that name are listed.
+    bool onlyName = false;
     /// Whether saving asks before it gives the path of an existing file. Not when the caller refuses those.
     bool confirmsReplacing = true;
+};
+
+/// A colour dialog. Colours are colour numbers, as stored: blue * 65536 + green * 256 + red.
+struct ColourRequest {
+    QString title; ///< The program's name when empty.
+    int initial = 0;
 };
 
 /// The one way in which the program interrupts its user. Never call it inside a transaction: the other
@@ -41,6 +49,8 @@ public:
     virtual QString fileToOpen(const FileRequest& request) = 0;
     /// The chosen path; empty when the user cancels.
     virtual QString fileToSave(const FileRequest& request) = 0;
+    /// The chosen colour number; nothing when the user cancels.
+    virtual std::optional<int> colour(const ColourRequest& request) = 0;
     virtual void beep() = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <string_view>
@@ -27,8 +28,16 @@ constexpr qsizetype statementsKept = 200;
 class Decoded {
 public:
     Decoded(const void* utf8, int size) : m_buffer(size) {
+        const auto* bytes = static_cast<const char*>(utf8);
+        // Scores and most names are plain ASCII, which needs no decoder.
+        if (std::all_of(bytes, bytes + size, [](char byte) { return std::uint8_t(byte) < 0x80; })) {
+            std::transform(bytes, bytes + size, m_buffer.data(),
+                           [](char byte) { return QChar(QLatin1Char(byte)); });
+            m_end = m_buffer.data() + size;
+            return;
+        }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        m_end = decoder.appendToBuffer(m_buffer.data(), {static_cast<const char*>(utf8), size});
+        m_end = decoder.appendToBuffer(m_buffer.data(), {bytes, size});
     }
     QStringView view() const { return {m_buffer.data(), m_end}; }
 

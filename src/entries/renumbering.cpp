@@ -150,11 +150,15 @@ void renumberEntries(Database& competition, ListOrder order) {
     write.commit();
 }
 
-void RecalcularOrdredePas(Database& competition) {
+void RecalcularOrdredePas(Database& competition, PassageOrder order) {
     Transaction write(competition);
     NumberWriter OrdrePas(competition, "Rot", "OrdrePas");
     int position = 0;
-    for (const Row& sheet : competition.query("SELECT RowKey, OrdrePas FROM Rot ORDER BY OrdrePas, RowKey"))
+    const QString sql =
+        order == PassageOrder::Position
+            ? "SELECT RowKey, OrdrePas FROM Rot ORDER BY OrdrePas, RowKey"
+            : "SELECT RowKey, OrdrePas FROM Rot ORDER BY Subdivisio, Rotacio, OrdrePas, RowKey";
+    for (const Row& sheet : competition.query(sql))
         OrdrePas.set(sheet, ++position);
     OrdrePas.flush();
     write.commit();

@@ -21,7 +21,14 @@ constexpr int numberAfter(int number) {
 /// number. Equal totals keep their stored order. By category, club or group, each one begins a new ten.
 void renumberEntries(Database& competition, ListOrder order);
 
-/// Closes the gaps of the order of passage: `Rot.OrdrePas` becomes 1, 2, 3...
-void RecalcularOrdredePas(Database& competition);
+/// The order in which the positions of the order of passage are given again.
+enum class PassageOrder {
+    Position,           ///< As they stand.
+    RotationByPosition, ///< By subdivision, then rotation, then position: new sheets join their rotation.
+};
+
+/// Closes the gaps of the order of passage: `Rot.OrdrePas` becomes 1, 2, 3... in `order`; equal keys keep
+/// their stored order.
+void RecalcularOrdredePas(Database& competition, PassageOrder order = PassageOrder::Position);
 
 } // namespace brivol::entries

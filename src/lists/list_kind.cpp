@@ -284,6 +284,14 @@ std::span<const OrderChoice> ordersOf(ListKind kind) {
     return factsOf(kind).orders;
 }
 
+std::span<const OrderChoice> substitutionOrders(ListKind kind) {
+    if (!isRecordList(kind))
+        return {};
+    // The code, the licence, the identity document and the birth date, and the gymnasts' name, come first.
+    const std::size_t first = kind == ListKind::Clubs ? 4 : 5;
+    return ordersOf(kind).subspan(first, kind == ListKind::Gimnastes ? 7 : 6);
+}
+
 std::optional<QString> selectionFieldOf(ListKind kind) {
     const QString field = factsOf(kind).selectionField;
     return field.isEmpty() ? std::nullopt : std::optional(field);

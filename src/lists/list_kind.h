@@ -84,6 +84,8 @@ Text allChoiceOf(ListKind kind);
 
 /// The window's title while the list is shown.
 QString windowCaption(ListKind kind, Language language);
+/// The orders of the fields that the substitution of values offers, in its order; none for a lookup list.
+std::span<const OrderChoice> substitutionOrders(ListKind kind);
 /// The plural that the enrolment and substitution commands name.
 Text pluralOf(ListKind kind);
 

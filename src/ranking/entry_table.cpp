@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <charconv>
+#include <limits>
 
 #include <map>
 
@@ -21,14 +22,45 @@ ScoreKind scoreKindOf(QAnyStringView field) {
     return ScoreKind::Total;
 }
 
-Entry::Entry(Row stored)
-    : m_current(std::move(stored)), m_isGroup(m_current.valueOrNull(u"Conjunt").toBool()),
-      m_countsForTeam(!m_current.valueOrNull(u"NoEquip").toBool()),
-      m_hasClub(!m_current.valueOrNull(u"Club").isNull()) {}
+Entry::FlagColumns Entry::flagColumnsOf(const Row& any) {
+    return {any.indexOf(u"Conjunt"), any.indexOf(u"NoEquip"), any.indexOf(u"Club")};
+}
+
+Entry::Entry(Row stored, const FlagColumns& columns) : m_current(std::move(stored)) {
+    const auto valueAt = [&](int column) { return column >= 0 ? m_current[column] : Value(); };
+    m_isGroup = valueAt(columns.group).toBool();
+    m_countsForTeam = !valueAt(columns.noTeam).toBool();
+    m_hasClub = !valueAt(columns.club).isNull();
+}
 
 int Entry::column(QAnyStringView field) const {
     // The row finds a field by a hash of its name, and throws when it has none.
     return int(&m_current[field] - &m_current[0]);
+}
+
+namespace {
+
+// What Entry::m_scores holds for a column that is not yet parsed, or that holds no score.
+constexpr std::int64_t unparsed = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t noScore = unparsed + 1;
+
+} // namespace
+
+std::optional<Score> Entry::storedScore(int column) const {
+    if (m_scores.empty())
+        m_scores.assign(m_current.names().size(), unparsed);
+    std::int64_t& known = m_scores[column];
+    // Both markers lie beyond the limits of readableScore(), so a parsed score equal to one of them still
+    // comes out as unreadable.
+    if (known == unparsed) {
+        const std::optional<Score> stored = m_current[column].toScore();
+        known = stored ? stored->thousandths() : noScore;
+    }
+    return known == noScore ? std::nullopt : std::optional(Score::fromThousandths(known));
+}
+
+std::optional<Score> Entry::score(ScoreColumn column) const {
+    return readableScore(storedScore(column.index), column.kind);
 }
 
 void Entry::set(int column, Value value) {
@@ -37,6 +69,8 @@ void Entry::set(int column, Value value) {
     if (!m_stored)
         m_stored = m_current;
     m_current.set(column, std::move(value));
+    if (!m_scores.empty())
+        m_scores[column] = unparsed;
 }
 
 void Entry::clear(int column, Value empty) {
@@ -118,7 +152,13 @@ std::vector<Entry> readEntries(Database& file, QStringList fields, const Conditi
         fields += {"Dorsal", "Conjunt", "NoEquip"};
     Rows rows = file.query(
         "SELECT " + fields.join(", ") + " FROM gim WHERE " + where.sql + " ORDER BY RowKey", where.params);
-    return {std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end())};
+    std::vector<Entry> entries;
+    entries.reserve(rows.size());
+    const Entry::FlagColumns columns =
+        rows.empty() ? Entry::FlagColumns{-1, -1, -1} : Entry::flagColumnsOf(rows.front());
+    for (Row& row : rows)
+        entries.emplace_back(std::move(row), columns);
+    return entries;
 }
 
 std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field) {

@@ -22,16 +22,24 @@ struct ScoreColumn {
 /// A row of `gim` that is changed in memory, any number of times, and then stored once.
 class Entry {
 public:
-    explicit Entry(Row stored);
+    /// Where an entry finds `Conjunt`, `NoEquip` and `Club`, -1 for one not read: the same for every row of
+    /// one query.
+    struct FlagColumns {
+        int group;
+        int noTeam;
+        int club;
+    };
+    static FlagColumns flagColumnsOf(const Row& any);
+    Entry(Row stored, const FlagColumns& columns);
 
     const Value& operator[](QAnyStringView field) const { return m_current[field]; }
     const Value& operator[](int column) const { return m_current[column]; }
     /// A stored score, or nothing when there is none or when it is unreadable (readableScore()): a damaged
     /// file must not give tie-break values and totals that no field can hold.
     std::optional<Score> score(QAnyStringView field) const { return score(scoreColumn(field)); }
-    std::optional<Score> score(ScoreColumn column) const {
-        return readableScore(m_current[column.index].toScore(), column.kind);
-    }
+    std::optional<Score> score(ScoreColumn column) const;
+    /// Whether it holds a score that score() gives as none, being unreadable.
+    bool holdsUnreadable(ScoreColumn column) const { return storedScore(column.index) && !score(column); }
     /// Where `field` is in this entry and in every other read with it, so that a walk through many entries
     /// looks it up once. Throws DatabaseError (NoSuchField) when there is none.
     int column(QAnyStringView field) const;
@@ -60,8 +68,13 @@ public:
     void addChanged(std::vector<int>& fields) const;
 
 private:
+    std::optional<Score> storedScore(int column) const;
+
     Row m_current;
     std::optional<Row> m_stored; ///< Kept from the first change on: most runs leave most entries as they are.
+    /// The stored score of each column that has been asked for, so that a ranking's many passes over the same
+    /// entries parse each once: `unparsed`, `noScore` or the thousandths. Empty until a score is asked for.
+    mutable std::vector<std::int64_t> m_scores;
     bool m_isGroup;
     bool m_countsForTeam;
     bool m_hasClub;

@@ -86,8 +86,12 @@ QStringList FinalsMarks::fields() const {
 }
 
 void FinalsMarks::mark(std::vector<Entry>& entries) const {
+    mark(listsOf(entries, m_perCategory));
+}
+
+void FinalsMarks::mark(const std::vector<EntryList>& lists) const {
     const std::vector<Final> finals = finalsOf(m_quotas);
-    for (const EntryList& list : listsOf(entries, m_perCategory)) {
+    for (const EntryList& list : lists) {
         for (const Final& final : finals)
             markFinal(list, final, m_quotas.affiliationField);
     }

@@ -70,19 +70,27 @@ void sortPairs(std::span<ApparatusScore> pairs, int lo, int hi) {
     sortPairs(pairs, i, hi);
 }
 
-} // namespace
-
-std::vector<Placing> rankList(std::span<const std::optional<Score>> scores, const TieBreak& tieBreak) {
+std::vector<Contender> scoredOf(std::span<const std::optional<Score>> scores) {
     std::vector<Contender> scored;
     for (std::size_t index = 0; index < scores.size(); ++index) {
         if (scores[index])
             scored.push_back({index, *scores[index]});
     }
+    return scored;
+}
 
+/// Whether a run of equal scores goes through the stages of a tie-break that has any.
+bool isBroken(std::span<const Contender> run, bool positiveOnly) {
+    return run.size() > 1 && !(positiveOnly && run.front().value <= Score());
+}
+
+} // namespace
+
+std::vector<Placing> rankList(std::span<const std::optional<Score>> scores, const TieBreak& tieBreak) {
+    std::vector<Contender> scored = scoredOf(scores);
     std::vector<Placing> placings(scores.size());
     forEachRun(scored, 1, [&](std::span<Contender> run, int place) {
-        if (run.size() == 1 || tieBreak.stages.empty() ||
-            (tieBreak.positiveOnly && run.front().value <= Score())) {
+        if (tieBreak.stages.empty() || !isBroken(run, tieBreak.positiveOnly)) {
             placeRun(run, place, tieBreak, {}, placings);
             return;
         }
@@ -94,6 +102,19 @@ std::vector<Placing> rankList(std::span<const std::optional<Score>> scores, cons
         placeRun(run, place, tieBreak, tieBreak.stages, placings);
     });
     return placings;
+}
+
+std::vector<std::size_t> tiedContenders(std::span<const std::optional<Score>> scores, bool positiveOnly) {
+    std::vector<Contender> scored = scoredOf(scores);
+    std::vector<std::size_t> tied;
+    forEachRun(scored, 1, [&](std::span<Contender> run, int) {
+        if (isBroken(run, positiveOnly)) {
+            for (const Contender& contender : run)
+                tied.push_back(contender.index);
+        }
+    });
+    std::ranges::sort(tied);
+    return tied;
 }
 
 void OrdenarParellesDescendent(std::span<ApparatusScore> pairs) {

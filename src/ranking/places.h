@@ -46,6 +46,10 @@ struct Placing {
 /// those still equal share the place of the first of them (1, 2, 2, 4).
 std::vector<Placing> rankList(std::span<const std::optional<Score>> scores, const TieBreak& tieBreak = {});
 
+/// The positions among `scores` of the contenders whose ties rankList() breaks, and asks figures of, by a
+/// tie-break with stages and that `positiveOnly`; in ascending order.
+std::vector<std::size_t> tiedContenders(std::span<const std::optional<Score>> scores, bool positiveOnly);
+
 struct ApparatusScore {
     Score score;
     Apparatus apparatus;

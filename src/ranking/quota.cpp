@@ -2,6 +2,8 @@
 
 #include "common/names.h"
 
+#include <QHash>
+
 #include <map>
 
 namespace brivol::ranking {
@@ -21,6 +23,7 @@ Quotas::Quotas(Database& competition) {
 std::vector<FinalsMark> qualify(std::span<const Candidate> bestFirst, const Quota& quota) {
     std::vector<FinalsMark> marks(bestFirst.size(), FinalsMark::None);
     std::map<QString, int, NameLess> markedOf;
+    QHash<QString, int*> markedOfSpelling; // Collating is slow, so each spelling is looked up once.
     int finalists = 0;
     int reserves = 0;
     int lastFinalistRank = bestFirst.empty() ? 0 : bestFirst.front().rank;
@@ -30,9 +33,13 @@ std::vector<FinalsMark> qualify(std::span<const Candidate> bestFirst, const Quot
             finalists < quota.finalists || (reserves == 0 && candidate.rank == lastFinalistRank);
         if (!isFinalist && reserves >= quota.reserves)
             break;
-        if (quota.maximum > 0 && !candidate.affiliation.isEmpty() &&
-            ++markedOf[candidate.affiliation] > quota.maximum)
-            continue;
+        if (quota.maximum > 0 && !candidate.affiliation.isEmpty()) {
+            int*& marked = markedOfSpelling[candidate.affiliation];
+            if (!marked)
+                marked = &markedOf[candidate.affiliation];
+            if (++*marked > quota.maximum)
+                continue;
+        }
 
         if (isFinalist) {
             marks[index] = FinalsMark::Qualified;

@@ -41,6 +41,9 @@ public:
     /// What mark() reads and sets, besides what readEntries() always reads.
     QStringList fields() const;
     void mark(std::vector<Entry>& entries) const;
+    /// The same on entries already split as listsOf() splits them by perCategory().
+    void mark(const std::vector<std::vector<Entry*>>& lists) const;
+    bool perCategory() const { return m_perCategory; }
 
 private:
     Quotas m_quotas;

@@ -24,63 +24,113 @@ public:
     /// Also reads the `otherFields`, for another use of the same entries.
     Ranking(Database& file, const std::optional<Condition>& where, const RankingOptions& options,
             bool positiveTiesOnly, const QStringList& otherFields = {})
-        : m_options(options), m_positiveTiesOnly(positiveTiesOnly) {
+        : m_file(file), m_options(options), m_positiveTiesOnly(positiveTiesOnly) {
         QStringList fields = apparatusFields(&ApparatusNames::scoreField) +
                              apparatusFields(&ApparatusNames::rankField) + QStringList{"Total", "RanTot"};
-        const bool breaksTies = options.AmbDesempat && !isConsultation(file);
-        if (breaksTies)
+        m_breaksTies = options.AmbDesempat && !isConsultation(file);
+        if (m_breaksTies)
             fields << "Desempat";
         fields += otherFields;
         fields.removeDuplicates();
         m_entries = readEntries(file, fields, where.value_or(Condition{"1", {}}));
-        if (breaksTies)
-            m_sheets.emplace(file, m_entries, !where);
-        for (const EntryList& category : listsOf(m_entries, options.RanquinPerCategoria)) {
+        // The whole file's sheets are read in one pass, which also finds the unreadable ones; a few entries
+        // read only those of the entries whose ties are broken.
+        if (m_breaksTies && !where)
+            m_sheets = ScoreSheets::all(file);
+        m_allSheets = !where;
+        m_categories = listsOf(m_entries, options.RanquinPerCategoria);
+        for (const EntryList& category : m_categories) {
             for (const bool groups : {false, true})
                 m_lists.push_back(ofKind(category, groups));
         }
     }
 
-    void rank(Pass pass) {
+    /// Ranks every list on each of the `passes` in turn, telling `ranked` the index of each one done. Score
+    /// sheets are read, together, only for the entries whose ties are broken.
+    void rank(std::span<const Pass> passes, const std::function<void(std::size_t)>& ranked = {}) {
         if (m_entries.empty())
             return;
-        const Entry& any = m_entries.front();
-        const ScoreColumn scoreColumn = any.scoreColumn(pass ? namesOf(*pass).scoreField : "Total");
-        const int rankColumn = any.column(pass ? namesOf(*pass).rankField : "RanTot");
-        for (const EntryList& list : m_lists) {
-            std::vector<std::optional<Score>> scores;
-            scores.reserve(list.size());
-            for (const Entry* entry : list)
-                scores.push_back(entry->score(scoreColumn));
-
-            const std::vector<Placing> placings = rankList(scores, tieBreakOf(list, pass));
-            for (std::size_t index = 0; index < list.size(); ++index) {
-                list[index]->setRank(rankColumn, placings[index].place);
-                if (const std::optional<Score>& value = placings[index].Desempat)
-                    list[index]->set(u"Desempat", value->teamText(m_options.decimalSeparator));
+        // scores[pass][list][position]
+        std::vector<std::vector<std::vector<std::optional<Score>>>> scores(passes.size());
+        for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+            const ScoreColumn column =
+                m_entries.front().scoreColumn(passes[pass] ? namesOf(*passes[pass]).scoreField : "Total");
+            for (const EntryList& list : m_lists) {
+                std::vector<std::optional<Score>>& ofList = scores[pass].emplace_back();
+                ofList.reserve(list.size());
+                for (const Entry* entry : list)
+                    ofList.push_back(entry->score(column));
             }
+        }
+        if (m_breaksTies && !m_allSheets)
+            readSheetsOfTies(passes, scores);
+
+        for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+            const int rankColumn =
+                m_entries.front().column(passes[pass] ? namesOf(*passes[pass]).rankField : "RanTot");
+            for (std::size_t index = 0; index < m_lists.size(); ++index) {
+                const EntryList& list = m_lists[index];
+                const std::vector<Placing> placings =
+                    rankList(scores[pass][index], tieBreakOf(list, passes[pass]));
+                for (std::size_t position = 0; position < list.size(); ++position) {
+                    list[position]->setRank(rankColumn, placings[position].place);
+                    if (const std::optional<Score>& value = placings[position].Desempat)
+                        list[position]->set(u"Desempat", value->teamText(m_options.decimalSeparator));
+                }
+            }
+            if (ranked)
+                ranked(pass);
         }
     }
 
     std::vector<Entry>& entries() { return m_entries; }
+    /// The entries split as listsOf() splits them by the options' RanquinPerCategoria.
+    const std::vector<EntryList>& categories() const { return m_categories; }
     /// Those of every entry when the whole file is ranked with tie-breaks.
-    const std::optional<ScoreSheets>& sheets() const { return m_sheets; }
+    const ScoreSheets* allSheets() const { return m_allSheets && m_breaksTies ? &m_sheets : nullptr; }
 
 private:
+    /// Reads the sheets of every entry that a tie-break of the `passes` reaches. An all-around tie-break also
+    /// asks whether any entry of the list has a sheet: when none of the tied ones has, the others are read
+    /// too.
+    void readSheetsOfTies(std::span<const Pass> passes,
+                          const std::vector<std::vector<std::vector<std::optional<Score>>>>& scores) {
+        EntryList tied;
+        std::vector<const EntryList*> tiedAllAround;
+        for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+            for (std::size_t index = 0; index < m_lists.size(); ++index) {
+                const std::vector<std::size_t> positions =
+                    tiedContenders(scores[pass][index], m_positiveTiesOnly);
+                for (const std::size_t position : positions)
+                    tied.push_back(m_lists[index][position]);
+                if (!passes[pass] && !positions.empty())
+                    tiedAllAround.push_back(&m_lists[index]);
+            }
+        }
+        m_sheets.read(m_file, tied);
+        for (const EntryList* list : tiedAllAround) {
+            if (std::ranges::none_of(*list, [&](const Entry* entry) { return m_sheets.hasAny(*entry); }))
+                m_sheets.read(m_file, *list);
+        }
+    }
+
     TieBreak tieBreakOf(const EntryList& list, Pass pass) const {
-        if (!m_sheets)
+        if (!m_breaksTies)
             return {};
-        TieBreak tieBreak =
-            pass ? DesempatarAparell(list, *m_sheets, *pass) : DesempatarTotal(list, *m_sheets);
+        TieBreak tieBreak = pass ? DesempatarAparell(list, m_sheets, *pass) : DesempatarTotal(list, m_sheets);
         tieBreak.positiveOnly = m_positiveTiesOnly;
         return tieBreak;
     }
 
+    Database& m_file;
     RankingOptions m_options;
     bool m_positiveTiesOnly;
-    std::optional<ScoreSheets> m_sheets; ///< Only while ties are broken.
+    bool m_breaksTies = false;
+    bool m_allSheets = false;
+    ScoreSheets m_sheets; ///< While ties are broken: all of them, or those that tie-breaks ask for.
     std::vector<Entry> m_entries;
-    std::vector<EntryList> m_lists;
+    std::vector<EntryList> m_categories;
+    std::vector<EntryList> m_lists; ///< Those of m_categories, each split into individuals and groups.
 };
 
 /// The score fields of an entry that must be readable.
@@ -113,9 +163,7 @@ QStringList unreadableAmong(const std::vector<Entry>& entries,
     const int number = unreadableNumbers.empty() ? -1 : entries.front().column(u"Dorsal");
     for (const Entry& entry : entries) {
         const bool unreadable =
-            std::ranges::any_of(
-                columns,
-                [&](ScoreColumn column) { return entry[column.index].toScore() && !entry.score(column); }) ||
+            std::ranges::any_of(columns, [&](ScoreColumn column) { return entry.holdsUnreadable(column); }) ||
             (number >= 0 && !entry[number].isNull() && unreadableNumbers.contains(entry[number].toInt()));
         if (unreadable)
             names << entry[name].toText();
@@ -153,17 +201,16 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
                     (finals ? finals->fields() : QStringList()) << "Cognoms" << checkedFields());
     WholeRanking found;
     // Before any rank is set, so that it tells what the file holds.
-    if (withUnreadable && isConsultation(file))
-        found.unreadable = unreadableAmong(ranking.entries(), {});
-    else if (withUnreadable)
-        found.unreadable = unreadableAmong(
-            ranking.entries(), ranking.sheets() ? ranking.sheets()->unreadable() : unreadableSheets(file));
-    for (std::size_t pass = 0; pass < allPasses.size(); ++pass) {
-        ranking.rank(allPasses[pass]);
-        show((pass + 1) * percentPerPass);
-    }
+    if (withUnreadable)
+        found.unreadable =
+            unreadableAmong(ranking.entries(), isConsultation(file)  ? std::unordered_set<int>()
+                                               : ranking.allSheets() ? ranking.allSheets()->unreadable()
+                                                                     : unreadableSheets(file));
+    ranking.rank(allPasses, [&](std::size_t pass) { show((pass + 1) * percentPerPass); });
     std::vector<Entry>& entries = ranking.entries();
-    if (finals)
+    if (finals && finals->perCategory() == options.RanquinPerCategoria)
+        finals->mark(ranking.categories());
+    else if (finals)
         finals->mark(entries);
     storeEntries(file, entries,
                  [&](std::size_t index) { show(ranked + (100 - ranked) * index / entries.size()); });
@@ -215,11 +262,12 @@ void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector
         herList = herList && (category.isEmpty() ? Condition{"Categoria IS NULL OR Categoria = ''", {}}
                                                  : categoryCondition({category.toText()}));
 
+    std::vector<Pass> passes;
+    std::ranges::copy_if(allPasses, std::back_inserter(passes), [&](Pass pass) {
+        return !pass || std::ranges::find(served, *pass) != served.end();
+    });
     Ranking ranking(competition, herList, options, false);
-    for (const Pass pass : allPasses) {
-        if (!pass || std::ranges::find(served, *pass) != served.end())
-            ranking.rank(pass);
-    }
+    ranking.rank(passes);
     storeEntries(competition, ranking.entries());
     write.commit();
 }

@@ -62,37 +62,35 @@ namespace {
 
 constexpr auto sheetFields = "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ";
 
-Rows sheetsOfNumbers(Database& competition, std::vector<Value> numbers) {
-    return queryEach(competition, QString(sheetFields) + "WHERE Num IN (%1) ORDER BY Num, Aparell, RowKey",
-                     std::move(numbers));
+std::optional<Score> readable(const Value& total) {
+    return readableScore(Score::fromThousandths(total.toInt64()), ScoreKind::Apparatus);
 }
 
 } // namespace
 
-ScoreSheets::ScoreSheets(Database& competition, const std::vector<Entry>& entries, bool allEntries) {
-    if (allEntries) {
-        // In stored order the first sheet of an exercise comes first; the sheets of numbers that no entry has
-        // are kept but never asked for.
-        add(competition.query(QString(sheetFields) + "ORDER BY RowKey"));
-        return;
-    }
-    std::vector<Value> numbers;
-    for (const Entry& entry : entries)
-        numbers.push_back(entry[u"Dorsal"]);
-    add(sheetsOfNumbers(competition, std::move(numbers)));
+ScoreSheets ScoreSheets::all(Database& competition) {
+    // In stored order the first sheet of an exercise comes first; the sheets of numbers that no entry has
+    // are kept but never asked for.
+    ScoreSheets sheets;
+    sheets.add(competition.query(QString(sheetFields) + "ORDER BY RowKey"));
+    return sheets;
 }
 
-ScoreSheets::ScoreSheets(Database& competition, const EntryList& entries) {
+void ScoreSheets::read(Database& competition, const EntryList& entries) {
     std::vector<Value> numbers;
-    for (const Entry* entry : entries)
-        numbers.push_back((*entry)[u"Dorsal"]);
-    add(sheetsOfNumbers(competition, std::move(numbers)));
+    for (const Entry* entry : entries) {
+        const Value& number = (*entry)[u"Dorsal"];
+        // An entry without a number has no sheet.
+        if (const std::optional<int> read = number.toOptionalInt();
+            read && m_numbersRead.insert(*read).second)
+            numbers.push_back(number);
+    }
+    if (!numbers.empty())
+        add(queryEach(competition, QString(sheetFields) + "WHERE Num IN (%1) ORDER BY Num, Aparell, RowKey",
+                      std::move(numbers)));
 }
 
 void ScoreSheets::add(const Rows& sheets) {
-    const auto readable = [](const Value& total) {
-        return readableScore(Score::fromThousandths(total.toInt64()), ScoreKind::Apparatus);
-    };
     for (const Row& sheet : sheets) {
         const int number = sheet[1].toInt();
         const auto unreadable = [&](const Value& total) { return !total.isNull() && !readable(total); };

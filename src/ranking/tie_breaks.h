@@ -10,7 +10,7 @@
 
 namespace brivol::ranking {
 
-/// The panel totals of the score sheets. Of two sheets for one exercise, the first counts.
+/// The panel totals of the score sheets of some entries. Of two sheets for one exercise, the first counts.
 class ScoreSheets {
 public:
     struct Totals {
@@ -19,12 +19,17 @@ public:
     };
 
     ScoreSheets() = default;
-    /// Reads the sheets of `entries`, by their numbers; or, when they are `allEntries`, those of every entry.
-    ScoreSheets(Database& competition, const std::vector<Entry>& entries, bool allEntries = false);
-    ScoreSheets(Database& competition, const EntryList& entries);
+    ScoreSheets(Database& competition, const EntryList& entries) { read(competition, entries); }
 
-    /// Zeros for an exercise without a sheet.
+    /// Reads every sheet of the file, in one pass over them.
+    static ScoreSheets all(Database& competition);
+
+    /// Adds the sheets of those `entries` whose numbers have not been read yet, in one pass. Not for sheets
+    /// read by all().
+    void read(Database& competition, const EntryList& entries);
+    /// Zeros for an exercise without a sheet, or of an entry whose number has not been read.
     Totals of(const Entry& entry, Apparatus apparatus) const;
+    /// Whether a sheet of hers has been read.
     bool hasAny(const Entry& entry) const { return find(entry) != nullptr; }
     /// The numbers of the sheets read, of any apparatus, that hold a result of no form of ours.
     const std::unordered_set<int>& unreadable() const { return m_unreadable; }
@@ -36,6 +41,7 @@ private:
     void add(const Rows& sheets);
 
     std::array<std::unordered_map<int, Sheets>, 2> m_byKindAndNumber;
+    std::unordered_set<int> m_numbersRead;
     std::unordered_set<int> m_unreadable;
 };
 

@@ -6,17 +6,7 @@
 namespace brivol::scoreboard {
 namespace {
 
-constexpr auto liveSet = "(Brivol)";
 constexpr int darkBlue = 4194304, white = 16777215, yellow = 65535;
-
-const char* tableName(LayoutTable table) {
-    switch (table) {
-    case LayoutTable::Notes: return "Notes";
-    case LayoutTable::Llistats: return "Llistats";
-    case LayoutTable::Crono: return "Crono";
-    }
-    return "";
-}
 
 std::optional<int> wholeNumber(const Value& value) {
     if (const auto* number = std::get_if<qint64>(&value.storage()))
@@ -181,9 +171,9 @@ LayoutRows listLayout(Ratio ratio) {
 schema::TableSchema layoutTable(LayoutTable table) {
     using namespace schema;
     return {tableName(table),
-            {text("NomRecurs", 50), text("NomObjecte"), integer("Left"), integer("Top"), integer("Tamany"),
-             integer("Llarg"), boolean("Bold"), boolean("Italic"), boolean("Under"), text("Font", 100),
-             integer("CFons"), integer("CFont"), boolean("Visible")}};
+            {text("NomRecurs", 50), text("NomObjecte", freeTextLength), integer("Left"), integer("Top"),
+             integer("Tamany"), integer("Llarg"), boolean("Bold"), boolean("Italic"), boolean("Under"),
+             text("Font", 100), integer("CFons"), integer("CFont"), boolean("Visible")}};
 }
 
 schema::TableSchema resourceTable() {
@@ -254,6 +244,15 @@ void LayoutRow::mergeFrom(const LayoutRow& newer) {
     take(CFons, newer.CFons);
     take(CFont, newer.CFont);
     take(Visible, newer.Visible);
+}
+
+const char* tableName(LayoutTable table) {
+    switch (table) {
+    case LayoutTable::Notes: return "Notes";
+    case LayoutTable::Llistats: return "Llistats";
+    case LayoutTable::Crono: return "Crono";
+    }
+    return "";
 }
 
 QString layoutStorePath(const ProgramFolder& folder) {

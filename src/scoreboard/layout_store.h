@@ -13,6 +13,10 @@ namespace brivol::scoreboard {
 
 /// The three tables of layout rows.
 enum class LayoutTable { Notes, Llistats, Crono };
+/// Its name in the store.
+const char* tableName(LayoutTable table);
+/// The `NomRecurs` of the live rows, the only ones that are read and written.
+inline constexpr auto liveSet = "(Brivol)";
 
 /// One element's row: positions and sizes in twips, font sizes in points, colours as blue * 65536 + green *
 /// 256 + red. A value that is missing from the store, or that is no whole number, is nothing: it leaves that
@@ -38,6 +42,9 @@ struct LayoutRow {
 
     bool operator==(const LayoutRow&) const = default;
 };
+
+/// The most characters that `NomObjecte` holds, and so a free text.
+inline constexpr int freeTextLength = 255;
 
 /// The rows of a table, in their stored order: those the scoreboard finds by position (the free texts) keep
 /// their place.

@@ -80,8 +80,14 @@ void applyLayout(LayoutTable table, const LayoutRows& rows, PaneLayout& layout) 
             continue;
         }
         const auto key = std::ranges::find_if(keys, [&](const char* each) { return row.NomObjecte == each; });
-        if (key != keys.end())
-            layout.elements[*key].mergeFrom(row);
+        if (key == keys.end())
+            continue;
+        LayoutRow& element = layout.elements[*key];
+        element.mergeFrom(row);
+        // A line without an end runs the pane's whole width: that is what an empty end says, and it replaces
+        // the end read before.
+        if (row.NomObjecte == notes::Linia)
+            element.Llarg = row.Llarg;
     }
 }
 

@@ -50,6 +50,7 @@ PaneLayout designedLayout(LayoutTable table);
 
 /// Applies a table's rows to its pane's layout. Free texts are known by their position (`Notes` 19 to 22,
 /// `Llistats` 6, `Crono` 3) and the other rows by their key; a row whose key names no element is ignored.
+/// A line's empty end is kept as such: the line then runs the pane's whole width.
 void applyLayout(LayoutTable table, const LayoutRows& rows, PaneLayout& layout);
 
 /// Where the list grid stands and how many rows a page holds, in pixels.

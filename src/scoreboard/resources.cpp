@@ -56,20 +56,25 @@ std::optional<int> linkedList(const QString& link) {
 }
 
 std::vector<Resource> readResources(const ProgramFolder& folder, const DatabaseAccess& access) {
-    const QString path = layoutStorePath(folder);
+    return readResources(layoutStorePath(folder), access);
+}
+
+std::vector<Resource> readResources(const QString& path, const DatabaseAccess& access) {
     if (!QFileInfo::exists(path))
         return {};
     Database store = Database::open(path, access);
     std::vector<Resource> resources;
     for (const Row& row : store.query("SELECT * FROM Recursos ORDER BY RowKey"))
         resources.push_back(Resource::fromRow(row));
-    // By key letter, then by name as a dictionary orders it; the stored order last.
-    std::ranges::stable_sort(resources, [](const Resource& a, const Resource& b) {
-        if (a.Tecla != b.Tecla)
-            return a.Tecla < b.Tecla;
-        return compareNames(a.Nom, b.Nom) < 0;
-    });
+    // The stored order last.
+    std::ranges::stable_sort(resources, listedBefore);
     return resources;
+}
+
+bool listedBefore(const Resource& a, const Resource& b) {
+    if (a.Tecla != b.Tecla)
+        return a.Tecla < b.Tecla;
+    return compareNames(a.Nom, b.Nom) < 0;
 }
 
 std::optional<Resource> findResource(const std::vector<Resource>& resources, const QString& Nom) {
@@ -143,11 +148,19 @@ bool FileStamp::differsFrom(const FileStamp& now) const {
 
 const std::vector<Resource>& ResourceCache::current(const ProgramFolder& folder,
                                                     const DatabaseAccess& access) {
-    FileStamp now = FileStamp::of(layoutStorePath(folder));
+    return current(layoutStorePath(folder), access);
+}
+
+const std::vector<Resource>& ResourceCache::current(const QString& path, const DatabaseAccess& access) {
+    if (path != m_path) {
+        m_path = path;
+        m_stamp.reset();
+    }
+    FileStamp now = FileStamp::of(path);
     if (m_stamp && !m_stamp->differsFrom(now))
         return m_resources;
     Workstation::attemptQuietly([&] {
-        m_resources = readResources(folder, access);
+        m_resources = readResources(path, access);
         ++m_reads;
         m_stamp = now;
     });

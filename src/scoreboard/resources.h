@@ -45,8 +45,13 @@ QString categoryKeyName(const QString& category);
 /// "{brivol} 01." to "{brivol} 08." names by its tenth and eleventh characters; nothing for any other text.
 std::optional<int> linkedList(const QString& link);
 
+/// Whether `a` is listed before `b`: by key letter, then by name as a dictionary orders names.
+bool listedBefore(const Resource& a, const Resource& b);
+
 /// Every resource, by key letter and then by name. None when the store is missing.
 std::vector<Resource> readResources(const ProgramFolder& folder, const DatabaseAccess& access);
+/// The same from the store at `path`.
+std::vector<Resource> readResources(const QString& path, const DatabaseAccess& access);
 
 /// The resource of that name, in any capitals.
 std::optional<Resource> findResource(const std::vector<Resource>& resources, const QString& Nom);
@@ -86,6 +91,8 @@ public:
     /// The resources as the store holds them now; opens it only when it has changed since the last read. A
     /// failed read keeps what was read before, and tries again the next time. Throws nothing.
     const std::vector<Resource>& current(const ProgramFolder& folder, const DatabaseAccess& access);
+    /// The same from the store at `path`; another path than the last one's is read at once.
+    const std::vector<Resource>& current(const QString& path, const DatabaseAccess& access);
     /// How many times the store has been read, for the tests.
     int reads() const { return m_reads; }
     /// The next call reads the store.
@@ -94,6 +101,7 @@ public:
 private:
     std::vector<Resource> m_resources;
     std::optional<FileStamp> m_stamp;
+    QString m_path;
     int m_reads = 0;
 };
 

@@ -58,6 +58,10 @@ enum class Word {
     Next,        ///< "+": next page, or next entry in the order of passage.
     Previous,    ///< "-".
     VincOpcions, ///< The settings and layouts are to be read again.
+    // The layout editor's words.
+    VincOpcionsLlistat,  ///< The list layout was saved: read the layouts again and show the list again.
+    VincOpcionsLlistat2, ///< The editor closed with OK from the list pane: the same.
+    VincOpcionsAnular,   ///< The editor closed without OK: media look-ups read `WScreen.mdb` when it exists.
 };
 
 /// One word in the mailbox. A word written while another waits replaces it.

@@ -1,8 +1,10 @@
 #include "ui/dialog_prompts.h"
 
 #include "ui/cursors.h"
+#include "ui/window.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -63,10 +65,7 @@ void fitColumns(const QFileDialog& dialog) {
 
 /// A short message would make the box too narrow for its title, which window managers set in bold.
 void fitTitle(QMessageBox& box) {
-    constexpr int titleBarButtons = 130;
-    QFont bold = box.font();
-    bold.setBold(true);
-    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    const int width = titleBarWidth(box);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, -1);
@@ -82,7 +81,8 @@ QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::Acce
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.extension.isEmpty()) {
-        dialog.setNameFilter(request.description + " (*." + request.extension + ')');
+        dialog.setNameFilter(request.description + " (" +
+                             (request.onlyName ? request.name : "*." + request.extension) + ')');
         dialog.setDefaultSuffix(request.extension);
     }
     dialog.selectFile(request.name);
@@ -118,6 +118,19 @@ QString DialogPrompts::fileToOpen(const FileRequest& request) {
 
 QString DialogPrompts::fileToSave(const FileRequest& request) {
     return chooseFile(owner(), request, QFileDialog::AcceptSave);
+}
+
+std::optional<int> DialogPrompts::colour(const ColourRequest& request) {
+    const auto number = [](const QColor& colour) {
+        return colour.blue() * 65536 + colour.green() * 256 + colour.red();
+    };
+    const QColor initial(request.initial & 0xFF, (request.initial >> 8) & 0xFF,
+                         (request.initial >> 16) & 0xFF);
+    // The desktop's own dialog would speak the desktop's language.
+    const QColor chosen = QColorDialog::getColor(
+        initial, owner(), request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title,
+        QColorDialog::DontUseNativeDialog);
+    return chosen.isValid() ? std::optional(number(chosen)) : std::nullopt;
 }
 
 void DialogPrompts::beep() {

@@ -7,7 +7,7 @@
 
 namespace brivol::ui {
 
-/// The prompts of the real program: message boxes and file dialogs over the active window.
+/// The prompts of the real program: message boxes, file and colour dialogs over the active window.
 class DialogPrompts : public Prompts {
 public:
     /// The desktop is made after the workstation's prompts. Until it is given, they stand on their own.
@@ -16,6 +16,7 @@ public:
     Answer show(const Message& message) override;
     QString fileToOpen(const FileRequest& request) override;
     QString fileToSave(const FileRequest& request) override;
+    std::optional<int> colour(const ColourRequest& request) override;
     void beep() override;
 
 private:

@@ -190,4 +190,11 @@ void placeAsUsual(QWidget& window, const QScreen& screen) {
     window.move(area.topLeft() + QPoint(free.width() / 2, free.height() / 3));
 }
 
+int titleBarWidth(const QWidget& window) {
+    constexpr int titleBarButtons = 130;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titleBarButtons;
+}
+
 } // namespace brivol::ui

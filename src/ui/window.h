@@ -135,6 +135,10 @@ private:
     QEventLoop* m_modalLoop = nullptr;
 };
 
+/// The width that a title bar needs for the window's title, which window managers set in bold, and its
+/// buttons.
+int titleBarWidth(const QWidget& window);
+
 /// Centres a top-level window on `screen`, with its top at a third of the free height.
 void placeAsUsual(QWidget& window, const QScreen& screen);
 

@@ -2,7 +2,7 @@
 #include "lists/cards.h"
 #include "lists/cascades.h"
 #include "lists/general_list.h"
-#include "lists/input_rules.h"
+#include "masterdata/substitution.h"
 #include "support/shown_rows.h"
 #include "support/test_computer.h"
 
@@ -306,14 +306,19 @@ TEST(CardNames, RefuseEveryLanguagesPlaceholder) {
     EXPECT_FALSE(isPlaceholderName("Cap"));
 }
 
-TEST(DScores, KeepOneCharacterOrADigitPointAndDigit) {
-    EXPECT_EQ(dScoreKey(',', "2"), '.');
-    EXPECT_EQ(dScoreKey('5', "2.5"), QChar());
-    EXPECT_EQ(dScoreKey('a', ""), QChar());
-    const std::pair<const char*, const char*> cases[] = {{"5", "5"}, {"25", ""},  {"2.5", "2.5"},
-                                                         {"2.", ""}, {"..5", ""}, {"", ""}};
-    for (const auto& [typed, kept] : cases)
-        EXPECT_EQ(dScoreAfterEdit(typed), kept) << typed;
+TEST(Substitution, OffersTheFieldsUnderTheCaptionsOfTheirOrders) {
+    const std::pair<ListKind, masterdata::SubstitutedList> kinds[] = {
+        {ListKind::Gimnastes, masterdata::SubstitutedList::Gymnasts},
+        {ListKind::Clubs, masterdata::SubstitutedList::Clubs},
+        {ListKind::Jutges, masterdata::SubstitutedList::Judges},
+        {ListKind::Entrenadors, masterdata::SubstitutedList::Coaches}};
+    for (const auto& [kind, list] : kinds) {
+        const std::vector<masterdata::SubstitutedField> fields = masterdata::substitutedFields(list);
+        const auto orders = substitutionOrders(kind);
+        ASSERT_EQ(orders.size(), fields.size());
+        for (std::size_t index = 0; index < fields.size(); ++index)
+            EXPECT_EQ(orders[index].field.toLower(), fields[index].field.toLower()) << index;
+    }
 }
 
 } // namespace

@@ -323,6 +323,40 @@ TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
     window.close();
 }
 
+TEST_F(ListsWindow, OffersTheCategoryToolsForTheirListsAndShowsWhatTheyChanged) {
+    general.insert("Categoria", {{"Categoria", "Senior"}, {"Rit", true}, {"DesCorI", "1"}});
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    const auto enabled = [&](const char* command) { return find<QAction>(window, command).isEnabled(); };
+    const std::tuple<ListKind, bool, bool> offered[] = {{ListKind::Clubs, false, true},
+                                                        {ListKind::CategoriesGim, false, false},
+                                                        {ListKind::Entrenadors, false, true},
+                                                        {ListKind::Gimnastes, true, true}};
+    for (const auto& [kind, control, substitution] : offered) {
+        window.showList(kind);
+        EXPECT_EQ(enabled("MnuEinesCanvi"), control) << int(kind);
+        EXPECT_EQ(enabled("MnuEinesSubs"), substitution) << int(kind);
+    }
+    const int vidal = rowOf(window.grid(), "Gimnasta", "licencia", "1");
+    modals.expect("CateSubs", [&](QWidget& substitution) {
+        EXPECT_EQ(substitution.windowTitle(), "Substitute values of the Listing Gymnasts");
+        EXPECT_EQ(find<QComboBox>(substitution, "CbCamp").itemText(6), "County");
+        choose(substitution, "CbCate2", "Senior");
+        pc.prompts.answer(Answer::Yes);
+        click(substitution, "BtControl");
+        EXPECT_EQ(pc.prompts.take().size(), 1);
+        click(substitution, "BtSortir");
+    });
+    trigger(window, "MnuEinesSubs");
+    EXPECT_EQ(window.grid().value(vidal, 5).toText(), "Senior");
+    modals.expect("CateAuto", [&](QWidget& control) { click(control, "BtSortir"); });
+    trigger(window, "MnuEinesCanvi");
+    EXPECT_EQ(shownRows(general, "SELECT Categoria1 FROM CategoriaAuto ORDER BY Categoria1"),
+              "Junior Senior");
+    window.close();
+}
+
 TEST_F(ListsWindow, ACommandSeesTheCellBeingTypedOrIsStoppedByItsRefusal) {
     general.insert("Categoria", {{"Categoria", "Senior"}, {"Rit", true}, {"DesCor", "0"}, {"DesCorI", "1"}});
     general.insert("Federacio", {{"Federacio", "Catalana"}, {"abre", "FCG"}});

@@ -193,6 +193,18 @@ TEST_F(Ranks, OnlyTheLiveRankingBreaksATieAtZero) {
     EXPECT_EQ(column("RanAro"), "1 1");
 }
 
+TEST_F(Ranks, AnAllAroundTieWithoutSheetsOfItsOwnStillCountsTheSheetsOfItsList) {
+    // Tied on the two best scores, and apart on the three best; only Dora, who is not tied, has a sheet.
+    const int ana = add({"Ana", "Junior", "", {{Corda, "14"}, {Aro, "13"}, {Pilota, "12"}, {Cinta, "11"}}});
+    add({"Bea", "Junior", "", {{Corda, "14.5"}, {Aro, "12.5"}, {Pilota, "12.5"}, {Cinta, "10.5"}}});
+    addSheet(add({"Dora", "Junior", "", {{Aro, "9"}}}), Aro, "5.000");
+
+    CrearRanquiMantenRed(file(), ana, {Aro}, withTieBreaks);
+    EXPECT_EQ(column("RanTot"), "1 1 3");
+    CalcularRanquins(file(), withTieBreaks);
+    EXPECT_EQ(column("RanTot"), "1 1 3");
+}
+
 TEST_F(Ranks, AFailureIsReportedAndLeavesTheRanksAndTheFlag) {
     addHoop("10");
     addHoop("11");

@@ -116,6 +116,11 @@ TEST_F(MediaTest, ACategoryKeyChoosesItsCategoryAndOneOfNoCategoryDoesNothing) {
     EXPECT_EQ(panel->state().shown, Pane::FrNotes);
     EXPECT_FALSE(panel->BUSCARRECURS("I"));
     EXPECT_EQ(panel->categories().at(panel->state().categoryIndex), "Senior");
+    // A key made before its category's capitals changed still finds it.
+    add({.Nom = categoryKeyName("JUNIOR"), .Recurs = categoryKeyName("JUNIOR"), .Tecla = "J"});
+    QTest::keyClick(panel, Qt::Key_J);
+    EXPECT_EQ(panel->categories().at(panel->state().categoryIndex), "Junior");
+    EXPECT_EQ(panel->caption("LbCate"), "Junior");
 }
 
 TEST_F(MediaTest, AVideoPlaysInTheMediaPaneAndItsLinkIsFollowedOnceAtItsEnd) {
@@ -200,6 +205,27 @@ TEST_F(MediaTest, AKeyTypedOverTheVideoStopsItAndThenWorksAsOnTheScoreboard) {
     QTest::keyClick(panel, Qt::Key_F11);
     EXPECT_EQ(panel->state().shown, Pane::PnVideo);
     EXPECT_FALSE(shows("PcVideo"));
+
+    // The Esc that stops a video only stops it: two more close the scoreboard.
+    QSignalSpy closed(panel, &Panel::closedByUser);
+    QTest::keyClick(panel, Qt::Key_V);
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_EQ(player->state(), PlayState::Stopped);
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_TRUE(closed.isEmpty());
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_EQ(closed.size(), 1);
+}
+
+TEST_F(MediaTest, OnTheHallsScreenAClickOnTheVideoStopsItAndGivesTheOrganizerBack) {
+    add({.Nom = "Film", .Recurs = videoKind, .Tecla = "V", .Direccio = video("film.avi")});
+    panel->setDriven(true);
+    QSignalSpy waiting(panel, &Panel::videoPlaying);
+    EXPECT_TRUE(panel->BUSCARRECURS("V"));
+    QTest::mouseClick(&player->view(), Qt::LeftButton);
+    EXPECT_EQ(player->state(), PlayState::Stopped);
+    ASSERT_EQ(waiting.size(), 2);
+    EXPECT_FALSE(waiting.at(1).at(0).toBool());
 }
 
 } // namespace

@@ -1,9 +1,6 @@
-#include "ranking/ranks.h"
-#include "scoreboard/layout_store.h"
-#include "scoreboard/windows/panel.h"
+#include "scoreboard/panel_fixture.h"
 #include "scoring/acceptance.h"
 #include "support/file_time.h"
-#include "support/windows/window_test.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -12,25 +9,6 @@ namespace brivol::scoreboard {
 namespace {
 
 using enum Apparatus;
-
-class PanelTest : public test::WindowTest {
-protected:
-    PanelTest() {
-        generateLayoutStore(pc.station.folder(), pc.station.access());
-        const int ana = samples::addEntry(file, {"Ana", "Junior", "Reus", {{Aro, "12.5"}}});
-        samples::addSheet(file, ana, Aro, {{"TOTAL", "12.500"}, {"TOTALD", "5.000"}, {"Control", 1}});
-        ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
-        pc.reload();
-        panel->resize(1920, 1080);
-        panel->show();
-    }
-
-    Database& file = pc.newCompetition();
-    Clocks clocks;
-    ListSwitches switches;
-    formats::Pictures pictures{pc.station.folder()};
-    QPointer<Panel> panel = new Panel(pc.station, clocks, switches, pictures);
-};
 
 TEST_F(PanelTest, ShowsAScoreThenAListAndClosesOnASecondEscape) {
     // Without judges, the first show opens on the all-around list.

@@ -184,5 +184,15 @@ TEST_F(ResourceWindows, ADeleteAsksFirstAndOneThatFailsLeavesTheListAndTheStoreA
     EXPECT_TRUE(readResources(pc.station.folder(), pc.station.access()).empty());
 }
 
+TEST_F(ResourceWindows, TheListKeepsItsItemsByKeyLetterAndThenByNameAsADictionaryOrdersThem) {
+    for (const char* name : {"beta", "Zeta", "Àlex", "Berta"})
+        add({.Nom = name, .Recurs = pictureKind, .Tecla = "B", .Direccio = "/media/b.jpg"});
+    lists->close();
+    lists.emplace(desktop);
+    lists->show();
+    EXPECT_THAT(items(), ElementsAre("  B\tÀlex", "  B\tBerta", "  B\tbeta", "  B\tZeta", "  H\tHimne",
+                                     "  J\t{brivol} Junior"));
+}
+
 } // namespace
 } // namespace brivol::scoreboard

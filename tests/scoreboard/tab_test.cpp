@@ -9,7 +9,10 @@
 #include "support/file_time.h"
 #include "support/windows/window_test.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -225,6 +228,36 @@ TEST_F(TabTest, ImatgesShowsTheResourceChosenAndTheComboReadsTheStoreOnlyOnceItH
     EXPECT_EQ(panel().caption("LbCate"), "Senior");
     EXPECT_THAT(listed(), ElementsAre("1.- Nora"));
     EXPECT_EQ(test::find<QComboBox>(tab, "CbCatePanel").currentText(), "Senior");
+}
+
+TEST_F(TabTest, AVideosLinkShowsItsListOnTheHallsScreenAndNeverReachesTheOrganizersShortcuts) {
+    {
+        Database store = pc.station.open(layoutStorePath(pc.station.folder()));
+        const QString film = pc.station.folder().dir().absoluteFilePath("film.avi");
+        QFile(film).open(QIODevice::WriteOnly);
+        addResource(store, {.Nom = "Film",
+                            .Recurs = videoKind,
+                            .Tecla = "V",
+                            .Direccio = film,
+                            .Enllas = "{brivol} 04.Hoop Classification"});
+    }
+    tab.BURCARRECURSPANEL();
+    // The organizer's own command on the key of the hoop list.
+    QAction command(&organizer);
+    command.setShortcut(Qt::Key_F6);
+    organizer.addAction(&command);
+    QSignalSpy stolen(&command, &QAction::triggered);
+    tab.VISUALITZARPANEL(organizer, 1);
+    auto fake = std::make_unique<ScriptedPlayer>();
+    ScriptedPlayer& player = *fake;
+    panel().usePlayer(std::move(fake));
+    QApplication::setActiveWindow(&organizer);
+    click(tab, "TbPanelLlist(24)");
+    player.reach(PlayState::Ended);
+    test::processEvents();
+    EXPECT_TRUE(stolen.isEmpty());
+    EXPECT_EQ(panel().state().shown, Pane::FrNotes);
+    EXPECT_EQ(panel().state().listButton, listButtonOf(Aro));
 }
 
 TEST_F(TabTest, WhileTheRotationButtonIsDownTheApparatusListsShowTheRoundsRunningOrder) {

@@ -7,7 +7,8 @@
 namespace brivol::test {
 
 ScriptedPrompts::~ScriptedPrompts() {
-    EXPECT_TRUE(m_replies.empty() && m_files.empty()) << "An expected prompt never came.";
+    EXPECT_TRUE(m_replies.empty() && m_files.empty() && m_colours.empty())
+        << "An expected prompt never came.";
     for (const Message& message : m_shown) {
         if (message.severity == Severity::Critical && message.buttons == Buttons::Ok)
             ADD_FAILURE() << "Unexpected message: " << message.text.toStdString();
@@ -20,6 +21,10 @@ void ScriptedPrompts::answer(Answer answer, std::function<void()> meanwhile) {
 
 void ScriptedPrompts::chooseFile(const QString& path) {
     m_files.push_back(path);
+}
+
+void ScriptedPrompts::chooseColour(std::optional<int> colour) {
+    m_colours.push_back(colour);
 }
 
 std::vector<Message> ScriptedPrompts::take() {
@@ -59,6 +64,17 @@ QString ScriptedPrompts::fileToOpen(const FileRequest& request) {
     const QString path = m_files.front();
     m_files.pop_front();
     return path;
+}
+
+std::optional<int> ScriptedPrompts::colour(const ColourRequest& request) {
+    lastColourRequest = request;
+    if (m_colours.empty()) {
+        ADD_FAILURE() << "Unexpected colour dialog: " << request.title.toStdString();
+        return std::nullopt;
+    }
+    const std::optional<int> colour = m_colours.front();
+    m_colours.pop_front();
+    return colour;
 }
 
 } // namespace brivol::test

@@ -19,6 +19,8 @@ public:
     void answer(Answer answer, std::function<void()> meanwhile = {});
     /// Queues the choice of the next file dialog; "" cancels it.
     void chooseFile(const QString& path);
+    /// Queues the choice of the next colour dialog; nothing cancels it.
+    void chooseColour(std::optional<int> colour);
 
     /// The messages and questions shown since the last call.
     std::vector<Message> take();
@@ -28,9 +30,11 @@ public:
     Answer show(const Message& message) override;
     QString fileToOpen(const FileRequest& request) override;
     QString fileToSave(const FileRequest& request) override { return fileToOpen(request); }
+    std::optional<int> colour(const ColourRequest& request) override;
     void beep() override { ++beeps; }
 
     FileRequest lastFileRequest;
+    ColourRequest lastColourRequest;
     int beeps = 0;
 
 private:
@@ -41,6 +45,7 @@ private:
 
     std::deque<Reply> m_replies;
     std::deque<QString> m_files;
+    std::deque<std::optional<int>> m_colours;
     std::vector<Message> m_shown;
 };
 

@@ -123,6 +123,13 @@ void MDIForm1::enableCommands() {
                           m_handlers.contains(command) && isAvailable(command, station().state(), m_survey));
 }
 
+QString MDIForm1::chooseEnrolmentTarget(bool mayOpen) {
+    bool opened = false;
+    const QString path = app::chooseEnrolmentTarget(station(), m_recent, mayOpen, opened);
+    finishOpening(opened);
+    return path;
+}
+
 void MDIForm1::finishOpening(bool opened) {
     m_bars.showRecentFiles(m_recent.paths());
     if (!opened)

@@ -40,6 +40,10 @@ public:
     /// The open file has just been created. `next` is taken at the next activation.
     void competitionCreated(NextStep next);
 
+    /// Asks for a competition to enrol into (see chooseEnrolmentTarget()), and follows it when it has become
+    /// the open one.
+    QString chooseEnrolmentTarget(bool mayOpen);
+
     /// The mailbox of the next refresh.
     ListRefresh RefrescarLlistats = ListRefresh::None;
 

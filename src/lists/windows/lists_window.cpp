@@ -1,21 +1,30 @@
 #include "lists/windows/lists_window.h"
 #include "common/text.h"
 
-#include "lists/input_rules.h"
+#include "entries/renumbering.h"
 #include "lists/marks.h"
 #include "lists/windows/category_group_window.h"
 #include "lists/windows/record_card.h"
+#include "lists/windows/teams_window.h"
 #include "lists/windows/territorial_window.h"
+#include "masterdata/category_values.h"
 #include "masterdata/windows/category_apparatus_dialog.h"
+#include "masterdata/windows/category_control_window.h"
+#include "masterdata/windows/enrolment_window.h"
+#include "masterdata/windows/substitution_window.h"
 #include "ui/controls.h"
 #include "ui/icons.h"
 #include "ui/units.h"
 
 #include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -25,6 +34,7 @@ namespace {
 using enum Text;
 
 constexpr auto settingsSection = "LlistatGeneral/";
+constexpr auto draggedRowsFormat = "application/x-brivol-general-rows";
 
 QString key(const QString& name) {
     return settingsSection + name;
@@ -109,14 +119,15 @@ void Form7::makeMenus(QLayout* layout) {
     ui::addCommand(MnuEditar, "MnuEditarDeselect", {}, [this] { markAll(); });
 
     MnuEines = ui::addMenu(bar, "MnuEines", text(ToolsMenu));
-    ui::addCommand(MnuEines, "MnuEinesGim", {})->setEnabled(false);
+    connect(ui::addCommand(MnuEines, "MnuEinesGim", {}), &QAction::triggered, this, &Form7::enrol);
     connect(ui::addCommand(MnuEines, "MnuEinesAparells", {}), &QAction::triggered, this,
             &Form7::apparatusCommand);
     // A group is made of the name being typed, before the new category would ask for its apparatus.
     connect(ui::addCommand(MnuEines, "MnuEinesCrear", {}), &QAction::triggered, this, &Form7::openGroups);
-    // Enrolment, the category control and the substitution come with the enrolment.
-    ui::addCommand(MnuEines, "MnuEinesCanvi", {})->setEnabled(false);
-    ui::addCommand(MnuEines, "MnuEinesSubs", {})->setEnabled(false);
+    connect(ui::addCommand(MnuEines, "MnuEinesCanvi", {}), &QAction::triggered, this,
+            &Form7::controlCategories);
+    connect(ui::addCommand(MnuEines, "MnuEinesSubs", {}), &QAction::triggered, this,
+            &Form7::substituteValues);
 }
 
 void Form7::makeToolBar() {
@@ -133,7 +144,10 @@ void Form7::makeToolBar() {
     TbLlistat->addButton(14, ui::icon("view-sort-ascending"), {}, [this] { OrdenarLlistat(); });
     TbLlistat->addButton(16, ui::icon("edit-select-none"), {}, [this] { markAll(); });
     TbLlistat->addButton(17, ui::icon("edit-select"), {}, [this] { toggleMark(); });
-    TbLlistat->addButton(19, ui::icon("contact-new"), {})->setEnabled(false);
+    connect(TbLlistat->addButton(19, ui::icon("contact-new"), {}), &QAction::triggered, this, &Form7::enrol);
+    // Rows of a person list dragged from the grid are enrolled where they are dropped.
+    TbLlistat->setAcceptDrops(true);
+    TbLlistat->installEventFilter(this);
     connect(TbLlistat->addButton(20, ui::icon("games-config-options"), {}), &QAction::triggered, this,
             &Form7::apparatusCommand);
     connect(TbLlistat->addButton(21, ui::icon("folder-new"), {}), &QAction::triggered, this,
@@ -196,6 +210,7 @@ void Form7::setUpGrid() {
         findAfresh();
     };
     SgLlistat->hooks.keyPressed = [this](const QKeyEvent& key) { return keyPressed(key); };
+    SgLlistat->hooks.dragged = [this] { startDrag(); };
     SgLlistat->hooks.style = [this](int row, int column) { return style(row, column); };
     SgLlistat->hooks.leavingRow = [this](int) {
         m_editing.forgetRenames();
@@ -329,12 +344,16 @@ void Form7::layOut() {
                                    {"MnuEditarModificar", commands.card}}) {
         MnuEditar->findChild<QAction*>(name)->setEnabled(on);
     }
+    MnuEines->findChild<QAction*>("MnuEinesCanvi")->setEnabled(commands.categoryControl);
+    MnuEines->findChild<QAction*>("MnuEinesSubs")->setEnabled(commands.substitution);
     MnuEines->findChild<QAction*>("MnuEinesAparells")->setEnabled(commands.apparatus);
     MnuEines->findChild<QAction*>("MnuEinesCrear")->setEnabled(commands.groups);
+    MnuEines->findChild<QAction*>("MnuEinesGim")->setEnabled(commands.enrol);
     for (const auto& [position, on] : {std::pair{16, commands.select},
                                        {17, commands.select},
                                        {11, commands.card},
                                        {20, commands.apparatus},
+                                       {19, commands.enrol},
                                        {21, commands.groups}}) {
         TbLlistat->button(position)->setEnabled(on);
     }
@@ -579,6 +598,82 @@ void Form7::closing() {
     settings.set(key("Top"), ui::twipsFromPixels(place.y()));
     settings.set(key("WindowState"), maximised ? 2 : 0);
     station().attempt([&] { tidyOnClosing(station().general()); });
+    renumberEnrolledFiles();
+}
+
+void Form7::enrol() {
+    if (!commandsOf(m_list.kind).enrol || !SgLlistat->commitRow())
+        return;
+    if (SgLlistat->selectedRows().empty() && !SgLlistat->isOnNewRow() && SgLlistat->recordCount() > 0)
+        SgLlistat->setSelected(SgLlistat->currentRow());
+    std::vector<RowKey> chosen;
+    for (const int row : SgLlistat->selectedRows())
+        chosen.push_back(SgLlistat->key(row));
+    const auto list = m_list.kind == ListKind::Jutges        ? masterdata::PersonList::Judges
+                      : m_list.kind == ListKind::Entrenadors ? masterdata::PersonList::Coaches
+                                                             : masterdata::PersonList::Gymnasts;
+    const QString caption = MnuEines->findChild<QAction*>("MnuEinesGim")->text().mid(1);
+    masterdata::IncriureGim window(
+        desktop(), {list, chosen, caption, m_chooseFile, [this](qint64 code, const QString& club) {
+                        FitxesEquips(desktop(), code, club).exec();
+                    }});
+    window.exec();
+    if (!window.fileWithNewSheets().isEmpty())
+        m_filesWithNewSheets.insert(window.fileWithNewSheets());
+    SgLlistat->setSelectedRows({});
+    SgLlistat->moveToColumn(1);
+}
+
+void Form7::startDrag() {
+    if (!isRecordList(m_list.kind) || !commandsOf(m_list.kind).enrol || SgLlistat->selectedRows().empty())
+        return;
+    auto* drag = new QDrag(SgLlistat);
+    auto* data = new QMimeData;
+    data->setData(draggedRowsFormat, {});
+    drag->setMimeData(data);
+    drag->setPixmap(ui::icon("contact-new").pixmap(32));
+    drag->exec(Qt::CopyAction);
+}
+
+bool Form7::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != TbLlistat)
+        return Window::eventFilter(watched, event);
+    const auto ours = [this](const QDropEvent& drop) {
+        return drop.source() == SgLlistat && drop.mimeData()->hasFormat(draggedRowsFormat);
+    };
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (auto* drag = static_cast<QDropEvent*>(event); ours(*drag)) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        return false;
+    case QEvent::Drop:
+        if (auto* drop = static_cast<QDropEvent*>(event); ours(*drop)) {
+            drop->acceptProposedAction();
+            // After the drag has ended, so that the enrolment window is not modal inside it.
+            QMetaObject::invokeMethod(this, &Form7::enrol, Qt::QueuedConnection);
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+void Form7::renumberEnrolledFiles() {
+    GIM11& state = station().state();
+    for (const QString& path : std::exchange(m_filesWithNewSheets, {})) {
+        station().attempt([&] {
+            if (station().hasOpenFile() && QFileInfo(path) == QFileInfo(state.NomBaseDades)) {
+                entries::RecalcularOrdredePas(station().competition(),
+                                              entries::PassageOrder::RotationByPosition);
+                return;
+            }
+            Database file = station().open(path);
+            entries::RecalcularOrdredePas(file, entries::PassageOrder::RotationByPosition);
+        });
+    }
 }
 
 bool Form7::checkCell(int column, const brivol::Value& old) {
@@ -587,7 +682,7 @@ bool Form7::checkCell(int column, const brivol::Value& old) {
         SgLlistat->setCell(columnOf("Rit"), true);
     const QString field = fieldOf(column);
     if (isDScore(field)) {
-        SgLlistat->setCell(column, dScoreAfterEdit(SgLlistat->cell(column).toText()));
+        SgLlistat->setCell(column, masterdata::dScoreAfterEdit(SgLlistat->cell(column).toText()));
         return true;
     }
     // A category group is never offered in a pick list.
@@ -723,6 +818,33 @@ void Form7::openTerritories() {
     lists::Territorial window(desktop(), SgLlistat->cell(columnOf("Federacio")).toText(), abre);
     connect(&window, &lists::Territorial::printRequested, this, &Form7::printRequested);
     window.exec();
+}
+
+void Form7::controlCategories() {
+    if (!commandsOf(m_list.kind).categoryControl || !SgLlistat->commitRow())
+        return;
+    masterdata::CateAuto window(desktop());
+    window.exec();
+    if (window.hasControlled())
+        reload();
+}
+
+void Form7::substituteValues() {
+    if (!commandsOf(m_list.kind).substitution || !SgLlistat->commitRow())
+        return;
+    const auto list = m_list.kind == ListKind::Clubs         ? masterdata::SubstitutedList::Clubs
+                      : m_list.kind == ListKind::Jutges      ? masterdata::SubstitutedList::Judges
+                      : m_list.kind == ListKind::Entrenadors ? masterdata::SubstitutedList::Coaches
+                                                             : masterdata::SubstitutedList::Gymnasts;
+    // The fields are offered under the captions of their orders, which follow the code and name columns.
+    QStringList entries;
+    for (const OrderChoice& order : substitutionOrders(m_list.kind))
+        entries << order.caption.in(language());
+    const QString caption = withoutAccessKey(MnuEines->findChild<QAction*>("MnuEinesSubs")->text());
+    masterdata::CateSubs window(desktop(), list, caption, entries);
+    window.exec();
+    if (window.hasSubstituted())
+        reload();
 }
 
 int Form7::columnOf(const QString& field) const {

@@ -8,6 +8,8 @@
 #include "ui/tool_bar.h"
 #include "ui/window.h"
 
+#include <set>
+
 class QComboBox;
 class QLineEdit;
 
@@ -28,6 +30,10 @@ public:
     /// Shows a list, read afresh: also that of the list already shown.
     void showList(ListKind kind);
     ui::Grid& grid() const { return *SgLlistat; }
+    /// How the enrolment lets the user choose another competition file: its path, or empty.
+    void setFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+    /// Enrols the chosen rows, or the current one, of a person list.
+    void enrol();
 
 signals:
     /// Print the list on screen, all of it or the rows chosen in it.
@@ -37,6 +43,7 @@ signals:
 protected:
     void activated() override;
     bool mayClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Strings();
@@ -60,6 +67,9 @@ private:
     void remove();
     void print();
     void closing();
+    void startDrag();
+    /// Closes the gaps that the enrolments have left in the order of passage of the files they wrote.
+    void renumberEnrolledFiles();
 
     // The lookup lists' editing.
     bool checkCell(int column, const Value& old);
@@ -70,6 +80,8 @@ private:
     void askApparatus();
     void openGroups();
     void openTerritories();
+    void controlCategories();
+    void substituteValues();
 
     int columnOf(const QString& field) const;
     QString fieldOf(int column) const;
@@ -100,6 +112,8 @@ private:
     QLabel* LbOrdreNum;
     QLabel* LbSelecNum;
     LookupEditing m_editing{desktop(), *SgLlistat};
+    std::function<QString()> m_chooseFile;
+    std::set<QString> m_filesWithNewSheets;
 };
 
 } // namespace brivol::lists

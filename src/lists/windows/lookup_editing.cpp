@@ -1,7 +1,7 @@
 #include "lists/windows/lookup_editing.h"
 
 #include "common/text.h"
-#include "lists/input_rules.h"
+#include "masterdata/category_values.h"
 #include "ui/units.h"
 
 namespace brivol::lists {
@@ -36,7 +36,9 @@ std::vector<ui::GridColumn> gridColumnsOf(ListKind kind, Language language) {
                               .editable = layout.editable && !isRecordList(kind),
                               .maxLength = layout.maxLength > 0 ? layout.maxLength : 255};
         if (isDScore(layout.field))
-            column.filter = [](QChar typed, const QString& text) { return dScoreKey(typed, text); };
+            column.filter = [](QChar typed, const QString& text) {
+                return masterdata::dScoreKey(typed, text);
+            };
         else if (kind != ListKind::Federacions)
             column.filter = [](QChar typed, const QString&) { return typed == u'\'' ? QChar() : typed; };
         if (layout.look == ColumnLook::Button)

@@ -345,6 +345,7 @@ void Panel::resizeEvent(QResizeEvent*) {
 void Panel::closeEvent(QCloseEvent* event) {
     m_Timer.stop();
     m_TmAuto.stop();
+    forgetEditorPlace();
     QWidget::closeEvent(event);
 }
 
@@ -434,7 +435,6 @@ void Panel::receive() {
         showPane(Pane::PnVideo);
         break;
     case Word::Imatges: BUSCARRECURS({}, mail.resource); break;
-    case Word::Opcions: break; // The layout editor opens here.
     case Word::Time: startTraining(); break;
     case Word::Black:
     case Word::Go:
@@ -460,9 +460,10 @@ void Panel::receive() {
             stepPassage(Direction::Previous);
         break;
     case Word::VincOpcions:
-        readSettings();
-        applyLayouts();
-        break;
+    case Word::Opcions:
+    case Word::VincOpcionsLlistat:
+    case Word::VincOpcionsLlistat2:
+    case Word::VincOpcionsAnular: receiveFromEditor(mail.word); break;
     }
     emit shown();
 }

@@ -9,8 +9,10 @@
 #include "scoreboard/score_pane.h"
 #include "scoreboard/windows/media_player.h"
 #include "scoring/follow_up.h"
+#include "ui/desktop.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -101,6 +103,18 @@ public:
     bool playsVideo() const;
     /// How long a video may take to begin playing before it counts as one that cannot play.
     std::chrono::milliseconds videoStartLimit = std::chrono::seconds(10);
+    // panel_editor.cpp
+    /// The desktop of the organizer that shows the scoreboard, on which the layout editor opens.
+    void setDesktop(ui::Desktop& desktop) { m_desktop = &desktop; }
+    /// F12 and "Opcions": the layout editor, modal over the scoreboard on the operator's screen, and then
+    /// the word that it leaves. Nothing without a desktop.
+    void openLayoutEditor();
+    /// Lays the pane of `table` out again from the rows that the store holds, as the scoreboard's own reading
+    /// does: the editor's Save and Apply, which has just read them. A list shown is built again.
+    void applyEditedLayout(LayoutTable table, const LayoutRows& stored);
+    /// The store that the media look-ups read: `RScreen.mdb`, or `WScreen.mdb` while the editor was last
+    /// closed without OK and that file exists; none while the editor is open.
+    QString resourceStore() const;
 
 signals:
     /// The window has changed what it shows: the organizer takes a thumbnail.
@@ -162,7 +176,12 @@ private:
     void BUSCARENLLAS();
     void playerStateChanged(PlayState state);
     void playerKey(int key);
+    /// Handles `key` after the current handler, as a typed key.
+    void sendKey(int key);
     void organizerWaits(bool waits);
+    // panel_editor.cpp
+    void receiveFromEditor(Word word);
+    void forgetEditorPlace();
 
     Workstation& m_station;
     Clocks& m_clocks;
@@ -209,6 +228,9 @@ private:
     Pane m_beforeMedia = Pane::PnLocal; ///< What a video that cannot be played gives back.
     bool m_organizerWaits = false;
     QTimer m_videoStart; ///< Runs until the video plays.
+    QPointer<ui::Desktop> m_desktop;
+    /// What resourceStore() gives.
+    enum class ResourceStore { Layouts, Closed, Alternative } m_resourceStore = ResourceStore::Layouts;
     bool m_resizing = false;
 };
 

@@ -97,9 +97,6 @@ void Panel::showHelp() {
     grid->addWidget(rightTitle, 0, 1);
     const auto addLine = [&](const QString& caption, int number, int row, int column) {
         QLabel* shown = label(caption, QString("LbAjuda(%1)").arg(number));
-        shown->setEnabled(!caption.startsWith("F12 "));
-        if (!shown->isEnabled())
-            shown->setStyleSheet("color: gray");
         grid->addWidget(shown, row + 1, column);
     };
     for (int line = 0; line < left.size(); ++line)

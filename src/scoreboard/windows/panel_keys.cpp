@@ -66,16 +66,22 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         return;
     const int key = event->key();
     const bool control = event->modifiers() & Qt::ControlModifier;
-    // Any key stops a video, as one typed over it does; any but Esc takes the pictures away.
-    if (playsVideo())
+    // Any key stops a video, as one typed over it does; any but Esc takes the pictures away. The Esc that
+    // stops a video does nothing more, so that two more in a row are needed to close the scoreboard.
+    if (playsVideo()) {
         player().stop();
+        if (key == Qt::Key_Escape) {
+            m_state.EscPremut = false;
+            return;
+        }
+    }
     if (key != Qt::Key_Escape) {
         m_state.EscPremut = false;
         hideMediaPictures();
     }
     // Driven from the organizer, the hall's screen takes only what its commands send.
-    if (m_state.SegonMonitor &&
-        !(key == Qt::Key_PageUp || key == Qt::Key_PageDown || (key >= Qt::Key_F2 && key <= Qt::Key_F10)))
+    if (m_state.SegonMonitor && !(key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                                  (key >= Qt::Key_F2 && key <= Qt::Key_F10) || key == Qt::Key_F12))
         return;
     // An apparatus terminal lists only the apparatus that it serves, and the others only while its organizer
     // offers the selection by criterion.
@@ -163,6 +169,8 @@ void Panel::keyPressEvent(QKeyEvent* event) {
     } else if (key == Qt::Key_F1) {
         // The key help: see scoreboard/windows/help.cpp.
         showHelp();
+    } else if (key == Qt::Key_F12) {
+        openLayoutEditor();
     } else if (key >= Qt::Key_A && key <= Qt::Key_Z && !control) {
         BUSCARRECURS(QString(QChar(key)));
     }

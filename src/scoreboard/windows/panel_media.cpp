@@ -1,9 +1,9 @@
 // The scoreboard's media: pictures and videos called up by their key letter or from the organizer, the links
 // that a video follows when it ends, and the category keys.
 
+#include "common/names.h"
 #include "scoreboard/windows/panel.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
@@ -50,8 +50,12 @@ void Panel::usePlayer(std::unique_ptr<MediaPlayer> player) {
     });
     for (auto click : {&MediaPlayer::clicked, &MediaPlayer::doubleClicked}) {
         connect(m_player.get(), click, this, [this] {
+            // The hall's screen takes no keyboard, so there a click on the video is the operator's way to
+            // stop it and have the organizer back.
             if (!m_state.SegonMonitor)
                 setFocus();
+            else if (playsVideo())
+                m_player->stop();
         });
     }
 }
@@ -67,18 +71,21 @@ bool Panel::playsVideo() const {
 }
 
 bool Panel::BUSCARRECURS(const QString& Tecla, const QString& Nom) {
-    const std::vector<Resource>& resources = m_resources.current(m_station.folder(), m_station.access());
+    const std::vector<Resource>& resources = m_resources.current(resourceStore(), m_station.access());
     const std::optional<Resource> found =
         Nom.isEmpty() ? firstOfKey(resources, Tecla) : findResource(resources, Nom);
     if (!found)
         return false;
     if (const std::optional<QString> category = found->category()) {
-        const int index = int(m_categories.indexOf(*category));
-        if (index < 0)
+        // In any capitals, as the resource editor finds the category keys that exist.
+        const auto entry = std::ranges::find_if(
+            m_categories, [&](const QString& each) { return sameName(each, *category); });
+        if (entry == m_categories.end())
             return false;
+        const int index = int(entry - m_categories.begin());
         chooseCategory(index);
         QLabel& title = *m_labels["LbCate"];
-        title.setText(index > 0 ? *category : QString());
+        title.setText(index > 0 ? *entry : QString());
         title.adjustSize();
         emit categoryKeyChosen(index);
         return true;
@@ -157,14 +164,13 @@ void Panel::BUSCARENLLAS() {
     if (link.isEmpty())
         return;
     if (const std::optional<int> list = linkedList(link)) {
-        QCoreApplication::postEvent(this,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_F3 + *list - 1, Qt::NoModifier));
+        sendKey(Qt::Key_F3 + *list - 1);
         return;
     }
     if (link.startsWith(brivolMark))
         return;
     const std::optional<Resource> next =
-        findResource(m_resources.current(m_station.folder(), m_station.access()), link);
+        findResource(m_resources.current(resourceStore(), m_station.access()), link);
     if (!next || next->category() || !QFileInfo(next->Direccio).isFile())
         return;
     m_EnllasRecurs = next->Enllas.value_or(QString());
@@ -207,7 +213,21 @@ void Panel::playerStateChanged(PlayState state) {
 /// A key typed over the video stops it, and then works as it would on the scoreboard.
 void Panel::playerKey(int key) {
     m_player->stop();
-    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    // The Esc that stops a video does nothing more.
+    if (key != Qt::Key_Escape)
+        sendKey(key);
+}
+
+/// A posted key would first be offered as a shortcut to the window that is active, the organizer's when the
+/// scoreboard is driven, whose own commands may take it: the key handler is called instead.
+void Panel::sendKey(int key) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, key] {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            keyPressEvent(&press);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace brivol::scoreboard

@@ -15,6 +15,24 @@ namespace {
 
 constexpr int nameRole = Qt::UserRole;
 
+/// "  A<tab>Podium", which the list keeps by key letter and then by name as a dictionary orders names, not
+/// by the codes of the characters of its text.
+class ResourceItem : public QListWidgetItem {
+public:
+    explicit ResourceItem(const Resource& resource)
+        : QListWidgetItem("  " + resource.Tecla + '\t' + resource.Nom), m_listed{.Nom = resource.Nom,
+                                                                                 .Tecla = resource.Tecla} {
+        setData(nameRole, resource.Nom);
+    }
+
+    bool operator<(const QListWidgetItem& other) const override {
+        return listedBefore(m_listed, static_cast<const ResourceItem&>(other).m_listed);
+    }
+
+private:
+    Resource m_listed;
+};
+
 } // namespace
 
 PanelRecurs::PanelRecurs(ui::Desktop& desktop) : Window(desktop, "PanelRecurs") {
@@ -43,8 +61,7 @@ void PanelRecurs::fill() {
 }
 
 QListWidgetItem* PanelRecurs::addItem(const Resource& resource) {
-    auto* item = new QListWidgetItem("  " + resource.Tecla + '\t' + resource.Nom);
-    item->setData(nameRole, resource.Nom);
+    auto* item = new ResourceItem(resource);
     m_LsRecurs->addItem(item);
     return item;
 }

@@ -4,6 +4,7 @@
 #include "scoreboard/layout_store.h"
 #include "scoring/live_list.h"
 #include "ui/icons.h"
+#include "ui/window.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -214,6 +215,8 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
     if (!m_panel) {
         m_panel = new Panel(m_station, m_clocks, m_switches, m_pictures);
         m_panel->SgGim = [this] { return m_entry().Num; };
+        if (auto* window = dynamic_cast<ui::WindowBase*>(&organizer))
+            m_panel->setDesktop(window->desktop());
         connect(m_panel, &Panel::shown, this, [this] {
             showSwitches();
             takeThumbnail();

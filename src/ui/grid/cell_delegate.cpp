@@ -13,6 +13,7 @@ namespace {
 constexpr int buttonWidth = 18;
 constexpr int checkSize = 14;
 constexpr int textMargins = 6;
+constexpr int swatchMargin = 2;
 /// A few screenfuls.
 constexpr int shapedLinesKept = 2000;
 
@@ -60,6 +61,8 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     else
         paintLine(*painter, part);
     lonePicture.paint(painter, part.rect.adjusted(1, 1, -1, -1));
+    if (const QVariant swatch = index.data(swatchRole); swatch.isValid())
+        paintSwatch(*painter, part.rect, swatch.value<QColor>());
 
     if (column.kind == CellKind::Check) {
         part.rect = checkRect(cell.rect);
@@ -110,6 +113,17 @@ const QStaticText& CellDelegate::shaped(const QStyleOptionViewItem& cell, int wi
     }
     m_shaped.insert(wanted, line);
     return *line;
+}
+
+void CellDelegate::paintSwatch(QPainter& painter, const QRect& cell, const QColor& colour) {
+    const QRect block = cell.adjusted(swatchMargin, swatchMargin, -swatchMargin - 1, -swatchMargin - 1);
+    if (block.isEmpty())
+        return;
+    painter.save();
+    painter.setPen(colour.darker(160));
+    painter.setBrush(colour);
+    painter.drawRect(block);
+    painter.restore();
 }
 
 void CellDelegate::paintButton(QPainter& painter, const QStyleOptionViewItem& cell, int column) const {

@@ -36,6 +36,7 @@ private:
     /// The cell's text, cut to `width`. Valid until the next call.
     const QStaticText& shaped(const QStyleOptionViewItem& cell, int width) const;
     void paintButton(QPainter& painter, const QStyleOptionViewItem& cell, int column) const;
+    static void paintSwatch(QPainter& painter, const QRect& cell, const QColor& colour);
 
     Grid& m_grid;
     mutable QCache<Line, QStaticText> m_shaped;

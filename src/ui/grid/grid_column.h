@@ -18,6 +18,9 @@ struct CellStyle {
     QIcon picture;               ///< Before the text, or centred when there is none. See setIconSize().
     std::optional<QString> text; ///< Drawn in place of the value, which stays what it is.
     bool underlined = false;
+    /// A framed block of this colour over the cell, in place of its text: a colour that a cell stands for,
+    /// which a selected row shows too.
+    QColor swatch;
 };
 
 /// The list of a drop-down cell.

@@ -12,8 +12,12 @@
 namespace brivol::ui {
 
 QVariant styleData(const CellStyle& style, int role) {
+    if (role == Qt::DisplayRole && style.swatch.isValid())
+        return QString();
     if (role == Qt::DisplayRole && style.text)
         return *style.text;
+    if (role == swatchRole && style.swatch.isValid())
+        return style.swatch;
     if (role == Qt::ForegroundRole && style.foreground.isValid())
         return QBrush(style.foreground);
     if (role == Qt::BackgroundRole && style.background.isValid())

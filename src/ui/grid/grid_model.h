@@ -80,6 +80,9 @@ private:
     RowKey m_lastOwnKey = 0;
 };
 
+/// The item data role of CellStyle::swatch.
+inline constexpr int swatchRole = Qt::UserRole + 1;
+
 /// What `style` has to say for an item data role; an invalid QVariant when nothing.
 QVariant styleData(const CellStyle& style, int role);
 

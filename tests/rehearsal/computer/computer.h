@@ -23,6 +23,7 @@ public:
     Answer show(const Message& message) override;
     QString fileToOpen(const FileRequest&) override { return chosenFile; }
     QString fileToSave(const FileRequest&) override { return chosenFile; }
+    std::optional<int> colour(const ColourRequest&) override { return std::nullopt; }
     void beep() override {}
 
     QString chosenFile;

@@ -7,8 +7,11 @@
 
 namespace brivol::app {
 
-void showGeneralLists(ui::Desktop& desktop) {
+void showGeneralLists(MDIForm1& mainWindow, bool mayOpen) {
+    ui::Desktop& desktop = mainWindow.desktop();
     lists::Form7 window(desktop);
+    // Under the organizer the open file stays: the organizer works on it.
+    window.setFileChooser([&mainWindow, mayOpen] { return mainWindow.chooseEnrolmentTarget(mayOpen); });
     QObject::connect(&window, &lists::Form7::ownClubRequested, &window, [&] {
         std::optional<Row> club;
         if (desktop.station().attempt([&] { club = readOwnClub(desktop.station().general()); }))
@@ -23,12 +26,12 @@ void showGeneralLists(ui::Desktop& desktop) {
 void wireLists(MDIForm1& mainWindow) {
     mainWindow.serve(Command::GeneralLists, [&] {
         mainWindow.TancarFormularis();
-        showGeneralLists(mainWindow.desktop());
+        showGeneralLists(mainWindow, true);
     });
 }
 
 void wireEnrolment(MDIForm1& mainWindow, organizer::Form2& organizer) {
-    organizer.serve(organizer::Command::Enrolment, [&] { showGeneralLists(mainWindow.desktop()); });
+    organizer.serve(organizer::Command::Enrolment, [&] { showGeneralLists(mainWindow, false); });
 }
 
 } // namespace brivol::app
