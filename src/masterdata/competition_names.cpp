@@ -46,6 +46,14 @@ QStringList readNameFormat(Database& general) {
     return general.queryTexts("SELECT [Format] FROM FormatCognoms ORDER BY RowKey");
 }
 
+Rows nameFormatRows(Database& general) {
+    return general.query("SELECT RowKey, [Format] FROM FormatCognoms ORDER BY RowKey");
+}
+
+void clearNameFormat(Database& general) {
+    general.execute("DELETE FROM FormatCognoms");
+}
+
 QStringList nameFormatItems(Language language) {
     using enum Text;
     const Text labels[] = {NameAndLastNames,        Name,           NameLowerCase,

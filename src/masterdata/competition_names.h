@@ -23,6 +23,10 @@ using SurnameQuestion = std::function<QString(bool first, const QStringList& can
 
 /// The items of the name format, in the table's order. Throws DatabaseError.
 QStringList readNameFormat(Database& general);
+/// The rows of the name format, with their keys, in the table's order. Throws DatabaseError.
+Rows nameFormatRows(Database& general);
+/// Empties the name format. Throws DatabaseError.
+void clearNameFormat(Database& general);
 
 /// The eighteen items that a format is made of, in code order, labelled in `language`: " 1 - " and its label.
 QStringList nameFormatItems(Language language);

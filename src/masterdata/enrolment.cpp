@@ -346,4 +346,15 @@ Composition compositionAfter(Composition composition, const EnrolmentResult& res
     return composition;
 }
 
+std::optional<ClubTeams> readClubTeams(Database& general, const QString& Club) {
+    const std::optional<Row> club =
+        general.queryRow("SELECT Licencia FROM Club WHERE Club = ? ORDER BY RowKey", {Club});
+    if (!club)
+        return std::nullopt;
+    ClubTeams found{.Licencia = (*club)["Licencia"].toInt64()};
+    found.teams = general.query("SELECT Equip, Prefe FROM Equips WHERE Id = ? ORDER BY Equip, RowKey",
+                                {found.Licencia});
+    return found;
+}
+
 } // namespace brivol::masterdata

@@ -64,6 +64,14 @@ struct EnrolmentResult {
 EnrolmentResult enrol(Database& target, Database& general, const Enrolment& request,
                       const std::vector<Person>& persons);
 
+/// A club of the general lists, by its name in any capitals, with its teams.
+struct ClubTeams {
+    qint64 Licencia = 0;
+    Rows teams; ///< `Equip` and `Prefe`, by name.
+};
+/// Nothing when no club has that name. Throws DatabaseError.
+std::optional<ClubTeams> readClubTeams(Database& general, const QString& Club);
+
 /// The composition of a competition after `result` has been written into it.
 Composition compositionAfter(Composition composition, const EnrolmentResult& result);
 

@@ -242,14 +242,11 @@ void IncriureGim::activated() {
     m_clubKnown = false;
     Rows teams;
     station().attempt([&] {
-        Database& general = station().general();
-        const auto club =
-            general.queryRow("SELECT Licencia FROM Club WHERE Club = ? ORDER BY RowKey", {*m_ClubComu});
+        std::optional<ClubTeams> club = readClubTeams(station().general(), *m_ClubComu);
         m_clubKnown = club.has_value();
-        m_VarCodi = club ? (*club)["Licencia"].toInt64() : 0;
+        m_VarCodi = club ? club->Licencia : 0;
         if (club)
-            teams = general.query("SELECT Equip, Prefe FROM Equips WHERE Id = ? ORDER BY Equip, RowKey",
-                                  {m_VarCodi});
+            teams = std::move(club->teams);
     });
     // Teams typed for no club would be stored under no code and never offered.
     BtEquip->setEnabled(m_clubKnown && m_setting.openTeams != nullptr);

@@ -70,9 +70,7 @@ void InscriureOpcions::activated() {
 
 void InscriureOpcions::reload() {
     Rows rows;
-    station().attempt([&] {
-        rows = station().general().query("SELECT RowKey, [Format] FROM FormatCognoms ORDER BY RowKey");
-    });
+    station().attempt([&] { rows = nameFormatRows(station().general()); });
     SgFormat->reload(rows);
 }
 
@@ -101,7 +99,7 @@ void InscriureOpcions::clear() {
         text(DeleteQuestion) + ' ' + text(MasculineArticle).toLower() + ' ' + text(Format) + " ?";
     if (station().prompts().show({text(DeleteCheckTitle), question, Severity::Question, Buttons::YesNo,
                                   Answer::No}) == Answer::Yes &&
-        station().attempt([&] { station().general().execute("DELETE FROM FormatCognoms"); }))
+        station().attempt([&] { clearNameFormat(station().general()); }))
         reload();
     SgFormat->moveToColumn(0);
     SgFormat->setFocus();
