@@ -1,0 +1,24 @@
+#pragma once
+
+// The workbook export: one sheet per ticked box, in box order, written beside the target under another
+// name and then moved into place, so that the target is replaced only by a finished workbook.
+
+#include "exporting/sheets.h"
+
+namespace brivol::exporting {
+
+/// Builds the workbook of `request` from `file` and saves it at `temporaryPath`, which must not exist.
+/// Team totals are written into `file` (one transaction) when the team box is ticked. Throws DatabaseError
+/// when the file cannot be read and WorkbookError when the workbook cannot be written, leaving no file at
+/// `temporaryPath`.
+void writeWorkbook(Database& file, const ExportRequest& request, const QString& temporaryPath,
+                   const Progress& progress = {});
+
+/// A free name beside `target` for the workbook being written, in the target's folder.
+QString temporaryPathBeside(const QString& target);
+
+/// Puts the finished file at `from` in place of `target`, replacing it. Fails, leaving both as they were,
+/// when the target cannot be replaced (open elsewhere, read-only): the caller may retry.
+bool moveIntoPlace(const QString& from, const QString& target);
+
+} // namespace brivol::exporting
