@@ -332,6 +332,23 @@ TEST_F(GridTest, ADropDownIsFilledWhenItOpens) {
     EXPECT_THAT(stored, ElementsAre("2 Fed=AND Club=Vic Selec=-1"));
 }
 
+TEST_F(GridTest, ADropDownColumnIsWideEnoughForItsLongestText) {
+    const QString longest = "10 - Second Last name uppercase Letter";
+    grid.setColumns({{.field = "Club", .choices = [&] {
+                          return GridChoices{.columns = {{"Select", 30, {}}}, .rows = {{"Vic"}, {longest}}};
+                      }}});
+    grid.load(people({1}));
+    click(0, 0);
+    press(Qt::Key_Down, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_TRUE(popup);
+    const auto* list = popup->findChild<QTreeWidget*>();
+    ASSERT_TRUE(list);
+    EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(longest));
+    EXPECT_GE(popup->width(), list->columnWidth(0));
+    QTest::keyClick(popup->focusWidget(), Qt::Key_Escape);
+}
+
 TEST_F(GridTest, HooksSteerTheKeysAndTheCursor) {
     grid.hooks.keyPressed = [](const QKeyEvent& key) { return key.text() == "+"; };
     grid.hooks.canEdit = [](int, int column) { return column != Number; };

@@ -54,10 +54,9 @@ void ChoicePopup::fill(const std::vector<GridChoices::Column>& columns) {
             for (int row = 0; look.isValid() && row < int(m_rows.size()); ++row)
                 m_list->topLevelItem(row)->setData(index, role, look);
         }
-        if (column.width > 0)
-            m_list->setColumnWidth(index, column.width);
-        else
-            m_list->resizeColumnToContents(index);
+        // A given width is the least: a text wider than it widens the column rather than being cut.
+        m_list->resizeColumnToContents(index);
+        m_list->setColumnWidth(index, std::max(column.width, m_list->columnWidth(index)));
     }
 }
 
