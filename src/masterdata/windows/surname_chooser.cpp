@@ -16,7 +16,8 @@ constexpr int questionWidth = 320;
 
 BuscarCog::BuscarCog(ui::Desktop& desktop, bool PrimerCognom, const QStringList& OpcionsCognom)
     : Window(desktop, "BuscarCog"), m_CbBuscar(new QComboBox) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    // A caption bar without buttons: the only way out is the button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QLabel* picture = ui::makeLabel("ImCognom");
     picture->setPixmap(ui::icon("im-user").pixmap(pictureSize));
     QLabel* question = ui::makeLabel(
