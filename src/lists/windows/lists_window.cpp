@@ -585,10 +585,13 @@ void Form7::closing() {
     Settings& settings = station().settings();
     const bool maximised = isMaximized();
     const QRect place = maximised ? normalGeometry() : geometry();
+    // The size is the window's inside, as resize() takes it; the corner is its frame's, as move() takes it,
+    // or else the window would open lower by its caption bar each time.
+    const QPoint corner = place.topLeft() + (frameGeometry().topLeft() - geometry().topLeft());
     settings.set(key("Height"), ui::twipsFromPixels(place.height()));
     settings.set(key("Width"), ui::twipsFromPixels(place.width()));
-    settings.set(key("Left"), ui::twipsFromPixels(place.x()));
-    settings.set(key("Top"), ui::twipsFromPixels(place.y()));
+    settings.set(key("Left"), ui::twipsFromPixels(corner.x()));
+    settings.set(key("Top"), ui::twipsFromPixels(corner.y()));
     settings.set(key("WindowState"), maximised ? 2 : 0);
     station().attempt([&] { tidyOnClosing(station().general()); });
     renumberEnrolledFiles();
