@@ -179,7 +179,6 @@ void Exportar::markBuilding(std::optional<Box> box) {
         palette.setColor(QPalette::ButtonText, buildingColour);
         current->setPalette(palette);
         current->repaint();
-        PbExcel->setValue(0);
     }
 }
 
