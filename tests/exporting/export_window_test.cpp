@@ -219,6 +219,21 @@ TEST_F(ExportWindow, TheWorkbookIsBuiltBeforeItsDialogAndPlacedOnlyWhole) {
     EXPECT_EQ(contentsOf(pc.state().NomBaseDades), competition);
 }
 
+TEST_F(ExportWindow, AFileThatCannotBeReadGivesNoWorkbook) {
+    openCompetition();
+    pc.station.competition().execute("DROP TABLE Baixes");
+    click(window(), "BtExel");
+    const std::vector<Message> shown = pc.prompts.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.startsWith("This file is not BRIVOL or is faulty."))
+        << shown[0].text.toStdString();
+    EXPECT_EQ(shown[0].title, "Name of the file");
+    EXPECT_TRUE(documents().isEmpty());
+    EXPECT_TRUE(visible("BtExel") && visible("BtSortir"));
+    EXPECT_EQ(find<QCheckBox>(window(), "ChExel(1)").palette().color(QPalette::WindowText),
+              window().palette().color(QPalette::WindowText));
+}
+
 TEST_F(ExportWindow, ATargetThatCannotBeReplacedIsTriedAgainOrLeft) {
     openCompetition();
     QDir(pc.path("")).mkdir("shared");
