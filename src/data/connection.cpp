@@ -239,8 +239,11 @@ void Connection::attach(Content content) {
     const QByteArray key = m_access.password.toUtf8();
     require(sqlite3_extended_result_codes(handle, 1));
     require(sqlite3_busy_handler(handle, &Connection::waitForLock, this));
-    require(sqlite3_key(handle, key.constData(), int(key.size())));
-    require(sqlite3_exec(handle, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr));
+    // Without a password the file is plain SQLite: the engine refuses an empty key.
+    if (!key.isEmpty()) {
+        require(sqlite3_key(handle, key.constData(), int(key.size())));
+        require(sqlite3_exec(handle, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr));
+    }
     require(sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, collateNames));
     require(sqlite3_create_function(handle, "score", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                     scoreFunction, nullptr, nullptr));

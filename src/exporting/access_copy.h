@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace brivol {
@@ -18,11 +19,12 @@ struct DatabaseAccess;
 namespace brivol::exporting {
 
 /// A column of the copy: where its values come from, what it is called and the kind it is declared with
-/// (INTEGER, TEXT, DATE, BOOLEAN or REAL), so that a reader can map it back.
+/// (INTEGER, TEXT, DATE, BOOLEAN or REAL, and BLOB for a picture), so that a reader can map it back.
 struct CopiedColumn {
-    QString source;
+    QString source; ///< Empty for a column of the export's own, which holds `value` in every row.
     QString name;
     QString kind;
+    std::optional<int> value;
 };
 
 struct CopiedTable {
