@@ -45,6 +45,11 @@ protected:
         return excel;
     }
     bool visible(const QString& name) { return find(window(), name).isVisible(); }
+    /// Keeps the workbook small.
+    void tickListsAlone() {
+        for (const char* classification : {"ChExel(6)", "ChExel(7)", "ChExel(8)"})
+            click(window(), classification);
+    }
 
     /// The files of the user's documents, but the open one and the settings.
     QStringList documents() {
@@ -155,7 +160,7 @@ TEST_F(ExportWindow, TheCopyIsWrittenWhereTheUserChoosesAndNowhereElse) {
     EXPECT_EQ(pc.prompts.takeText(), "TEMP.MDB : SYSTEM KEY WORD WHICH CANNOT BE USED");
     EXPECT_EQ(pc.prompts.lastFileRequest.folder, pc.path("out"));
     EXPECT_EQ(pc.settings.text("Preferencies/Access"), pc.path("out/Trophy export.mdb"));
-    EXPECT_TRUE(QFileInfo::exists(pc.path("out/Trophy export.mdb")));
+    EXPECT_TRUE(contentsOf(pc.path("out/Trophy export.mdb")).startsWith("SQLite format 3"));
     EXPECT_EQ(QDir(pc.path("out")).entryList(QDir::Files), QStringList{"Trophy export.mdb"});
 }
 
@@ -189,6 +194,7 @@ TEST_F(ExportWindow, AnExistingTargetIsReplacedOnlyAfterAYes) {
 
 TEST_F(ExportWindow, TheWorkbookIsBuiltBeforeItsDialogAndPlacedOnlyWhole) {
     openCompetition();
+    tickListsAlone();
     pc.prompts.chooseFile("");
     click(window(), "BtExel");
     EXPECT_EQ(pc.prompts.lastFileRequest.extension, "xlsx");
@@ -236,25 +242,31 @@ TEST_F(ExportWindow, AFileThatCannotBeReadGivesNoWorkbook) {
 
 TEST_F(ExportWindow, ATargetThatCannotBeReplacedIsTriedAgainOrLeft) {
     openCompetition();
+    tickListsAlone();
     QDir(pc.path("")).mkdir("shared");
-    const QString target = pc.path("shared/Results.xlsx");
-    for (const bool retried : {false, true}) {
-        RestrictedFile folder(pc.path("shared"), readOnly | QFile::ExeOwner);
-        pc.prompts.chooseFile(target);
-        pc.prompts.answer(Answer::Retry);
-        pc.prompts.answer(retried ? Answer::Retry : Answer::Cancel, [&] {
-            if (retried)
-                folder.release();
-        });
-        click(window(), "BtExel");
-        const std::vector<Message> shown = pc.prompts.take();
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_EQ(shown[0].text, "This file is open  and cannot be substituted.");
-        EXPECT_EQ(shown[0].buttons, Buttons::RetryCancel);
-        EXPECT_EQ(shown[0].defaultAnswer, Answer::Cancel);
-        EXPECT_EQ(QFileInfo::exists(target), retried);
-        folder.release();
-        EXPECT_EQ(QDir(pc.path("shared")).entryList(QDir::Files).size(), retried ? 1 : 0);
+    for (const auto& [button, name] : {std::pair("BtExel", "Results.xlsx"), {"BtAcces", "Results.mdb"}}) {
+        const QString target = pc.path("shared/") + name;
+        for (const bool retried : {false, true}) {
+            RestrictedFile folder(pc.path("shared"), readOnly | QFile::ExeOwner);
+            pc.prompts.chooseFile(target);
+            pc.prompts.answer(Answer::Retry);
+            pc.prompts.answer(retried ? Answer::Retry : Answer::Cancel, [&] {
+                if (retried)
+                    folder.release();
+            });
+            click(window(), button);
+            const std::vector<Message> shown = pc.prompts.take();
+            ASSERT_EQ(shown.size(), 2u) << button;
+            EXPECT_EQ(shown[0].text, "This file is open  and cannot be substituted.");
+            EXPECT_EQ(shown[0].title, "Control name of the file");
+            EXPECT_EQ(shown[0].buttons, Buttons::RetryCancel);
+            EXPECT_EQ(shown[0].defaultAnswer, Answer::Cancel);
+            folder.release();
+            EXPECT_EQ(QDir(pc.path("shared")).entryList(QDir::Files | QDir::Hidden),
+                      retried ? QStringList{name} : QStringList{})
+                << button;
+            QFile::remove(target);
+        }
     }
 }
 
