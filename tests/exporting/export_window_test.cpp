@@ -89,6 +89,11 @@ TEST_F(ExportWindow, ShowsEveryListAndClassificationOfACompetitionTicked) {
     EXPECT_FALSE(visible("PbExcel"));
     EXPECT_FALSE(window().isSizeGripEnabled());
     EXPECT_EQ(window().minimumSize(), window().maximumSize());
+
+    // A long title is read whole.
+    m_window.reset();
+    pc.state().TitolCompeticio = "Spring Cup of the Catalan Federation, first phase";
+    EXPECT_GE(window().width(), ui::titleBarWidth(window()));
 }
 
 TEST_F(ExportWindow, TheExportsNeedOneOfTheNineBoxes) {

@@ -112,12 +112,14 @@ void placeWorkbook(const Workstation& station, const QString& built, const QStri
 
 } // namespace
 
-void exportAccessCopy(Workstation& station, const ExportRequest& request) {
+void exportAccessCopy(Workstation& station, const ExportRequest& request,
+                      const std::function<void()>& writing) {
     const QString description = station.text(Text::UnencryptedSqliteFiles);
     const QString target = chooseTarget(station, "Preferencies/Access", description, "mdb");
     if (target.isEmpty() || !mayReplace(station, target))
         return;
     const QString canonicalTarget = QFileInfo(target).absoluteFilePath();
+    writing();
     retryWhileOpen(station, [&] {
         try {
             const ui::BusyCursor busy;

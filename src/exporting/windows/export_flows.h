@@ -20,8 +20,10 @@ struct WorkbookView {
     std::function<void()> done;   ///< Every button is back.
 };
 
-/// Asks where to write the unprotected copy, then writes it there.
-void exportAccessCopy(Workstation& station, const ExportRequest& request);
+/// Asks where to write the unprotected copy, then writes it there. `writing` runs just before, once every
+/// question has been answered.
+void exportAccessCopy(Workstation& station, const ExportRequest& request,
+                      const std::function<void()>& writing);
 
 /// Builds the workbook, then asks where to put it.
 void exportWorkbook(Workstation& station, const ExportRequest& request, const WorkbookView& view);

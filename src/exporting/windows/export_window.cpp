@@ -46,14 +46,19 @@ QString capitalised(QString text) {
 
 Exportar::Exportar(ui::Desktop& desktop, const QString& individualCaption, const QString& teamCaption)
     : Window(desktop, "Exportar"), m_request(initialRequest(station())) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(text(Text::Export) + " - [" + station().state().TitolCompeticio.toUpper() + "]");
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(makeBoxes(individualCaption, teamCaption));
+    QWidget* boxes = makeBoxes(individualCaption, teamCaption);
+    layout->addWidget(boxes);
     layout->addWidget(makeLine());
     layout->addWidget(makeButtonRow());
+    // The title names the file, and is read whole.
+    if (const int needed = ui::titleBarWidth(*this); needed > sizeHint().width()) {
+        const QMargins margins = layout->contentsMargins();
+        boxes->setMinimumWidth(needed - margins.left() - margins.right());
+    }
 }
 
 QWidget* Exportar::makeBoxes(const QString& individualCaption, const QString& teamCaption) {
@@ -105,11 +110,6 @@ QWidget* Exportar::makeButtonRow() {
     BtAcces = ui::makeButton("BtAcces", "&ACCESS", [this] { accessClicked(); });
     BtSortir = ui::makeButton("BtSortir", text(Text::CloseButton));
     connect(BtSortir, &QPushButton::clicked, this, &Exportar::reject);
-    for (QPushButton* button : {BtExel, BtAcces}) {
-        QSizePolicy policy = button->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(policy);
-    }
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins({});
@@ -124,6 +124,13 @@ QWidget* Exportar::makeButtonRow() {
     m_buttonRow = new QStackedWidget;
     m_buttonRow->addWidget(buttons);
     m_buttonRow->addWidget(PbExcel);
+    // The window keeps its size while the buttons give way to the bar.
+    m_buttonRow->setMinimumSize(m_buttonRow->sizeHint());
+    for (QPushButton* button : {BtExel, BtAcces}) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     return m_buttonRow;
 }
 
@@ -139,7 +146,8 @@ void Exportar::categoryClicked() {
 }
 
 void Exportar::accessClicked() {
-    exportAccessCopy(station(), m_request);
+    // The copy is made without letting events run, so the window is drawn again without the question first.
+    exportAccessCopy(station(), m_request, [this] { repaint(); });
 }
 
 void Exportar::excelClicked() {
