@@ -213,6 +213,17 @@ TEST_F(AccessCopy, TheCopyHoldsItsOwnTeamTotalsAndRanksWhileTheOpenFileIsOnlyRea
     exported(reader);
 }
 
+TEST_F(AccessCopy, PerCategoryAClubIsATeamInEachCategoryThoseWithoutOneIncluded) {
+    for (const char* category : {"Junior", "Senior", "", "Junior"})
+        samples::addEntry(file, {"Ana", category, "Girona", {{Aro, "9"}}});
+    ExportRequest chosen = request({Box::Teams});
+    chosen.ChCat = true;
+    chosen.teams = ranking::exportRun(pc.station, true);
+    writeAccessCopy(file, chosen, target);
+    EXPECT_EQ(Database::open(target, keyless).queryTexts("SELECT Subtotal_Team FROM Classification").join(u' '),
+              "018.000 009.000 009.000 018.000");
+}
+
 TEST_F(AccessCopy, AFailureLeavesTheTargetAndNoFileBehind) {
     fillCompetition();
     QDir().mkpath(pc.path("tmp"));
