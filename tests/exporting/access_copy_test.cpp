@@ -220,8 +220,9 @@ TEST_F(AccessCopy, PerCategoryAClubIsATeamInEachCategoryThoseWithoutOneIncluded)
     chosen.ChCat = true;
     chosen.teams = ranking::exportRun(pc.station, true);
     writeAccessCopy(file, chosen, target);
-    EXPECT_EQ(Database::open(target, keyless).queryTexts("SELECT Subtotal_Team FROM Classification").join(u' '),
-              "018.000 009.000 009.000 018.000");
+    EXPECT_EQ(
+        Database::open(target, keyless).queryTexts("SELECT Subtotal_Team FROM Classification").join(u' '),
+        "018.000 009.000 009.000 018.000");
 }
 
 TEST_F(AccessCopy, AFailureLeavesTheTargetAndNoFileBehind) {
