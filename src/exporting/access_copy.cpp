@@ -16,6 +16,37 @@ namespace {
 using Kind = DatabaseError::Kind;
 
 constexpr auto copySchema = "export";
+constexpr auto workingSchema = "working";
+
+/// A plain file attached to a connection for as long as this lives, or until detach().
+class Attached {
+public:
+    Attached(Database& file, const QString& path, const char* schema) : m_file(file), m_schema(schema) {
+        m_file.attachPlain(path, m_schema);
+    }
+    Attached(const Attached&) = delete;
+    Attached& operator=(const Attached&) = delete;
+    ~Attached() {
+        if (!m_attached)
+            return;
+        try {
+            m_file.detach(m_schema);
+        } catch (const DatabaseError& error) {
+            // Only after another failure, which is the one reported; the connection lets go when it closes.
+            qWarning("Detaching %s failed: %s", m_schema, qPrintable(error.description()));
+        }
+    }
+
+    void detach() {
+        m_attached = false;
+        m_file.detach(m_schema);
+    }
+
+private:
+    Database& m_file;
+    const char* m_schema;
+    bool m_attached = true;
+};
 
 /// Whether the teams are totalled: a competition's entries may not be exported at all.
 bool totalsTeams(const ExportRequest& request) {
@@ -52,6 +83,35 @@ void fill(Database& working, const CopiedTable& table) {
                     values);
 }
 
+/// Makes the private working copy of `file` at `path`, and says how it opens. The engine exports it plain,
+/// which costs a fraction of a copy made page by page and encrypted again; but a connection that can only
+/// read attaches no file that it can write, so the file of such a one is copied as it is.
+DatabaseAccess copyForWork(Database& file, const QString& path) {
+    if (file.isReadOnly()) {
+        file.copyTo(path);
+        return file.access();
+    }
+    QFile made(path);
+    if (!made.open(QFile::WriteOnly | QFile::NewOnly))
+        throw DatabaseError(Kind::CannotWrite, made.errorString(), path);
+    made.close();
+    Attached working(file, path, workingSchema);
+    {
+        // One reading, so that another computer's write cannot come between two tables. It starts with a
+        // query of its own, which waits for another computer's lock and reports it as such: the export
+        // itself would only say that it failed.
+        Transaction read(file, Transaction::Mode::Read);
+        file.queryValue("SELECT count(*) FROM sqlite_master");
+        file.queryValue("SELECT sqlcipher_export(?)", {QString(workingSchema)});
+        read.commit();
+    }
+    working.detach();
+
+    DatabaseAccess keyless = file.access();
+    keyless.password.clear();
+    return keyless;
+}
+
 /// Puts `from` in place of `to`, replacing a file there in one step.
 void replace(const QString& from, const QString& to) {
     std::error_code failure;
@@ -79,17 +139,17 @@ void writeAccessCopy(Database& file, const ExportRequest& request, const QString
     if (!folder.isValid())
         throw DatabaseError(Kind::CannotWrite, folder.errorString(), target);
     const QString workingPath = folder.filePath("Export.mdb");
-    file.copyTo(workingPath, [&](Database& working) {
-        if (!totalsTeams(request))
-            return;
+    Database working = Database::open(workingPath, copyForWork(file, workingPath));
+    if (totalsTeams(request)) {
+        Transaction write(working);
         ranking::CreraMillorEquipResultats(working, request.teams);
         if (request.byPoints())
             ranking::CreraMillorEquipPunts(working, request.teams);
-    });
-    Database working = Database::open(workingPath, file.access());
+        write.commit();
+    }
     const std::vector<CopiedTable> tables = copiedTables(working, request);
 
-    working.attachPlain(draftPath, copySchema);
+    Attached copy(working, draftPath, copySchema);
     {
         Transaction write(working);
         for (const CopiedTable& table : tables) {
@@ -98,7 +158,7 @@ void writeAccessCopy(Database& file, const ExportRequest& request, const QString
         }
         write.commit();
     }
-    working.detach(copySchema);
+    copy.detach();
     replace(draftPath, target);
     draft.setAutoRemove(false);
 }

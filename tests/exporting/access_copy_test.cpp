@@ -1,6 +1,7 @@
 #include "exporting/access_copy.h"
 
 #include "data/access_header.h"
+#include "support/restricted_file.h"
 #include "support/test_computer.h"
 
 #include <QDir>
@@ -183,25 +184,45 @@ TEST_F(AccessCopy, EveryBoxKeepsEveryListUnderItsNewNames) {
 TEST_F(AccessCopy, TheCopyHoldsItsOwnTeamTotalsAndRanksWhileTheOpenFileIsOnlyRead) {
     fillCompetition();
     const QByteArray before = contentsOf(file.path());
-    const QStringList documents = folderEntries();
+    QStringList documents = folderEntries() + QStringList{"Results.mdb"};
+    documents.sort();
 
     ExportRequest chosen = request({Box::Teams});
     chosen.ChCat = false;
     chosen.teams = ranking::exportRun(pc.station, false);
-    writeAccessCopy(file, chosen, target);
-
-    EXPECT_EQ(contentsOf(file.path()), before);
-    QStringList expected = documents + QStringList{"Results.mdb"};
-    expected.sort();
-    EXPECT_EQ(folderEntries(), expected);
-    Database copy = Database::open(target, keyless);
-    const auto column = [&](const QString& name) {
-        return copy.queryTexts("SELECT ifnull(" + quoted(name) + ", '-') FROM Classification").join(u' ');
+    const auto exported = [&](Database& source) {
+        QFile::remove(target);
+        writeAccessCopy(source, chosen, target);
+        EXPECT_EQ(contentsOf(file.path()), before);
+        EXPECT_EQ(folderEntries(), documents);
+        Database copy = Database::open(target, keyless);
+        const auto column = [&](const QString& name) {
+            return copy.queryTexts("SELECT ifnull(" + quoted(name) + ", '-') FROM Classification").join(u' ');
+        };
+        EXPECT_EQ(column("Team_Hoop"), "09.100 08.500 07.000");
+        EXPECT_EQ(column("Subtotal_Team"), "024.600 024.600 007.000");
+        EXPECT_EQ(column("Total_Team"), "024.300 024.300 007.000");
+        EXPECT_EQ(column("RanEquip"), "1 1 2"); // Ranked in the copy, by its own totals.
     };
-    EXPECT_EQ(column("Team_Hoop"), "09.100 08.500 07.000");
-    EXPECT_EQ(column("Subtotal_Team"), "024.600 024.600 007.000");
-    EXPECT_EQ(column("Total_Team"), "024.300 024.300 007.000");
-    EXPECT_EQ(column("RanEquip"), "1 1 2"); // Ranked in the copy, by its own totals.
+    exported(file);
+
+    // A file that can only be read is exported all the same.
+    const RestrictedFile restricted(file.path(), readOnly);
+    Database reader = pc.station.open(file.path());
+    ASSERT_TRUE(reader.isReadOnly());
+    exported(reader);
+}
+
+TEST_F(AccessCopy, PerCategoryAClubIsATeamInEachCategoryThoseWithoutOneIncluded) {
+    for (const char* category : {"Junior", "Senior", "", "Junior"})
+        samples::addEntry(file, {"Ana", category, "Girona", {{Aro, "9"}}});
+    ExportRequest chosen = request({Box::Teams});
+    chosen.ChCat = true;
+    chosen.teams = ranking::exportRun(pc.station, true);
+    writeAccessCopy(file, chosen, target);
+    EXPECT_EQ(
+        Database::open(target, keyless).queryTexts("SELECT Subtotal_Team FROM Classification").join(u' '),
+        "018.000 009.000 009.000 018.000");
 }
 
 TEST_F(AccessCopy, AFailureLeavesTheTargetAndNoFileBehind) {
