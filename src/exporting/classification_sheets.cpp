@@ -331,19 +331,24 @@ std::vector<ListedTeam> listTeams(const Rows& rows, const ExportRequest& request
             ++end;
         ListedTeam& team = teams.emplace_back();
         team.entries.assign(listed.begin() + qsizetype(first), listed.begin() + qsizetype(end));
-        // Entries without a club take no club values: any other of the team holds them.
-        for (const Row* entry : team.entries) {
-            if (!team.score)
-                team.score = orderOf((*entry)["ClasMillor"]);
-            if (request.ModeConsulta && team.storedPoints.isNull())
-                team.storedPoints = (*entry)["PuntEquipTotal"];
-        }
-        team.points = team.storedPoints.toDouble();
         if (!request.ModeConsulta) {
             const auto penalty = penalties.find(nameOf((*team.entries.front())["Club"]));
             if (penalty != penalties.end())
                 team.penalty = penalty->second;
         }
+        // Entries without a club take no club values: any other of the team holds them. A team of such
+        // entries alone is ordered on what its shares add up to.
+        Score shares;
+        for (const Row* entry : team.entries) {
+            if (!team.score)
+                team.score = orderOf((*entry)["ClasMillor"]);
+            shares += orderOf((*entry)["EquipTot"]).value_or(Score());
+            if (request.ModeConsulta && team.storedPoints.isNull())
+                team.storedPoints = (*entry)["PuntEquipTotal"];
+        }
+        if (!team.score)
+            team.score = shares - team.penalty.value_or(Score());
+        team.points = team.storedPoints.toDouble();
         const bool byPoints = request.ChOrdre;
         std::ranges::stable_sort(team.entries, [&](const Row* a, const Row* b) {
             if (byPoints && (*a)["PuntEquipTot"].toDouble() != (*b)["PuntEquipTot"].toDouble())

@@ -278,15 +278,17 @@ TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeam) {
     add("Cris", "Junior", "Alt", {{Corda, "5"}});
     add("Dana", "Junior", "", {{Corda, "4"}});
     add("Eva", "Junior", "", {{Corda, "3"}}, {{"Club", ""}});
+    add("Fay", "Senior", "", {{Corda, "9"}}); // without a club, and so without club values
     const ReadSheet sheet = build(ClasEquips);
 
-    EXPECT_EQ(column(sheet, 1, 5, 17),
-              (QStringList{"Ranking", "1", "", "2", "", "", "3", "", "", "", "Ranking", "1", ""}));
-    EXPECT_EQ(column(sheet, 2, 6, 18), (QStringList{"REUS", "Ana", "", "Dana", "Eva", "ALT", "Cris", "", "",
-                                                    "Gymnast", "REUS", "Bea", ""}));
+    EXPECT_EQ(column(sheet, 1, 5, 19),
+              (QStringList{"Ranking", "1", "", "2", "", "", "3", "", "", "", "Ranking", "1", "", "2", ""}));
+    EXPECT_EQ(column(sheet, 2, 6, 19), (QStringList{"REUS", "Ana", "", "Dana", "Eva", "ALT", "Cris", "", "",
+                                                    "Gymnast", "", "Fay", "REUS", "Bea"}));
     EXPECT_EQ(valueAt(sheet, 8, 11), "SUM(E8:J8) 7");
-    EXPECT_EQ(valueAt(sheet, 16, 11), "SUM(E16:J16) 8");
-    EXPECT_EQ(valueAt(sheet, 16, 5), "SUM(E17:E17) 8");
+    EXPECT_EQ(valueAt(sheet, 16, 11), "SUM(E16:J16) 9");
+    EXPECT_EQ(valueAt(sheet, 18, 11), "SUM(E18:J18) 8");
+    EXPECT_EQ(valueAt(sheet, 18, 5), "SUM(E19:E19) 8");
 }
 
 TEST_F(TeamSheet, AConsultationByPointsListsItsTeamsOnPoints) {
