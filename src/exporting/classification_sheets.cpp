@@ -47,7 +47,8 @@ const ColumnStyle dorsalStyle{5, Alignment::Right, {}};
 
 // ---- The all-around sheet.
 
-enum IndividualRole {
+/// The columns of the all-around sheet and of each list of the per-apparatus sheet.
+enum ListedRole {
     Rank,
     Name,
     Dorsal,
@@ -55,8 +56,29 @@ enum IndividualRole {
     Club,
     FirstApparatus,
     TotalColumn = FirstApparatus + 6,
-    Points
+    Points,
+    ApparatusScore,
+    ApparatusPoints
 };
+
+/// The place of the next entry of a list: on its points, or on its score and, to break a tie, its rank.
+classification::Place nextPlace(PlaceCounter& places, bool byPoints, const Value& points, const Value& score,
+                                const Value& rank) {
+    return byPoints ? places.next(pointsValue(points), {})
+                    : places.next(score.toScore().value_or(Score()), rank.toOptionalInt());
+}
+
+/// The columns that every list of entries begins with: place, name, number, category and club.
+void writeListed(Worksheet& sheet, const SheetColumns& columns, int row, const Row& entry,
+                 const classification::Place& place) {
+    if (!place.tied)
+        sheet.writeNumber(row, columns.of(Rank), place.number);
+    sheet.writeText(row, columns.of(Name), entry["Cognoms"].toText());
+    if (const int dorsal = columns.of(Dorsal))
+        writeStoredNumber(sheet, row, dorsal, entry["Dorsal"]);
+    sheet.writeText(row, columns.of(Category), entry["Categoria"].toText());
+    sheet.writeText(row, columns.of(Club), entry["Club"].toText());
+}
 
 SheetColumns individualColumns(const ExportRequest& request) {
     std::vector<SheetColumn> columns{{Rank, Text::Ranking, rankStyle}, {Name, Text::Gymnast, nameStyle}};
@@ -123,17 +145,9 @@ void ClasIndividual(const Sheet& sheet) {
             places = PlaceCounter(!request.ChOrdre && request.AmbDesempat);
         }
         ++row;
-        const classification::Place place =
-            request.ChOrdre
-                ? places.next(pointsValue(entry["PuntTot"]), {})
-                : places.next(entry["Total"].toScore().value_or(Score()), entry["RanTot"].toOptionalInt());
-        if (!place.tied)
-            sheet.sheet.writeNumber(row, columns.of(Rank), place.number);
-        sheet.sheet.writeText(row, columns.of(Name), entry["Cognoms"].toText());
-        if (const int dorsal = columns.of(Dorsal))
-            writeStoredNumber(sheet.sheet, row, dorsal, entry["Dorsal"]);
-        sheet.sheet.writeText(row, columns.of(Category), entry["Categoria"].toText());
-        sheet.sheet.writeText(row, columns.of(Club), entry["Club"].toText());
+        writeListed(sheet.sheet, columns, row, entry,
+                    nextPlace(places, request.ChOrdre, entry.valueOrNull("PuntTot"), entry["Total"],
+                              entry["RanTot"]));
         for (int index = 0; const Apparatus apparatus : allApparatus) {
             const int column = columns.of(FirstApparatus + index++);
             if (request.ChOrdre)
@@ -152,18 +166,15 @@ namespace {
 
 // ---- The per-apparatus sheet: six lists side by side, each followed by an empty column.
 
-enum ApparatusRole { ListRank, ListName, ListDorsal, ListCategory, ListClub, ListScore, ListPoints };
-
 SheetColumns apparatusColumns(const ExportRequest& request, Apparatus apparatus, int first) {
-    std::vector<SheetColumn> columns{{ListRank, Text::Ranking, rankStyle},
-                                     {ListName, Text::Gymnast, nameStyle}};
+    std::vector<SheetColumn> columns{{Rank, Text::Ranking, rankStyle}, {Name, Text::Gymnast, nameStyle}};
     if (!request.ModeConsulta)
-        columns.push_back({ListDorsal, Text::NumberShort, dorsalStyle});
-    columns.push_back({ListCategory, Text::Category, {}});
-    columns.push_back({ListClub, Text::Team, {20, Alignment::General, {}}});
-    columns.push_back({ListScore, namesOf(apparatus).name, {8, Alignment::Centre, "0.000"}});
+        columns.push_back({Dorsal, Text::NumberShort, dorsalStyle});
+    columns.push_back({Category, Text::Category, {}});
+    columns.push_back({Club, Text::Team, {20, Alignment::General, {}}});
+    columns.push_back({ApparatusScore, namesOf(apparatus).name, {8, Alignment::Centre, "0.000"}});
     if (request.byPoints())
-        columns.push_back({ListPoints, Text::Points, {8, Alignment::Right, {}}});
+        columns.push_back({ApparatusPoints, Text::Points, {8, Alignment::Right, {}}});
     return SheetColumns(std::move(columns), first);
 }
 
@@ -236,19 +247,11 @@ void ClasAparells(const Sheet& sheet) {
                 if (row == top)
                     columns.writeHeadings(sheet.sheet, top, request.Idioma);
                 ++row;
-                const classification::Place place =
-                    request.ChOrdre ? places.next(pointsValue(entry[pointsField(apparatus)]), {})
-                                    : places.next(entry[scoreField].toScore().value_or(Score()),
-                                                  entry[rankField].toOptionalInt());
-                if (!place.tied)
-                    sheet.sheet.writeNumber(row, columns.of(ListRank), place.number);
-                sheet.sheet.writeText(row, columns.of(ListName), entry["Cognoms"].toText());
-                if (const int dorsal = columns.of(ListDorsal))
-                    writeStoredNumber(sheet.sheet, row, dorsal, entry["Dorsal"]);
-                sheet.sheet.writeText(row, columns.of(ListCategory), entry["Categoria"].toText());
-                sheet.sheet.writeText(row, columns.of(ListClub), entry["Club"].toText());
-                writeScore(sheet.sheet, row, columns.of(ListScore), entry[scoreField]);
-                if (const int points = columns.of(ListPoints))
+                writeListed(sheet.sheet, columns, row, entry,
+                            nextPlace(places, request.ChOrdre, entry.valueOrNull(pointsField(apparatus)),
+                                      entry[scoreField], entry[rankField]));
+                writeScore(sheet.sheet, row, columns.of(ApparatusScore), entry[scoreField]);
+                if (const int points = columns.of(ApparatusPoints))
                     writeStoredNumber(sheet.sheet, row, points, entry[pointsField(apparatus)]);
                 report(sheet, ++done, count);
             }

@@ -98,6 +98,7 @@ TEST_F(ClassificationSheets, AllAroundPlacesShowTiesOnceUnlessBroken) {
         add("Ana", "Junior", "Girona", {{Aro, "20.6"}, {Pilota, "25"}}, {{"RanTot", ranks[0]}});
         add("Cris", "Junior", "Reus", {{Aro, "9.5"}, {Pilota, "35.4"}}, {{"RanTot", "3"}});
         add("Unranked", "Junior", "Reus", {{Aro, "30"}});
+        add("Unscored", "Junior", "Reus", {}, {{"RanTot", "4"}});
         pc.state().AmbDesempat = c.AmbDesempat;
         request = {};
         request = initialRequest(pc.station);
@@ -219,6 +220,14 @@ QStringList rowValues(const ReadSheet& sheet, int row, int last) {
     return values;
 }
 
+/// Rows `first` to `last` as valueAt() gives their cells, apart by "|".
+QStringList rowsOf(const ReadSheet& sheet, int first, int last, int lastColumn) {
+    QStringList rows;
+    for (int row = first; row <= last; ++row)
+        rows << rowValues(sheet, row, lastColumn).join(u'|');
+    return rows;
+}
+
 class TeamSheet : public ClassificationSheets {
 protected:
     void SetUp() override {
@@ -300,17 +309,17 @@ TEST_F(TeamSheet, AConsultationByPointsListsItsTeamsOnPoints) {
     request = initialRequest(pc.station);
     const ReadSheet sheet = build(ClasEquips);
 
-    EXPECT_EQ(sheet.rowTexts(5, 12), (QStringList{"Ranking", "Gymnast", "Category", "Rope", "Hoop", "Ball",
-                                                  "Clubs", "Ribbon", "Handsfree", "Total", "Points", ""}));
-    EXPECT_EQ(rowValues(sheet, 6, 11),
-              (QStringList{"1", "REUS", "", "SUM(D7:D7) 10", "SUM(E7:E7) 0", "SUM(F7:F7) 0", "SUM(G7:G7) 0",
-                           "SUM(H7:H7) 0", "SUM(I7:I7) 0", "9", "10"}));
-    EXPECT_EQ(rowValues(sheet, 7, 11),
-              (QStringList{"", "Ana", "Junior", "10", "", "", "", "", "", "9", "10"}));
-    // Cris has only total points, which are her share.
-    EXPECT_EQ(column(sheet, 2, 8, 10), (QStringList{"GIRONA", "Cris", "Bea"}));
-    EXPECT_EQ(valueAt(sheet, 8, 11), "9");
-    EXPECT_EQ(valueAt(sheet, 9, 11), "5");
+    // Cris has only total points, which are her share. A club row's total is its score, its points the
+    // club's points.
+    EXPECT_EQ(
+        rowsOf(sheet, 5, 10, 11),
+        (QStringList{
+            "Ranking|Gymnast|Category|Rope|Hoop|Ball|Clubs|Ribbon|Handsfree|Total|Points",
+            "1|REUS||SUM(D7:D7) 10|SUM(E7:E7) 0|SUM(F7:F7) 0|SUM(G7:G7) 0|SUM(H7:H7) 0|SUM(I7:I7) 0|9|10",
+            "|Ana|Junior|10||||||9|10",
+            "2|GIRONA||SUM(D9:D10) 4|SUM(E9:E10) 0|SUM(F9:F10) 0|SUM(G9:G10) 0|SUM(H9:H10) 0|"
+            "SUM(I9:I10) 0|23|9",
+            "|Cris|Junior|||||||11|5", "|Bea|Junior|4||||||12|4"}));
 }
 
 } // namespace
