@@ -1,4 +1,5 @@
-// Stand-ins for the classification sheets until they are built: weak, so that the real ones win at once.
+// Stand-ins for the classification sheets until they are built, so that every test program links: weak, so
+// that the real ones win at once. This file goes when they come.
 
 #include "exporting/sheets.h"
 
