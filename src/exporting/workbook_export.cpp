@@ -22,7 +22,7 @@ constexpr std::array<Builder, boxCount> builders{
 } // namespace
 
 void writeWorkbook(Database& file, const ExportRequest& request, const QString& temporaryPath,
-                   const Progress& progress) {
+                   const Progress& progress, const std::function<void(Box box)>& sheetBegun) {
     if (QFileInfo::exists(temporaryPath))
         throw WorkbookError("the file exists already", temporaryPath);
     std::vector<Box> ticked;
@@ -38,6 +38,8 @@ void writeWorkbook(Database& file, const ExportRequest& request, const QString& 
             if (progress)
                 progress(int((done * 100 + size_t(percent)) / count));
         };
+        if (sheetBegun)
+            sheetBegun(box);
         Worksheet& sheet = book.addSheet(sheetName(box, request.Idioma));
         builders[size_t(box)]({file, sheet, request, sheetProgress});
     }

@@ -58,10 +58,14 @@ TEST_F(WorkbookExport, WritesOneSheetPerTickedBoxInBoxOrder) {
     int made = 0;
     for (const auto& [ticked, names] : cases) {
         const QString path = pc.path(QString("boxes%1.xlsx").arg(++made));
-        writeWorkbook(file, ticking(ticked), path);
+        std::vector<Box> begun;
+        writeWorkbook(file, ticking(ticked), path, {}, [&](Box box) { begun.push_back(box); });
         const ReadWorkbook book(path);
         EXPECT_EQ(book.sheetNames(), names);
         EXPECT_EQ(book.activeSheetName(), names.front());
+        std::vector<Box> inOrder(ticked);
+        std::ranges::sort(inOrder);
+        EXPECT_EQ(begun, inOrder);
     }
 }
 
