@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "exporting/workbook_export.h"
 
+#include "support/file_contents.h"
 #include "support/restricted_file.h"
 #include "support/test_computer.h"
 #include "support/workbook_reader.h"
@@ -109,13 +110,9 @@ TEST_F(WorkbookExport, AWorkbookThatCannotBeWrittenLeavesNoFile) {
 }
 
 TEST_F(WorkbookExport, NeverWritesOverAnExistingFile) {
-    QFile there(target);
-    ASSERT_TRUE(there.open(QIODevice::WriteOnly));
-    there.write("mine");
-    there.close();
+    test::writeFile(target, "mine");
     EXPECT_THROW(writeWorkbook(file, ticking({Box::Gymnasts}), target), WorkbookError);
-    ASSERT_TRUE(there.open(QIODevice::ReadOnly));
-    EXPECT_EQ(there.readAll(), "mine");
+    EXPECT_EQ(test::fileContents(target), "mine");
 }
 
 TEST_F(WorkbookExport, ProgressRisesToTheEndOverAllSheets) {
