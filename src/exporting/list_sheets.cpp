@@ -62,7 +62,7 @@ Rows frame(const Sheet& sheet, std::initializer_list<Column> columns, int titleC
     for (const Column& each : columns)
         sheet.sheet.setColumn(each.column, each.style);
     Transaction read(sheet.file, Transaction::Mode::Read);
-    writeTitleBlock(sheet.file, sheet.sheet, titleColumn);
+    writeTitleColumn(sheet.file, sheet.sheet, titleColumn);
     return sheet.file.query(statement);
 }
 
