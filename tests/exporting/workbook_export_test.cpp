@@ -55,6 +55,10 @@ TEST_F(WorkbookExport, WritesOneSheetPerTickedBoxInBoxOrder) {
         {{Gymnasts, Passage}, {"GYMNASTS", "WORKING ORDER"}},
         {{Passage, Judges, Withdrawals, Schedule, Coaches, Gymnasts},
          {"GYMNASTS", "OUTSIDE", "TRAINERS", "JUDGES", "WORKING ORDER", "SCHEDULE"}},
+        {{Apparatus, Passage, Gymnasts}, {"GYMNASTS", "WORKING ORDER", "APPARATUSES"}},
+        {{Apparatus, Teams, Individual, Schedule, Passage, Judges, Coaches, Withdrawals, Gymnasts},
+         {"GYMNASTS", "OUTSIDE", "TRAINERS", "JUDGES", "WORKING ORDER", "SCHEDULE", "INDIVIDUAL", "TEAMS",
+          "APPARATUSES"}},
     };
     int made = 0;
     for (const auto& [ticked, names] : cases) {

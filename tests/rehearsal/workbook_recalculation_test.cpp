@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace brivol::rehearsal {
 namespace {
 
@@ -177,7 +179,9 @@ TEST_F(WorkbookRecalculation, EveryFormulaComesToItsStoredResult) {
             return cell.second.kind == CellKind::Formula && cell.second.formula.startsWith("SUM(");
         });
         EXPECT_TRUE(teamSums) << "the team sheet sums its clubs";
-        EXPECT_GT(checkFormulas(path), 0);
+        const int formulas = checkFormulas(path);
+        EXPECT_GT(formulas, 0);
+        std::cout << "  " << formulas << " formulas come to their stored results (" << int(language) << ")\n";
     }
 }
 
