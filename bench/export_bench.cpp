@@ -1,6 +1,7 @@
 #include "bench_computer.h"
 
-#include "exporting/sheets.h"
+#include "exporting/workbook_export.h"
+#include "ranking/ranks.h"
 
 #include <QFile>
 
@@ -11,15 +12,21 @@ namespace {
 
 using namespace exporting;
 
-/// The list sheets of a competition, in box order.
-constexpr std::array<std::pair<Box, void (*)(const Sheet&)>, 6> listSheets{{
+using Builder = void (*)(const Sheet&);
+
+/// The sheets of a competition, in box order: its lists first.
+constexpr std::array<std::pair<Box, Builder>, boxCount> allSheets{{
     {Box::Gymnasts, LlistatGimnastes},
     {Box::Withdrawals, LlistatBaixes},
     {Box::Coaches, LlistatEntrenadors},
     {Box::Judges, LlistatJutgesses},
     {Box::Passage, LlistatOrdreDePas},
     {Box::Schedule, LlistatHorari},
+    {Box::Individual, ClasIndividual},
+    {Box::Teams, ClasEquips},
+    {Box::Apparatus, ClasAparells},
 }};
+constexpr std::span<const std::pair<Box, Builder>> listSheets(allSheets.data(), 6);
 
 /// Keeps what a builder writes, so that the floor can write the same cells with the writer alone.
 class RecordedSheet final : public Worksheet {
@@ -88,16 +95,20 @@ void ExportListSheets(benchmark::State& run) {
 }
 BENCHMARK(ExportListSheets)->Apply(upToHuge);
 
-/// The floor of ExportListSheets: the same cells, read beforehand, written and saved by the writer alone.
-void ExportListSheetsFloor(benchmark::State& run) {
-    BenchComputer pc(run);
-    const ExportRequest request;
-    std::vector<RecordedSheet> recorded(listSheets.size());
+/// The cells of `sheets`, as their builders write them.
+std::vector<RecordedSheet> record(BenchComputer& pc, const ExportRequest& request,
+                                  std::span<const std::pair<Box, Builder>> sheets) {
+    std::vector<RecordedSheet> recorded(sheets.size());
     const Progress progress;
-    for (size_t at = 0; at < listSheets.size(); ++at) {
-        recorded[at].name = sheetName(listSheets[at].first, request.Idioma);
-        listSheets[at].second({pc.competition(), recorded[at], request, progress});
+    for (size_t at = 0; at < sheets.size(); ++at) {
+        recorded[at].name = sheetName(sheets[at].first, request.Idioma);
+        sheets[at].second({pc.competition(), recorded[at], request, progress});
     }
+    return recorded;
+}
+
+/// The same cells, read beforehand, written and saved by the writer alone: the floor of an export.
+void writeRecorded(benchmark::State& run, BenchComputer& pc, const std::vector<RecordedSheet>& recorded) {
     size_t cells = 0;
     for (const RecordedSheet& sheet : recorded)
         cells += sheet.cells.size();
@@ -112,7 +123,37 @@ void ExportListSheetsFloor(benchmark::State& run) {
         QFile::remove(path);
     }
 }
+
+void ExportListSheetsFloor(benchmark::State& run) {
+    BenchComputer pc(run);
+    writeRecorded(run, pc, record(pc, ExportRequest(), listSheets));
+}
 BENCHMARK(ExportListSheetsFloor)->Apply(upToHuge);
+
+/// The whole workbook of a ranked competition, every box ticked, as the export window starts it: the team
+/// totals stored in the file, then all nine sheets.
+void ExportWorkbook(benchmark::State& run) {
+    BenchComputer pc(run);
+    ranking::rankOpenFile(pc.station);
+    const ExportRequest request = initialRequest(pc.station);
+    const QString path = pc.path("workbook.xlsx");
+    const auto once = [&] {
+        writeWorkbook(pc.competition(), request, path);
+        QFile::remove(path);
+    };
+    run.counters["MB"] = addedMegabytes(once);
+    for (auto _ : run)
+        once();
+}
+BENCHMARK(ExportWorkbook)->Apply(upToHuge);
+
+void ExportWorkbookFloor(benchmark::State& run) {
+    BenchComputer pc(run);
+    ranking::rankOpenFile(pc.station);
+    const ExportRequest request = initialRequest(pc.station);
+    writeRecorded(run, pc, record(pc, request, allSheets));
+}
+BENCHMARK(ExportWorkbookFloor)->Apply(upToHuge);
 
 } // namespace
 } // namespace brivol::bench
