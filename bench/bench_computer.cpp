@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace brivol::bench {
@@ -70,6 +71,35 @@ void largeOnly(benchmark::internal::Benchmark* benchmark) {
 void upToHuge(benchmark::internal::Benchmark* benchmark) {
     usualAndLarge(benchmark);
     benchmark->Arg(int(samples::Size::Huge));
+}
+
+namespace {
+
+/// A field of this process's status, in MB: "VmRSS" now, "VmHWM" at its peak.
+double megabytes(const char* field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1000;
+    }
+    return 0;
+}
+
+} // namespace
+
+/// Measures how much more memory `work` makes this process take at its peak, in MB.
+double addedMegabytes(const std::function<void()>& work) {
+    // What the process has freed goes back, so that what the work takes shows.
+    malloc_trim(0);
+    QFile peak("/proc/self/clear_refs");
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5"); // Starts the peak again from now.
+    peak.close();
+    const double before = megabytes("VmRSS");
+    work();
+    return megabytes("VmHWM") - before;
 }
 
 } // namespace brivol::bench

@@ -1,6 +1,7 @@
 #include "exporting/classification_cells.h"
 
 #include "data/database.h"
+#include "exporting/sheet_cells.h"
 
 #include <algorithm>
 
@@ -31,14 +32,7 @@ QString columnLetters(int column) {
 }
 
 void writeTitleBlock(Database& file, Worksheet& sheet, bool consultation) {
-    const std::optional<Row> dades = file.queryRow("SELECT * FROM Dades ORDER BY RowKey LIMIT 1");
-    if (!dades)
-        return;
-    sheet.writeText(1, 2, dades->valueOrNull("Titol").toText());
-    if (consultation)
-        return;
-    sheet.writeText(2, 2, dades->valueOrNull("Lloc").toText());
-    sheet.writeText(3, 2, dades->valueOrNull("Data").toText());
+    writeTitleColumn(file, sheet, 2, consultation);
 }
 
 double numberOf(const Value& stored) {
