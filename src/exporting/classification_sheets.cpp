@@ -36,11 +36,6 @@ Score pointsValue(const Value& stored) {
     return Score::fromThousandths(std::llround(stored.toDouble() * 1000));
 }
 
-void report(const Sheet& sheet, qsizetype done, qsizetype count) {
-    if (sheet.progress && count > 0)
-        sheet.progress(int(done * 100 / count));
-}
-
 const ColumnStyle rankStyle{7, Alignment::Right, {}};
 const ColumnStyle nameStyle{30, Alignment::General, {}};
 const ColumnStyle dorsalStyle{5, Alignment::Right, {}};
@@ -75,7 +70,7 @@ void writeListed(Worksheet& sheet, const SheetColumns& columns, int row, const R
         sheet.writeNumber(row, columns.of(Rank), place.number);
     sheet.writeText(row, columns.of(Name), entry["Cognoms"].toText());
     if (const int dorsal = columns.of(Dorsal))
-        writeStoredNumber(sheet, row, dorsal, entry["Dorsal"]);
+        writeValue(sheet, row, dorsal, entry["Dorsal"]);
     sheet.writeText(row, columns.of(Category), entry["Categoria"].toText());
     sheet.writeText(row, columns.of(Club), entry["Club"].toText());
 }
@@ -122,7 +117,7 @@ void ClasIndividual(const Sheet& sheet) {
     columns.setUp(sheet.sheet);
 
     Transaction read(sheet.file, Transaction::Mode::Read);
-    writeTitleBlock(sheet.file, sheet.sheet, request.ModeConsulta);
+    writeTitleColumn(sheet.file, sheet.sheet, 2, request.ModeConsulta);
     const QString byCategory = request.ChCat ? "ifnull(Categoria, '') COLLATE NOCASE, " : "";
     const QString statement =
         request.ChOrdre
@@ -132,12 +127,12 @@ void ClasIndividual(const Sheet& sheet) {
                   " FROM gim WHERE ifnull(Total, '') <> '' AND RanTot IS NOT NULL ORDER BY " + byCategory +
                   "score(Total) DESC, CAST(RanTot AS INTEGER), Cognoms, RowKey";
     const Rows rows = sheet.file.query(statement);
+    SheetProgress progress(sheet.progress, qsizetype(rows.size()));
 
     int row = 4;
     std::optional<Value> category;
     PlaceCounter places(false);
-    for (qsizetype index = 0; index < qsizetype(rows.size()); ++index) {
-        const Row& entry = rows[index];
+    for (const Row& entry : rows) {
         if (!category || (request.ChCat && !sameName(entry["Categoria"], *category))) {
             row += category ? 3 : 1;
             category = entry["Categoria"];
@@ -151,14 +146,14 @@ void ClasIndividual(const Sheet& sheet) {
         for (int index = 0; const Apparatus apparatus : allApparatus) {
             const int column = columns.of(FirstApparatus + index++);
             if (request.ChOrdre)
-                writeStoredNumber(sheet.sheet, row, column, entry[pointsField(apparatus)]);
+                writeValue(sheet.sheet, row, column, entry[pointsField(apparatus)]);
             else
                 writeScore(sheet.sheet, row, column, entry[namesOf(apparatus).scoreField]);
         }
         writeScore(sheet.sheet, row, columns.of(TotalColumn), entry["Total"]);
         if (const int points = columns.of(Points))
-            writeStoredNumber(sheet.sheet, row, points, entry["PuntTot"]);
-        report(sheet, index + 1, qsizetype(rows.size()));
+            writeValue(sheet.sheet, row, points, entry["PuntTot"]);
+        progress.step();
     }
 }
 
@@ -211,7 +206,7 @@ void ClasAparells(const Sheet& sheet) {
         list.setUp(sheet.sheet);
 
     Transaction read(sheet.file, Transaction::Mode::Read);
-    writeTitleBlock(sheet.file, sheet.sheet, request.ModeConsulta);
+    writeTitleColumn(sheet.file, sheet.sheet, 2, request.ModeConsulta);
     const qsizetype totalled =
         sheet.file.queryValue("SELECT count(*) FROM gim WHERE ifnull(Total, '') <> ''").toInt64();
     if (totalled == 0)
@@ -228,8 +223,7 @@ void ClasAparells(const Sheet& sheet) {
             "ORDER BY ifnull(Categoria, '') COLLATE NOCASE");
     }
     std::vector<std::size_t> next(rows.size(), 0);
-    const qsizetype count = totalled * qsizetype(allApparatus.size());
-    qsizetype done = 0;
+    SheetProgress progress(sheet.progress, totalled * qsizetype(allApparatus.size()));
     int top = 5;
     for (const QString& category : categories) {
         int longest = 0;
@@ -252,8 +246,8 @@ void ClasAparells(const Sheet& sheet) {
                                       entry[scoreField], entry[rankField]));
                 writeScore(sheet.sheet, row, columns.of(ApparatusScore), entry[scoreField]);
                 if (const int points = columns.of(ApparatusPoints))
-                    writeStoredNumber(sheet.sheet, row, points, entry[pointsField(apparatus)]);
-                report(sheet, ++done, count);
+                    writeValue(sheet.sheet, row, points, entry[pointsField(apparatus)]);
+                progress.step();
             }
             longest = std::max(longest, row - top);
         }
@@ -429,8 +423,8 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
     qsizetype count = 0;
     for (const ListedTeam& team : teams)
         count += qsizetype(team.entries.size());
+    SheetProgress progress(sheet.progress, count);
 
-    qsizetype done = 0;
     int row = 4;
     int position = 0;
     const Row* blockEntry = nullptr;
@@ -451,13 +445,13 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
             ++row;
             out.writeText(row, columns.of(TeamName), (*entry)["Cognoms"].toText());
             if (const int dorsal = columns.of(TeamDorsal))
-                writeStoredNumber(out, row, dorsal, (*entry)["Dorsal"]);
+                writeValue(out, row, dorsal, (*entry)["Dorsal"]);
             out.writeText(row, columns.of(TeamCategory), (*entry)["Categoria"].toText());
             double share = 0;
             for (int index = 0; const Apparatus apparatus : allApparatus) {
                 const int column = columns.of(FirstCounted + index++);
                 if (request.ChOrdre)
-                    writeStoredNumber(out, row, column, (*entry)[countedPointsField(apparatus)]);
+                    writeValue(out, row, column, (*entry)[countedPointsField(apparatus)]);
                 else
                     writeScore(out, row, column, (*entry)[namesOf(apparatus).teamField]);
                 const double counted = countedValue(*entry, apparatus, request.ChOrdre);
@@ -469,8 +463,8 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
             else
                 out.writeFormula(row, columns.of(TeamTotal), sumOfRow(row), share);
             if (request.byPoints())
-                writeStoredNumber(out, row, columns.of(TeamPoints), (*entry)["PuntEquipTot"]);
-            report(sheet, ++done, count);
+                writeValue(out, row, columns.of(TeamPoints), (*entry)["PuntEquipTot"]);
+            progress.step();
         }
 
         double total = 0;
@@ -498,7 +492,7 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
             out.writeFormula(clubRow, columns.of(TeamTotal), formula, total - penalty, true);
         }
         if (const int points = columns.of(TeamPoints))
-            writeStoredNumber(out, clubRow, points, team.storedPoints, true);
+            writeValue(out, clubRow, points, team.storedPoints, true);
     }
 }
 
@@ -519,7 +513,7 @@ void ClasEquips(const Sheet& sheet) {
         std::ranges::any_of(teams, [](const ListedTeam& team) { return team.penalty.has_value(); });
     const SheetColumns columns = teamColumns(request, withPenalty);
     columns.setUp(sheet.sheet);
-    writeTitleBlock(sheet.file, sheet.sheet, request.ModeConsulta);
+    writeTitleColumn(sheet.file, sheet.sheet, 2, request.ModeConsulta);
     writeTeams(sheet, teams, columns);
     write.commit();
 }
