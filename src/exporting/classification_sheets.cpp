@@ -177,10 +177,7 @@ SheetColumns apparatusColumns(const ExportRequest& request, Apparatus apparatus,
 Rows apparatusRows(Database& file, const ExportRequest& request, Apparatus apparatus) {
     const ApparatusNames& names = namesOf(apparatus);
     QStringList fields{"Cognoms", "Categoria", "Club", names.scoreField, names.rankField};
-    if (!request.ModeConsulta)
-        fields << "Dorsal";
-    if (request.ModeConsulta)
-        fields << pointsField(apparatus);
+    fields << (request.ModeConsulta ? pointsField(apparatus) : "Dorsal");
     const QString byCategory = request.ChCat ? "ifnull(Categoria, '') COLLATE NOCASE, " : "";
     const QString score = quoted(names.scoreField);
     const QString rank = quoted(names.rankField);
