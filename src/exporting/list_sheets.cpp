@@ -62,7 +62,7 @@ Rows frame(const Sheet& sheet, std::initializer_list<Column> columns, int titleC
     for (const Column& each : columns)
         sheet.sheet.setColumn(each.column, each.style);
     Transaction read(sheet.file, Transaction::Mode::Read);
-    writeTitleBlock(sheet.file, sheet.sheet, titleColumn);
+    writeTitleColumn(sheet.file, sheet.sheet, titleColumn);
     return sheet.file.query(statement);
 }
 
@@ -79,32 +79,50 @@ void writeFields(const Sheet& sheet, int at, const Row& row, int first,
         writeValue(sheet.sheet, at, column++, row.valueOrNull(field));
 }
 
-/// The gymnasts and the withdrawals share one layout.
-void personList(const Sheet& sheet, const QString& table) {
-    const QString dates = sheet.request.Idioma == Language::English ? "mm/dd/yyyy" : "dd/mm/yyyy";
-    const Rows rows = frame(sheet,
-                            {{1, {7, Alignment::Right, {}}},
-                             {2, {10, Alignment::Right, {}}},
-                             {3, {30}},
-                             {4, {30}},
-                             {5, {15}},
-                             {6, {15, Alignment::Centre, dates}}},
-                            3, "SELECT * FROM " + table + " ORDER BY Club, Categoria, Cognoms, RowKey");
+/// A list of one row per stored row under its headings, its fields from column A on; a date field, if any,
+/// follows them.
+struct PlainList {
+    std::initializer_list<Column> columns;
+    int titleColumn;
+    QString statement;
+    std::initializer_list<std::pair<int, Text>> headings;
+    std::initializer_list<const char*> fields;
+    const char* dateField = nullptr;
+};
+
+void plainList(const Sheet& sheet, const PlainList& list) {
+    const Rows rows = frame(sheet, list.columns, list.titleColumn, list.statement);
     SheetProgress progress(sheet.progress, qsizetype(rows.size()));
     int at = headingRow;
     for (const Row& row : rows) {
         progress.step();
         if (at == headingRow)
-            writeHeadings(sheet, {{1, Text::StartNumber},
-                                  {2, Text::Code},
-                                  {3, Text::GymnastName},
-                                  {4, Text::Team},
-                                  {5, Text::Category},
-                                  {6, Text::BirthDate}});
-        ++at;
-        writeFields(sheet, at, row, 1, {"Dorsal", "Licencia", "Cognoms", "Club", "Categoria"});
-        writeDateValue(sheet.sheet, at, 6, row.valueOrNull("Dataneix"));
+            writeHeadings(sheet, list.headings);
+        writeFields(sheet, ++at, row, 1, list.fields);
+        if (list.dateField)
+            writeDateValue(sheet.sheet, at, int(list.fields.size()) + 1, row.valueOrNull(list.dateField));
     }
+}
+
+/// The gymnasts and the withdrawals share one layout.
+void personList(const Sheet& sheet, const QString& table) {
+    const QString dates = sheet.request.Idioma == Language::English ? "mm/dd/yyyy" : "dd/mm/yyyy";
+    plainList(sheet, {.columns = {{1, {7, Alignment::Right, {}}},
+                                  {2, {10, Alignment::Right, {}}},
+                                  {3, {30}},
+                                  {4, {30}},
+                                  {5, {15}},
+                                  {6, {15, Alignment::Centre, dates}}},
+                      .titleColumn = 3,
+                      .statement = "SELECT * FROM " + table + " ORDER BY Club, Categoria, Cognoms, RowKey",
+                      .headings = {{1, Text::StartNumber},
+                                   {2, Text::Code},
+                                   {3, Text::GymnastName},
+                                   {4, Text::Team},
+                                   {5, Text::Category},
+                                   {6, Text::BirthDate}},
+                      .fields = {"Dorsal", "Licencia", "Cognoms", "Club", "Categoria"},
+                      .dateField = "Dataneix"});
 }
 
 } // namespace
@@ -118,22 +136,19 @@ void LlistatBaixes(const Sheet& sheet) {
 }
 
 void LlistatEntrenadors(const Sheet& sheet) {
-    const Rows rows = frame(
-        sheet,
-        {{1, {10, Alignment::Right, {}}}, {2, {30}}, {3, {30}}, {4, {15}}, {5, {10, Alignment::Centre, {}}}},
-        2, "SELECT * FROM Entrenador ORDER BY Equip, Entrenador, RowKey");
-    SheetProgress progress(sheet.progress, qsizetype(rows.size()));
-    int at = headingRow;
-    for (const Row& row : rows) {
-        progress.step();
-        if (at == headingRow)
-            writeHeadings(sheet, {{1, Text::Code},
-                                  {2, Text::CoachName},
-                                  {3, Text::Team},
-                                  {4, Text::Federation},
-                                  {5, Text::Initials}});
-        writeFields(sheet, ++at, row, 1, {"Licencia", "Entrenador", "Equip", "Federacio", "Fed"});
-    }
+    plainList(sheet, {.columns = {{1, {10, Alignment::Right, {}}},
+                                  {2, {30}},
+                                  {3, {30}},
+                                  {4, {15}},
+                                  {5, {10, Alignment::Centre, {}}}},
+                      .titleColumn = 2,
+                      .statement = "SELECT * FROM Entrenador ORDER BY Equip, Entrenador, RowKey",
+                      .headings = {{1, Text::Code},
+                                   {2, Text::CoachName},
+                                   {3, Text::Team},
+                                   {4, Text::Federation},
+                                   {5, Text::Initials}},
+                      .fields = {"Licencia", "Entrenador", "Equip", "Federacio", "Fed"}});
 }
 
 // One group per apparatus: a bold heading, its judges directly under it, two empty rows before the next

@@ -26,13 +26,16 @@ void writeDateValue(Worksheet& sheet, int row, int column, const Value& value) {
         writeValue(sheet, row, column, value);
 }
 
-void writeTitleBlock(Database& file, Worksheet& sheet, int column) {
-    const std::optional<Row> identity = file.queryRow("SELECT * FROM Dades ORDER BY RowKey");
+void writeTitleColumn(Database& file, Worksheet& sheet, int column, bool titleOnly) {
+    const std::optional<Row> identity = file.queryRow("SELECT * FROM Dades ORDER BY RowKey LIMIT 1");
     if (!identity)
         return;
     int row = 1;
-    for (const char* field : {"Titol", "Lloc", "Data"})
+    for (const char* field : {"Titol", "Lloc", "Data"}) {
         writeValue(sheet, row++, column, identity->valueOrNull(field));
+        if (titleOnly)
+            return;
+    }
 }
 
 SheetProgress::SheetProgress(const Progress& progress, qsizetype total)

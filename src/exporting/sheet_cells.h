@@ -19,8 +19,9 @@ void writeValue(Worksheet& sheet, int row, int column, const Value& value, bool 
 /// The value of a date field: a date cell when it holds one, else as writeValue().
 void writeDateValue(Worksheet& sheet, int row, int column, const Value& value);
 
-/// `Dades.Titol`, `Lloc` and `Data` of the file in rows 1 to 3 of `column`; nothing when `Dades` has no row.
-void writeTitleBlock(Database& file, Worksheet& sheet, int column);
+/// `Dades.Titol`, `Lloc` and `Data` of the file in rows 1 to 3 of `column`, or its title alone; nothing when
+/// `Dades` has no row.
+void writeTitleColumn(Database& file, Worksheet& sheet, int column, bool titleOnly = false);
 
 /// Tells `progress` how far a sheet has come over its `total` steps, once per percent.
 class SheetProgress {

@@ -38,9 +38,9 @@ void writeWorkbook(Database& file, const ExportRequest& request, const QString& 
             if (progress)
                 progress(int((done * 100 + size_t(percent)) / count));
         };
-        Worksheet& sheet = book.addSheet(sheetName(box, request.Idioma));
         if (sheetBegun)
             sheetBegun(box);
+        Worksheet& sheet = book.addSheet(sheetName(box, request.Idioma));
         builders[size_t(box)]({file, sheet, request, sheetProgress});
     }
     book.save();
@@ -61,10 +61,12 @@ QString temporaryPathBeside(const QString& target) {
 }
 
 bool moveIntoPlace(const QString& from, const QString& target) {
-    // A file that its owner made read-only is not replaced, though the folder would let a rename do it.
-    const QFileInfo existing(target);
-    if (existing.exists() && !existing.isWritable())
-        return false;
+    // A file that the user may not write is not replaced, though the folder would let a rename do it.
+    if (QFileInfo::exists(target)) {
+        QFile existing(target);
+        if (!existing.open(QIODevice::Append)) // changes nothing in the file
+            return false;
+    }
     // A rename within one folder replaces the target in one step, or fails and leaves both as they were.
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0;
 }

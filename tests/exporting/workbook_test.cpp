@@ -1,5 +1,6 @@
 #include "exporting/workbook.h"
 
+#include "support/file_contents.h"
 #include "support/restricted_file.h"
 #include "support/workbook_reader.h"
 
@@ -151,17 +152,13 @@ TEST_F(WorkbookTest, WritesNothingUntilSavedAndNothingWhenSavingFails) {
 }
 
 TEST_F(WorkbookTest, AFailedSaveLeavesTheFileThereAsItWas) {
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("earlier");
-    old.close();
+    test::writeFile(path, "earlier");
     const test::RestrictedFile closedFolder(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
 
     Workbook book(path);
     book.addSheet("Sheet1").writeNumber(1, 1, 1);
     EXPECT_THROW(book.save(), WorkbookError);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "earlier");
+    EXPECT_EQ(test::fileContents(path), "earlier");
 }
 
 } // namespace
