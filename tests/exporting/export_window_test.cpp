@@ -137,6 +137,22 @@ TEST_F(ExportWindow, AConsultationOffersItsClassificationsAlone) {
     }
 }
 
+TEST_F(ExportWindow, AConsultationIsExportedToBothForms) {
+    Database& file = pc.newConsultation("Season.mdb");
+    file.execute("UPDATE Dades SET SiNoPunts = 1");
+    samples::addEntry(file, {"Ana", "Senior", "Girona", {{Corda, "9"}}, false, {{"PuntCor", "10"}}});
+    samples::addEntry(file, {"Bea", "Senior", "Roses", {{Corda, "8"}}, false, {{"PuntCor", "8"}}});
+    pc.reload();
+    pc.prompts.chooseFile(pc.path("Season copy.mdb"));
+    click(window(), "BtAcces");
+    pc.prompts.chooseFile(pc.path("Season.xlsx"));
+    click(window(), "BtExel");
+    EXPECT_EQ(pc.prompts.takeText(), "");
+    EXPECT_TRUE(contentsOf(pc.path("Season copy.mdb")).startsWith("SQLite format 3"));
+    EXPECT_TRUE(contentsOf(pc.path("Season.xlsx")).startsWith("PK"));
+    EXPECT_EQ(documents().size(), 2);
+}
+
 TEST_F(ExportWindow, EveryOpeningStartsAllTicked) {
     openCompetition();
     click(window(), "ChExel(0)");
@@ -228,6 +244,39 @@ TEST_F(ExportWindow, TheWorkbookIsBuiltBeforeItsDialogAndPlacedOnlyWhole) {
     click(window(), "BtExel");
     EXPECT_THAT(pc.prompts.takeText().toStdString(), HasSubstr("CANNOT BE SUBSTITUTED"));
     EXPECT_EQ(contentsOf(pc.state().NomBaseDades), competition);
+}
+
+/// What a box looked like each time it was drawn.
+class Drawings : public QObject {
+public:
+    explicit Drawings(QWidget& window, const QString& box) : m_window(window) {
+        find(window, box).installEventFilter(this);
+    }
+
+    std::vector<std::pair<QColor, bool>> seen; ///< The caption's colour, and whether the bar was shown.
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            seen.emplace_back(static_cast<QWidget*>(watched)->palette().color(QPalette::WindowText),
+                              find(m_window, "PbExcel").isVisible());
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+TEST_F(ExportWindow, TheBoxWhoseSheetIsBuiltIsDarkRedOverTheProgressBar) {
+    openCompetition();
+    tickListsAlone();
+    const Drawings drawings(window(), "ChExel(4)");
+    pc.prompts.chooseFile("");
+    click(window(), "BtExel");
+    ASSERT_FALSE(drawings.seen.empty());
+    EXPECT_EQ(drawings.seen.front(), std::pair(QColor(192, 0, 0), true));
+    EXPECT_NE(box(4).palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    EXPECT_FALSE(visible("PbExcel"));
 }
 
 TEST_F(ExportWindow, AFileThatCannotBeReadGivesNoWorkbook) {
