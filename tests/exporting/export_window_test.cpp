@@ -1,5 +1,6 @@
 #include "exporting/windows/export_window.h"
 #include "support/restricted_file.h"
+#include "support/test_computer.h"
 #include "support/windows/window_test.h"
 #include "ui/controls.h"
 
@@ -253,13 +254,22 @@ public:
         find(window, box).installEventFilter(this);
     }
 
-    std::vector<std::pair<QColor, bool>> seen; ///< The caption's colour, and whether the bar was shown.
+    struct Drawing {
+        QColor caption;
+        bool bar = false;  ///< The progress bar was shown.
+        bool busy = false; ///< The pointer was the hourglass.
+        bool operator==(const Drawing&) const = default;
+    };
+    std::vector<Drawing> seen;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            seen.emplace_back(static_cast<QWidget*>(watched)->palette().color(QPalette::WindowText),
-                              find(m_window, "PbExcel").isVisible());
+        if (event->type() == QEvent::Paint) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            seen.push_back({static_cast<QWidget*>(watched)->palette().color(QPalette::WindowText),
+                            find(m_window, "PbExcel").isVisible(),
+                            cursor && cursor->shape() == Qt::WaitCursor});
+        }
         return false;
     }
 
@@ -267,14 +277,15 @@ private:
     QWidget& m_window;
 };
 
-TEST_F(ExportWindow, TheBoxWhoseSheetIsBuiltIsDarkRedOverTheProgressBar) {
+TEST_F(ExportWindow, TheBoxWhoseSheetIsBuiltIsDarkRedOverTheProgressBarUnderTheHourglass) {
     openCompetition();
     tickListsAlone();
     const Drawings drawings(window(), "ChExel(4)");
     pc.prompts.chooseFile("");
     click(window(), "BtExel");
     ASSERT_FALSE(drawings.seen.empty());
-    EXPECT_EQ(drawings.seen.front(), std::pair(QColor(192, 0, 0), true));
+    EXPECT_EQ(drawings.seen.front(), (Drawings::Drawing{QColor(192, 0, 0), true, true}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_NE(box(4).palette().color(QPalette::WindowText), QColor(192, 0, 0));
     EXPECT_FALSE(visible("PbExcel"));
 }
@@ -292,6 +303,17 @@ TEST_F(ExportWindow, AFileThatCannotBeReadGivesNoWorkbook) {
     EXPECT_TRUE(visible("BtExel") && visible("BtSortir"));
     EXPECT_EQ(find<QCheckBox>(window(), "ChExel(1)").palette().color(QPalette::WindowText),
               window().palette().color(QPalette::WindowText));
+}
+
+TEST_F(ExportWindow, AFileThatAnotherComputerHoldsIsReportedAndNothingIsWritten) {
+    openCompetition();
+    const FileLock lock(pc.station.competition(), FileLock::Blocks::Everyone);
+    pc.prompts.chooseFile(pc.path("Copy.mdb"));
+    click(window(), "BtAcces");
+    EXPECT_THAT(pc.prompts.takeText().toStdString(), HasSubstr("Another computer"));
+    click(window(), "BtExel");
+    EXPECT_THAT(pc.prompts.takeText().toStdString(), HasSubstr("Another computer"));
+    EXPECT_EQ(documents(), QStringList{"Trophy.mdb-lock"}) << "the other computer's alone";
 }
 
 TEST_F(ExportWindow, ATargetThatCannotBeReplacedIsTriedAgainOrLeft) {
