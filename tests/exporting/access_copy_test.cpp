@@ -247,6 +247,22 @@ TEST_F(AccessCopy, AFailureLeavesTheTargetAndNoFileBehind) {
         EXPECT_EQ(failureOf([&] { writeAccessCopy(file, request({Box::Gymnasts}), target); }),
                   DatabaseError::Kind::Locked);
     }
+
+    // A damaged page of the entries.
+    const int pageSize = file.queryValue("PRAGMA page_size").toInt();
+    const int page = file.queryValue("SELECT rootpage FROM sqlite_master WHERE name = 'gim'").toInt();
+    QByteArray bytes = contentsOf(file.path());
+    bytes[(page - 1) * pageSize + 100] ^= 1;
+    {
+        QFile damaged(pc.path("Damaged.mdb"));
+        ASSERT_TRUE(damaged.open(QFile::WriteOnly));
+        damaged.write(bytes);
+    }
+    Database damaged = pc.station.open(pc.path("Damaged.mdb"));
+    EXPECT_EQ(failureOf([&] { writeAccessCopy(damaged, request({Box::Gymnasts}), target); }),
+              DatabaseError::Kind::NotADatabase);
+    QFile::remove(pc.path("Damaged.mdb"));
+
     EXPECT_EQ(contentsOf(target), "an earlier export");
     EXPECT_EQ(folderEntries(), documents);
     EXPECT_EQ(QDir(pc.path("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
