@@ -181,6 +181,18 @@ TEST_F(AccessCopy, EveryBoxKeepsEveryListUnderItsNewNames) {
         EXPECT_FALSE(bytes.contains(gone)) << gone;
 }
 
+TEST_F(AccessCopy, WhatTheFileLacksIsLeftOutAndWhatItHasBesidesIsKeptAsItIs) {
+    file.execute("DROP TABLE Horari");
+    file.execute("CREATE TABLE `Notes of the day` (`Text` TEXT, `Weight` REAL, `Extra` WHATEVER)");
+    file.execute("INSERT INTO `Notes of the day` VALUES ('Hall opens at 8', 1.5, 'x')");
+    writeAccessCopy(file, initialRequest(pc.station), target);
+    const std::vector<Found> tables = read(target);
+    EXPECT_FALSE(namesOf(tables).contains("Schedule"));
+    EXPECT_EQ(table(tables, "Notes of the day").kinds, QStringList({"TEXT", "REAL", "TEXT"}));
+    EXPECT_EQ(Database::open(target, keyless).queryValue("SELECT Text FROM `Notes of the day`"),
+              "Hall opens at 8");
+}
+
 TEST_F(AccessCopy, TheCopyHoldsItsOwnTeamTotalsAndRanksWhileTheOpenFileIsOnlyRead) {
     fillCompetition();
     const QByteArray before = contentsOf(file.path());
