@@ -192,6 +192,14 @@ Kind kindOf(int code, const QString& message) {
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR: return Kind::CannotWrite;
     }
+    // A function that fails, as the engine's export does, passes on only the message of what it met.
+    if (code == SQLITE_ERROR) {
+        for (const int met : {SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL,
+                              SQLITE_IOERR, SQLITE_CANTOPEN, SQLITE_READONLY}) {
+            if (message.startsWith(QLatin1String(sqlite3_errstr(met))))
+                return kindOf(met, message);
+        }
+    }
     const bool missing = message.startsWith("no such table") || message.startsWith("no such column") ||
                          message.contains("has no column named");
     return missing ? Kind::NoSuchField : Kind::Other;

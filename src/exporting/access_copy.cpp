@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
+#include <QUuid>
 
 #include <filesystem>
 
@@ -126,13 +126,20 @@ void replace(const QString& from, const QString& to) {
 void writeAccessCopy(Database& file, const ExportRequest& request, const QString& target) {
     // Built fresh, so that nothing left out lingers in a free page, and beside the target, so that the
     // finished file takes its place in one step.
-    QTemporaryFile draft(QFileInfo(target).absolutePath() + "/.export-XXXXXX.tmp");
-    if (!draft.open())
+    // Made as any new file is, not private to its owner: the copy is meant to be given away.
+    const QString draftPath =
+        QFileInfo(target).absolutePath() + "/.export-" + QUuid::createUuid().toString(QUuid::Id128) + ".tmp";
+    QFile draft(draftPath);
+    if (!draft.open(QFile::WriteOnly | QFile::NewOnly))
         throw DatabaseError(Kind::CannotWrite, draft.errorString(), target);
-    const QString draftPath = draft.fileName();
     // A second descriptor on the file would drop the engine's locks when it closes.
     draft.close();
-    const auto discard = qScopeGuard([&] { QFile::remove(draftPath + "-journal"); });
+    bool placed = false;
+    const auto discard = qScopeGuard([&] {
+        if (!placed)
+            QFile::remove(draftPath);
+        QFile::remove(draftPath + "-journal");
+    });
 
     // The totals are written into a copy that nobody else sees, and which goes whatever happens.
     QTemporaryDir folder;
@@ -160,7 +167,7 @@ void writeAccessCopy(Database& file, const ExportRequest& request, const QString
     }
     copy.detach();
     replace(draftPath, target);
-    draft.setAutoRemove(false);
+    placed = true;
 }
 
 Target examineTarget(const QString& path, const DatabaseAccess& access) {

@@ -181,6 +181,18 @@ TEST_F(AccessCopy, EveryBoxKeepsEveryListUnderItsNewNames) {
         EXPECT_FALSE(bytes.contains(gone)) << gone;
 }
 
+TEST_F(AccessCopy, WhatTheFileLacksIsLeftOutAndWhatItHasBesidesIsKeptAsItIs) {
+    file.execute("DROP TABLE Horari");
+    file.execute("CREATE TABLE `Notes of the day` (`Text` TEXT, `Weight` REAL, `Extra` WHATEVER)");
+    file.execute("INSERT INTO `Notes of the day` VALUES ('Hall opens at 8', 1.5, 'x')");
+    writeAccessCopy(file, initialRequest(pc.station), target);
+    const std::vector<Found> tables = read(target);
+    EXPECT_FALSE(namesOf(tables).contains("Schedule"));
+    EXPECT_EQ(table(tables, "Notes of the day").kinds, QStringList({"TEXT", "REAL", "TEXT"}));
+    EXPECT_EQ(Database::open(target, keyless).queryValue("SELECT Text FROM `Notes of the day`"),
+              "Hall opens at 8");
+}
+
 TEST_F(AccessCopy, TheCopyHoldsItsOwnTeamTotalsAndRanksWhileTheOpenFileIsOnlyRead) {
     fillCompetition();
     const QByteArray before = contentsOf(file.path());
@@ -247,6 +259,22 @@ TEST_F(AccessCopy, AFailureLeavesTheTargetAndNoFileBehind) {
         EXPECT_EQ(failureOf([&] { writeAccessCopy(file, request({Box::Gymnasts}), target); }),
                   DatabaseError::Kind::Locked);
     }
+
+    // A damaged page of the entries.
+    const int pageSize = file.queryValue("PRAGMA page_size").toInt();
+    const int page = file.queryValue("SELECT rootpage FROM sqlite_master WHERE name = 'gim'").toInt();
+    QByteArray bytes = contentsOf(file.path());
+    bytes[(page - 1) * pageSize + 100] ^= 1;
+    {
+        QFile damaged(pc.path("Damaged.mdb"));
+        ASSERT_TRUE(damaged.open(QFile::WriteOnly));
+        damaged.write(bytes);
+    }
+    Database damaged = pc.station.open(pc.path("Damaged.mdb"));
+    EXPECT_EQ(failureOf([&] { writeAccessCopy(damaged, request({Box::Gymnasts}), target); }),
+              DatabaseError::Kind::NotADatabase);
+    QFile::remove(pc.path("Damaged.mdb"));
+
     EXPECT_EQ(contentsOf(target), "an earlier export");
     EXPECT_EQ(folderEntries(), documents);
     EXPECT_EQ(QDir(pc.path("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
