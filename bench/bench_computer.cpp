@@ -24,6 +24,18 @@ QString generated(samples::Size size, const DatabaseAccess& access) {
     return path;
 }
 
+/// A field of this process's status, in MB: "VmRSS" now, "VmHWM" at its peak.
+double megabytes(const char* field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1000;
+    }
+    return 0;
+}
+
 } // namespace
 
 BenchComputer::BenchComputer(samples::Size size, bool plainFiles, const samples::LoopbackShare* share,
@@ -60,6 +72,18 @@ double residentMegabytes() {
     return pages.size() > 1 ? double(pages[1].toLongLong()) * double(getpagesize()) / 1e6 : 0;
 }
 
+double addedMegabytes(const std::function<void()>& work) {
+    // What the process has freed goes back, so that what the work takes shows.
+    malloc_trim(0);
+    QFile peak("/proc/self/clear_refs");
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5"); // Starts the peak again from now.
+    peak.close();
+    const double before = megabytes("VmRSS");
+    work();
+    return megabytes("VmHWM") - before;
+}
+
 void usualAndLarge(benchmark::internal::Benchmark* benchmark) {
     largeOnly(benchmark->Arg(int(samples::Size::Usual)));
 }
@@ -71,35 +95,6 @@ void largeOnly(benchmark::internal::Benchmark* benchmark) {
 void upToHuge(benchmark::internal::Benchmark* benchmark) {
     usualAndLarge(benchmark);
     benchmark->Arg(int(samples::Size::Huge));
-}
-
-namespace {
-
-/// A field of this process's status, in MB: "VmRSS" now, "VmHWM" at its peak.
-double megabytes(const char* field) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1000;
-    }
-    return 0;
-}
-
-} // namespace
-
-/// Measures how much more memory `work` makes this process take at its peak, in MB.
-double addedMegabytes(const std::function<void()>& work) {
-    // What the process has freed goes back, so that what the work takes shows.
-    malloc_trim(0);
-    QFile peak("/proc/self/clear_refs");
-    if (peak.open(QIODevice::WriteOnly))
-        peak.write("5"); // Starts the peak again from now.
-    peak.close();
-    const double before = megabytes("VmRSS");
-    work();
-    return megabytes("VmHWM") - before;
 }
 
 } // namespace brivol::bench
