@@ -322,5 +322,16 @@ TEST_F(TeamSheet, AConsultationByPointsListsItsTeamsOnPoints) {
             "|Cris|Junior|||||||11|5", "|Bea|Junior|4||||||12|4"}));
 }
 
+TEST_F(TeamSheet, AFailedWriteOfTheTotalsStoresNoneAndIsReported) {
+    add("Ana", "Junior", "Reus", {{Corda, "9"}});
+    add("Bea", "Junior", "Alt", {{Corda, "8"}});
+    test::failWrites(file(), "gim");
+    EXPECT_THROW(build(ClasEquips), DatabaseError);
+    test::allowWrites(file(), "gim");
+    EXPECT_EQ(
+        file().queryValue("SELECT count(*) FROM gim WHERE EquipCor IS NOT NULL OR ClasMillor IS NOT NULL"),
+        0);
+}
+
 } // namespace
 } // namespace brivol::exporting
