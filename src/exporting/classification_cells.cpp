@@ -31,10 +31,6 @@ QString columnLetters(int column) {
     return letters;
 }
 
-void writeTitleBlock(Database& file, Worksheet& sheet, bool consultation) {
-    writeTitleColumn(file, sheet, 2, consultation);
-}
-
 double numberOf(const Value& stored) {
     const std::optional<Score> score = stored.toScore();
     return score ? double(score->thousandths()) / 1000 : 0;
@@ -47,19 +43,6 @@ void writeScore(Worksheet& sheet, int row, int column, const Value& stored, bool
         sheet.writeNumber(row, column, double(score->thousandths()) / 1000, bold);
     else
         sheet.writeText(row, column, shown, bold);
-}
-
-void writeStoredNumber(Worksheet& sheet, int row, int column, const Value& stored, bool bold) {
-    if (stored.isEmpty()) {
-        sheet.writeText(row, column, {}, bold);
-        return;
-    }
-    bool isNumber = false;
-    const double number = stored.toText().trimmed().replace(u',', u'.').toDouble(&isNumber);
-    if (isNumber)
-        sheet.writeNumber(row, column, number, bold);
-    else
-        sheet.writeText(row, column, stored.toText(), bold);
 }
 
 QString TreuZeros(const QString& TextNota) {

@@ -1,11 +1,12 @@
 #pragma once
 
 // The pieces that the classification sheets share: their columns, worked out before anything is written so
-// that no column moves afterwards, and the cells of scores, points and places. For use inside this folder.
+// that no column moves afterwards, and the cells of their scores. For use inside this folder.
 
 #include "common/language.h"
 #include "common/text.h"
 #include "data/value.h"
+#include "exporting/sheet_cells.h"
 #include "exporting/sheets.h"
 
 #include <vector>
@@ -41,15 +42,9 @@ private:
 /// "E" for column 5, "AA" for 27.
 QString columnLetters(int column);
 
-/// B1 to B3 from the file's `Dades`: the title, venue and dates; a consultation only the title.
-void writeTitleBlock(Database& file, Worksheet& sheet, bool consultation);
-
 /// A stored score, total or team value as a number after TreuZeros(); an empty cell when it holds none. A
 /// text that reads as no number stays text.
 void writeScore(Worksheet& sheet, int row, int column, const Value& stored, bool bold = false);
-
-/// A number as stored (points, a dorsal); an empty cell when Null or empty.
-void writeStoredNumber(Worksheet& sheet, int row, int column, const Value& stored, bool bold = false);
 
 /// The value of a stored score text in a sheet's numbers, 0 when it holds none.
 double numberOf(const Value& stored);

@@ -6,6 +6,7 @@
 #include "data/database.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace brivol::exporting {
@@ -36,18 +37,14 @@ Score pointsValue(const Value& stored) {
     return Score::fromThousandths(std::llround(stored.toDouble() * 1000));
 }
 
-void report(const Sheet& sheet, qsizetype done, qsizetype count) {
-    if (sheet.progress && count > 0)
-        sheet.progress(int(done * 100 / count));
-}
-
 const ColumnStyle rankStyle{7, Alignment::Right, {}};
 const ColumnStyle nameStyle{30, Alignment::General, {}};
 const ColumnStyle dorsalStyle{5, Alignment::Right, {}};
 
 // ---- The all-around sheet.
 
-enum IndividualRole {
+/// The columns of the all-around sheet and of each list of the per-apparatus sheet.
+enum ListedRole {
     Rank,
     Name,
     Dorsal,
@@ -55,8 +52,29 @@ enum IndividualRole {
     Club,
     FirstApparatus,
     TotalColumn = FirstApparatus + 6,
-    Points
+    Points,
+    ApparatusScore,
+    ApparatusPoints
 };
+
+/// The place of the next entry of a list: on its points, or on its score and, to break a tie, its rank.
+classification::Place nextPlace(PlaceCounter& places, bool byPoints, const Value& points, const Value& score,
+                                const Value& rank) {
+    return byPoints ? places.next(pointsValue(points), {})
+                    : places.next(score.toScore().value_or(Score()), rank.toOptionalInt());
+}
+
+/// The columns that every list of entries begins with: place, name, number, category and club.
+void writeListed(Worksheet& sheet, const SheetColumns& columns, int row, const Row& entry,
+                 const classification::Place& place) {
+    if (!place.tied)
+        sheet.writeNumber(row, columns.of(Rank), place.number);
+    sheet.writeText(row, columns.of(Name), entry["Cognoms"].toText());
+    if (const int dorsal = columns.of(Dorsal))
+        writeValue(sheet, row, dorsal, entry["Dorsal"]);
+    sheet.writeText(row, columns.of(Category), entry["Categoria"].toText());
+    sheet.writeText(row, columns.of(Club), entry["Club"].toText());
+}
 
 SheetColumns individualColumns(const ExportRequest& request) {
     std::vector<SheetColumn> columns{{Rank, Text::Ranking, rankStyle}, {Name, Text::Gymnast, nameStyle}};
@@ -100,7 +118,7 @@ void ClasIndividual(const Sheet& sheet) {
     columns.setUp(sheet.sheet);
 
     Transaction read(sheet.file, Transaction::Mode::Read);
-    writeTitleBlock(sheet.file, sheet.sheet, request.ModeConsulta);
+    writeTitleColumn(sheet.file, sheet.sheet, 2, request.ModeConsulta);
     const QString byCategory = request.ChCat ? "ifnull(Categoria, '') COLLATE NOCASE, " : "";
     const QString statement =
         request.ChOrdre
@@ -110,12 +128,12 @@ void ClasIndividual(const Sheet& sheet) {
                   " FROM gim WHERE ifnull(Total, '') <> '' AND RanTot IS NOT NULL ORDER BY " + byCategory +
                   "score(Total) DESC, CAST(RanTot AS INTEGER), Cognoms, RowKey";
     const Rows rows = sheet.file.query(statement);
+    SheetProgress progress(sheet.progress, qsizetype(rows.size()));
 
     int row = 4;
     std::optional<Value> category;
     PlaceCounter places(false);
-    for (qsizetype index = 0; index < qsizetype(rows.size()); ++index) {
-        const Row& entry = rows[index];
+    for (const Row& entry : rows) {
         if (!category || (request.ChCat && !sameName(entry["Categoria"], *category))) {
             row += category ? 3 : 1;
             category = entry["Categoria"];
@@ -123,28 +141,20 @@ void ClasIndividual(const Sheet& sheet) {
             places = PlaceCounter(!request.ChOrdre && request.AmbDesempat);
         }
         ++row;
-        const classification::Place place =
-            request.ChOrdre
-                ? places.next(pointsValue(entry["PuntTot"]), {})
-                : places.next(entry["Total"].toScore().value_or(Score()), entry["RanTot"].toOptionalInt());
-        if (!place.tied)
-            sheet.sheet.writeNumber(row, columns.of(Rank), place.number);
-        sheet.sheet.writeText(row, columns.of(Name), entry["Cognoms"].toText());
-        if (const int dorsal = columns.of(Dorsal))
-            writeStoredNumber(sheet.sheet, row, dorsal, entry["Dorsal"]);
-        sheet.sheet.writeText(row, columns.of(Category), entry["Categoria"].toText());
-        sheet.sheet.writeText(row, columns.of(Club), entry["Club"].toText());
+        writeListed(sheet.sheet, columns, row, entry,
+                    nextPlace(places, request.ChOrdre, entry.valueOrNull("PuntTot"), entry["Total"],
+                              entry["RanTot"]));
         for (int index = 0; const Apparatus apparatus : allApparatus) {
             const int column = columns.of(FirstApparatus + index++);
             if (request.ChOrdre)
-                writeStoredNumber(sheet.sheet, row, column, entry[pointsField(apparatus)]);
+                writeValue(sheet.sheet, row, column, entry[pointsField(apparatus)]);
             else
                 writeScore(sheet.sheet, row, column, entry[namesOf(apparatus).scoreField]);
         }
         writeScore(sheet.sheet, row, columns.of(TotalColumn), entry["Total"]);
         if (const int points = columns.of(Points))
-            writeStoredNumber(sheet.sheet, row, points, entry["PuntTot"]);
-        report(sheet, index + 1, qsizetype(rows.size()));
+            writeValue(sheet.sheet, row, points, entry["PuntTot"]);
+        progress.step();
     }
 }
 
@@ -152,18 +162,15 @@ namespace {
 
 // ---- The per-apparatus sheet: six lists side by side, each followed by an empty column.
 
-enum ApparatusRole { ListRank, ListName, ListDorsal, ListCategory, ListClub, ListScore, ListPoints };
-
 SheetColumns apparatusColumns(const ExportRequest& request, Apparatus apparatus, int first) {
-    std::vector<SheetColumn> columns{{ListRank, Text::Ranking, rankStyle},
-                                     {ListName, Text::Gymnast, nameStyle}};
+    std::vector<SheetColumn> columns{{Rank, Text::Ranking, rankStyle}, {Name, Text::Gymnast, nameStyle}};
     if (!request.ModeConsulta)
-        columns.push_back({ListDorsal, Text::NumberShort, dorsalStyle});
-    columns.push_back({ListCategory, Text::Category, {}});
-    columns.push_back({ListClub, Text::Team, {20, Alignment::General, {}}});
-    columns.push_back({ListScore, namesOf(apparatus).name, {8, Alignment::Centre, "0.000"}});
+        columns.push_back({Dorsal, Text::NumberShort, dorsalStyle});
+    columns.push_back({Category, Text::Category, {}});
+    columns.push_back({Club, Text::Team, {20, Alignment::General, {}}});
+    columns.push_back({ApparatusScore, namesOf(apparatus).name, {8, Alignment::Centre, "0.000"}});
     if (request.byPoints())
-        columns.push_back({ListPoints, Text::Points, {8, Alignment::Right, {}}});
+        columns.push_back({ApparatusPoints, Text::Points, {8, Alignment::Right, {}}});
     return SheetColumns(std::move(columns), first);
 }
 
@@ -171,10 +178,7 @@ SheetColumns apparatusColumns(const ExportRequest& request, Apparatus apparatus,
 Rows apparatusRows(Database& file, const ExportRequest& request, Apparatus apparatus) {
     const ApparatusNames& names = namesOf(apparatus);
     QStringList fields{"Cognoms", "Categoria", "Club", names.scoreField, names.rankField};
-    if (!request.ModeConsulta)
-        fields << "Dorsal";
-    if (request.ModeConsulta)
-        fields << pointsField(apparatus);
+    fields << (request.ModeConsulta ? pointsField(apparatus) : "Dorsal");
     const QString byCategory = request.ChCat ? "ifnull(Categoria, '') COLLATE NOCASE, " : "";
     const QString score = quoted(names.scoreField);
     const QString rank = quoted(names.rankField);
@@ -200,7 +204,7 @@ void ClasAparells(const Sheet& sheet) {
         list.setUp(sheet.sheet);
 
     Transaction read(sheet.file, Transaction::Mode::Read);
-    writeTitleBlock(sheet.file, sheet.sheet, request.ModeConsulta);
+    writeTitleColumn(sheet.file, sheet.sheet, 2, request.ModeConsulta);
     const qsizetype totalled =
         sheet.file.queryValue("SELECT count(*) FROM gim WHERE ifnull(Total, '') <> ''").toInt64();
     if (totalled == 0)
@@ -217,8 +221,7 @@ void ClasAparells(const Sheet& sheet) {
             "ORDER BY ifnull(Categoria, '') COLLATE NOCASE");
     }
     std::vector<std::size_t> next(rows.size(), 0);
-    const qsizetype count = totalled * qsizetype(allApparatus.size());
-    qsizetype done = 0;
+    SheetProgress progress(sheet.progress, totalled * qsizetype(allApparatus.size()));
     int top = 5;
     for (const QString& category : categories) {
         int longest = 0;
@@ -236,21 +239,13 @@ void ClasAparells(const Sheet& sheet) {
                 if (row == top)
                     columns.writeHeadings(sheet.sheet, top, request.Idioma);
                 ++row;
-                const classification::Place place =
-                    request.ChOrdre ? places.next(pointsValue(entry[pointsField(apparatus)]), {})
-                                    : places.next(entry[scoreField].toScore().value_or(Score()),
-                                                  entry[rankField].toOptionalInt());
-                if (!place.tied)
-                    sheet.sheet.writeNumber(row, columns.of(ListRank), place.number);
-                sheet.sheet.writeText(row, columns.of(ListName), entry["Cognoms"].toText());
-                if (const int dorsal = columns.of(ListDorsal))
-                    writeStoredNumber(sheet.sheet, row, dorsal, entry["Dorsal"]);
-                sheet.sheet.writeText(row, columns.of(ListCategory), entry["Categoria"].toText());
-                sheet.sheet.writeText(row, columns.of(ListClub), entry["Club"].toText());
-                writeScore(sheet.sheet, row, columns.of(ListScore), entry[scoreField]);
-                if (const int points = columns.of(ListPoints))
-                    writeStoredNumber(sheet.sheet, row, points, entry[pointsField(apparatus)]);
-                report(sheet, ++done, count);
+                writeListed(sheet.sheet, columns, row, entry,
+                            nextPlace(places, request.ChOrdre, entry.valueOrNull(pointsField(apparatus)),
+                                      entry[scoreField], entry[rankField]));
+                writeScore(sheet.sheet, row, columns.of(ApparatusScore), entry[scoreField]);
+                if (const int points = columns.of(ApparatusPoints))
+                    writeValue(sheet.sheet, row, points, entry[pointsField(apparatus)]);
+                progress.step();
             }
             longest = std::max(longest, row - top);
         }
@@ -299,6 +294,8 @@ struct ListedTeam {
     double points = 0;          ///< `PuntEquipTotal`
     Value storedPoints;
     std::optional<Score> penalty; ///< Only when it is not zero.
+    /// `RanEquip` of a competition, which orders teams of equal scores as the ranking broke their tie.
+    std::optional<int> rank;
 };
 
 /// The value that orders a score text, an empty one last.
@@ -331,19 +328,26 @@ std::vector<ListedTeam> listTeams(const Rows& rows, const ExportRequest& request
             ++end;
         ListedTeam& team = teams.emplace_back();
         team.entries.assign(listed.begin() + qsizetype(first), listed.begin() + qsizetype(end));
-        // Entries without a club take no club values: any other of the team holds them.
-        for (const Row* entry : team.entries) {
-            if (!team.score)
-                team.score = orderOf((*entry)["ClasMillor"]);
-            if (request.ModeConsulta && team.storedPoints.isNull())
-                team.storedPoints = (*entry)["PuntEquipTotal"];
-        }
-        team.points = team.storedPoints.toDouble();
         if (!request.ModeConsulta) {
             const auto penalty = penalties.find(nameOf((*team.entries.front())["Club"]));
             if (penalty != penalties.end())
                 team.penalty = penalty->second;
         }
+        // Entries without a club take no club values: any other of the team holds them. A team of such
+        // entries alone is ordered on what its shares add up to.
+        Score shares;
+        for (const Row* entry : team.entries) {
+            if (!team.score)
+                team.score = orderOf((*entry)["ClasMillor"]);
+            shares += orderOf((*entry)["EquipTot"]).value_or(Score());
+            if (request.ModeConsulta && team.storedPoints.isNull())
+                team.storedPoints = (*entry)["PuntEquipTotal"];
+            if (!request.ModeConsulta && !team.rank)
+                team.rank = (*entry)["RanEquip"].toOptionalInt();
+        }
+        if (!team.score)
+            team.score = shares - team.penalty.value_or(Score());
+        team.points = team.storedPoints.toDouble();
         const bool byPoints = request.ChOrdre;
         std::ranges::stable_sort(team.entries, [&](const Row* a, const Row* b) {
             if (byPoints && (*a)["PuntEquipTot"].toDouble() != (*b)["PuntEquipTot"].toDouble())
@@ -367,6 +371,9 @@ std::vector<ListedTeam> listTeams(const Rows& rows, const ExportRequest& request
             return a.points > b.points;
         if (a.score != b.score)
             return a.score > b.score;
+        const int unranked = std::numeric_limits<int>::max();
+        if (a.rank.value_or(unranked) != b.rank.value_or(unranked))
+            return a.rank.value_or(unranked) < b.rank.value_or(unranked);
         return compareNames(nameOf(entryA["Club"]), nameOf(entryB["Club"])) < 0;
     });
     return teams;
@@ -388,9 +395,7 @@ std::map<QString, Score, NameLess> penaltiesOf(Database& competition) {
 QStringList teamFields(const ExportRequest& request) {
     QStringList fields{"Cognoms", "Categoria", "Club", "Total", "EquipTot", "EquipTotal", "ClasMillor"};
     if (!request.ModeConsulta)
-        fields << "Dorsal"
-               << "NoEquip"
-               << "PenEquip";
+        fields += QStringList{"Dorsal", "NoEquip", "PenEquip", "RanEquip"};
     for (const Apparatus apparatus : allApparatus) {
         fields << namesOf(apparatus).teamField;
         if (request.ModeConsulta)
@@ -421,21 +426,26 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
     qsizetype count = 0;
     for (const ListedTeam& team : teams)
         count += qsizetype(team.entries.size());
+    SheetProgress progress(sheet.progress, count);
 
-    qsizetype done = 0;
     int row = 4;
-    int position = 0;
+    PlaceCounter places(false);
     const Row* blockEntry = nullptr;
     for (const ListedTeam& team : teams) {
         const Row& first = *team.entries.front();
         if (!blockEntry || (request.ChCat && !sameName(first["Categoria"], (*blockEntry)["Categoria"]))) {
             row += blockEntry ? 3 : 1;
             blockEntry = &first;
-            position = 0;
+            places = PlaceCounter(request.AmbDesempat && !request.ModeConsulta);
             columns.writeHeadings(out, row, request.Idioma);
         }
         const int clubRow = ++row;
-        out.writeNumber(clubRow, columns.of(TeamRank), ++position, true);
+        const classification::Place place = places.next(
+            request.ChOrdre ? pointsValue(team.storedPoints) : team.score.value_or(Score()), team.rank);
+        if (place.tied)
+            out.writeText(clubRow, columns.of(TeamRank), {}, true);
+        else
+            out.writeNumber(clubRow, columns.of(TeamRank), place.number, true);
         out.writeText(clubRow, columns.of(TeamName), nameOf(first["Club"]).toUpper(), true);
 
         PerApparatus<double> sums;
@@ -443,13 +453,13 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
             ++row;
             out.writeText(row, columns.of(TeamName), (*entry)["Cognoms"].toText());
             if (const int dorsal = columns.of(TeamDorsal))
-                writeStoredNumber(out, row, dorsal, (*entry)["Dorsal"]);
+                writeValue(out, row, dorsal, (*entry)["Dorsal"]);
             out.writeText(row, columns.of(TeamCategory), (*entry)["Categoria"].toText());
             double share = 0;
             for (int index = 0; const Apparatus apparatus : allApparatus) {
                 const int column = columns.of(FirstCounted + index++);
                 if (request.ChOrdre)
-                    writeStoredNumber(out, row, column, (*entry)[countedPointsField(apparatus)]);
+                    writeValue(out, row, column, (*entry)[countedPointsField(apparatus)]);
                 else
                     writeScore(out, row, column, (*entry)[namesOf(apparatus).teamField]);
                 const double counted = countedValue(*entry, apparatus, request.ChOrdre);
@@ -461,8 +471,8 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
             else
                 out.writeFormula(row, columns.of(TeamTotal), sumOfRow(row), share);
             if (request.byPoints())
-                writeStoredNumber(out, row, columns.of(TeamPoints), (*entry)["PuntEquipTot"]);
-            report(sheet, ++done, count);
+                writeValue(out, row, columns.of(TeamPoints), (*entry)["PuntEquipTot"]);
+            progress.step();
         }
 
         double total = 0;
@@ -490,7 +500,7 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
             out.writeFormula(clubRow, columns.of(TeamTotal), formula, total - penalty, true);
         }
         if (const int points = columns.of(TeamPoints))
-            writeStoredNumber(out, clubRow, points, team.storedPoints, true);
+            writeValue(out, clubRow, points, team.storedPoints, true);
     }
 }
 
@@ -511,7 +521,7 @@ void ClasEquips(const Sheet& sheet) {
         std::ranges::any_of(teams, [](const ListedTeam& team) { return team.penalty.has_value(); });
     const SheetColumns columns = teamColumns(request, withPenalty);
     columns.setUp(sheet.sheet);
-    writeTitleBlock(sheet.file, sheet.sheet, request.ModeConsulta);
+    writeTitleColumn(sheet.file, sheet.sheet, 2, request.ModeConsulta);
     writeTeams(sheet, teams, columns);
     write.commit();
 }

@@ -98,6 +98,7 @@ TEST_F(ClassificationSheets, AllAroundPlacesShowTiesOnceUnlessBroken) {
         add("Ana", "Junior", "Girona", {{Aro, "20.6"}, {Pilota, "25"}}, {{"RanTot", ranks[0]}});
         add("Cris", "Junior", "Reus", {{Aro, "9.5"}, {Pilota, "35.4"}}, {{"RanTot", "3"}});
         add("Unranked", "Junior", "Reus", {{Aro, "30"}});
+        add("Unscored", "Junior", "Reus", {}, {{"RanTot", "4"}});
         pc.state().AmbDesempat = c.AmbDesempat;
         request = {};
         request = initialRequest(pc.station);
@@ -219,6 +220,14 @@ QStringList rowValues(const ReadSheet& sheet, int row, int last) {
     return values;
 }
 
+/// Rows `first` to `last` as valueAt() gives their cells, apart by "|".
+QStringList rowsOf(const ReadSheet& sheet, int first, int last, int lastColumn) {
+    QStringList rows;
+    for (int row = first; row <= last; ++row)
+        rows << rowValues(sheet, row, lastColumn).join(u'|');
+    return rows;
+}
+
 class TeamSheet : public ClassificationSheets {
 protected:
     void SetUp() override {
@@ -278,15 +287,17 @@ TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeam) {
     add("Cris", "Junior", "Alt", {{Corda, "5"}});
     add("Dana", "Junior", "", {{Corda, "4"}});
     add("Eva", "Junior", "", {{Corda, "3"}}, {{"Club", ""}});
+    add("Fay", "Senior", "", {{Corda, "9"}}); // without a club, and so without club values
     const ReadSheet sheet = build(ClasEquips);
 
-    EXPECT_EQ(column(sheet, 1, 5, 17),
-              (QStringList{"Ranking", "1", "", "2", "", "", "3", "", "", "", "Ranking", "1", ""}));
-    EXPECT_EQ(column(sheet, 2, 6, 18), (QStringList{"REUS", "Ana", "", "Dana", "Eva", "ALT", "Cris", "", "",
-                                                    "Gymnast", "REUS", "Bea", ""}));
+    EXPECT_EQ(column(sheet, 1, 5, 19),
+              (QStringList{"Ranking", "1", "", "2", "", "", "3", "", "", "", "Ranking", "1", "", "2", ""}));
+    EXPECT_EQ(column(sheet, 2, 6, 19), (QStringList{"REUS", "Ana", "", "Dana", "Eva", "ALT", "Cris", "", "",
+                                                    "Gymnast", "", "Fay", "REUS", "Bea"}));
     EXPECT_EQ(valueAt(sheet, 8, 11), "SUM(E8:J8) 7");
-    EXPECT_EQ(valueAt(sheet, 16, 11), "SUM(E16:J16) 8");
-    EXPECT_EQ(valueAt(sheet, 16, 5), "SUM(E17:E17) 8");
+    EXPECT_EQ(valueAt(sheet, 16, 11), "SUM(E16:J16) 9");
+    EXPECT_EQ(valueAt(sheet, 18, 11), "SUM(E18:J18) 8");
+    EXPECT_EQ(valueAt(sheet, 18, 5), "SUM(E19:E19) 8");
 }
 
 TEST_F(TeamSheet, AConsultationByPointsListsItsTeamsOnPoints) {
@@ -298,17 +309,46 @@ TEST_F(TeamSheet, AConsultationByPointsListsItsTeamsOnPoints) {
     request = initialRequest(pc.station);
     const ReadSheet sheet = build(ClasEquips);
 
-    EXPECT_EQ(sheet.rowTexts(5, 12), (QStringList{"Ranking", "Gymnast", "Category", "Rope", "Hoop", "Ball",
-                                                  "Clubs", "Ribbon", "Handsfree", "Total", "Points", ""}));
-    EXPECT_EQ(rowValues(sheet, 6, 11),
-              (QStringList{"1", "REUS", "", "SUM(D7:D7) 10", "SUM(E7:E7) 0", "SUM(F7:F7) 0", "SUM(G7:G7) 0",
-                           "SUM(H7:H7) 0", "SUM(I7:I7) 0", "9", "10"}));
-    EXPECT_EQ(rowValues(sheet, 7, 11),
-              (QStringList{"", "Ana", "Junior", "10", "", "", "", "", "", "9", "10"}));
-    // Cris has only total points, which are her share.
-    EXPECT_EQ(column(sheet, 2, 8, 10), (QStringList{"GIRONA", "Cris", "Bea"}));
-    EXPECT_EQ(valueAt(sheet, 8, 11), "9");
-    EXPECT_EQ(valueAt(sheet, 9, 11), "5");
+    // Cris has only total points, which are her share. A club row's total is its score, its points the
+    // club's points.
+    EXPECT_EQ(
+        rowsOf(sheet, 5, 10, 11),
+        (QStringList{
+            "Ranking|Gymnast|Category|Rope|Hoop|Ball|Clubs|Ribbon|Handsfree|Total|Points",
+            "1|REUS||SUM(D7:D7) 10|SUM(E7:E7) 0|SUM(F7:F7) 0|SUM(G7:G7) 0|SUM(H7:H7) 0|SUM(I7:I7) 0|9|10",
+            "|Ana|Junior|10||||||9|10",
+            "2|GIRONA||SUM(D9:D10) 4|SUM(E9:E10) 0|SUM(F9:F10) 0|SUM(G9:G10) 0|SUM(H9:H10) 0|"
+            "SUM(I9:I10) 0|23|9",
+            "|Cris|Junior|||||||11|5", "|Bea|Junior|4||||||12|4"}));
+}
+
+TEST_F(TeamSheet, TiedTeamsTakeTheirPlacesAsTheRankingLeftThem) {
+    add("Ana", "Junior", "Zeta", {{Corda, "10"}});
+    add("Bea", "Junior", "Zeta", {{Corda, "5"}});
+    add("Cris", "Junior", "Alt", {{Corda, "8"}});
+    add("Dana", "Junior", "Alt", {{Corda, "7"}});
+    for (const bool AmbDesempat : {false, true}) {
+        SCOPED_TRACE(AmbDesempat);
+        pc.state().AmbDesempat = AmbDesempat;
+        request = initialRequest(pc.station);
+        const ReadSheet sheet = build(ClasEquips);
+        // Broken, the tie goes to the best share; unbroken, the two share the place, in the order of their
+        // names.
+        const QStringList broken{"1|ZETA", "|Ana", "|Bea", "2|ALT"};
+        const QStringList shared{"1|ALT", "|Cris", "|Dana", "|ZETA"};
+        EXPECT_EQ(rowsOf(sheet, 6, 9, 2), AmbDesempat ? broken : shared);
+    }
+}
+
+TEST_F(TeamSheet, AFailedWriteOfTheTotalsStoresNoneAndIsReported) {
+    add("Ana", "Junior", "Reus", {{Corda, "9"}});
+    add("Bea", "Junior", "Alt", {{Corda, "8"}});
+    test::failWrites(file(), "gim");
+    EXPECT_THROW(build(ClasEquips), DatabaseError);
+    test::allowWrites(file(), "gim");
+    EXPECT_EQ(
+        file().queryValue("SELECT count(*) FROM gim WHERE EquipCor IS NOT NULL OR ClasMillor IS NOT NULL"),
+        0);
 }
 
 } // namespace
