@@ -1,7 +1,7 @@
 #pragma once
 
 // The pieces that the classification sheets share: their columns, worked out before anything is written so
-// that no column moves afterwards, and the cells of scores, points and places. For use inside this folder.
+// that no column moves afterwards, and the cells of their scores. For use inside this folder.
 
 #include "common/language.h"
 #include "common/text.h"

@@ -6,6 +6,7 @@
 #include "data/database.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace brivol::exporting {
@@ -293,6 +294,8 @@ struct ListedTeam {
     double points = 0;          ///< `PuntEquipTotal`
     Value storedPoints;
     std::optional<Score> penalty; ///< Only when it is not zero.
+    /// `RanEquip` of a competition, which orders teams of equal scores as the ranking broke their tie.
+    std::optional<int> rank;
 };
 
 /// The value that orders a score text, an empty one last.
@@ -339,6 +342,8 @@ std::vector<ListedTeam> listTeams(const Rows& rows, const ExportRequest& request
             shares += orderOf((*entry)["EquipTot"]).value_or(Score());
             if (request.ModeConsulta && team.storedPoints.isNull())
                 team.storedPoints = (*entry)["PuntEquipTotal"];
+            if (!request.ModeConsulta && !team.rank)
+                team.rank = (*entry)["RanEquip"].toOptionalInt();
         }
         if (!team.score)
             team.score = shares - team.penalty.value_or(Score());
@@ -366,6 +371,9 @@ std::vector<ListedTeam> listTeams(const Rows& rows, const ExportRequest& request
             return a.points > b.points;
         if (a.score != b.score)
             return a.score > b.score;
+        const int unranked = std::numeric_limits<int>::max();
+        if (a.rank.value_or(unranked) != b.rank.value_or(unranked))
+            return a.rank.value_or(unranked) < b.rank.value_or(unranked);
         return compareNames(nameOf(entryA["Club"]), nameOf(entryB["Club"])) < 0;
     });
     return teams;
@@ -387,9 +395,7 @@ std::map<QString, Score, NameLess> penaltiesOf(Database& competition) {
 QStringList teamFields(const ExportRequest& request) {
     QStringList fields{"Cognoms", "Categoria", "Club", "Total", "EquipTot", "EquipTotal", "ClasMillor"};
     if (!request.ModeConsulta)
-        fields << "Dorsal"
-               << "NoEquip"
-               << "PenEquip";
+        fields += QStringList{"Dorsal", "NoEquip", "PenEquip", "RanEquip"};
     for (const Apparatus apparatus : allApparatus) {
         fields << namesOf(apparatus).teamField;
         if (request.ModeConsulta)
@@ -423,18 +429,23 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
     SheetProgress progress(sheet.progress, count);
 
     int row = 4;
-    int position = 0;
+    PlaceCounter places(false);
     const Row* blockEntry = nullptr;
     for (const ListedTeam& team : teams) {
         const Row& first = *team.entries.front();
         if (!blockEntry || (request.ChCat && !sameName(first["Categoria"], (*blockEntry)["Categoria"]))) {
             row += blockEntry ? 3 : 1;
             blockEntry = &first;
-            position = 0;
+            places = PlaceCounter(request.AmbDesempat && !request.ModeConsulta);
             columns.writeHeadings(out, row, request.Idioma);
         }
         const int clubRow = ++row;
-        out.writeNumber(clubRow, columns.of(TeamRank), ++position, true);
+        const classification::Place place = places.next(
+            request.ChOrdre ? pointsValue(team.storedPoints) : team.score.value_or(Score()), team.rank);
+        if (place.tied)
+            out.writeText(clubRow, columns.of(TeamRank), {}, true);
+        else
+            out.writeNumber(clubRow, columns.of(TeamRank), place.number, true);
         out.writeText(clubRow, columns.of(TeamName), nameOf(first["Club"]).toUpper(), true);
 
         PerApparatus<double> sums;

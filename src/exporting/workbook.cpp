@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -28,13 +29,20 @@ QString libraryError(lxw_error error) {
 /// What a cell's format is made of: its column's alignment and number format, and its own boldness.
 using FormatKey = std::tuple<Alignment, QString, bool, bool>; // alignment, number format, bold, date
 
-QByteArray cellText(const QString& text) {
-    if (text.size() <= longestText)
-        return text.toUtf8();
-    qsizetype cut = longestText;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut;
-    return text.left(cut).toUtf8();
+QByteArray cellText(QString text) {
+    if (text.size() > longestText) {
+        qsizetype cut = longestText;
+        if (text.at(cut - 1).isHighSurrogate())
+            --cut;
+        text.truncate(cut);
+    }
+    // The file writes a character that XML cannot hold as "_x0001_", which a reader turns back into the
+    // character; such a sequence typed by the user must then be kept from being turned too.
+    if (text.contains(u"_x", Qt::CaseInsensitive)) {
+        static const QRegularExpression escape("_([xX][0-9A-Fa-f]{4}_)");
+        text.replace(escape, "_x005F_\\1");
+    }
+    return text.toUtf8();
 }
 
 } // namespace

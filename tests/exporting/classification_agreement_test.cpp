@@ -93,6 +93,8 @@ TEST_F(Agreement, TeamSumsAndTotalsAreTheTeamWindows) {
     for (const TeamStanding& team : teams) {
         SCOPED_TRACE(team.name().toStdString());
         ASSERT_EQ(sheet.text(row, 2), team.name().toUpper());
+        EXPECT_EQ(sheet.rowTexts(row, 1).front(),
+                  team.place.tied ? QString() : QString::number(team.place.number));
         for (int column = 5; const Apparatus apparatus : allApparatus) {
             const std::optional<Score> sum = team.scoreSums[apparatus];
             EXPECT_DOUBLE_EQ(sheet.cell(row, column++)->number, sum ? double(sum->thousandths()) / 1000 : 0);

@@ -322,5 +322,34 @@ TEST_F(TeamSheet, AConsultationByPointsListsItsTeamsOnPoints) {
             "|Cris|Junior|||||||11|5", "|Bea|Junior|4||||||12|4"}));
 }
 
+TEST_F(TeamSheet, TiedTeamsTakeTheirPlacesAsTheRankingLeftThem) {
+    add("Ana", "Junior", "Zeta", {{Corda, "10"}});
+    add("Bea", "Junior", "Zeta", {{Corda, "5"}});
+    add("Cris", "Junior", "Alt", {{Corda, "8"}});
+    add("Dana", "Junior", "Alt", {{Corda, "7"}});
+    for (const bool AmbDesempat : {false, true}) {
+        SCOPED_TRACE(AmbDesempat);
+        pc.state().AmbDesempat = AmbDesempat;
+        request = initialRequest(pc.station);
+        const ReadSheet sheet = build(ClasEquips);
+        // Broken, the tie goes to the best share; unbroken, the two share the place, in the order of their
+        // names.
+        const QStringList broken{"1|ZETA", "|Ana", "|Bea", "2|ALT"};
+        const QStringList shared{"1|ALT", "|Cris", "|Dana", "|ZETA"};
+        EXPECT_EQ(rowsOf(sheet, 6, 9, 2), AmbDesempat ? broken : shared);
+    }
+}
+
+TEST_F(TeamSheet, AFailedWriteOfTheTotalsStoresNoneAndIsReported) {
+    add("Ana", "Junior", "Reus", {{Corda, "9"}});
+    add("Bea", "Junior", "Alt", {{Corda, "8"}});
+    test::failWrites(file(), "gim");
+    EXPECT_THROW(build(ClasEquips), DatabaseError);
+    test::allowWrites(file(), "gim");
+    EXPECT_EQ(
+        file().queryValue("SELECT count(*) FROM gim WHERE EquipCor IS NOT NULL OR ClasMillor IS NOT NULL"),
+        0);
+}
+
 } // namespace
 } // namespace brivol::exporting

@@ -28,6 +28,7 @@ TEST_F(WorkbookTest, KeepsEachValueOfItsKind) {
     sheet.writeText(1, 3, "She said \"Go\" & <left>");
     sheet.writeText(1, 4, "");
     sheet.writeText(1, 5, "", true);
+    sheet.writeText(1, 6, "a\x01b\tc_x0041_d_X0042_");
     sheet.writeNumber(2, 1, 9.5);
     sheet.writeDate(2, 2, QDate(2009, 3, 14));
     sheet.writeFormula(2, 3, "=SUM(A2:A3)-B4", 27.25);
@@ -41,6 +42,7 @@ TEST_F(WorkbookTest, KeepsEachValueOfItsKind) {
     EXPECT_EQ(list.text(1, 1), "=SUM(A2:A3)");
     EXPECT_EQ(list.text(1, 2), "12.500");
     EXPECT_EQ(list.text(1, 3), "She said \"Go\" & <left>");
+    EXPECT_EQ(list.text(1, 6), "a\x01b\tc_x0041_d_X0042_");
     EXPECT_EQ(list.cell(1, 4), nullptr);
     ASSERT_NE(list.cell(1, 5), nullptr);
     EXPECT_EQ(list.cell(1, 5)->kind, CellKind::Empty);

@@ -185,5 +185,46 @@ TEST_F(WorkbookRecalculation, EveryFormulaComesToItsStoredResult) {
     }
 }
 
+TEST_F(WorkbookRecalculation, APenaltyAndAConsultationsShiftedColumnsComeToTheirResults) {
+    test::TestComputer pc;
+    Database& competition = pc.newCompetition();
+    samples::generateCompetition(competition, samples::Size::Usual);
+    competition.execute(
+        "UPDATE gim SET PenEquip = '01.500' WHERE Club = (SELECT Club FROM gim ORDER BY RowKey "
+        "LIMIT 1)");
+    pc.reload();
+    ASSERT_TRUE(ranking::rankOpenFile(pc.station));
+    const QString withPenalty = folder.filePath("penalty.xlsx");
+    exporting::writeWorkbook(competition, exporting::initialRequest(pc.station), withPenalty);
+    EXPECT_GT(checkFormulas(withPenalty), 0);
+    const ReadWorkbook penalised(withPenalty);
+    const test::ReadSheet& teams =
+        penalised.sheet(exporting::sheetName(exporting::Box::Teams, Language::English));
+    EXPECT_TRUE(std::ranges::any_of(teams.cells,
+                                    [](const auto& cell) { return cell.second.formula.endsWith("-K6"); }));
+
+    Database& consultation = pc.newConsultation();
+    pc.state().ModeConsulta = true;
+    pc.state().ConsultaPerPunts = true;
+    pc.state().NotesEquip = 2;
+    for (const auto& [name, club, score, points] : {std::tuple{"Ana", "Reus", "12.5", 10.0},
+                                                    {"Bea", "Reus", "11", 8.0},
+                                                    {"Cris", "Reus", "9.25", 6.0},
+                                                    {"Dana", "Alt", "10", 9.0}})
+        samples::addEntry(consultation, {name,
+                                         "Junior",
+                                         club,
+                                         {{Apparatus::Aro, score}},
+                                         false,
+                                         {{"PuntAro", points}, {"PuntTot", points}, {"RanAro", "1"}}});
+    for (const bool byPoints : {true, false}) {
+        exporting::ExportRequest request = exporting::initialRequest(pc.station);
+        request.ChOrdre = byPoints;
+        const QString path = folder.filePath(QString("consultation%1.xlsx").arg(int(byPoints)));
+        exporting::writeWorkbook(consultation, request, path);
+        EXPECT_GT(checkFormulas(path), 0) << byPoints;
+    }
+}
+
 } // namespace
 } // namespace brivol::rehearsal

@@ -56,6 +56,22 @@ void checkXml(const QXmlStreamReader& xml, const QString& member) {
         fail(member + ": " + xml.errorString());
 }
 
+/// A stored text as a spreadsheet shows it: "_x0001_" is the character it names.
+QString unescaped(const QString& stored) {
+    if (!stored.contains(u"_x"))
+        return stored;
+    static const QRegularExpression escape("_x([0-9A-Fa-f]{4})_");
+    QString text;
+    qsizetype from = 0;
+    for (auto match = escape.globalMatch(stored); match.hasNext();) {
+        const auto found = match.next();
+        text += stored.mid(from, found.capturedStart() - from);
+        text += QChar(char16_t(found.captured(1).toUShort(nullptr, 16)));
+        from = found.capturedEnd();
+    }
+    return text + stored.mid(from);
+}
+
 /// The texts of a <si> or <is> element, its runs joined; the reader stands on its start.
 QString stringItem(QXmlStreamReader& xml) {
     QString text;
@@ -69,7 +85,7 @@ QString stringItem(QXmlStreamReader& xml) {
         else if (xml.isEndElement() && xml.name() == end)
             break;
     }
-    return text;
+    return unescaped(text);
 }
 
 QStringList sharedStrings(const Archive& archive) {
