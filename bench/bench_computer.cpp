@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace brivol::bench {
@@ -21,6 +22,18 @@ QString generated(samples::Size size, const DatabaseAccess& access) {
         samples::createCompetition(path, access,
                                    [&](Database& file) { samples::generateCompetition(file, size); });
     return path;
+}
+
+/// A field of this process's status, in MB: "VmRSS" now, "VmHWM" at its peak.
+double megabytes(const char* field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1000;
+    }
+    return 0;
 }
 
 } // namespace
@@ -57,6 +70,18 @@ double residentMegabytes() {
         return 0;
     const QList<QByteArray> pages = status.readAll().split(' ');
     return pages.size() > 1 ? double(pages[1].toLongLong()) * double(getpagesize()) / 1e6 : 0;
+}
+
+double addedMegabytes(const std::function<void()>& work) {
+    // What the process has freed goes back, so that what the work takes shows.
+    malloc_trim(0);
+    QFile peak("/proc/self/clear_refs");
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5"); // Starts the peak again from now.
+    peak.close();
+    const double before = megabytes("VmRSS");
+    work();
+    return megabytes("VmHWM") - before;
 }
 
 void usualAndLarge(benchmark::internal::Benchmark* benchmark) {

@@ -43,6 +43,8 @@ public:
 
 /// Resident megabytes of the whole process.
 double residentMegabytes();
+/// Measures how much more memory `work` makes this process take at its peak, in MB.
+double addedMegabytes(const std::function<void()>& work);
 
 /// `BENCHMARK(Name)->Apply(usualAndLarge)` runs on both competitions, and measures the time that passes.
 void usualAndLarge(benchmark::internal::Benchmark* benchmark);

@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <malloc.h>
 #include <random>
 
 namespace brivol::bench {
@@ -137,31 +136,6 @@ void ReadListFloor(benchmark::State& run) {
         benchmark::DoNotOptimize(lists::readList(lists.pc.station.general(), list, lists.none()));
 }
 BENCHMARK(ReadListFloor)->Apply(usualAndLargeLists);
-
-/// A field of this process's status, in MB: "VmRSS" now, "VmHWM" at its peak.
-double megabytes(const char* field) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1000;
-    }
-    return 0;
-}
-
-/// Measures how much more memory `work` makes this process take at its peak, in MB.
-double addedMegabytes(const std::function<void()>& work) {
-    // What the process has freed goes back, so that what the work takes shows.
-    malloc_trim(0);
-    QFile peak("/proc/self/clear_refs");
-    if (peak.open(QIODevice::WriteOnly))
-        peak.write("5"); // Starts the peak again from now.
-    peak.close();
-    const double before = megabytes("VmRSS");
-    work();
-    return megabytes("VmHWM") - before;
-}
 
 void ShowGymnastList(benchmark::State& run) {
     GeneralLists lists(run);

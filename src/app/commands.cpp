@@ -55,10 +55,10 @@ bool isAvailable(Command command, const GIM11& state, const Survey& survey) {
     case Command::Print: return survey.entries > 0;
     case Command::Organizer: return fileIsOpen && !state.ModeConsulta;
     case Command::CompetitionData:
+    case Command::Export:
     case Command::ClassificationOptions: return fileIsOpen;
     case Command::IndividualClassification: return std::ranges::count(survey.scored, true) > 0;
     case Command::TeamClassification: return survey.teamResults;
-    case Command::Export:
     case Command::Queries: return false;
     default: return true;
     }

@@ -192,6 +192,14 @@ Kind kindOf(int code, const QString& message) {
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR: return Kind::CannotWrite;
     }
+    // A function that fails, as the engine's export does, passes on only the message of what it met.
+    if (code == SQLITE_ERROR) {
+        for (const int met : {SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL,
+                              SQLITE_IOERR, SQLITE_CANTOPEN, SQLITE_READONLY}) {
+            if (message.startsWith(QLatin1String(sqlite3_errstr(met))))
+                return kindOf(met, message);
+        }
+    }
     const bool missing = message.startsWith("no such table") || message.startsWith("no such column") ||
                          message.contains("has no column named");
     return missing ? Kind::NoSuchField : Kind::Other;
@@ -239,8 +247,11 @@ void Connection::attach(Content content) {
     const QByteArray key = m_access.password.toUtf8();
     require(sqlite3_extended_result_codes(handle, 1));
     require(sqlite3_busy_handler(handle, &Connection::waitForLock, this));
-    require(sqlite3_key(handle, key.constData(), int(key.size())));
-    require(sqlite3_exec(handle, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr));
+    // Without a password the file is plain SQLite: the engine refuses an empty key.
+    if (!key.isEmpty()) {
+        require(sqlite3_key(handle, key.constData(), int(key.size())));
+        require(sqlite3_exec(handle, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr));
+    }
     require(sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, collateNames));
     require(sqlite3_create_function(handle, "score", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                     scoreFunction, nullptr, nullptr));

@@ -92,6 +92,20 @@ const QString& Database::path() const {
     return m_connection->path();
 }
 
+const DatabaseAccess& Database::access() const {
+    return m_connection->access();
+}
+
+void Database::attachPlain(const QString& path, const QString& schemaName) {
+    // Without a KEY the engine would encrypt the attached file with this one's key; an empty one leaves
+    // it plain.
+    m_connection->run("ATTACH DATABASE ? AS " + quoted(schemaName) + " KEY ''", {path});
+}
+
+void Database::detach(const QString& schemaName) {
+    m_connection->run("DETACH DATABASE " + quoted(schemaName));
+}
+
 qint64 Database::opening() const {
     return m_connection->opening();
 }

@@ -18,6 +18,7 @@ using Params = std::vector<Value>;
 
 /// What opening a file needs besides its path.
 struct DatabaseAccess {
+    /// Empty for a plain file without encryption, such as an unprotected copy.
     QString password;
     /// How long a statement waits for another computer's transaction before it fails as Locked.
     std::chrono::milliseconds lockWait{3000};
@@ -52,6 +53,7 @@ public:
     ~Database();
 
     const QString& path() const;
+    const DatabaseAccess& access() const;
     /// Changes whenever the file is opened again under this handle, as after it has been replaced.
     qint64 opening() const;
     /// Whether the file could only be opened for reading, as when it cannot be written. Each write then opens
@@ -80,6 +82,11 @@ public:
     bool updateOnlyRow(const QString& table, const Fields& fields);
     /// Deletes a row, and tells whether it was still there.
     bool remove(const QString& table, RowKey key);
+
+    /// Makes the file at `path` (existing, or empty to start a new one) part of this connection as
+    /// `schemaName`, without encryption: its tables are then `schemaName.table`. Not inside a Transaction.
+    void attachPlain(const QString& path, const QString& schemaName);
+    void detach(const QString& schemaName);
 
     QStringList tables();
     /// In their stored order; none when there is no such table.

@@ -40,39 +40,40 @@ void createIndex(Database& file, const TableSchema& table, const QString& fields
 } // namespace
 
 FieldSchema FieldSchema::defaultingTo(int value) const {
-    return {name, definition + " DEFAULT " + QString::number(value), version};
+    return {name, definition + " DEFAULT " + QString::number(value), version, kind};
 }
 
 FieldSchema text(const QString& name, int size) {
-    return {name, "TEXT COLLATE NOCASE" + lengthCheck(name, size)};
+    return {name, "TEXT COLLATE NOCASE" + lengthCheck(name, size), 0, "TEXT"};
 }
 
 FieldSchema figure(const QString& name, int size) {
-    return {name, "TEXT" + lengthCheck(name, size)};
+    return {name, "TEXT" + lengthCheck(name, size), 0, "TEXT"};
 }
 
 FieldSchema integer(const QString& name) {
-    return {name, "INTEGER"};
+    return {name, "INTEGER", 0, "INTEGER"};
 }
 
 FieldSchema real(const QString& name) {
-    return {name, "REAL"};
+    return {name, "REAL", 0, "REAL"};
 }
 
 FieldSchema boolean(const QString& name, bool preset) {
-    return FieldSchema{name, "INTEGER NOT NULL ON CONFLICT REPLACE"}.defaultingTo(Value(preset).toInt());
+    return FieldSchema{name, "INTEGER NOT NULL ON CONFLICT REPLACE", 0, "BOOLEAN"}.defaultingTo(
+        Value(preset).toInt());
 }
 
 FieldSchema date(const QString& name) {
-    return {name, "TEXT"};
+    return {name, "TEXT", 0, "DATE"};
 }
 
 FieldSchema picture(const QString& name) {
-    return {name, "BLOB"};
+    return {name, "BLOB", 0, "BLOB"};
 }
 
 FieldSchema key(const QString& name) {
-    return {name, keyDefinition};
+    return {name, keyDefinition, 0, "INTEGER"};
 }
 
 FieldList::FieldList(std::initializer_list<FieldList> parts) {
@@ -99,6 +100,18 @@ FieldList perApparatus(FieldType type, const QString& pattern, QString Apparatus
     for (const Apparatus apparatus : allApparatus)
         fields.push_back(fieldOf(type, pattern.arg(namesOf(apparatus).*name)));
     return fields;
+}
+
+const FieldSchema* findField(const FileSchema& tables, const QString& table, const QString& field) {
+    for (const TableSchema& known : tables) {
+        if (known.name.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const FieldSchema& candidate : known.fields) {
+            if (candidate.name.compare(field, Qt::CaseInsensitive) == 0)
+                return &candidate;
+        }
+    }
+    return nullptr;
 }
 
 void createTable(Database& file, const TableSchema& table, int version) {

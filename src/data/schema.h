@@ -10,10 +10,13 @@ struct FieldSchema {
     QString name;
     QString definition; ///< Its SQL type and constraints.
     int version = 0;    ///< The version of the file that first has it.
+    /// What it holds, for a reader that knows nothing of the program: INTEGER, TEXT, DATE, BOOLEAN, REAL
+    /// or BLOB.
+    QString kind;
 
-    FieldSchema since(int firstVersion) const { return {name, definition, firstVersion}; }
+    FieldSchema since(int firstVersion) const { return {name, definition, firstVersion, kind}; }
     /// No two rows hold the same value; any number may hold Null.
-    FieldSchema unique() const { return {name, definition + " UNIQUE", version}; }
+    FieldSchema unique() const { return {name, definition + " UNIQUE", version, kind}; }
     FieldSchema defaultingTo(int value) const;
 };
 
@@ -70,6 +73,9 @@ void addFieldsOfVersion(Database& file, const QString& table, const FieldList& f
 inline constexpr int competitionVersion = 6;
 inline constexpr int generalVersion = 3;
 inline constexpr int formatStoreVersion = 2;
+
+/// The field of `table` named `field`, in any case, if the schema has it.
+const FieldSchema* findField(const FileSchema& tables, const QString& table, const QString& field);
 
 FileSchema competitionTables();
 FileSchema consultationTables();

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace brivol {
@@ -18,11 +19,12 @@ struct DatabaseAccess;
 namespace brivol::exporting {
 
 /// A column of the copy: where its values come from, what it is called and the kind it is declared with
-/// (INTEGER, TEXT, DATE, BOOLEAN or REAL), so that a reader can map it back.
+/// (INTEGER, TEXT, DATE, BOOLEAN or REAL, and BLOB for a picture), so that a reader can map it back.
 struct CopiedColumn {
-    QString source;
+    QString source; ///< Empty for a column of the export's own, which holds `value` in every row.
     QString name;
     QString kind;
+    std::optional<int> value;
 };
 
 struct CopiedTable {
@@ -36,8 +38,10 @@ struct CopiedTable {
 std::vector<CopiedTable> copiedTables(Database& file, const ExportRequest& request);
 
 /// Writes the copy of the open `file` at `target`, replacing a file there only once the copy is finished.
-/// The team totals are computed in a private working copy, which is removed in every outcome. Throws
-/// DatabaseError, leaving `target` as it was.
+/// The team totals are computed in a private working copy, which is removed in every outcome; `file` is
+/// only read, and must not be in a Transaction. Throws DatabaseError (Locked while another computer writes
+/// the file, CannotWrite when the target's folder takes no file or the target cannot be replaced), leaving
+/// `target` as it was and no file of its own behind.
 void writeAccessCopy(Database& file, const ExportRequest& request, const QString& target);
 
 /// What a chosen target is, before it is replaced.

@@ -10,9 +10,10 @@ namespace brivol::exporting {
 /// Builds the workbook of `request` from `file` and saves it at `temporaryPath`, which must not exist.
 /// Team totals are written into `file` (one transaction) when the team box is ticked. Throws DatabaseError
 /// when the file cannot be read and WorkbookError when the workbook cannot be written, leaving no file at
-/// `temporaryPath`.
+/// `temporaryPath`. `sheetBegun` is told of each box before its sheet is built; `progress` goes from 0 to 100
+/// over the whole workbook.
 void writeWorkbook(Database& file, const ExportRequest& request, const QString& temporaryPath,
-                   const Progress& progress = {});
+                   const Progress& progress = {}, const std::function<void(Box box)>& sheetBegun = {});
 
 /// A free name beside `target` for the workbook being written, in the target's folder.
 QString temporaryPathBeside(const QString& target);

@@ -50,6 +50,7 @@ protected:
 TEST_F(MainWindowTest, CommandsFollowTheOpenFileAndItsResults) {
     EXPECT_THAT(enabledButtons(), IsEmpty());
     EXPECT_FALSE(action("MnuEditarTitol").isEnabled());
+    EXPECT_FALSE(action("MnuFitxerExportar").isEnabled());
 
     Database& file = openNew("Trophy.mdb");
     EXPECT_THAT(enabledButtons(), ElementsAre(5, 19));
@@ -61,7 +62,7 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenFileAndItsResults) {
     samples::addEntry(file, {"Cloe", "Junior", "Girona", {{Apparatus::Mans, "0"}}});
     pc.state().FiltreGimnastes = {{"Senior"}};
     EXPECT_THAT(enabledButtons(), ElementsAre(5, 8, 14, 15, 19, 20));
-    EXPECT_FALSE(action("MnuFitxerExportar").isEnabled());
+    EXPECT_TRUE(action("MnuFitxerExportar").isEnabled());
 
     samples::addEntry(pc.newConsultation(), {"Ana", "Senior", "", {{Apparatus::Corda, "9"}}});
     EXPECT_THAT(enabledButtons(), ElementsAre(7, 14, 19, 20));

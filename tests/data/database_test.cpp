@@ -296,6 +296,42 @@ TEST_F(DatabaseTest, ACopyAppearsWholeOrNotAtAllAndReplacesNothing) {
     EXPECT_EQ(entries(), 1);
 }
 
+TEST_F(DatabaseTest, AFileWithoutAPasswordIsPlainAndCanBeAttachedToAnEncryptedOne) {
+    samples::addEntry(file, {"O'Neill"});
+    DatabaseAccess keyless = file.access();
+    keyless.password.clear();
+
+    const QString plain = pc.path("Plain.mdb");
+    Database::create(plain, keyless, [](Database& made) { made.execute("CREATE TABLE Notes (Text TEXT)"); });
+    EXPECT_TRUE(contentsOf(plain).startsWith("SQLite format 3")) << "No page is encrypted.";
+    EXPECT_EQ(failureOf([&] { Database::open(plain, file.access()); }), NotADatabase);
+    EXPECT_EQ(failureOf([&] { Database::open(file.path(), keyless); }), NotADatabase);
+
+    writeFile(pc.path("Attached.mdb"), {});
+    file.attachPlain(pc.path("Attached.mdb"), "copy");
+    {
+        Transaction write(file);
+        file.execute("CREATE TABLE copy.Names (Cognoms TEXT)");
+        file.execute("INSERT INTO copy.Names SELECT Cognoms FROM main.gim");
+        write.commit();
+    }
+    EXPECT_EQ(failureOf([&] {
+                  Transaction write(file);
+                  file.attachPlain(plain, "other");
+              }),
+              Other)
+        << "Not inside a transaction.";
+    file.detach("copy");
+
+    const QByteArray bytes = contentsOf(pc.path("Attached.mdb"));
+    EXPECT_TRUE(bytes.startsWith("SQLite format 3"));
+    EXPECT_TRUE(bytes.contains("O'Neill"));
+    EXPECT_EQ(Database::open(pc.path("Attached.mdb"), keyless).queryValue("SELECT Cognoms FROM Names"),
+              "O'Neill");
+    EXPECT_FALSE(file.hasTable("Names"));
+    EXPECT_EQ(entries(), 1);
+}
+
 TEST_F(DatabaseTest, AFailedActionIsRolledBackAndReported) {
     EXPECT_FALSE(pc.station.attempt([&] {
         Transaction write(file);

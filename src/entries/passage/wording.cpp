@@ -3,21 +3,20 @@
 #include "common/text.h"
 
 namespace brivol::entries {
-namespace {
 
-QString subdivisionOrdinal(Language language, int Subdivisio) {
+QString ordinal(Language language, int number) {
     using enum Text;
     static constexpr std::array<Text, mostSubdivisions> ordinals{
         First,     Second,    Third,       Fourth,     Fifth,      Sixth,      Seventh,
         Eighth,    Ninth,     Tenth,       Eleventh,   Twelfth,    Thirteenth, Fourteenth,
         Fifteenth, Sixteenth, Seventeenth, Eighteenth, Nineteenth, Twentieth};
-    return text(language, ordinals.at(Subdivisio - 1));
+    if (number < 1 || number > int(ordinals.size()))
+        return QString::number(number);
+    return text(language, ordinals[size_t(number - 1)]);
 }
 
-} // namespace
-
 QString subdivisionHeader(Language language, int Subdivisio) {
-    return (subdivisionOrdinal(language, Subdivisio) + u' ' + text(language, Text::Subdivision)).toUpper();
+    return (ordinal(language, Subdivisio) + u' ' + text(language, Text::Subdivision)).toUpper();
 }
 
 QString subdivisionItem(Language language, int Subdivisio) {
@@ -40,8 +39,7 @@ Message refusalMessage(Language language, const InsertRefusal& refusal) {
 
 Message deleteSubdivisionQuestion(Language language, int Subdivisio) {
     const QStringList words{text(language, Text::EraseAssociatedPrefix), text(language, Text::ToThe),
-                            subdivisionOrdinal(language, Subdivisio).toLower(),
-                            text(language, Text::Subdivision), "?"};
+                            ordinal(language, Subdivisio).toLower(), text(language, Text::Subdivision), "?"};
     return {text(language, Text::WorkingOrderControlTitle), words.join(u' '), Severity::Question,
             Buttons::YesNoCancel, Answer::No};
 }

@@ -7,6 +7,8 @@
 
 namespace brivol::entries {
 
+/// "First" to "Twentieth" (feminine, as subdivisions and rotations take it), then the number itself.
+QString ordinal(Language language, int number);
 /// "FIRST SUBDIVISION"
 QString subdivisionHeader(Language language, int Subdivisio);
 /// "  1ª Subdivision", "12ª Subdivision": an item of a list of subdivisions.

@@ -6,6 +6,7 @@ void wireWindows(MDIForm1& mainWindow) {
     wireSetUp(mainWindow);
     wireOrganizer(mainWindow);
     wirePrinting(mainWindow);
+    wireExport(mainWindow);
     wireClassifications(mainWindow);
     wireLists(mainWindow);
 }

@@ -23,6 +23,9 @@ void wireOrganizer(MDIForm1& mainWindow);
 /// The print dialog of the main window.
 void wirePrinting(MDIForm1& mainWindow);
 
+/// The export window.
+void wireExport(MDIForm1& mainWindow);
+
 /// The general lists, from the main window and from the organizer's checklist.
 void wireLists(MDIForm1& mainWindow);
 void wireEnrolment(MDIForm1& mainWindow, organizer::Form2& organizer);

@@ -1,0 +1,28 @@
+#pragma once
+
+// The definition page at the start of an Access file, read without the database engine: enough to tell an
+// Access file and whether it has a password, before anything opens it.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace brivol {
+
+struct AccessHeader {
+    int version = 0; ///< 0 for Jet 3, 1 for Jet 4, higher for the later engines.
+    bool hasPassword = false;
+};
+
+/// The header of the Access file at `path`; none when the file cannot be read or is no Access file.
+std::optional<AccessHeader> readAccessHeader(const QString& path);
+
+/// The same for the first bytes of a file.
+std::optional<AccessHeader> accessHeaderOf(const QByteArray& start);
+
+/// The first bytes of an Access file of `version` with `password` (empty: none) as its definition page
+/// stores it, created on `created` (days since the engine's epoch), for tests.
+QByteArray accessHeaderBytes(int version, const QString& password, double created = 45000.5);
+
+} // namespace brivol

@@ -1,0 +1,74 @@
+#include "exporting/workbook_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+namespace brivol::exporting {
+
+namespace {
+
+using Builder = void (*)(const Sheet&);
+
+/// The builder of each box, in box order.
+constexpr std::array<Builder, boxCount> builders{
+    LlistatGimnastes, LlistatBaixes,  LlistatEntrenadors, LlistatJutgesses, LlistatOrdreDePas,
+    LlistatHorari,    ClasIndividual, ClasEquips,         ClasAparells,
+};
+
+} // namespace
+
+void writeWorkbook(Database& file, const ExportRequest& request, const QString& temporaryPath,
+                   const Progress& progress, const std::function<void(Box box)>& sheetBegun) {
+    if (QFileInfo::exists(temporaryPath))
+        throw WorkbookError("the file exists already", temporaryPath);
+    std::vector<Box> ticked;
+    for (int at = 0; at < boxCount; ++at)
+        if (request.ChExel[size_t(at)])
+            ticked.push_back(Box(at));
+
+    // Nothing reaches the disk before save(), so a builder's failure leaves no file.
+    Workbook book(temporaryPath);
+    for (size_t done = 0; done < ticked.size(); ++done) {
+        const Box box = ticked[done];
+        const Progress sheetProgress = [&progress, done, count = ticked.size()](int percent) {
+            if (progress)
+                progress(int((done * 100 + size_t(percent)) / count));
+        };
+        if (sheetBegun)
+            sheetBegun(box);
+        Worksheet& sheet = book.addSheet(sheetName(box, request.Idioma));
+        builders[size_t(box)]({file, sheet, request, sheetProgress});
+    }
+    book.save();
+}
+
+QString temporaryPathBeside(const QString& target) {
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    // Hidden, and named after the target, so that a user who sees it knows what it is.
+    for (;;) {
+        const QString name = QString(".%1.%2.part")
+                                 .arg(info.fileName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+        const QString path = folder.filePath(name);
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+bool moveIntoPlace(const QString& from, const QString& target) {
+    // A file that the user may not write is not replaced, though the folder would let a rename do it.
+    if (QFileInfo::exists(target)) {
+        QFile existing(target);
+        if (!existing.open(QIODevice::Append)) // changes nothing in the file
+            return false;
+    }
+    // A rename within one folder replaces the target in one step, or fails and leaves both as they were.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+} // namespace brivol::exporting
