@@ -257,5 +257,21 @@ TEST_F(Teams, AConsultationGetsTotalsAndPointsButNoRanks) {
     EXPECT_EQ(column("PuntEquipTotal"), "14.5 14.5 14.5");
 }
 
+TEST_F(Teams, AnExportOfAConsultationTotalsPointsPerCategoryAndEmptyClubsAlike) {
+    pc.newConsultation();
+    pc.state().NotesEquip = 1;
+    addHoop("A", "10", {{"PuntAro", 9.0}, {"PuntTot", 9.0}});
+    addHoop("A", "9", {{"PuntAro", 4.0}, {"PuntTot", 4.0}, {"Categoria", "Senior"}});
+    addHoop("", "8", {{"PuntAro", 3.0}, {"PuntTot", 3.0}});
+    addHoop("", "7", {{"PuntAro", 5.0}, {"PuntTot", 5.0}, {"Club", ""}});
+
+    const TeamRun run = exportRun(pc.station, true);
+    total(run);
+    CreraMillorEquipPunts(file(), run);
+    EXPECT_EQ(column("PuntEquipTotal"), "9 4 - 5"); // the team without a club stores its values on "" alone
+    EXPECT_EQ(column("PuntEquipAro"), "9 4 - 5");
+    EXPECT_EQ(column("ClasMillor"), "010.000 009.000 - 008.000"); // the best hoop of the two counts
+}
+
 } // namespace
 } // namespace brivol::ranking
