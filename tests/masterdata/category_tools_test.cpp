@@ -55,10 +55,16 @@ protected:
 };
 
 TEST(DScores, KeepOneCharacterOrADigitPointAndDigit) {
-    EXPECT_EQ(dScoreKey(',', "9"), '.');
-    EXPECT_EQ(dScoreKey('5', "9.5"), QChar());
-    for (const QChar refused : {u'a', u'-', u' '})
-        EXPECT_EQ(dScoreKey(refused, ""), QChar()) << int(refused.unicode());
+    EXPECT_EQ(dScoreKey(',', "9").taken, '.');
+    // A full cell drops a digit quietly; any other character beeps.
+    for (const QChar full : {u'5', u',', u'.'}) {
+        EXPECT_TRUE(dScoreKey(full, "9.5").taken.isNull());
+        EXPECT_FALSE(dScoreKey(full, "9.5").beeps);
+    }
+    for (const QChar refused : {u'a', u'-', u' '}) {
+        EXPECT_TRUE(dScoreKey(refused, "").taken.isNull()) << int(refused.unicode());
+        EXPECT_TRUE(dScoreKey(refused, "").beeps) << int(refused.unicode());
+    }
     const std::pair<const char*, const char*> cases[] = {{"5", "5"},  {"", ""},    {"9.5", "9.5"},
                                                          {"10", ""},  {"95", ""},  {"9.", ""},
                                                          {"95.", ""}, {".95", ""}, {"..5", ""}};
@@ -331,6 +337,7 @@ TEST_F(CategoryTools, TheDScoresAreTypedForThisDisciplinesCategories) {
         EXPECT_EQ(grid.currentColumn(), 1);
         type(shown, "9,55\t");
         type(shown, "10\t");
+        EXPECT_EQ(pc.prompts.beeps, 0);
         click(shown, "BtSortir");
     });
     window.exec();

@@ -10,6 +10,11 @@ namespace brivol::masterdata {
 
 using enum Text;
 
+QChar dScoreFilter(QChar typed, const QString& text) {
+    const DScoreKey key = dScoreKey(typed, text);
+    return key.taken.isNull() && !key.beeps ? ui::droppedQuietly : key.taken;
+}
+
 OpConCate::OpConCate(ui::Desktop& desktop, const QString& caption)
     : Window(desktop, "OpConCate"), SgAuto(new ui::Grid(station().prompts(), station().locale())) {
     setWindowTitle(caption);
@@ -27,7 +32,7 @@ OpConCate::OpConCate(ui::Desktop& desktop, const QString& caption)
                            .caption = "D - " + text(heading).left(length),
                            .width = width(1000),
                            .alignment = Qt::AlignCenter,
-                           .filter = dScoreKey});
+                           .filter = dScoreFilter});
     }
     SgAuto->setColumns(std::move(columns));
     SgAuto->setMode(ui::GridMode::Edit);
