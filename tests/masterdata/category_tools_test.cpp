@@ -4,11 +4,13 @@
 #include "masterdata/substitution.h"
 #include "masterdata/windows/category_control_window.h"
 #include "masterdata/windows/category_values_window.h"
+#include "masterdata/windows/completion_sheet.h"
 #include "masterdata/windows/substitution_window.h"
 #include "support/shown_rows.h"
 #include "support/windows/window_test.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 
 namespace brivol::masterdata {
@@ -225,6 +227,20 @@ TEST_F(CategoryTools, TheMissingDataAreCompletedBeforeTheControl) {
     window.exec();
     EXPECT_EQ(shown("SELECT Dataneix, Categoria FROM Gimnasta WHERE RowKey = " + QString::number(anna)),
               "2010-03-02|Senior");
+}
+
+TEST_F(CategoryTools, TheSheetsCaptionsFitTheirColumnsInEveryLanguage) {
+    gymnast("Vila de Mar, Anna", "Junior", {});
+    for (const Language language :
+         {Language::Catalan, Language::Spanish, Language::English, Language::Portuguese}) {
+        pc.state().Idioma = language;
+        CateControl sheet(desktop, ControlledField::Categoria, {});
+        const ui::Grid& grid = sheet.grid();
+        const QFontMetrics header(grid.horizontalHeader()->font());
+        for (int column = 0; column < 5; ++column)
+            EXPECT_GT(grid.column(column).width, header.horizontalAdvance(grid.column(column).caption))
+                << grid.column(column).caption.toStdString();
+    }
 }
 
 TEST_F(CategoryTools, CleaningTheChosenRulesAsksOnceAndShowsThemEmpty) {
