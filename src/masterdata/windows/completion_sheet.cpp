@@ -85,11 +85,10 @@ CateControl::CateControl(ui::Desktop& desktop, ControlledField field, std::vecto
     layout->addWidget(SgAuto, 1);
     QPushButton* BtSortir = ui::makeButton("BtSortir", text(CloseButton), [this] { close(); });
     layout->addLayout(ui::makeButtonRow({BtSortir}));
-    // Room for both category columns, as the window has always had.
-    int columns = 0;
+    int shown = 0;
     for (int column = 0; column < 5; ++column)
-        columns += SgAuto->column(column).width;
-    resize(columns + 80, 360);
+        shown += SgAuto->isColumnHidden(column) ? 0 : SgAuto->column(column).width;
+    resize(shown + 80, 360);
 }
 
 void CateControl::activated() {
