@@ -229,6 +229,27 @@ TEST_F(CategoryTools, TheMissingDataAreCompletedBeforeTheControl) {
               "2010-03-02|Senior");
 }
 
+TEST_F(CategoryTools, DataCompletedBeforeAControlThatFailsStillHaveTheListReadAgain) {
+    addRules();
+    gymnast("Vila de Mar, Anna", "Junior", {});
+    CateAuto window(desktop);
+    modals.expect("CateAuto", [&](QWidget& shown) {
+        pc.prompts.answer(Answer::Yes);
+        modals.expect("CateControl", [&](QWidget& sheet) {
+            ASSERT_TRUE(find<ui::Grid>(sheet, "SgAuto").enterCell(4, QDate(2010, 3, 2)));
+            click(sheet, "BtSortir");
+            failWrites(general, "Gimnasta");
+        });
+        click(shown, "BtControl");
+        pc.prompts.take();
+        allowWrites(general, "Gimnasta");
+        click(shown, "BtSortir");
+    });
+    window.exec();
+    EXPECT_TRUE(window.hasControlled());
+    EXPECT_EQ(shown("SELECT Dataneix, Categoria FROM Gimnasta"), "2010-03-02|Junior");
+}
+
 TEST_F(CategoryTools, TheSheetsCaptionsFitTheirColumnsInEveryLanguage) {
     gymnast("Vila de Mar, Anna", "Junior", {});
     for (const Language language :
