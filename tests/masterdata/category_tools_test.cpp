@@ -250,17 +250,18 @@ TEST_F(CategoryTools, DataCompletedBeforeAControlThatFailsStillHaveTheListReadAg
     EXPECT_EQ(shown("SELECT Dataneix, Categoria FROM Gimnasta"), "2010-03-02|Junior");
 }
 
-TEST_F(CategoryTools, TheSheetsCaptionsFitTheirColumnsInEveryLanguage) {
+TEST_F(CategoryTools, TheCaptionsOfTheSheetAndOfTheDScoresFitTheirColumnsInEveryLanguage) {
     gymnast("Vila de Mar, Anna", "Junior", {});
+    const auto expectFitting = [](const ui::Grid& grid) {
+        for (int column = 0; column < grid.columnCount(); ++column)
+            EXPECT_GE(grid.column(column).width, grid.horizontalHeader()->sectionSizeHint(column))
+                << grid.column(column).caption.toStdString();
+    };
     for (const Language language :
          {Language::Catalan, Language::Spanish, Language::English, Language::Portuguese}) {
         pc.state().Idioma = language;
-        CateControl sheet(desktop, ControlledField::Categoria, {});
-        const ui::Grid& grid = sheet.grid();
-        const QFontMetrics header(grid.horizontalHeader()->font());
-        for (int column = 0; column < 5; ++column)
-            EXPECT_GT(grid.column(column).width, header.horizontalAdvance(grid.column(column).caption))
-                << grid.column(column).caption.toStdString();
+        expectFitting(CateControl(desktop, ControlledField::Categoria, {}).grid());
+        expectFitting(OpConCate(desktop, "D").grid());
     }
 }
 

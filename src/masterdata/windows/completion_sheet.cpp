@@ -4,8 +4,6 @@
 #include "ui/controls.h"
 #include "ui/units.h"
 
-#include <QHeaderView>
-
 namespace brivol::masterdata {
 
 using enum Text;
@@ -34,9 +32,8 @@ CateControl::CateControl(ui::Desktop& desktop, ControlledField field, std::vecto
         rows = readSheet(general, field, misfits);
     });
     // A column is as wide as its caption, which is longer in some languages than in others.
-    const QFontMetrics header(SgAuto->horizontalHeader()->font());
-    const auto width = [&](int twips, const QString& caption) {
-        return std::max(ui::pixelsFromTwips(twips), header.horizontalAdvance(caption) + 16);
+    const auto width = [this](int twips, const QString& caption) {
+        return SgAuto->widthFitting(ui::pixelsFromTwips(twips), caption);
     };
     const auto category = [&](Text order) {
         const QString caption = text(order) + ' ' + text(Category);
