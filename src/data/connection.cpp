@@ -256,10 +256,10 @@ void Connection::attach(Content content) {
     require(sqlite3_create_function(handle, "score", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                     scoreFunction, nullptr, nullptr));
     // The first read tries the password. The cache holds the whole file, so each page is decrypted once.
-    const QByteArray setUp = "SELECT count(*) FROM sqlite_master; PRAGMA temp_store = MEMORY; "
-                             "PRAGMA cache_size = -" +
-                             QByteArray::number(cacheKibibytes(file.size()));
-    require(sqlite3_exec(handle, setUp.constData(), nullptr, nullptr, nullptr));
+    require(sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master; PRAGMA temp_store = MEMORY", nullptr,
+                         nullptr, nullptr));
+    m_cacheKibibytes = 0;
+    growCache(file.size());
     // A commit is synced, the folder too once the journal is gone, so that a power cut cannot bring the
     // journal back and undo it.
     if (!m_access.plainFiles)
@@ -382,9 +382,24 @@ void Connection::copyFrom(Connection& source) {
         fail(copied != SQLITE_DONE ? copied : finished);
 }
 
+/// A file that has grown much since it was opened would otherwise spill the dirty pages of a large write
+/// before its commit, syncing the journal once more each time.
+void Connection::growCache(qint64 fileBytes) {
+    const qint64 wanted = cacheKibibytes(fileBytes);
+    if (wanted <= m_cacheKibibytes)
+        return;
+    const QByteArray pragma = "PRAGMA cache_size = -" + QByteArray::number(wanted);
+    if (const int code = sqlite3_exec(m_handle.get(), pragma.constData(), nullptr, nullptr, nullptr);
+        code != SQLITE_OK)
+        fail(code);
+    m_cacheKibibytes = wanted;
+}
+
 void Connection::begin(const QString& sql) {
     if (sql != "BEGIN")
         openForWriting();
+    if (m_depth == 0)
+        growCache(QFileInfo(m_path).size());
     run(sql);
     ++m_depth;
 }

@@ -50,6 +50,7 @@ private:
     void detach();
     void followPath();
     void openForWriting();
+    void growCache(qint64 fileBytes);
     void forgetStatements();
     sqlite3_stmt* prepared(const QString& sql);
     void bind(sqlite3_stmt* statement, const Params& params);
@@ -63,6 +64,7 @@ private:
     std::chrono::steady_clock::time_point m_lockDeadline;
     int m_depth = 0;
     qint64 m_opening = 0;
+    qint64 m_cacheKibibytes = 0;
 };
 
 } // namespace brivol

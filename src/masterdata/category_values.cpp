@@ -2,11 +2,11 @@
 
 namespace brivol::masterdata {
 
-QChar dScoreKey(QChar typed, const QString& text) {
+DScoreKey dScoreKey(QChar typed, const QString& text) {
     const QChar key = typed == u',' ? u'.' : typed;
-    if ((key.isDigit() || key == u'.') && text.size() < 3)
-        return key;
-    return {};
+    if (!key.isDigit() && key != u'.')
+        return {.beeps = true};
+    return text.size() < 3 ? DScoreKey{.taken = key} : DScoreKey{};
 }
 
 QString dScoreAfterEdit(const QString& typed) {

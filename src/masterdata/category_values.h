@@ -12,9 +12,14 @@ namespace brivol::masterdata {
 inline constexpr std::array<const char*, 6> dScoreFields{"DCorda",  "DAro",   "DPilota",
                                                          "DMasses", "DCinta", "DMans"};
 
-/// A character typed in a reference D-score cell: a comma becomes a point, digits and the point are taken
-/// while the cell holds fewer than three characters. QChar() refuses it.
-QChar dScoreKey(QChar typed, const QString& text);
+/// What a character typed in a reference D-score cell does: a comma becomes a point, and digits and the
+/// point are `taken` while the cell holds fewer than three characters, then dropped without a beep; any other
+/// character is refused with one.
+struct DScoreKey {
+    QChar taken; ///< Null when the character is dropped.
+    bool beeps = false;
+};
+DScoreKey dScoreKey(QChar typed, const QString& text);
 /// A D score as the cell keeps it once left: one character, or a digit, a point and a digit; anything else
 /// of two or three characters is emptied.
 QString dScoreAfterEdit(const QString& typed);

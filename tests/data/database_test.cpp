@@ -179,6 +179,22 @@ TEST_F(DatabaseTest, TransactionsAreAllOrNothingAndNest) {
     EXPECT_EQ(entries(), 0);
 }
 
+TEST_F(DatabaseTest, TheCacheFollowsAFileThatGrowsWhileItIsOpen) {
+    const auto cacheKibibytes = [&] { return -file.queryValue("PRAGMA cache_size").toInt(); };
+    const int opened = cacheKibibytes();
+    file.execute("CREATE TABLE Fotos (RowKey INTEGER PRIMARY KEY, Foto BLOB)");
+    {
+        Transaction write(file);
+        for (int photo = 0; photo < 40; ++photo)
+            file.insert("Fotos", {{"Foto", QByteArray(512 * 1024, char(photo))}});
+        write.commit();
+    }
+    EXPECT_EQ(cacheKibibytes(), opened);
+    // The next write finds room for the whole file, so that its dirty pages never spill before the commit.
+    Transaction write(file);
+    EXPECT_GE(cacheKibibytes(), QFileInfo(file.path()).size() / 1024);
+}
+
 TEST_F(DatabaseTest, ACommitThatAReaderBlocksIsRolledBack) {
     Database other = pc.station.open(file.path());
     {

@@ -185,6 +185,30 @@ TEST_F(ListsWindow, TakesANewCategoryUnderAFreshNameOnly) {
     window.close();
 }
 
+TEST_F(ListsWindow, ACategorysDScoreTakesOneCharacterOrADigitPointAndDigit) {
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    window.showList(ListKind::CategoriesGim);
+    ui::Grid& grid = window.grid();
+    int rope = 0;
+    while (grid.column(rope).field != "DCorda")
+        ++rope;
+    grid.moveTo(rowOf(grid, "Categoria", "Categoria", "Junior"), rope);
+    grid.setFocus();
+    // A fourth character is dropped without a beep; a letter beeps.
+    type(window, "2,55");
+    EXPECT_EQ(grid.currentText(), "2.5");
+    EXPECT_EQ(pc.prompts.beeps, 0);
+    for (int typed = 0; typed < 3; ++typed)
+        press(window, Qt::Key_Backspace);
+    type(window, "x");
+    EXPECT_EQ(pc.prompts.beeps, 1);
+    type(window, "25\t");
+    EXPECT_TRUE(grid.value(grid.currentRow(), rope).isEmpty());
+    window.close();
+}
+
 TEST_F(ListsWindow, ShowAndStoreTheApparatusOfACategoryInItsRow) {
     general.insert(
         "Categoria",

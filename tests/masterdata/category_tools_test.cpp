@@ -4,11 +4,13 @@
 #include "masterdata/substitution.h"
 #include "masterdata/windows/category_control_window.h"
 #include "masterdata/windows/category_values_window.h"
+#include "masterdata/windows/completion_sheet.h"
 #include "masterdata/windows/substitution_window.h"
 #include "support/shown_rows.h"
 #include "support/windows/window_test.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 
 namespace brivol::masterdata {
@@ -55,10 +57,16 @@ protected:
 };
 
 TEST(DScores, KeepOneCharacterOrADigitPointAndDigit) {
-    EXPECT_EQ(dScoreKey(',', "9"), '.');
-    EXPECT_EQ(dScoreKey('5', "9.5"), QChar());
-    for (const QChar refused : {u'a', u'-', u' '})
-        EXPECT_EQ(dScoreKey(refused, ""), QChar()) << int(refused.unicode());
+    EXPECT_EQ(dScoreKey(',', "9").taken, '.');
+    // A full cell drops a digit quietly; any other character beeps.
+    for (const QChar full : {u'5', u',', u'.'}) {
+        EXPECT_TRUE(dScoreKey(full, "9.5").taken.isNull());
+        EXPECT_FALSE(dScoreKey(full, "9.5").beeps);
+    }
+    for (const QChar refused : {u'a', u'-', u' '}) {
+        EXPECT_TRUE(dScoreKey(refused, "").taken.isNull()) << int(refused.unicode());
+        EXPECT_TRUE(dScoreKey(refused, "").beeps) << int(refused.unicode());
+    }
     const std::pair<const char*, const char*> cases[] = {{"5", "5"},  {"", ""},    {"9.5", "9.5"},
                                                          {"10", ""},  {"95", ""},  {"9.", ""},
                                                          {"95.", ""}, {".95", ""}, {"..5", ""}};
@@ -221,6 +229,42 @@ TEST_F(CategoryTools, TheMissingDataAreCompletedBeforeTheControl) {
               "2010-03-02|Senior");
 }
 
+TEST_F(CategoryTools, DataCompletedBeforeAControlThatFailsStillHaveTheListReadAgain) {
+    addRules();
+    gymnast("Vila de Mar, Anna", "Junior", {});
+    CateAuto window(desktop);
+    modals.expect("CateAuto", [&](QWidget& shown) {
+        pc.prompts.answer(Answer::Yes);
+        modals.expect("CateControl", [&](QWidget& sheet) {
+            ASSERT_TRUE(find<ui::Grid>(sheet, "SgAuto").enterCell(4, QDate(2010, 3, 2)));
+            click(sheet, "BtSortir");
+            failWrites(general, "Gimnasta");
+        });
+        click(shown, "BtControl");
+        pc.prompts.take();
+        allowWrites(general, "Gimnasta");
+        click(shown, "BtSortir");
+    });
+    window.exec();
+    EXPECT_TRUE(window.hasControlled());
+    EXPECT_EQ(shown("SELECT Dataneix, Categoria FROM Gimnasta"), "2010-03-02|Junior");
+}
+
+TEST_F(CategoryTools, TheCaptionsOfTheSheetAndOfTheDScoresFitTheirColumnsInEveryLanguage) {
+    gymnast("Vila de Mar, Anna", "Junior", {});
+    const auto expectFitting = [](const ui::Grid& grid) {
+        for (int column = 0; column < grid.columnCount(); ++column)
+            EXPECT_GE(grid.column(column).width, grid.horizontalHeader()->sectionSizeHint(column))
+                << grid.column(column).caption.toStdString();
+    };
+    for (const Language language :
+         {Language::Catalan, Language::Spanish, Language::English, Language::Portuguese}) {
+        pc.state().Idioma = language;
+        expectFitting(CateControl(desktop, ControlledField::Categoria, {}).grid());
+        expectFitting(OpConCate(desktop, "D").grid());
+    }
+}
+
 TEST_F(CategoryTools, CleaningTheChosenRulesAsksOnceAndShowsThemEmpty) {
     addRules();
     CateAuto window(desktop);
@@ -331,6 +375,7 @@ TEST_F(CategoryTools, TheDScoresAreTypedForThisDisciplinesCategories) {
         EXPECT_EQ(grid.currentColumn(), 1);
         type(shown, "9,55\t");
         type(shown, "10\t");
+        EXPECT_EQ(pc.prompts.beeps, 0);
         click(shown, "BtSortir");
     });
     window.exec();

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "masterdata/category_values.h"
+#include "masterdata/windows/category_values_window.h"
 #include "ui/units.h"
 
 namespace brivol::lists {
@@ -36,9 +37,7 @@ std::vector<ui::GridColumn> gridColumnsOf(ListKind kind, Language language) {
                               .editable = layout.editable && !isRecordList(kind),
                               .maxLength = layout.maxLength > 0 ? layout.maxLength : 255};
         if (isDScore(layout.field))
-            column.filter = [](QChar typed, const QString& text) {
-                return masterdata::dScoreKey(typed, text);
-            };
+            column.filter = masterdata::dScoreFilter;
         else if (kind != ListKind::Federacions)
             column.filter = [](QChar typed, const QString&) { return typed == u'\'' ? QChar() : typed; };
         if (layout.look == ColumnLook::Button)

@@ -145,8 +145,11 @@ void CateAuto::control() {
                                       text(ThereAre) + ' ' + QString::number(incomplete) + ' ' +
                                           text(EnterMissingDataQuestionSuffix) + " ?.",
                                       Severity::Warning, Buttons::YesNo});
-        if (answer == Answer::Yes)
+        if (answer == Answer::Yes) {
             CateControl(desktop(), m_Categ, {}).exec();
+            // The gymnasts completed there are stored, whatever becomes of the control.
+            m_controlled = true;
+        }
     }
     ControlResult result;
     const int year = station().now().date().year();

@@ -21,6 +21,7 @@ public:
     ui::Grid& grid() const { return *SgAuto; }
     /// The field under control, as the options choose it.
     ControlledField Categ() const { return m_Categ; }
+    /// Whether gymnasts may have changed: the control has run, or missing data have been completed.
     bool hasControlled() const { return m_controlled; }
 
 protected:

@@ -10,6 +10,11 @@ namespace brivol::masterdata {
 
 using enum Text;
 
+QChar dScoreFilter(QChar typed, const QString& text) {
+    const DScoreKey key = dScoreKey(typed, text);
+    return key.taken.isNull() && !key.beeps ? ui::droppedQuietly : key.taken;
+}
+
 OpConCate::OpConCate(ui::Desktop& desktop, const QString& caption)
     : Window(desktop, "OpConCate"), SgAuto(new ui::Grid(station().prompts(), station().locale())) {
     setWindowTitle(caption);
@@ -23,11 +28,13 @@ OpConCate::OpConCate(ui::Desktop& desktop, const QString& caption)
                                              {Clubs, 99}, {Ribbon, 5},      {FreeHands, 5}};
     for (int apparatus = 0; apparatus < 6; ++apparatus) {
         const auto [heading, length] = headings[apparatus];
+        const QString caption = "D - " + text(heading).left(length);
+        // Wider where the language's name of the apparatus needs it.
         columns.push_back({.field = dScoreFields[apparatus],
-                           .caption = "D - " + text(heading).left(length),
-                           .width = width(1000),
+                           .caption = caption,
+                           .width = SgAuto->widthFitting(width(1000), caption),
                            .alignment = Qt::AlignCenter,
-                           .filter = dScoreKey});
+                           .filter = dScoreFilter});
     }
     SgAuto->setColumns(std::move(columns));
     SgAuto->setMode(ui::GridMode::Edit);
@@ -56,7 +63,10 @@ OpConCate::OpConCate(ui::Desktop& desktop, const QString& caption)
     layout->addWidget(SgAuto, 1);
     layout->addLayout(
         ui::makeButtonRow({ui::makeButton("BtSortir", text(CloseButton), [this] { close(); })}));
-    resize(width(2265 + 6 * 1000) + 60, 360);
+    int columnsWidth = 0;
+    for (int column = 0; column < SgAuto->columnCount(); ++column)
+        columnsWidth += SgAuto->column(column).width;
+    resize(columnsWidth + 60, 360);
 }
 
 void OpConCate::activated() {

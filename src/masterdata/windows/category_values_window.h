@@ -5,6 +5,9 @@
 
 namespace brivol::masterdata {
 
+/// The filter of a reference D-score cell, here and in the category list.
+QChar dScoreFilter(QChar typed, const QString& text);
+
 /// This discipline's categories with their reference D score per apparatus, typed in the grid and stored
 /// row by row. It is modal: `OpConCate(desktop, caption).exec()`, titled as the button that opens it.
 class OpConCate : public ui::Window {

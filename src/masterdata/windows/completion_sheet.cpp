@@ -31,24 +31,31 @@ CateControl::CateControl(ui::Desktop& desktop, ControlledField field, std::vecto
         categories = listedCategories(general, text(NonePlaceholder));
         rows = readSheet(general, field, misfits);
     });
-    const auto width = [](int twips) { return ui::pixelsFromTwips(twips); };
+    // A column is as wide as its caption, which is longer in some languages than in others.
+    const auto width = [this](int twips, const QString& caption) {
+        return SgAuto->widthFitting(ui::pixelsFromTwips(twips), caption);
+    };
     const auto category = [&](Text order) {
+        const QString caption = text(order) + ' ' + text(Category);
         return ui::GridColumn{
             .field = fieldName(order == First ? ControlledField::Categoria : ControlledField::Categoria2),
-            .caption = text(order) + ' ' + text(Category),
-            .width = width(1665),
+            .caption = caption,
+            .width = width(1665, caption),
             .choices = [this, categories] { return categoryChoices(categories, text(Categories)); },
             .choiceOnly = true};
     };
     SgAuto->setColumns(
-        {{.field = "Gimnasta", .caption = text(Gymnast), .width = width(2000), .editable = false},
-         {.field = "Club", .caption = text(Team), .width = width(1665), .editable = false},
+        {{.field = "Gimnasta",
+          .caption = text(Gymnast),
+          .width = width(2000, text(Gymnast)),
+          .editable = false},
+         {.field = "Club", .caption = text(Team), .width = width(1665, text(Team)), .editable = false},
          category(First),
          category(Second),
          {.field = "Dataneix",
           .caption = text(BirthDate),
           .kind = ui::CellKind::Date,
-          .width = width(1465),
+          .width = width(1465, text(BirthDate)),
           .filter = [](QChar typed, const QString& typedSoFar) -> QChar {
               if (typed.isDigit())
                   return typed;
@@ -75,7 +82,10 @@ CateControl::CateControl(ui::Desktop& desktop, ControlledField field, std::vecto
     layout->addWidget(SgAuto, 1);
     QPushButton* BtSortir = ui::makeButton("BtSortir", text(CloseButton), [this] { close(); });
     layout->addLayout(ui::makeButtonRow({BtSortir}));
-    resize(width(2000 + 1665 * 2 + 1465) + 80, 360);
+    int shown = 0;
+    for (int column = 0; column < 5; ++column)
+        shown += SgAuto->isColumnHidden(column) ? 0 : SgAuto->column(column).width;
+    resize(shown + 80, 360);
 }
 
 void CateControl::activated() {

@@ -10,6 +10,8 @@ QChar accepted(const GridColumn& column, QChar typed, const QString& text) {
         typed = u' ';
     if (column.filter)
         typed = column.filter(typed, text);
+    if (typed == droppedQuietly)
+        return typed;
     const bool full = column.maxLength > 0 && text.size() >= column.maxLength;
     const bool wrongKind = column.kind == CellKind::Integer && (typed < u'0' || typed > u'9');
     return full || wrongKind ? QChar() : typed;
@@ -41,7 +43,7 @@ bool CellEditor::type(const GridColumn& column, const QString& characters) {
         const QChar taken = accepted(column, character, kept);
         if (taken.isNull())
             tookAll = false;
-        else
+        else if (taken != droppedQuietly)
             insert(taken);
     }
     return tookAll;

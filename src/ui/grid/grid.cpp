@@ -108,6 +108,10 @@ void Grid::setUpHeaders() {
             [this](int row) { pick(row, m_column, Qt::ShiftModifier); });
 }
 
+int Grid::widthFitting(int pixels, const QString& caption) const {
+    return std::max(pixels, QFontMetrics(horizontalHeader()->font()).horizontalAdvance(caption) + 16);
+}
+
 void Grid::setColumns(std::vector<GridColumn> columns) {
     cancelRow();
     m_model->setColumns(columns);

@@ -56,6 +56,8 @@ public:
 
     /// Drops every row.
     void setColumns(std::vector<GridColumn> columns);
+    /// `pixels`, or as many more as `caption` needs to show whole in the header.
+    int widthFitting(int pixels, const QString& caption) const;
     /// Its `width` follows the user's resizing and, unlike columnWidth(), is kept while it is hidden.
     const GridColumn& column(int column) const { return m_model->columns().at(column); }
     int columnCount() const { return m_model->columnCount(); }

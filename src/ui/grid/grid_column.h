@@ -44,6 +44,9 @@ enum class CellKind {
     Check,   ///< Turned by Space or a click on the box.
 };
 
+/// What a column's filter returns for a character that it drops without a beep.
+inline constexpr QChar droppedQuietly{u'\uFFFF'};
+
 struct GridColumn {
     /// Where load() reads the cell and under which name `storeRow` gets it; empty for neither.
     QString field;
@@ -56,7 +59,7 @@ struct GridColumn {
     int maxLength = 0; ///< 0 for no limit. A character too many beeps.
 
     /// Asked for each character typed or pasted, with the text that it joins (none when it replaces the
-    /// cell). Returns the character to insert, or QChar() to refuse it with a beep.
+    /// cell). Returns the character to insert, QChar() to refuse it with a beep, or `droppedQuietly`.
     std::function<QChar(QChar typed, const QString& text)> filter;
 
     /// Makes this a drop-down column. Asked each time the list opens: by its arrow, F4 or Alt+Down.
