@@ -27,19 +27,28 @@ void RefreshClassification(benchmark::State& run, Subject subject, bool followin
 
     auto* timer = window.findChild<QTimer*>("Timer");
     const auto writes = [&] { return pc.competition().queryValue("SELECT total_changes()").toInt(); };
-    const int writesBefore = writes();
     Database elsewhere = pc.station.open(pc.competition().path());
+    const auto tick = [&] {
+        QTimerEvent event(timer->timerId());
+        QCoreApplication::sendEvent(timer, &event);
+        QCoreApplication::processEvents();
+    };
+    // The first change moves her team past others, whose members all take a new rank; the later ones move it
+    // by a tenth. A huge competition runs one iteration, which must be one of those, as the smaller ones do.
+    if (following) {
+        elsewhere.execute(changeElsewhere);
+        tick();
+    }
+    const int writesBefore = writes();
     for (auto _ : run) {
         if (following) {
             run.PauseTiming();
             elsewhere.execute(changeElsewhere);
             run.ResumeTiming();
         }
-        QTimerEvent tick(timer->timerId());
-        QCoreApplication::sendEvent(timer, &tick);
-        QCoreApplication::processEvents();
+        tick();
     }
-    run.counters["writes"] = writes() - writesBefore;
+    run.counters["writes_per_tick"] = (writes() - writesBefore) / double(run.iterations());
 }
 BENCHMARK_CAPTURE(RefreshClassification, apparatus, Subject::on(Apparatus::Aro))->Apply(upToHuge);
 BENCHMARK_CAPTURE(RefreshClassification, individual, Subject::individual())->Apply(upToHuge);

@@ -171,9 +171,9 @@ Rows readSorted(Database& file, const QStringList& fields, const Condition& cond
     return sorted;
 }
 
-/// What a screen shows of an entry, her federation too for the scoreboard's flags. It leaves out above all
-/// her picture.
-QStringList shownFields(const GIM11& state, std::optional<Apparatus> only) {
+/// What a screen shows of an entry, her federation too for the scoreboard's flags, with the results of each
+/// apparatus in an all-around list `withApparatus`. It leaves out above all her picture.
+QStringList shownFields(const GIM11& state, std::optional<Apparatus> only, bool withApparatus) {
     QStringList names{"Cognoms", "Categoria", "Club",
                       "Fed",     "Conjunt",   state.ModeConsulta ? "Licencia" : "Dorsal"};
     const auto add = [&](const ResultFields& fields) {
@@ -182,7 +182,7 @@ QStringList shownFields(const GIM11& state, std::optional<Apparatus> only) {
             names << fields.points << fields.count;
     };
     add(resultFields(only));
-    if (!only) {
+    if (!only && withApparatus) {
         for (const Apparatus apparatus : allApparatus)
             add(resultFields(apparatus));
     }
@@ -380,7 +380,7 @@ public:
 
     /// The entries of `filter` in the order of the list, after the name fields of `first`.
     Rows read(Database& file, const EntryFilter& filter, const QStringList& first, int limit = -1) const {
-        QStringList fields = shownFields(m_state, m_list.apparatus);
+        QStringList fields = shownFields(m_state, m_list.apparatus, m_list.withApparatus);
         if (m_finals)
             fields << *m_finals;
         EntryList list = m_list;

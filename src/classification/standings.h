@@ -46,6 +46,9 @@ struct EntryList {
     Order order = Order::Results;
     std::optional<int> places; ///< Nothing for all of them.
     Medium medium = Medium::Screen;
+    /// Whether a screen's all-around list reads the results of each apparatus too, or only the total, as the
+    /// short list beside the judging desk, which the acceptance reads while it holds the file.
+    bool withApparatus = true;
 };
 
 /// A gymnast or a group in a list.

@@ -29,8 +29,10 @@ std::vector<LiveRow> readLiveList(Workstation& station, const LiveList& list) {
                             .score = shortScore(team.members.front()["ClasMillor"])});
         return rows;
     }
-    for (const Standing& standing :
-         readStandings(competition, station.state(), {filter, list.apparatus, list.ClasConjunts})) {
+    // It shows only the result of its own list.
+    EntryList read{filter, list.apparatus, list.ClasConjunts};
+    read.withApparatus = false;
+    for (const Standing& standing : readStandings(competition, station.state(), read)) {
         const Row& entry = standing.entry;
         rows.push_back({standing.place, entry["Dorsal"].toOptionalInt(), standing.name(),
                         entry["Club"].toText(), entry["Categoria"].toText(),

@@ -115,18 +115,26 @@ TEST_F(Ranks, EachAllAroundStageDecidesInItsTurn) {
         {usual, fives, fives},
         {usual, {"5", "5", "5", "9"}, {"5", "5", "5", "9"}},
     };
+    int last = 0;
     for (const Gymnast& gymnast : bestFirst) {
         samples::Entry entry{"Ana"};
         for (int k = 0; k < 4; ++k)
             entry.scores[allApparatus[5 - k]] = gymnast.scores[k];
-        const int number = add(entry);
+        last = add(entry);
         for (int k = 0; k < 4; ++k)
-            addSheet(number, allApparatus[5 - k], gymnast.execution[k], gymnast.difficulty[k]);
+            addSheet(last, allApparatus[5 - k], gymnast.execution[k], gymnast.difficulty[k]);
     }
 
-    CalcularRanquins(file(), withTieBreaks);
-    EXPECT_EQ(column("RanTot"), "1 2 3 4 5 6 6");
-    EXPECT_EQ(column("Desempat"), "027.500 016.000 011.000 016.000 011.000 010.000 010.000");
+    // The live ranking reads only the sheets that its ties need, and must come to the same.
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "live" : "whole");
+        if (live)
+            CrearRanquiMantenRed(file(), last, {Aro}, withTieBreaks);
+        else
+            CalcularRanquins(file(), withTieBreaks);
+        EXPECT_EQ(column("RanTot"), "1 2 3 4 5 6 6");
+        EXPECT_EQ(column("Desempat"), "027.500 016.000 011.000 016.000 011.000 010.000 010.000");
+    }
 }
 
 TEST_F(Ranks, WithoutSheetsAnAllAroundTieGoesToTheThreeBestScoresThenTheBest) {
