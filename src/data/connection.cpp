@@ -247,8 +247,8 @@ void Connection::attach(Content content) {
     const QByteArray key = m_access.password.toUtf8();
     require(sqlite3_extended_result_codes(handle, 1));
     require(sqlite3_busy_handler(handle, &Connection::waitForLock, this));
-    // Without a password the file is plain SQLite: the engine refuses an empty key.
-    if (!key.isEmpty()) {
+    // A plain file takes no key: the engine refuses an empty one, as it should any other file's.
+    if (!m_access.unencrypted) {
         require(sqlite3_key(handle, key.constData(), int(key.size())));
         require(sqlite3_exec(handle, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr));
     }

@@ -18,7 +18,6 @@ using Params = std::vector<Value>;
 
 /// What opening a file needs besides its path.
 struct DatabaseAccess {
-    /// Empty for a plain file without encryption, such as an unprotected copy.
     QString password;
     /// How long a statement waits for another computer's transaction before it fails as Locked.
     std::chrono::milliseconds lockWait{3000};
@@ -28,6 +27,10 @@ struct DatabaseAccess {
     QByteArray filesBelow;
     /// No lock file and the engine's own syncing: only for measuring what the two cost.
     bool plainFiles = false;
+    /// A plain file without encryption, such as an unprotected copy, which takes no password. Only this
+    /// opens or makes one: an empty password alone is refused, so that a lost setting never leaves a
+    /// competition unencrypted.
+    bool unencrypted = false;
 };
 
 /// An open `.mdb` file. Every function throws DatabaseError when it fails.

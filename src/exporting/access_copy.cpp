@@ -109,6 +109,7 @@ DatabaseAccess copyForWork(Database& file, const QString& path) {
 
     DatabaseAccess keyless = file.access();
     keyless.password.clear();
+    keyless.unencrypted = true;
     return keyless;
 }
 

@@ -316,12 +316,19 @@ TEST_F(DatabaseTest, AFileWithoutAPasswordIsPlainAndCanBeAttachedToAnEncryptedOn
     samples::addEntry(file, {"O'Neill"});
     DatabaseAccess keyless = file.access();
     keyless.password.clear();
+    keyless.unencrypted = true;
 
     const QString plain = pc.path("Plain.mdb");
     Database::create(plain, keyless, [](Database& made) { made.execute("CREATE TABLE Notes (Text TEXT)"); });
     EXPECT_TRUE(contentsOf(plain).startsWith("SQLite format 3")) << "No page is encrypted.";
     EXPECT_EQ(failureOf([&] { Database::open(plain, file.access()); }), NotADatabase);
     EXPECT_EQ(failureOf([&] { Database::open(file.path(), keyless); }), NotADatabase);
+    DatabaseAccess emptied = file.access();
+    emptied.password.clear();
+    EXPECT_TRUE(failureOf([&] { Database::create(pc.path("Lost.mdb"), emptied, [](Database&) {}); }))
+        << "An empty password never makes a plain file: only the unencrypted access does.";
+    EXPECT_FALSE(QFile::exists(pc.path("Lost.mdb")));
+    EXPECT_TRUE(failureOf([&] { Database::open(plain, emptied); }));
 
     writeFile(pc.path("Attached.mdb"), {});
     file.attachPlain(pc.path("Attached.mdb"), "copy");

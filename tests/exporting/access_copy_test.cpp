@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         keyless = file.access();
         keyless.password.clear();
+        keyless.unencrypted = true;
         pc.state().NotesEquip = 2;
     }
 
