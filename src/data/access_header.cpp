@@ -72,6 +72,16 @@ std::optional<AccessHeader> accessHeaderOf(const QByteArray& start) {
     applyPasswordMask(page, header.version);
     const QByteArray password = page.mid(passwordOffset, passwordLength(header.version));
     header.hasPassword = password.count('\0') != password.size();
+    if (header.version == 0) {
+        const qsizetype end = password.indexOf('\0');
+        header.password = QString::fromLatin1(end < 0 ? password : password.left(end));
+    } else {
+        QString text(password.size() / 2, QChar());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            text[i] = QChar(qFromLittleEndian<quint16>(password.constData() + 2 * i));
+        const qsizetype end = text.indexOf(QChar());
+        header.password = end < 0 ? text : text.left(end);
+    }
     return header;
 }
 

@@ -13,6 +13,9 @@ namespace brivol {
 struct AccessHeader {
     int version = 0; ///< 0 for Jet 3, 1 for Jet 4, higher for the later engines.
     bool hasPassword = false;
+    /// The database password as stored, which the library does not check; empty when there is none. Only
+    /// Jet 3 and Jet 4 store it in the clear under their masks: a later engine's encrypted file has another.
+    QString password;
 };
 
 /// The header of the Access file at `path`; none when the file cannot be read or is no Access file.
