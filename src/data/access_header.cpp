@@ -92,22 +92,10 @@ std::optional<AccessHeader> readAccessHeader(const QString& path) {
     return accessHeaderOf(file.read(pageStart));
 }
 
-QByteArray accessHeaderBytes(int version, const QString& password, double created) {
-    QByteArray page(pageStart, '\0');
-    page.replace(0, 4, QByteArray("\0\1\0\0", 4));
-    page.replace(4, 16, QByteArray(version == 0 ? "Standard Jet DB\0" : "Standard ACE DB\0", 16));
-    page[versionOffset] = char(version);
-    const QByteArray word =
-        version == 0 ? password.toLatin1()
-                     : QByteArray(reinterpret_cast<const char*>(password.utf16()), password.size() * 2);
-    page.replace(passwordOffset, qMin(word.size(), passwordLength(version)),
-                 word.left(passwordLength(version)));
-    const double date = qToLittleEndian(created);
-    std::memcpy(page.data() + createdOffset, &date, sizeof date);
+void maskAccessHeader(QByteArray& page, int version) {
     // The date is not masked yet, so the password takes its mask from it, as it will be read.
     applyPasswordMask(page, version);
     applyPageMask(page, version);
-    return page;
 }
 
 } // namespace brivol

@@ -24,8 +24,8 @@ std::optional<AccessHeader> readAccessHeader(const QString& path);
 /// The same for the first bytes of a file.
 std::optional<AccessHeader> accessHeaderOf(const QByteArray& start);
 
-/// The first bytes of an Access file of `version` with `password` (empty: none) as its definition page
-/// stores it, created on `created` (days since the engine's epoch), for tests.
-QByteArray accessHeaderBytes(int version, const QString& password, double created = 45000.5);
+/// Masks a definition page whose password and creation date are in the clear, as the engine stores it: the
+/// reverse of what accessHeaderOf() undoes. For writing Access files.
+void maskAccessHeader(QByteArray& page, int version);
 
 } // namespace brivol

@@ -112,10 +112,7 @@ int writeRows(MdbHandle* mdb, const char* name) {
         mdb_bind_column(table, bound[b].number, bound[b].value.data(), &bound[b].length);
     }
     std::fputc('\n', stdout);
-    if (!mdb_rewind_table(table)) {
-        mdb_free_tabledef(table);
-        return CannotReadTable;
-    }
+    mdb_rewind_table(table);
     while (mdb_fetch_row(table)) {
         std::fputs("R", stdout);
         for (Bound& b : bound) {
