@@ -245,7 +245,14 @@ Text SourceError::text() const {
 }
 
 QString readerBesideProgram() {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(readerName);
+    const QDir program(QCoreApplication::applicationDirPath());
+    if (program.exists(readerName))
+        return program.absoluteFilePath(readerName);
+    // From the installed program's folder up to the installation's prefix, and down to the reader's.
+    QDir installed(program);
+    for (qsizetype level = QString(BRIVOL_BINARY_FOLDER).count('/') + 1; level > 0; --level)
+        installed.cdUp();
+    return QDir(installed.filePath(BRIVOL_READER_FOLDER)).absoluteFilePath(readerName);
 }
 
 ColumnKind kindOfDeclared(const QString& declaredType) {

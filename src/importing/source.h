@@ -79,7 +79,7 @@ struct SourceReading {
     std::chrono::milliseconds rowsLimit{60'000};
 };
 
-/// The reader installed beside the running program.
+/// The reader of the running program: beside it where it was built, in its own folder where it is installed.
 QString readerBesideProgram();
 
 /// Opens `path` as a source, told by its first bytes. Throws SourceError: NotADatabase for a file that is

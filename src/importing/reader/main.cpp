@@ -55,6 +55,14 @@ bool isTaken(int type) {
     return type == MDB_LONGINT || type == MDB_TEXT || type == MDB_DATETIME || type == MDB_BOOL;
 }
 
+/// Whether the row just fetched is marked deleted in its offset. The library passes over the rows whose offset
+/// carries 0x4000, but gives those that carry this flag.
+bool isDeleted(MdbHandle* mdb, const MdbTableDef* table) {
+    constexpr int deletedRow = 0x8000;
+    const int row = int(table->cur_row) - 1;
+    return (mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset + 2 + 2 * row) & deletedRow) != 0;
+}
+
 int listTables(MdbHandle* mdb) {
     for (unsigned i = 0; i < mdb->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
@@ -114,6 +122,8 @@ int writeRows(MdbHandle* mdb, const char* name) {
     std::fputc('\n', stdout);
     mdb_rewind_table(table);
     while (mdb_fetch_row(table)) {
+        if (isDeleted(mdb, table))
+            continue;
         std::fputs("R", stdout);
         for (Bound& b : bound) {
             // A Yes/No is never missing; for the other kinds the library gives no length to a missing value.
