@@ -205,8 +205,8 @@ void forEachSqliteRow(const Source& source, const SourceTable& table, const Sour
         QStringList selected;
         for (const QString& name : names)
             selected += quoted(name);
-        stored = file.query(QString("SELECT %1 FROM %2").arg(selected.isEmpty() ? "0" : selected.join(','),
-                                                              quoted(table.name)));
+        stored = file.query(QString("SELECT %1 FROM %2")
+                                .arg(selected.isEmpty() ? "0" : selected.join(','), quoted(table.name)));
     } catch (const DatabaseError&) {
         throw SourceError(SourceError::Kind::UnreadableTable, source.path);
     } catch (const SourceError&) {

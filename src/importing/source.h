@@ -1,8 +1,8 @@
 #pragma once
 
-// A file to import gymnasts from, read as untrusted: what it is, its tables with their columns, and their rows.
-// An Access file is read by a reader program of ours, with a time limit, so that a damaged file that makes it
-// crash or hang costs only that process.
+// A file to import gymnasts from, read as untrusted: what it is, its tables with their columns, and their
+// rows. An Access file is read by a reader program of ours, with a time limit, so that a damaged file that
+// makes it crash or hang costs only that process.
 
 #include "common/text.h"
 #include "data/row.h"
@@ -20,7 +20,7 @@ namespace brivol::importing {
 enum class SourceKind {
     Access,      ///< An Access file without a password.
     PlainSqlite, ///< A plain SQLite file, such as an unprotected copy of a competition.
-    Ours,        ///< A competition file of this program, or an Access file with its password: only `gim` is read.
+    Ours, ///< A competition file of this program, or an Access file with its password: only `gim` is read.
 };
 
 /// The kinds of column that feed an entry; every other column is shown to nobody.
@@ -42,7 +42,7 @@ struct SourceTable {
 struct Source {
     QString path;
     SourceKind kind = SourceKind::Access;
-    bool accessFile = false; ///< Read by the reader program: an Access file, ours or not.
+    bool accessFile = false;         ///< Read by the reader program: an Access file, ours or not.
     std::vector<SourceTable> tables; ///< In the file's order.
 
     /// The table `name`, in any case; none when there is no such table.

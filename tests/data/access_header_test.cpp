@@ -43,7 +43,8 @@ TEST(AccessHeader, ReadsThePasswordUnderBothMasks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.password.toStdString());
-        const std::optional<AccessHeader> header = accessHeaderOf(accessHeaderBytes(c.version, c.password, c.created));
+        const std::optional<AccessHeader> header =
+            accessHeaderOf(accessHeaderBytes(c.version, c.password, c.created));
         ASSERT_TRUE(header);
         EXPECT_EQ(header->password, c.read);
         EXPECT_EQ(header->hasPassword, !c.read.isEmpty());

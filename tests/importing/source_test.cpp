@@ -6,6 +6,7 @@
 #include "support/test_computer.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -140,7 +141,8 @@ TEST_F(SourceTest, ReadsManyPagesLongTextsAndCharactersBeyondLatin) {
         if (count == 1500) {
             EXPECT_EQ(row["Name"].toText(), name);
         } else if (count == 7) {
-            EXPECT_EQ(row["Name"].toText(), "Gymnast\t7\n\\") << "Tabs, line ends and backslashes come through";
+            EXPECT_EQ(row["Name"].toText(), "Gymnast\t7\n\\")
+                << "Tabs, line ends and backslashes come through";
         }
         ++count;
     });
@@ -157,7 +159,8 @@ TEST_F(SourceTest, ReadsManyPagesLongTextsAndCharactersBeyondLatin) {
 }
 
 TEST_F(SourceTest, TakesAnAccessFileWithTheDatabasePasswordForOursAndRefusesAnyOther) {
-    AccessTable gim{"gim", {{"Licencia", AccessType::LongInteger}, {"cognoms", AccessType::Text}}, {{qint64(3), "Anna"}}};
+    AccessTable gim{
+        "gim", {{"Licencia", AccessType::LongInteger}, {"cognoms", AccessType::Text}}, {{qint64(3), "Anna"}}};
     AccessTable other{"Other", {{"A", AccessType::Text}}, {{"x"}}};
     for (const int version : {0, 1}) {
         SCOPED_TRACE(version);
@@ -168,9 +171,13 @@ TEST_F(SourceTest, TakesAnAccessFileWithTheDatabasePasswordForOursAndRefusesAnyO
         EXPECT_EQ(readRows(ours, "gim", reading).at(0)["cognoms"], Value("Anna"));
 
         for (const QString& wrong : {QString("Brivol"), QString("brivol2"), QString("x")})
-            EXPECT_EQ(failureOf([&] { openSource(write("theirs.mdb", {version, wrong, {gim}}), reading); }),
+            EXPECT_EQ(failureOf([&] {
+                          openSource(write("theirs.mdb", {version, wrong, {gim}}), reading);
+                      }),
                       SourceError::Kind::PasswordRefused);
-        EXPECT_EQ(failureOf([&] { openSource(write("nogim.mdb", {version, password, {other}}), reading); }),
+        EXPECT_EQ(failureOf([&] {
+                      openSource(write("nogim.mdb", {version, password, {other}}), reading);
+                  }),
                   SourceError::Kind::NotADatabase);
     }
     // A later engine's file with a password is encrypted, and the library cannot read it.
@@ -208,18 +215,20 @@ TEST_F(SourceTest, ReadsOurCompetitionFileAndOurUnprotectedCopy) {
         file.execute(QString("CREATE TABLE %1 (Codi INTEGER, Nom TEXT, Club VARCHAR(30), Neix DATE, "
                              "Hora DATETIME, Grup BOOLEAN, Puntuacio REAL, Foto BLOB, Res)")
                          .arg(quoted(odd)));
-        file.execute(QString("INSERT INTO %1 VALUES (5, 'Berta', 'Reus', '2012-06-07', 'no date', -1, 1.5, x'00', 1),"
-                             "('x', NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL)")
-                         .arg(quoted(odd)));
+        file.execute(
+            QString("INSERT INTO %1 VALUES (5, 'Berta', 'Reus', '2012-06-07', 'no date', -1, 1.5, x'00', 1),"
+                    "('x', NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL)")
+                .arg(quoted(odd)));
     });
     const Source plain = openSource(copy, reading);
     EXPECT_EQ(plain.kind, SourceKind::PlainSqlite);
     ASSERT_EQ(plain.tables.size(), 1u);
     EXPECT_THAT(plain.tables[0].columns,
-                ElementsAre(SourceColumn{"Codi", LongInteger}, SourceColumn{"Nom", Text}, SourceColumn{"Club", Text},
-                            SourceColumn{"Neix", DateTime}, SourceColumn{"Hora", DateTime},
-                            SourceColumn{"Grup", YesNo}, SourceColumn{"Puntuacio", NotOffered},
-                            SourceColumn{"Foto", NotOffered}, SourceColumn{"Res", NotOffered}));
+                ElementsAre(SourceColumn{"Codi", LongInteger}, SourceColumn{"Nom", Text},
+                            SourceColumn{"Club", Text}, SourceColumn{"Neix", DateTime},
+                            SourceColumn{"Hora", DateTime}, SourceColumn{"Grup", YesNo},
+                            SourceColumn{"Puntuacio", NotOffered}, SourceColumn{"Foto", NotOffered},
+                            SourceColumn{"Res", NotOffered}));
     const Rows copied = readRows(plain, odd, reading);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0].names(), QStringList({"Codi", "Nom", "Club", "Neix", "Hora", "Grup"}));
@@ -232,10 +241,10 @@ TEST_F(SourceTest, ReadsOurCompetitionFileAndOurUnprotectedCopy) {
 
 TEST_F(SourceTest, TellsTheDeclaredTypesOfPlainFiles) {
     const std::pair<QString, ColumnKind> cases[] = {
-        {"BOOLEAN", YesNo},         {"bool", YesNo},          {"DATE", DateTime},     {"DATETIME", DateTime},
-        {"TIMESTAMP", DateTime},    {"INTEGER", LongInteger}, {"bigint", LongInteger}, {"TEXT", Text},
-        {"VARCHAR(20)", Text},      {"NCHAR", Text},          {"REAL", NotOffered},    {"", NotOffered},
-        {"BOOLINT", YesNo},         {"DATETEXT", DateTime},   {"INTTEXT", LongInteger},
+        {"BOOLEAN", YesNo},      {"bool", YesNo},          {"DATE", DateTime},       {"DATETIME", DateTime},
+        {"TIMESTAMP", DateTime}, {"INTEGER", LongInteger}, {"bigint", LongInteger},  {"TEXT", Text},
+        {"VARCHAR(20)", Text},   {"NCHAR", Text},          {"REAL", NotOffered},     {"", NotOffered},
+        {"BOOLINT", YesNo},      {"DATETEXT", DateTime},   {"INTTEXT", LongInteger},
     };
     for (const auto& [declared, kind] : cases)
         EXPECT_EQ(kindOfDeclared(declared), kind) << declared.toStdString();
@@ -249,12 +258,14 @@ TEST_F(SourceTest, RefusesFilesThatAreNoDatabase) {
              {"noise.mdb", QByteArray(8192, '\x5a')},
              {"sqlite-start.mdb", QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\1')}}) {
         SCOPED_TRACE(name.toStdString());
-        const std::optional<SourceError::Kind> failure = failureOf([&] { openSource(writeBytes(name, bytes), reading); });
+        const std::optional<SourceError::Kind> failure =
+            failureOf([&] { openSource(writeBytes(name, bytes), reading); });
         EXPECT_EQ(failure, SourceError::Kind::NotADatabase);
     }
     EXPECT_EQ(failureOf([&] { openSource(path("missing.mdb"), reading); }), SourceError::Kind::NotADatabase);
     // An Access header and nothing after it: the reader cannot open it.
-    EXPECT_EQ(failureOf([&] { openSource(writeBytes("header.mdb", jet), reading); }), SourceError::Kind::Damaged);
+    EXPECT_EQ(failureOf([&] { openSource(writeBytes("header.mdb", jet), reading); }),
+              SourceError::Kind::Damaged);
     EXPECT_EQ(SourceError(SourceError::Kind::Damaged, "").text(), Text::NotBrivolFile);
     EXPECT_EQ(SourceError(SourceError::Kind::NotADatabase, "").text(), Text::NotBrivolFile);
 }
@@ -302,6 +313,29 @@ TEST_F(SourceTest, ReportsATableThatCannotBeRead) {
     EXPECT_EQ(failureOf([&] { readRows(source, "Nowhere", reading); }), SourceError::Kind::UnreadableTable);
     EXPECT_EQ(readRows(source, "Import", reading).size(), 3u);
     EXPECT_EQ(SourceError(SourceError::Kind::UnreadableTable, "").text(), Text::TableNotCorrect);
+}
+
+TEST_F(SourceTest, ADamagedAccessFileFailsAsOneErrorAndNeverHangsTheProgram) {
+    AccessFile file{
+        1, "", {exchangeTable(true), {"Clubs", {{"Club", AccessType::Text}}, {{"Reus"}, {"Vic"}}}}};
+    const QByteArray whole = accessFileBytes(file);
+    SourceReading limited = reading;
+    limited.listLimit = limited.rowsLimit = std::chrono::milliseconds(2000);
+    QRandomGenerator random(23);
+    for (int variant = 0; variant < 40; ++variant) {
+        SCOPED_TRACE(variant);
+        QByteArray damaged = whole;
+        for (int n = 0; n < 1 + variant % 8; ++n)
+            damaged[4096 * 2 + random.bounded(int(damaged.size()) - 4096 * 2)] = char(random.bounded(256));
+        const QString name = writeBytes("damaged.mdb", damaged);
+        try {
+            const Source source = openSource(name, limited);
+            for (const SourceTable& table : source.tables)
+                forEachRow(source, table.name, limited, [](const Row&) {});
+        } catch (const SourceError&) {
+            // Each failure is one of ours, whatever the damage.
+        }
+    }
 }
 
 } // namespace

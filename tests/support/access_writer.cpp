@@ -17,18 +17,18 @@ constexpr qsizetype headerLength = 0x18 + 128;
 struct Layout {
     bool jet3;
     qsizetype pageSize;
-    qsizetype rowCountAt;  ///< Where a data page counts its rows; their offsets follow.
-    qsizetype columnsAt;   ///< Where a table definition's columns start.
-    qsizetype columnSize;  ///< Bytes per column there.
-    qsizetype numColsAt;   ///< The column count of a table definition.
-    qsizetype rowsAt;      ///< The row count of a table definition.
-    qsizetype usageMapAt;  ///< The data pointer to a table's usage map; its free-space map follows.
+    qsizetype rowCountAt; ///< Where a data page counts its rows; their offsets follow.
+    qsizetype columnsAt;  ///< Where a table definition's columns start.
+    qsizetype columnSize; ///< Bytes per column there.
+    qsizetype numColsAt;  ///< The column count of a table definition.
+    qsizetype rowsAt;     ///< The row count of a table definition.
+    qsizetype usageMapAt; ///< The data pointer to a table's usage map; its free-space map follows.
     qsizetype tableTypeAt;
 
     explicit Layout(int version)
-        : jet3(version == 0), pageSize(jet3 ? 2048 : 4096), rowCountAt(jet3 ? 8 : 12), columnsAt(jet3 ? 43 : 63),
-          columnSize(jet3 ? 18 : 25), numColsAt(jet3 ? 25 : 45), rowsAt(jet3 ? 12 : 16),
-          usageMapAt(jet3 ? 35 : 55), tableTypeAt(jet3 ? 20 : 40) {}
+        : jet3(version == 0), pageSize(jet3 ? 2048 : 4096), rowCountAt(jet3 ? 8 : 12),
+          columnsAt(jet3 ? 43 : 63), columnSize(jet3 ? 18 : 25), numColsAt(jet3 ? 25 : 45),
+          rowsAt(jet3 ? 12 : 16), usageMapAt(jet3 ? 35 : 55), tableTypeAt(jet3 ? 20 : 40) {}
 };
 
 void put8(QByteArray& bytes, qsizetype at, quint8 value) {
@@ -63,7 +63,8 @@ qsizetype fixedSize(AccessType type) {
 QByteArray textBytes(const QString& text, const Layout& layout, bool compressed) {
     if (layout.jet3)
         return text.toLatin1();
-    const bool oneByte = std::ranges::all_of(text, [](QChar c) { return c.unicode() > 0 && c.unicode() < 256; });
+    const bool oneByte =
+        std::ranges::all_of(text, [](QChar c) { return c.unicode() > 0 && c.unicode() < 256; });
     if (compressed && oneByte)
         return QByteArray("\xff\xfe") + text.toLatin1();
     QByteArray bytes;
@@ -225,14 +226,14 @@ std::vector<QByteArray> dataPages(const std::vector<std::pair<QByteArray, bool>>
     return pages;
 }
 
-QByteArray definitionPage(const AccessTable& table, qsizetype liveRows, quint32 usageMap, const Layout& layout) {
+QByteArray definitionPage(const AccessTable& table, qsizetype liveRows, quint32 usageMap,
+                          const Layout& layout) {
     QByteArray page = newPage(layout, 0x02);
     if (layout.jet3)
         page.replace(2, 2, "VC");
     const auto count = quint16(table.columns.size());
-    const auto varCount = quint16(std::ranges::count_if(table.columns, [](const AccessColumn& c) {
-        return !isFixed(c.type);
-    }));
+    const auto varCount =
+        quint16(std::ranges::count_if(table.columns, [](const AccessColumn& c) { return !isFixed(c.type); }));
     put32(page, layout.rowsAt, quint32(liveRows));
     put8(page, layout.tableTypeAt, table.system ? 0x53 : 0x4e);
     put16(page, layout.numColsAt - 4, count); // The most columns a row has had.
@@ -247,7 +248,9 @@ QByteArray definitionPage(const AccessTable& table, qsizetype liveRows, quint32 
         const AccessColumn& column = table.columns[i];
         const ColumnPlace& place = places[i];
         const bool text = column.type == AccessType::Text;
-        const quint16 length = text ? (layout.jet3 ? 255 : 510) : column.type == AccessType::YesNo ? 1 : quint16(fixedSize(column.type));
+        const quint16 length = text                               ? (layout.jet3 ? 255 : 510)
+                               : column.type == AccessType::YesNo ? 1
+                                                                  : quint16(fixedSize(column.type));
         const quint8 flags = (isFixed(column.type) ? 0x01 : 0x00) | 0x02;
         put8(page, at, quint8(column.type));
         if (layout.jet3) {

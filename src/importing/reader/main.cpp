@@ -9,7 +9,8 @@
 //   T name             a table, followed by its columns
 //   C name type        a column, with the library's type number
 //   H name ...         the columns of the rows that follow: those of the four kinds an import takes
-//   R value ...        a row: texts as they are, whole numbers, dates as "yyyy-MM-dd HH:mm:ss", Yes/No as 1 or 0
+//   R value ...        a row: texts as they are, whole numbers, dates as "yyyy-MM-dd HH:mm:ss", Yes/No as 1
+//   or 0
 // Exit status: 0 done, 1 bad arguments, 2 the file cannot be opened, 3 the table cannot be read.
 
 // The library declares its glib includes inside its C linkage, which glib's C++ parts do not allow.
@@ -55,8 +56,8 @@ bool isTaken(int type) {
     return type == MDB_LONGINT || type == MDB_TEXT || type == MDB_DATETIME || type == MDB_BOOL;
 }
 
-/// Whether the row just fetched is marked deleted in its offset. The library passes over the rows whose offset
-/// carries 0x4000, but gives those that carry this flag.
+/// Whether the row just fetched is marked deleted in its offset. The library passes over the rows whose
+/// offset carries 0x4000, but gives those that carry this flag.
 bool isDeleted(MdbHandle* mdb, const MdbTableDef* table) {
     constexpr int deletedRow = 0x8000;
     const int row = int(table->cur_row) - 1;
