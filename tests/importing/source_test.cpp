@@ -148,14 +148,27 @@ TEST_F(SourceTest, ReadsManyPagesLongTextsAndCharactersBeyondLatin) {
     });
     EXPECT_EQ(count, 2000);
 
-    // Jet 3 keeps to one byte a character; a row there stays within 256 bytes in this writer.
-    AccessTable latin{"Llista", {{"Nom", AccessType::Text}}, {{QString("\u00c0ngels Ferr\u00e9")}}};
-    for (int i = 0; i < 600; ++i)
-        latin.rows.push_back({QString(200, QChar(u'a' + i % 26))});
+    // Jet 3 keeps to one byte a character, and its rows find offsets past 256 bytes through a table of jumps.
+    AccessTable latin{"Llista",
+                      {{"Nom", AccessType::Text},
+                       {"Cognoms", AccessType::Text},
+                       {"Codi", AccessType::LongInteger},
+                       {"Club", AccessType::Text}},
+                      {{QString("\u00c0ngels Ferr\u00e9"), Value(), qint64(1), "Vic"}}};
+    for (int i = 0; i < 600; ++i) {
+        const QString text(i % 256, QChar(u'a' + i % 26));
+        latin.rows.push_back({text, text, qint64(i), QString(255 - i % 256, u'z')});
+    }
     const Rows rows = readRows(openSource(write("jet3.mdb", {0, "", {latin}}), reading), "Llista", reading);
     ASSERT_EQ(rows.size(), 601u);
     EXPECT_EQ(rows[0]["Nom"].toText(), QString("\u00c0ngels Ferr\u00e9"));
-    EXPECT_EQ(rows[600]["Nom"].toText(), QString(200, QChar(u'a' + 599 % 26)));
+    EXPECT_TRUE(rows[0]["Cognoms"].isNull());
+    for (int i = 0; i < 600; ++i) {
+        const QString text(i % 256, QChar(u'a' + i % 26));
+        ASSERT_EQ(rows[size_t(i) + 1]["Cognoms"].toText(), text) << i;
+        ASSERT_EQ(rows[size_t(i) + 1]["Codi"].toInt(), i);
+        ASSERT_EQ(rows[size_t(i) + 1]["Club"].toText(), QString(255 - i % 256, u'z')) << i;
+    }
 }
 
 TEST_F(SourceTest, TakesAnAccessFileWithTheDatabasePasswordForOursAndRefusesAnyOther) {

@@ -101,6 +101,27 @@ std::vector<ColumnPlace> placesOf(const AccessTable& table) {
     return places;
 }
 
+/// Jet 3's offsets of the variable columns and of their end, one byte each, with the table of jumps that
+/// tells which of them lie beyond each 256 bytes of the row, and their count: what follows the variable
+/// columns.
+QByteArray jet3Ending(const std::vector<qsizetype>& offsets, qsizetype nullMaskSize) {
+    const qsizetype end = offsets.back();
+    // As many jumps as the whole row has 256-byte steps; a last one that no offset needs holds 0xff.
+    qsizetype jumps = 0;
+    while ((end + qsizetype(offsets.size()) + jumps + 1 + nullMaskSize - 1) / 256 > jumps)
+        ++jumps;
+    QByteArray ending;
+    for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset)
+        ending += char(quint8(*offset & 0xff));
+    QByteArray table;
+    for (qsizetype step = 1; step <= jumps; ++step) {
+        const auto first =
+            std::ranges::find_if(offsets, [&](qsizetype offset) { return offset >= step * 256; });
+        table.prepend(first == offsets.end() ? char(0xff) : char(quint8(first - offsets.begin())));
+    }
+    return ending + table + char(quint8(offsets.size() - 1));
+}
+
 QByteArray rowBytes(const AccessTable& table, const std::vector<Value>& values, const Layout& layout) {
     const std::vector<ColumnPlace> places = placesOf(table);
     const auto count = qsizetype(table.columns.size());
@@ -169,21 +190,15 @@ QByteArray rowBytes(const AccessTable& table, const std::vector<Value>& values, 
     }
     if (varCount > 0) {
         varOffsets.push_back(row.size());
-        for (auto offset = varOffsets.rbegin(); offset != varOffsets.rend(); ++offset) {
-            if (layout.jet3)
-                row += char(quint8(*offset));
-            else
-                append16(row, quint16(*offset));
-        }
         if (layout.jet3)
-            row += char(quint8(varCount));
-        else
+            row += jet3Ending(varOffsets, nullMask.size());
+        else {
+            for (auto offset = varOffsets.rbegin(); offset != varOffsets.rend(); ++offset)
+                append16(row, quint16(*offset));
             append16(row, quint16(varCount));
+        }
     }
     row += nullMask;
-    // Longer rows need a table of jumps over each 256 bytes, which this writer does not make.
-    if (layout.jet3 && row.size() > 256)
-        throw std::length_error("A Jet 3 row of this writer holds at most 256 bytes");
     return row;
 }
 
