@@ -84,7 +84,7 @@ TEST_F(SourceTest, ListsTheUserTablesOfJet3AndJet4FilesWithTheirColumnsAndKinds)
         file.tables.push_back({"MSysACEs", {{"ACM", AccessType::LongInteger}}, {}, {}, false, true});
         file.tables.push_back({"Elsewhere", {}, {}, {}, false, false, true});
         file.tables.push_back({"msysLookalike", {{"A", AccessType::Text}}});
-        file.tables.push_back({"Club list", {{"Club", AccessType::Text}}, {{"Girona"}}});
+        file.tables.push_back({"Club list", {{"Poblaci\u00f3", AccessType::Text}}, {{"Girona"}}});
         const Source source = openSource(write(QString("v%1.mdb").arg(version), file), reading);
 
         EXPECT_EQ(source.kind, SourceKind::Access);
@@ -95,7 +95,7 @@ TEST_F(SourceTest, ListsTheUserTablesOfJet3AndJet4FilesWithTheirColumnsAndKinds)
                                 SourceColumn{"Surnames", Text}, SourceColumn{"Date", DateTime},
                                 SourceColumn{"Group", YesNo}, SourceColumn{"Rank", NotOffered},
                                 SourceColumn{"Age", NotOffered}, SourceColumn{"Notes", NotOffered}));
-        EXPECT_EQ(source.tables[1].name, "Club list");
+        EXPECT_EQ(source.tables[1], (SourceTable{"Club list", {{"Poblaci\u00f3", Text}}}));
         EXPECT_EQ(source.table("IMPORT"), &source.tables[0]);
     }
 }
@@ -130,8 +130,10 @@ TEST_F(SourceTest, ReadsTheRowsOfOfferedColumnsWithNullsDatesAndUnicodeSkippingD
 }
 
 TEST_F(SourceTest, ReadsManyPagesLongTextsAndCharactersBeyondLatin) {
+    // Stored compressed but for the one text that holds characters beyond one byte.
     const QString name = QString("\u0141ukasz \u00c0ngels-\u4e2d") + QString(240, u'w');
-    AccessTable big{"Gymnasts", {{"Code", AccessType::LongInteger}, {"Name", AccessType::Text}}};
+    AccessTable big{
+        "Gymnasts", {{"Code", AccessType::LongInteger}, {"Name", AccessType::Text}}, {}, {}, true};
     for (int i = 0; i < 2000; ++i)
         big.rows.push_back({qint64(i), i == 1500 ? name : QString("Gymnast\t%1\n\\").arg(i)});
     const Source source = openSource(write("big.mdb", {1, "", {big}}), reading);
