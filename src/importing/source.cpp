@@ -141,7 +141,8 @@ std::vector<SourceTable> accessTables(const QString& path, const SourceReading& 
 std::vector<SourceTable> sqliteTables(Database& file, bool gimOnly) {
     std::vector<SourceTable> tables;
     for (const QString& name : file.tables()) {
-        if (gimOnly && name.compare(gimTable, Qt::CaseInsensitive) != 0)
+        if (gimOnly ? name.compare(gimTable, Qt::CaseInsensitive) != 0
+                    : name.startsWith("MSys", Qt::CaseInsensitive))
             continue;
         SourceTable table{name, {}};
         for (const Row& column : file.query("PRAGMA table_info(" + quoted(name) + ")"))

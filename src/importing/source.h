@@ -38,7 +38,8 @@ struct SourceTable {
     bool operator==(const SourceTable&) const = default;
 };
 
-/// A file opened as an import source. Access files list their user tables, less the "MSys" and linked ones.
+/// A file opened as an import source. Its tables are the user tables, less the "MSys" and linked ones; an
+/// Access table whose definition cannot be read is listed without columns, and reading it fails.
 struct Source {
     QString path;
     SourceKind kind = SourceKind::Access;

@@ -230,6 +230,7 @@ TEST_F(SourceTest, ReadsOurCompetitionFileAndOurUnprotectedCopy) {
         file.execute(QString("CREATE TABLE %1 (Codi INTEGER, Nom TEXT, Club VARCHAR(30), Neix DATE, "
                              "Hora DATETIME, Grup BOOLEAN, Puntuacio REAL, Foto BLOB, Res)")
                          .arg(quoted(odd)));
+        file.execute("CREATE TABLE MSysExtra (A TEXT)");
         file.execute(
             QString("INSERT INTO %1 VALUES (5, 'Berta', 'Reus', '2012-06-07', 'no date', -1, 1.5, x'00', 1),"
                     "('x', NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL)")
@@ -319,11 +320,12 @@ TEST_F(SourceTest, ReportsAReaderThatCrashesHangsOrTalksNonsenseAndCarriesOn) {
 TEST_F(SourceTest, ReportsATableThatCannotBeRead) {
     AccessFile file{1, "", {exchangeTable(false), {"Clubs", {{"Club", AccessType::Text}}, {{"Reus"}}}}};
     QByteArray bytes = accessFileBytes(file);
-    const QString damaged = writeBytes("damaged.mdb", bytes);
-    const Source source = openSource(damaged, reading);
-    // The second table's definition, at page 5, stops being one after the file was listed.
+    // The second table's definition, at page 5, is no longer one.
     bytes[5 * 4096] = '\x01';
-    writeBytes("damaged.mdb", bytes);
+    const Source source = openSource(writeBytes("damaged.mdb", bytes), reading);
+    ASSERT_EQ(source.tables.size(), 2u);
+    EXPECT_EQ(source.tables[1], (SourceTable{"Clubs", {}}))
+        << "Listed, so that choosing it tells what is wrong";
     EXPECT_EQ(failureOf([&] { readRows(source, "Clubs", reading); }), SourceError::Kind::UnreadableTable);
     EXPECT_EQ(failureOf([&] { readRows(source, "Nowhere", reading); }), SourceError::Kind::UnreadableTable);
     EXPECT_EQ(readRows(source, "Import", reading).size(), 3u);

@@ -69,15 +69,16 @@ int listTables(MdbHandle* mdb) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
         if (!isListed(entry))
             continue;
+        // A table whose definition cannot be read is listed without columns: reading it then fails.
+        std::fputs("T", stdout);
+        writeField(entry->object_name);
+        std::fputc('\n', stdout);
         MdbTableDef* table = mdb_read_table(entry);
         if (!table || !mdb_read_columns(table)) {
             if (table)
                 mdb_free_tabledef(table);
             continue;
         }
-        std::fputs("T", stdout);
-        writeField(entry->object_name);
-        std::fputc('\n', stdout);
         for (unsigned c = 0; c < table->num_cols; ++c) {
             auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
             std::fputs("C", stdout);
