@@ -1,6 +1,8 @@
 #include "importing/source.h"
 
 #include "data/database.h"
+#include "exporting/access_copy.h"
+#include "exporting/export_request.h"
 #include "samples/sample_entries.h"
 #include "support/access_writer.h"
 #include "support/test_computer.h"
@@ -253,6 +255,29 @@ TEST_F(SourceTest, ReadsOurCompetitionFileAndOurUnprotectedCopy) {
     EXPECT_EQ(copied[0]["Grup"], Value(true));
     EXPECT_TRUE(copied[1]["Codi"].isNull()) << "What is no code reads as missing";
     EXPECT_TRUE(copied[1]["Nom"].isNull());
+}
+
+TEST_F(SourceTest, ReadsTheUnprotectedCopyThatTheExportMakes) {
+    TestComputer pc;
+    Database& competition = pc.newCompetition();
+    samples::addEntry(competition,
+                      {"Anna Puig", "Junior", "Girona", {}, false, {{"Dataneix", "2011-02-03"}}});
+    samples::addEntry(competition, {"Berta Vila", "Junior", "Reus"});
+    const QString copy = pc.path("Copy.mdb");
+    exporting::writeAccessCopy(competition, exporting::initialRequest(pc.station), copy);
+
+    const Source source = openSource(copy, reading);
+    EXPECT_EQ(source.kind, SourceKind::PlainSqlite);
+    const auto entries = std::ranges::find_if(source.tables, [&](const SourceTable& table) {
+        return std::ranges::count(table.columns, DateTime, &SourceColumn::kind) > 0 &&
+               std::ranges::count(table.columns, YesNo, &SourceColumn::kind) > 0 &&
+               readRows(source, table.name, reading).size() == 2;
+    });
+    ASSERT_NE(entries, source.tables.end()) << "The entries, with their dates and Yes/No columns";
+    const Rows rows = readRows(source, entries->name, reading);
+    const auto date = std::ranges::find(entries->columns, DateTime, &SourceColumn::kind);
+    EXPECT_EQ(rows[0][date->name].toDate(), QDate(2011, 2, 3));
+    EXPECT_TRUE(rows[1][date->name].isNull());
 }
 
 TEST_F(SourceTest, TellsTheDeclaredTypesOfPlainFiles) {
