@@ -290,7 +290,7 @@ SheetColumns teamColumns(const ExportRequest& request, bool withPenalty) {
 /// One club in one block, with its listed entries in order.
 struct ListedTeam {
     std::vector<const Row*> entries;
-    std::optional<Score> score; ///< `ClasMillor`
+    std::optional<Score> score; ///< `ClasMillor` of any entry that holds it, else its shares less its penalty
     double points = 0;          ///< `PuntEquipTotal`
     Value storedPoints;
     std::optional<Score> penalty; ///< Only when it is not zero.
@@ -491,7 +491,10 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
                 out.writeText(clubRow, penaltyColumn, {}, true);
         }
         if (request.ChOrdre) {
-            writeScore(out, clubRow, columns.of(TeamTotal), first["ClasMillor"], true);
+            // The club's score as the run stored it: an entry without a club, which may come first, holds
+            // none.
+            out.writeNumber(clubRow, columns.of(TeamTotal),
+                            double(team.score.value_or(Score()).thousandths()) / 1000, true);
         } else {
             const double penalty = team.penalty ? double(team.penalty->thousandths()) / 1000 : 0;
             const QString formula = penaltyColumn ? sumOfRow(clubRow) + '-' + columnLetters(penaltyColumn) +

@@ -322,6 +322,21 @@ TEST_F(TeamSheet, AConsultationByPointsListsItsTeamsOnPoints) {
             "|Cris|Junior|||||||11|5", "|Bea|Junior|4||||||12|4"}));
 }
 
+TEST_F(TeamSheet, OnPointsTheClubRowHoldsTheClubsScoreWhoeverComesFirst) {
+    useConsultation(true);
+    pc.state().NotesEquip = 2;
+    // The entry without a club holds no club values, and her points put her first.
+    add("Ana", "Junior", "", {{Corda, "9"}}, {{"PuntCor", 10.0}, {"PuntTot", 10.0}});
+    add("Bea", "Junior", "", {{Corda, "8"}}, {{"Club", ""}, {"PuntCor", 4.0}, {"PuntTot", 4.0}});
+    request = initialRequest(pc.station);
+    ASSERT_TRUE(request.ChOrdre);
+    const ReadSheet sheet = build(ClasEquips);
+
+    EXPECT_EQ(column(sheet, 2, 7, 8), (QStringList{"Ana", "Bea"}));
+    EXPECT_EQ(valueAt(sheet, 6, 10), "17");
+    EXPECT_TRUE(sheet.cell(6, 10)->style.bold);
+}
+
 TEST_F(TeamSheet, TiedTeamsTakeTheirPlacesAsTheRankingLeftThem) {
     add("Ana", "Junior", "Zeta", {{Corda, "10"}});
     add("Bea", "Junior", "Zeta", {{Corda, "5"}});
