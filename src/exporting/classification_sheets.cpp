@@ -54,7 +54,8 @@ enum ListedRole {
     TotalColumn = FirstApparatus + 6,
     Points,
     ApparatusScore,
-    ApparatusPoints
+    ApparatusPoints,
+    Unused ///< A column that is set up and holds nothing.
 };
 
 /// The place of the next entry of a list: on its points, or on its score and, to break a tie, its rank.
@@ -89,10 +90,9 @@ SheetColumns individualColumns(const ExportRequest& request) {
             {FirstApparatus + index++, namesOf(apparatus).name, {width, Alignment::Centre, format}});
     }
     columns.push_back({TotalColumn, Text::Total, {10, Alignment::Centre, "0.000"}});
-    if (request.ModeConsulta) {
-        const std::optional<Text> heading = request.byPoints() ? std::optional(Text::Points) : std::nullopt;
-        columns.push_back({Points, heading, {10, Alignment::Right, {}}});
-    }
+    // The points' column is there in a competition too, empty.
+    const std::optional<Text> heading = request.byPoints() ? std::optional(Text::Points) : std::nullopt;
+    columns.push_back({request.ModeConsulta ? Points : Unused, heading, {10, Alignment::Right, {}}});
     return SheetColumns(std::move(columns));
 }
 
@@ -265,7 +265,8 @@ enum TeamRole {
     FirstCounted,
     Penalty = FirstCounted + 6,
     TeamTotal,
-    TeamPoints
+    TeamPoints,
+    TeamUnused ///< A column that is set up and holds nothing.
 };
 
 SheetColumns teamColumns(const ExportRequest& request, bool withPenalty) {
@@ -280,17 +281,17 @@ SheetColumns teamColumns(const ExportRequest& request, bool withPenalty) {
     if (withPenalty)
         columns.push_back({Penalty, std::nullopt, {4, Alignment::Centre, "0.0"}});
     columns.push_back({TeamTotal, Text::Total, {10, Alignment::Right, {}}});
-    if (request.ModeConsulta) {
-        const std::optional<Text> heading = request.byPoints() ? std::optional(Text::Points) : std::nullopt;
-        columns.push_back({TeamPoints, heading, {10, Alignment::General, {}}});
-    }
+    // The points' column is there in a competition too, empty.
+    const std::optional<Text> heading = request.byPoints() ? std::optional(Text::Points) : std::nullopt;
+    columns.push_back(
+        {request.ModeConsulta ? TeamPoints : TeamUnused, heading, {10, Alignment::General, {}}});
     return SheetColumns(std::move(columns));
 }
 
 /// One club in one block, with its listed entries in order.
 struct ListedTeam {
     std::vector<const Row*> entries;
-    std::optional<Score> score; ///< `ClasMillor`
+    std::optional<Score> score; ///< `ClasMillor` of any entry that holds it, else its shares less its penalty
     double points = 0;          ///< `PuntEquipTotal`
     Value storedPoints;
     std::optional<Score> penalty; ///< Only when it is not zero.
@@ -491,7 +492,10 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
                 out.writeText(clubRow, penaltyColumn, {}, true);
         }
         if (request.ChOrdre) {
-            writeScore(out, clubRow, columns.of(TeamTotal), first["ClasMillor"], true);
+            // The club's score as the run stored it: an entry without a club, which may come first, holds
+            // none.
+            out.writeNumber(clubRow, columns.of(TeamTotal),
+                            double(team.score.value_or(Score()).thousandths()) / 1000, true);
         } else {
             const double penalty = team.penalty ? double(team.penalty->thousandths()) / 1000 : 0;
             const QString formula = penaltyColumn ? sumOfRow(clubRow) + '-' + columnLetters(penaltyColumn) +
@@ -517,8 +521,10 @@ void ClasEquips(const Sheet& sheet) {
     const std::map<QString, Score, NameLess> penalties =
         request.ModeConsulta ? std::map<QString, Score, NameLess>() : penaltiesOf(sheet.file);
     const std::vector<ListedTeam> teams = listTeams(rows, request, penalties);
-    const bool withPenalty =
-        std::ranges::any_of(teams, [](const ListedTeam& team) { return team.penalty.has_value(); });
+    // The penalty's column goes only when clubs are listed and none of them carries a penalty.
+    const bool withPenalty = teams.empty() || std::ranges::any_of(teams, [](const ListedTeam& team) {
+                                 return team.penalty.has_value();
+                             });
     const SheetColumns columns = teamColumns(request, withPenalty);
     columns.setUp(sheet.sheet);
     writeTitleColumn(sheet.file, sheet.sheet, 2, request.ModeConsulta);
