@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "exporting/workbook_export.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -134,7 +135,7 @@ void writeAccessCopy(Database& file, const ExportRequest& request, const QString
     // The totals are written into a copy that nobody else sees, and which goes whatever happens.
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw DatabaseError(Kind::CannotWrite, folder.errorString(), target);
+        throw DatabaseError(Kind::CannotWrite, folder.errorString(), QDir::tempPath());
     const QString workingPath = folder.filePath("Export.mdb");
     Database working = Database::open(workingPath, copyForWork(file, workingPath));
     if (totalsTeams(request)) {
