@@ -2,13 +2,13 @@
 
 #include "data/access_header.h"
 #include "data/database.h"
+#include "exporting/workbook_export.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
-
-#include <filesystem>
 
 namespace brivol::exporting {
 namespace {
@@ -113,15 +113,6 @@ DatabaseAccess copyForWork(Database& file, const QString& path) {
     return keyless;
 }
 
-/// Puts `from` in place of `to`, replacing a file there in one step.
-void replace(const QString& from, const QString& to) {
-    std::error_code failure;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), failure);
-    if (failure)
-        throw DatabaseError(Kind::CannotWrite, QString::fromStdString(failure.message()), to);
-}
-
 } // namespace
 
 void writeAccessCopy(Database& file, const ExportRequest& request, const QString& target) {
@@ -145,7 +136,7 @@ void writeAccessCopy(Database& file, const ExportRequest& request, const QString
     // The totals are written into a copy that nobody else sees, and which goes whatever happens.
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw DatabaseError(Kind::CannotWrite, folder.errorString(), target);
+        throw DatabaseError(Kind::CannotWrite, folder.errorString(), QDir::tempPath());
     const QString workingPath = folder.filePath("Export.mdb");
     Database working = Database::open(workingPath, copyForWork(file, workingPath));
     if (totalsTeams(request)) {
@@ -167,7 +158,8 @@ void writeAccessCopy(Database& file, const ExportRequest& request, const QString
         write.commit();
     }
     copy.detach();
-    replace(draftPath, target);
+    if (!moveIntoPlace(draftPath, target))
+        throw DatabaseError(Kind::CannotWrite, "the file cannot be replaced", target);
     placed = true;
 }
 

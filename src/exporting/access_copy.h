@@ -40,8 +40,9 @@ std::vector<CopiedTable> copiedTables(Database& file, const ExportRequest& reque
 /// Writes the copy of the open `file` at `target`, replacing a file there only once the copy is finished.
 /// The team totals are computed in a private working copy, which is removed in every outcome; `file` is
 /// only read, and must not be in a Transaction. Throws DatabaseError (Locked while another computer writes
-/// the file, CannotWrite when the target's folder takes no file or the target cannot be replaced), leaving
-/// `target` as it was and no file of its own behind.
+/// the file; CannotWrite with the target's path when its folder takes no file or the target cannot be
+/// replaced, a file that the user may not write among them, and with another path when the temporary folder
+/// takes no file), leaving `target` as it was and no file of its own behind.
 void writeAccessCopy(Database& file, const ExportRequest& request, const QString& target);
 
 /// What a chosen target is, before it is replaced.

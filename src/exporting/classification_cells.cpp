@@ -1,9 +1,11 @@
 #include "exporting/classification_cells.h"
 
+#include "common/names.h"
 #include "data/database.h"
 #include "exporting/sheet_cells.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brivol::exporting {
 
@@ -52,6 +54,26 @@ QString TreuZeros(const QString& TextNota) {
     if (trimmed.size() == 6 && trimmed.front() == u'0')
         trimmed.remove(0, 1);
     return trimmed;
+}
+
+QString pointsField(Apparatus apparatus) {
+    return "Punt" + namesOf(apparatus).suffix;
+}
+
+QString countedPointsField(Apparatus apparatus) {
+    return "PuntEquip" + namesOf(apparatus).suffix;
+}
+
+QString nameOf(const Value& stored) {
+    return stored.toText();
+}
+
+bool sameName(const Value& a, const Value& b) {
+    return compareNames(nameOf(a), nameOf(b)) == 0;
+}
+
+Score pointsValue(const Value& stored) {
+    return Score::fromThousandths(std::llround(stored.toDouble() * 1000));
 }
 
 } // namespace brivol::exporting

@@ -3,7 +3,9 @@
 // The pieces that the classification sheets share: their columns, worked out before anything is written so
 // that no column moves afterwards, and the cells of their scores. For use inside this folder.
 
+#include "common/apparatus.h"
 #include "common/language.h"
+#include "common/score.h"
 #include "common/text.h"
 #include "data/value.h"
 #include "exporting/sheet_cells.h"
@@ -48,5 +50,22 @@ void writeScore(Worksheet& sheet, int row, int column, const Value& stored, bool
 
 /// The value of a stored score text in a sheet's numbers, 0 when it holds none.
 double numberOf(const Value& stored);
+
+/// The points field of an apparatus, "PuntCor" for the rope, and its counted points, "PuntEquipCor".
+QString pointsField(Apparatus apparatus);
+QString countedPointsField(Apparatus apparatus);
+
+/// Null and "" are one name, as the ranking takes them.
+QString nameOf(const Value& stored);
+bool sameName(const Value& a, const Value& b);
+
+/// A stored points value as the value that ranks a list: points are whole or nearly so, so thousandths hold
+/// them.
+Score pointsValue(const Value& stored);
+
+/// The columns that every classification sheet begins with.
+inline const ColumnStyle rankStyle{7, Alignment::Right, {}};
+inline const ColumnStyle nameStyle{30, Alignment::General, {}};
+inline const ColumnStyle dorsalStyle{5, Alignment::Right, {}};
 
 } // namespace brivol::exporting

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -75,6 +76,7 @@ public:
     }
 
     void writeNumber(int row, int column, double number, bool bold) override {
+        checkFinite(number);
         check(worksheet_write_number(m_sheet, cellRow(row), cellColumn(column), number,
                                      cellFormat(column, bold)));
     }
@@ -91,6 +93,7 @@ public:
     }
 
     void writeFormula(int row, int column, const QString& formula, double result, bool bold) override {
+        checkFinite(result);
         check(worksheet_write_formula_num(m_sheet, cellRow(row), cellColumn(column),
                                           formula.toUtf8().constData(), cellFormat(column, bold), result));
     }
@@ -128,6 +131,12 @@ private:
         if (!style.numberFormat.isEmpty())
             return m_format({style.alignment, style.numberFormat, bold, false});
         return m_format({style.alignment, QString(), bold, true});
+    }
+
+    // The library would write it, and the spreadsheet take the whole file for a damaged one.
+    void checkFinite(double number) const {
+        if (!std::isfinite(number))
+            throw WorkbookError("no cell holds the number " + QString::number(number), m_path);
     }
 
     void check(lxw_error error) const {

@@ -41,6 +41,7 @@ public:
     /// Always a text cell, even when it reads as a number or begins with "=". An empty text leaves the cell
     /// empty, bold if asked.
     virtual void writeText(int row, int column, const QString& text, bool bold = false) = 0;
+    /// Throws WorkbookError for an infinite number or NaN, which no cell holds; so does writeFormula().
     virtual void writeNumber(int row, int column, double number, bool bold = false) = 0;
     virtual void writeDate(int row, int column, const QDate& date, bool bold = false) = 0;
     /// `formula` begins with "="; `result` is stored with it, so that a reader that does not calculate

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cstdio>
+#include <filesystem>
 
 namespace brivol::exporting {
 
@@ -67,8 +67,12 @@ bool moveIntoPlace(const QString& from, const QString& target) {
         if (!existing.open(QIODevice::Append)) // changes nothing in the file
             return false;
     }
-    // A rename within one folder replaces the target in one step, or fails and leaves both as they were.
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0;
+    // A rename within one folder replaces the target in one step, or fails and leaves both as they were. The
+    // standard library's replaces an existing target on every system, where the C library's may refuse to.
+    std::error_code failure;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), failure);
+    return !failure;
 }
 
 } // namespace brivol::exporting

@@ -277,6 +277,13 @@ TEST_F(AccessCopy, AFailureLeavesTheTargetAndNoFileBehind) {
               DatabaseError::Kind::NotADatabase);
     QFile::remove(pc.path("Damaged.mdb"));
 
+    // An earlier export that the user may not write is left as it is, as the workbook leaves one.
+    {
+        const RestrictedFile readOnlyTarget(target, readOnly);
+        EXPECT_EQ(failureOf([&] { writeAccessCopy(file, request({Box::Gymnasts}), target); }),
+                  DatabaseError::Kind::CannotWrite);
+    }
+
     EXPECT_EQ(contentsOf(target), "an earlier export");
     EXPECT_EQ(folderEntries(), documents);
     EXPECT_EQ(QDir(pc.path("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());

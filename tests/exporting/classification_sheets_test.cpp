@@ -322,6 +322,37 @@ TEST_F(TeamSheet, AConsultationByPointsListsItsTeamsOnPoints) {
             "|Cris|Junior|||||||11|5", "|Bea|Junior|4||||||12|4"}));
 }
 
+TEST_F(TeamSheet, EmptyColumnsKeepTheirWidthsAndFormats) {
+    // Nothing listed: the penalty's column stays, and so the total stays in column 12.
+    const ReadSheet none = build(ClasEquips);
+    EXPECT_EQ(none.columns.at(11).style.numberFormat, "0.0");
+    EXPECT_EQ(none.columns.at(12).style.alignment, "right");
+
+    // A competition's points column, the last, is there without points.
+    add("Ana", "Junior", "Reus", {{Corda, "9.5"}}, {{"RanTot", "1"}});
+    const ReadSheet teams = build(ClasEquips);
+    EXPECT_EQ(teams.columns.at(11).style.alignment, "right");
+    ASSERT_TRUE(teams.columns.contains(12));
+    EXPECT_TRUE(teams.columns.at(12).width.has_value());
+    const ReadSheet allAround = build(ClasIndividual);
+    EXPECT_EQ(allAround.columns.at(13).style.alignment, "right");
+}
+
+TEST_F(TeamSheet, OnPointsTheClubRowHoldsTheClubsScoreWhoeverComesFirst) {
+    useConsultation(true);
+    pc.state().NotesEquip = 2;
+    // The entry without a club holds no club values, and her points put her first.
+    add("Ana", "Junior", "", {{Corda, "9"}}, {{"PuntCor", 10.0}, {"PuntTot", 10.0}});
+    add("Bea", "Junior", "", {{Corda, "8"}}, {{"Club", ""}, {"PuntCor", 4.0}, {"PuntTot", 4.0}});
+    request = initialRequest(pc.station);
+    ASSERT_TRUE(request.ChOrdre);
+    const ReadSheet sheet = build(ClasEquips);
+
+    EXPECT_EQ(column(sheet, 2, 7, 8), (QStringList{"Ana", "Bea"}));
+    EXPECT_EQ(valueAt(sheet, 6, 10), "17");
+    EXPECT_TRUE(sheet.cell(6, 10)->style.bold);
+}
+
 TEST_F(TeamSheet, TiedTeamsTakeTheirPlacesAsTheRankingLeftThem) {
     add("Ana", "Junior", "Zeta", {{Corda, "10"}});
     add("Bea", "Junior", "Zeta", {{Corda, "5"}});

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 namespace brivol::exporting {
 namespace {
@@ -314,6 +315,23 @@ TEST_F(ExportWindow, AFileThatAnotherComputerHoldsIsReportedAndNothingIsWritten)
     click(window(), "BtExel");
     EXPECT_THAT(pc.prompts.takeText().toStdString(), HasSubstr("Another computer"));
     EXPECT_EQ(documents(), QStringList{"Trophy.mdb-lock"}) << "the other computer's alone";
+}
+
+TEST_F(ExportWindow, ATemporaryFolderThatTakesNoFileIsReportedAndNotTakenForTheTarget) {
+    openCompetition();
+    QDir(pc.path("")).mkdir("tmp");
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pc.path("tmp").toLocal8Bit());
+    const auto restore =
+        qScopeGuard([&] { before.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", before); });
+    const RestrictedFile folder(pc.path("tmp"), readOnly | QFile::ExeOwner);
+    pc.prompts.chooseFile(pc.path("Copy.mdb"));
+    click(window(), "BtAcces");
+    const std::vector<Message> shown = pc.prompts.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].buttons, Buttons::Ok);
+    EXPECT_THAT(shown[0].text.toStdString(), HasSubstr("cannot be written"));
+    EXPECT_TRUE(documents().isEmpty());
 }
 
 TEST_F(ExportWindow, ATargetThatCannotBeReplacedIsTriedAgainOrLeft) {

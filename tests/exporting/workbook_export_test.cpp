@@ -104,6 +104,14 @@ TEST_F(WorkbookExport, AFileThatCannotBeReadGivesNoWorkbook) {
     EXPECT_TRUE(othersInFolder().isEmpty()) << othersInFolder().join(", ").toStdString();
 }
 
+TEST_F(WorkbookExport, AStoredNumberThatNoCellHoldsGivesNoWorkbook) {
+    samples::addEntry(file, {"Ana", "Junior", "Reus"});
+    file.execute("UPDATE gim SET Dorsal = 1e999"); // the engine keeps it as an infinite real
+    const QString path = temporaryPathBeside(target);
+    EXPECT_THROW(writeWorkbook(file, ticking({Box::Gymnasts}), path), WorkbookError);
+    EXPECT_TRUE(othersInFolder().isEmpty()) << othersInFolder().join(", ").toStdString();
+}
+
 TEST_F(WorkbookExport, AWorkbookThatCannotBeWrittenLeavesNoFile) {
     const QString closed = pc.path("closed");
     ASSERT_TRUE(QDir().mkpath(closed));

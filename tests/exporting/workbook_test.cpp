@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace brivol::exporting {
@@ -55,6 +57,15 @@ TEST_F(WorkbookTest, KeepsEachValueOfItsKind) {
     EXPECT_EQ(list.cell(2, 3)->kind, CellKind::Formula);
     EXPECT_EQ(list.cell(2, 3)->formula, "SUM(A2:A3)-B4");
     EXPECT_EQ(list.cell(2, 3)->number, 27.25);
+}
+
+TEST_F(WorkbookTest, RefusesANumberThatNoCellHolds) {
+    Workbook book(path);
+    Worksheet& sheet = book.addSheet("List");
+    for (const double number : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        EXPECT_THROW(sheet.writeNumber(1, 1, number), WorkbookError) << number;
+        EXPECT_THROW(sheet.writeFormula(1, 2, "=A1", number), WorkbookError) << number;
+    }
 }
 
 TEST_F(WorkbookTest, CellsTakeTheirColumnsStyleAndBoldKeepsIt) {
