@@ -187,6 +187,7 @@ bool Commands::isPermitted(Command command) const {
     case Renumber:
     case Withdraw:
     case Withdrawals: return m_options.managesEntries();
+    case Verify: return m_options.allows(Permission::ListOptions) && !m_options.NoModificarNotes;
     case Locator:
     case ScoreboardTab:
     case Scoreboard:
