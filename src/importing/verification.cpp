@@ -220,9 +220,10 @@ Verification verifyResults(Database& competition, const VerificationSwitches& sw
     entries::GravarPenalEquip(competition, switches.decimalSeparator);
     const Rows sheets = competition.query(
         "SELECT Num, Aparell, TOTAL, Total2, Nom, Club, Categoria FROM Rot ORDER BY Num, Aparell, RowKey");
-    Check check(competition.query("SELECT RowKey, Dorsal, Cognoms, Club, Categoria, Corda, Aro, Pilota, Masses, "
-                                  "Cinta, Mans, Total, Salt1, Salt2, TotalSalt FROM gim ORDER BY Dorsal, RowKey"),
-                switches);
+    Check check(
+        competition.query("SELECT RowKey, Dorsal, Cognoms, Club, Categoria, Corda, Aro, Pilota, Masses, "
+                          "Cinta, Mans, Total, Salt1, Salt2, TotalSalt FROM gim ORDER BY Dorsal, RowKey"),
+        switches);
     check.result.pass = passFor(switches, !sheets.empty());
     if (check.result.pass == VerificationPass::EntryListing)
         check.walkEntries();
@@ -255,7 +256,8 @@ QString missingLine(Language language, Apparatus apparatus, const MissingResult&
 
 QString summaryLine(Language language, Apparatus apparatus, bool unserved) {
     return capitals(text(language, namesOf(apparatus).name)) + " : " +
-           (unserved ? capitals(text(language, Text::WithoutAccess)) : text(language, Text::NoGymnastMissing));
+           (unserved ? capitals(text(language, Text::WithoutAccess))
+                     : text(language, Text::NoGymnastMissing));
 }
 
 void addToRunningSums(Settings& settings, const Verification& verification) {

@@ -19,7 +19,7 @@ struct VerificationSwitches {
     bool HiHaRotacions = false;
     bool HiHaJutges = false;
     PerApparatus<bool> served{{true, true, true, true, true, true}}; ///< By this computer.
-    QChar decimalSeparator = u'.';                                  ///< For the team penalties.
+    QChar decimalSeparator = u'.';                                   ///< For the team penalties.
 };
 
 /// A gymnast without a result on one apparatus, as the sheet or the entry names her.
@@ -46,11 +46,11 @@ struct Verification {
 };
 
 /// Writes the clubs' team penalties into the entries, then reads `gim` and `Rot` whole and corrects, in the
-/// same transaction, what the pass of `switches` corrects: each entry's apparatus scores follow the exact text
-/// of her sheets' totals (a sheet without one clears it, uncounted), and the two-attempt result of the clubs
-/// and the all-around total of each gymnast met are rebuilt. A sheet total that is no score is listed as
-/// missing, and the entry's score stays. Writes only what differs. Throws DatabaseError with the file as it
-/// was. The competition is to be ranked again afterwards.
+/// same transaction, what the pass of `switches` corrects: each entry's apparatus scores follow the exact
+/// text of her sheets' totals (a sheet without one clears it, uncounted), and the two-attempt result of the
+/// clubs and the all-around total of each gymnast met are rebuilt. A sheet total that is no score is listed
+/// as missing, and the entry's score stays. Writes only what differs. Throws DatabaseError with the file as
+/// it was. The competition is to be ranked again afterwards.
 Verification verifyResults(Database& competition, const VerificationSwitches& switches);
 
 /// The clubs' result of two attempts as `gim.TotalSalt` stores it: the mean of those present; Null when

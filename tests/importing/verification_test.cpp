@@ -44,7 +44,7 @@ TEST_F(Verify, ScoresFollowTheSheetsTextAsStored) {
         bool listed;
     };
     const Case cases[] = {
-        {"09.500", "9.500", "[9.500]", 1, false},  // exact texts: a different form is copied
+        {"09.500", "9.500", "[9.500]", 1, false},   // exact texts: a different form is copied
         {"09.500", "09.500", "[09.500]", 0, false}, // nothing to write
         {"09.500", Value(), "-", 0, true},          // a sheet without total clears, uncounted
         {"09.500", "", "-", 0, true},
@@ -56,9 +56,13 @@ TEST_F(Verify, ScoresFollowTheSheetsTextAsStored) {
         SCOPED_TRACE(std::string(each.stored) + " against " + each.sheet.toText().toStdString());
         file.execute("DELETE FROM gim");
         file.execute("DELETE FROM Rot");
-        const int ana = samples::addEntry(file, {"Ana", "Junior", "Reus", {}, false,
-                                                 {{"Aro", Value(QString(each.stored)).orNull()},
-                                                  {"Pilota", "05.000"}}});
+        const int ana =
+            samples::addEntry(file, {"Ana",
+                                     "Junior",
+                                     "Reus",
+                                     {},
+                                     false,
+                                     {{"Aro", Value(QString(each.stored)).orNull()}, {"Pilota", "05.000"}}});
         samples::addSheet(file, ana, Aro, {{"TOTAL", each.sheet}});
         const Verification done = run();
         EXPECT_EQ(column("Aro"), each.expected);
@@ -90,8 +94,13 @@ TEST_F(Verify, TotalsAreRebuiltForEveryGymnastMetTheLastOneToo) {
 
 TEST_F(Verify, ClubsFollowBothAttemptsAndRebuildTheirResult) {
     const int ana = samples::addEntry(file, {"Ana", "Junior", "Reus", {}, false, {{"Salt1", "08.000"}}});
-    const int bea = samples::addEntry(
-        file, {"Bea", "Junior", "Reus", {}, false, {{"Masses", "07.000"}, {"Salt2", "07.000"}, {"TotalSalt", "07.000"}}});
+    const int bea =
+        samples::addEntry(file, {"Bea",
+                                 "Junior",
+                                 "Reus",
+                                 {},
+                                 false,
+                                 {{"Masses", "07.000"}, {"Salt2", "07.000"}, {"TotalSalt", "07.000"}}});
     samples::addSheet(file, ana, Masses, {{"TOTAL", "08.000"}, {"Total2", "09.000"}});
     samples::addSheet(file, bea, Masses);
 
@@ -166,7 +175,8 @@ TEST_F(Verify, AFailureLeavesTheFileAsItWas) {
 TEST_F(Verify, LinesNameTheApparatusFirstOnlyInEnglish) {
     const MissingResult bea{2, "2", "Bea Puig", "Reus", "Junior"};
     EXPECT_EQ(missingLine(Language::English, Aro, bea), "HOOP APPARATUS MISSING : 2  BEA PUIG  REUS  JUNIOR");
-    EXPECT_EQ(missingLine(Language::Catalan, Aro, bea), "FALTA L'APARELL DE CÈRCOL : 2  BEA PUIG  REUS  JUNIOR");
+    EXPECT_EQ(missingLine(Language::Catalan, Aro, bea),
+              "FALTA L'APARELL DE CÈRCOL : 2  BEA PUIG  REUS  JUNIOR");
     EXPECT_EQ(summaryLine(Language::English, Mans, false), "HANDSFREE : NO GYMNAST MISSING");
     EXPECT_EQ(summaryLine(Language::English, Mans, true), "HANDSFREE : WITHOUT ACCESS");
 }

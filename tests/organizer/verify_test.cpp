@@ -37,7 +37,8 @@ TEST_F(VerifyOnDesk, AScoreChangedBehindTheProgramsBackIsPutRightAndRankedAndThe
     file.updateOnlyRow("Dades", {{"QApa", 1}, {"QApaRes", 1}, {"QInd", 1}, {"QIndRes", 1}});
     for (const auto& [Num, total] : {std::pair{1, "09.000"}, {2, "08.000"}, {3, "07.000"}}) {
         file.execute("UPDATE Rot SET TOTAL = ? WHERE Num = ? AND Aparell = 2", {total, Num});
-        file.execute("UPDATE gim SET Aro = ?, Total = ? WHERE Dorsal = ?", {total, ' ' + QString(total), Num});
+        file.execute("UPDATE gim SET Aro = ?, Total = ? WHERE Dorsal = ?",
+                     {total, ' ' + QString(total), Num});
     }
     open();
     pc.state().AmbQualificacio = true;

@@ -18,8 +18,8 @@ namespace {
 constexpr int numberRole = Qt::UserRole;
 
 VerificationSwitches switchesOf(const Workstation& station) {
-    VerificationSwitches switches{station.state().HiHaRotacions, station.state().HiHaJutges, {},
-                                  station.decimalSeparator()};
+    VerificationSwitches switches{
+        station.state().HiHaRotacions, station.state().HiHaJutges, {}, station.decimalSeparator()};
     const std::vector<Apparatus> served = servedApparatus(station.settings());
     for (const Apparatus apparatus : allApparatus)
         switches.served[apparatus] = std::ranges::find(served, apparatus) != served.end();
@@ -54,7 +54,8 @@ VeriRest::VeriRest(ui::Desktop& desktop) : Window(desktop, "VeriRest") {
 
     // A check of a large competition takes a moment, and the window shows only its outcome.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    station().attempt([&] { m_verification = verifyResults(station().competition(), switchesOf(station())); });
+    station().attempt(
+        [&] { m_verification = verifyResults(station().competition(), switchesOf(station())); });
     QApplication::restoreOverrideCursor();
     if (m_verification) {
         station().state().HiHaCanviResultats = true;
@@ -88,7 +89,7 @@ void VeriRest::goToLine(Apparatus apparatus) {
         return;
     GIM11& state = station().state();
     state.PeticioOrganitzador = state.HiHaRotacions && state.HiHaJutges ? OrganizerRequest::ShowScores
-                                                                         : OrganizerRequest::EntryLocated;
+                                                                        : OrganizerRequest::EntryLocated;
     state.EntradaPeticio = RequestedEntry{line->data(numberRole).toInt(), apparatus};
     close();
 }

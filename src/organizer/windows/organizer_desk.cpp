@@ -208,7 +208,8 @@ void Form2::activateDesk(OrganizerRequest request) {
     if (m_judging->PnLocal()->heading().isEmpty())
         m_classification->setCurrentEntry(m_list->currentEntry());
 
-    const std::optional<RequestedEntry> wanted = std::exchange(station().state().EntradaPeticio, std::nullopt);
+    const std::optional<RequestedEntry> wanted =
+        std::exchange(station().state().EntradaPeticio, std::nullopt);
     const std::optional<int> typed = m_judging->PnLocal()->number();
     const int Dorsal = wanted ? wanted->Dorsal : typed.value_or(station().state().NumActual.value_or(0));
     const std::optional<Apparatus> apparatus = wanted ? std::optional(wanted->apparatus) : std::nullopt;
@@ -219,8 +220,7 @@ void Form2::activateDesk(OrganizerRequest request) {
             m_list->takeFocus();
         }
         m_list->presentCurrent();
-    } else if (isIdle && takesMarks() && Dorsal != 0 &&
-               (!typed || request == OrganizerRequest::ShowScores)) {
+    } else if (isIdle && takesMarks() && Dorsal != 0 && (!typed || request == OrganizerRequest::ShowScores)) {
         m_judging->load(Dorsal, apparatus);
     }
     refreshViews();
