@@ -2,6 +2,8 @@
 #include "organizer_test.h"
 #include "samples/sample_entries.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <QTest>
 
@@ -79,6 +81,14 @@ TEST_F(VerifyOnDesk, AnUnreadableFileIsReportedAndNothingChangesOrRanks) {
     EXPECT_EQ(stored("SELECT Aro FROM gim WHERE Dorsal = 3"), "09.900");
     EXPECT_EQ(stored("SELECT RanAro FROM gim ORDER BY Dorsal"), "- - -");
     EXPECT_FALSE(pc.settings.text("LlistatCompe/VerificarErrorsTotal").size());
+}
+
+TEST_F(VerifyOnDesk, PastingInTheNumberBoxDoesNotVerify) {
+    open();
+    focus(*window, "TxNum");
+    QApplication::clipboard()->setText("3");
+    press(*window, Qt::CTRL | Qt::Key_V);
+    EXPECT_EQ(shown("TxNum"), "3");
 }
 
 } // namespace
