@@ -15,6 +15,15 @@ enum class ListOrder { Name = 1, Number = 2, Category = 3, Club = 4, Group = 5, 
 /// What the organizer is to do when it next becomes active.
 enum class OrganizerRequest { Nothing = 0, ShowScores = 1, EntryLocated = 2 };
 
+/// The gymnast that a request names: ShowScores loads her sheet of that apparatus, EntryLocated goes to her
+/// row of the entry list, in that apparatus's column.
+struct RequestedEntry {
+    int Dorsal = 0;
+    Apparatus apparatus = Apparatus::Corda;
+
+    bool operator==(const RequestedEntry&) const = default;
+};
+
 enum class Comparison { Equal = 0, Different = 1, AtLeast = 2, AtMost = 3 };
 
 /// What the organizer's selection tests the entries against.
@@ -66,6 +75,7 @@ struct GIM11 {
     int PosicioLlistat = 0;          ///< The remembered row of the entry list.
     bool HiHaCanviResultats = false; ///< Results have changed since the last ranking.
     OrganizerRequest PeticioOrganitzador = OrganizerRequest::Nothing;
+    std::optional<RequestedEntry> EntradaPeticio; ///< Nothing while the request names no gymnast.
     Criterion Criteri;
     bool RefrescarSeleccio = false; ///< The selection is to be drawn again at the next activation.
 

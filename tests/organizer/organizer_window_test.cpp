@@ -91,10 +91,11 @@ TEST_F(OrganizerWindow, PermissionsTakeEffectAtTheNextActivation) {
         return flags;
     };
     const std::pair<OrganizerOptions, const char*> cases[] = {
-        {{}, "YYYYYYY-"},
-        {{.Terminal = TerminalRole::Control}, "Y--YYYY-"},
+        {{}, "YYYYYYYY"},
+        {{.Terminal = TerminalRole::Control}, "Y--YYYYY"},
+        {{.NoModificarNotes = true}, "YYYYYYY-"},
         {{.denied = {Permission::ListOptions}}, "Y----YY-"},
-        {{.denied = {Permission::Judges, Permission::Exit}}, "-YYYY-Y-"}};
+        {{.denied = {Permission::Judges, Permission::Exit}}, "-YYYY-YY"}};
     for (const auto& [options, expected] : cases) {
         options.write(pc.settings);
         reactivate();

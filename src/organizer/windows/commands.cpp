@@ -187,6 +187,7 @@ bool Commands::isPermitted(Command command) const {
     case Renumber:
     case Withdraw:
     case Withdrawals: return m_options.managesEntries();
+    case Verify: return m_options.allows(Permission::ListOptions) && !m_options.NoModificarNotes;
     case Locator:
     case ScoreboardTab:
     case Scoreboard:
@@ -238,11 +239,15 @@ void Commands::showState(Command command) {
     }
 }
 
-/// A text box would keep Ctrl+A, Ctrl+C, Ctrl+D and Ctrl+E for itself.
+/// A text box would keep Ctrl+A, Ctrl+C, Ctrl+D and Ctrl+E for itself. Pasting stays with a control that
+/// takes it, since Verify results, on the same keys, rewrites scores.
 bool Commands::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride)
         return false;
-    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste))
+        return false;
+    const QKeySequence pressed(key->keyCombination());
     const bool ours = std::ranges::any_of(m_items, [&](const auto& item) {
         const QAction* entry = item.second.entry;
         return entry && entry->isEnabled() && entry->shortcut() == pressed;

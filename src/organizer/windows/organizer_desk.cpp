@@ -208,13 +208,21 @@ void Form2::activateDesk(OrganizerRequest request) {
     if (m_judging->PnLocal()->heading().isEmpty())
         m_classification->setCurrentEntry(m_list->currentEntry());
 
+    const std::optional<RequestedEntry> wanted =
+        std::exchange(station().state().EntradaPeticio, std::nullopt);
     const std::optional<int> typed = m_judging->PnLocal()->number();
-    const int Dorsal = typed.value_or(station().state().NumActual.value_or(0));
+    const int Dorsal = wanted ? wanted->Dorsal : typed.value_or(station().state().NumActual.value_or(0));
+    const std::optional<Apparatus> apparatus = wanted ? std::optional(wanted->apparatus) : std::nullopt;
     const bool isIdle = !m_judging->NotaPendent() && !m_list->isRowChanged();
-    if (isIdle && request == OrganizerRequest::EntryLocated)
+    if (isIdle && request == OrganizerRequest::EntryLocated) {
+        if (wanted && m_list->locate(Dorsal, columnOf(wanted->apparatus))) {
+            station().state().PosicioLlistat = m_list->currentRow();
+            m_list->takeFocus();
+        }
         m_list->presentCurrent();
-    else if (isIdle && takesMarks() && Dorsal != 0 && (!typed || request == OrganizerRequest::ShowScores))
-        m_judging->load(Dorsal, std::nullopt);
+    } else if (isIdle && takesMarks() && Dorsal != 0 && (!typed || request == OrganizerRequest::ShowScores)) {
+        m_judging->load(Dorsal, apparatus);
+    }
     refreshViews();
 }
 

@@ -102,6 +102,7 @@ private:
 
     // other_windows.cpp
     void serveOtherWindows();
+    void verifyResults();
 
     // organizer_layout.cpp
     bool takesMarks() const;

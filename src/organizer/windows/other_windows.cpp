@@ -1,6 +1,7 @@
 // The commands that open a window of a folder below this one. Those of app/ are served from there.
 
 #include "entries/windows/passage/order_window.h"
+#include "importing/windows/verification_window.h"
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/organizer_window.h"
 #include "printing/windows/print_dialog.h"
@@ -24,8 +25,23 @@ void Form2::serveOtherWindows() {
         if (order.CarregarOrdrePas())
             order.exec();
     });
+    serve(Command::Verify, [this] { verifyResults(); });
     serve(Command::Print, [this] { printing::Form19(desktop(), listToPrint(*m_list)).exec(); });
     serve(Command::PrintClassification, [this] { printing::Form19(desktop()).exec(); });
+}
+
+void Form2::verifyResults() {
+    for (const Command view : {Command::Register, Command::ClassificationTab}) {
+        if (m_commands->isChecked(view))
+            toggleView(view);
+    }
+    // A terminal does not follow the file, and the check starts from what the file holds now.
+    if (m_options.Terminal == TerminalRole::Apparatus)
+        Workstation::attemptQuietly([&] { m_list->refresh(); });
+    importing::VeriRest window(desktop());
+    window.exec();
+    if (window.verification())
+        emit ranked();
 }
 
 } // namespace brivol::organizer

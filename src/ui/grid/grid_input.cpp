@@ -40,10 +40,13 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
-/// The keys that the window's shortcuts must leave to an edit in progress.
+/// The keys that the window's shortcuts must leave to an edit in progress. A paste types into the cell, as
+/// a character would, so it is the grid's wherever typing is.
 bool Grid::claimsKey(const QKeyEvent& key) const {
     if (key.key() == Qt::Key_Escape)
         return isRowChanged();
+    if (key.matches(QKeySequence::Paste) && m_model->hasIndex(currentRow(), m_column) && canType())
+        return true;
     return isEditing() && (isCharacter(key) || key.key() == Qt::Key_Delete ||
                            key.key() == Qt::Key_Backspace || key.matches(QKeySequence::Copy) ||
                            key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste));
