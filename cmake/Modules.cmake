@@ -38,10 +38,11 @@ function(brivol_library target header_set)
     set_property(GLOBAL APPEND PROPERTY BRIVOL_LIBRARIES_${folder} ${target})
 endfunction()
 
-# The rules and SQL of the calling folder: all of it but windows/. Never links Qt Widgets.
+# The rules and SQL of the calling folder: all of it but windows/ and the programs of its own in reader/.
+# Never links Qt Widgets.
 function(brivol_rules target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
-    list(FILTER sources EXCLUDE REGEX "^(windows/|main\\.cpp$)")
+    list(FILTER sources EXCLUDE REGEX "^(windows/|reader/|main\\.cpp$)")
     brivol_library(${target} core SOURCES ${sources} LINKS Qt6::Core ${ARGN})
 endfunction()
 

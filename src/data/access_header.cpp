@@ -72,6 +72,16 @@ std::optional<AccessHeader> accessHeaderOf(const QByteArray& start) {
     applyPasswordMask(page, header.version);
     const QByteArray password = page.mid(passwordOffset, passwordLength(header.version));
     header.hasPassword = password.count('\0') != password.size();
+    if (header.version == 0) {
+        const qsizetype end = password.indexOf('\0');
+        header.password = QString::fromLatin1(end < 0 ? password : password.left(end));
+    } else {
+        QString text(password.size() / 2, QChar());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            text[i] = QChar(qFromLittleEndian<quint16>(password.constData() + 2 * i));
+        const qsizetype end = text.indexOf(QChar());
+        header.password = end < 0 ? text : text.left(end);
+    }
     return header;
 }
 
@@ -82,22 +92,10 @@ std::optional<AccessHeader> readAccessHeader(const QString& path) {
     return accessHeaderOf(file.read(pageStart));
 }
 
-QByteArray accessHeaderBytes(int version, const QString& password, double created) {
-    QByteArray page(pageStart, '\0');
-    page.replace(0, 4, QByteArray("\0\1\0\0", 4));
-    page.replace(4, 16, QByteArray(version == 0 ? "Standard Jet DB\0" : "Standard ACE DB\0", 16));
-    page[versionOffset] = char(version);
-    const QByteArray word =
-        version == 0 ? password.toLatin1()
-                     : QByteArray(reinterpret_cast<const char*>(password.utf16()), password.size() * 2);
-    page.replace(passwordOffset, qMin(word.size(), passwordLength(version)),
-                 word.left(passwordLength(version)));
-    const double date = qToLittleEndian(created);
-    std::memcpy(page.data() + createdOffset, &date, sizeof date);
+void maskAccessHeader(QByteArray& page, int version) {
     // The date is not masked yet, so the password takes its mask from it, as it will be read.
     applyPasswordMask(page, version);
     applyPageMask(page, version);
-    return page;
 }
 
 } // namespace brivol

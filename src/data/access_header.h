@@ -13,6 +13,9 @@ namespace brivol {
 struct AccessHeader {
     int version = 0; ///< 0 for Jet 3, 1 for Jet 4, higher for the later engines.
     bool hasPassword = false;
+    /// The database password as stored, which the library does not check; empty when there is none. Only
+    /// Jet 3 and Jet 4 store it in the clear under their masks: a later engine's encrypted file has another.
+    QString password;
 };
 
 /// The header of the Access file at `path`; none when the file cannot be read or is no Access file.
@@ -21,8 +24,8 @@ std::optional<AccessHeader> readAccessHeader(const QString& path);
 /// The same for the first bytes of a file.
 std::optional<AccessHeader> accessHeaderOf(const QByteArray& start);
 
-/// The first bytes of an Access file of `version` with `password` (empty: none) as its definition page
-/// stores it, created on `created` (days since the engine's epoch), for tests.
-QByteArray accessHeaderBytes(int version, const QString& password, double created = 45000.5);
+/// Masks a definition page whose password and creation date are in the clear, as the engine stores it: the
+/// reverse of what accessHeaderOf() undoes. For writing Access files.
+void maskAccessHeader(QByteArray& page, int version);
 
 } // namespace brivol

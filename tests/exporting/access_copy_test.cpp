@@ -1,6 +1,7 @@
 #include "exporting/access_copy.h"
 
 #include "data/access_header.h"
+#include "support/access_writer.h"
 #include "support/restricted_file.h"
 #include "support/test_computer.h"
 
