@@ -7,6 +7,7 @@
 #include "common/language.h"
 #include "common/prompts.h"
 #include "data/database.h"
+#include "lists/cards.h"
 
 #include <QDate>
 #include <QLocale>
@@ -137,17 +138,7 @@ public:
 };
 
 /// A gymnast as the record card is filled with and as it stores her.
-struct CardGymnast {
-    qint64 licencia = 0; ///< 0 lets the card offer the next free code.
-    QString Nom;
-    QString Cognom1;
-    QString Categoria;
-    QString Club;
-    QString Fed;
-    QDate Dataneix;
-
-    bool operator==(const CardGymnast&) const = default;
-};
+using CardGymnast = lists::ImportedGymnast;
 /// Shows the gymnast record card filled with the offer, and gives what it stored; nothing when it was closed
 /// without storing. The window layer provides it.
 using RecordCardFlow = std::function<std::optional<CardGymnast>(const CardGymnast& offer)>;

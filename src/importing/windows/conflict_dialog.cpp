@@ -111,16 +111,10 @@ void ConflictWindow::ask(Conflict& conflict) {
 }
 
 RecordCardFlow recordCardFlow(ui::Desktop& desktop) {
-    return [&desktop](const CardGymnast& offer) -> std::optional<CardGymnast> {
-        const lists::ImportedGymnast filled{offer.licencia, offer.Nom, offer.Cognom1, offer.Categoria,
-                                            offer.Club,     offer.Fed, offer.Dataneix};
-        lists::RecordCard card(desktop, filled, desktop.station().text(Text::NonePlaceholder));
+    return [&desktop](const CardGymnast& offer) {
+        lists::RecordCard card(desktop, offer, desktop.station().text(Text::NonePlaceholder));
         card.exec();
-        const std::optional<lists::ImportedGymnast>& stored = card.imported();
-        if (!stored)
-            return std::nullopt;
-        return CardGymnast{stored->licencia, stored->Nom, stored->Cognom1, stored->Categoria,
-                           stored->Club,     stored->Fed, stored->Dataneix};
+        return card.imported();
     };
 }
 
