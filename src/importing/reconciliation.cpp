@@ -217,7 +217,12 @@ Reconciled Reconciliation::reconcile(const ImportedRow& row) {
         if (!difference) {
             // An exact match takes a choice only when it is repeated: one made for another gymnast's
             // conflict says nothing of her.
-            return apply(m_conflict.repeat ? m_conflict.choice : Choice::MasterCode, row, found);
+            // A repeated choice of a category that the record lacks moves as the dialog would move it.
+            if (!m_conflict.repeat)
+                return apply(Choice::MasterCode, row, found);
+            Conflict repeated{.choice = m_conflict.choice, .lines = {lineFor(*found)}};
+            selectLine(repeated, 0);
+            return apply(repeated.choice, row, found);
         }
         m_conflict.enable(Choice::MasterCode, false);
         m_conflict.enable(Choice::MasterCodeCorrected, false);
@@ -236,11 +241,8 @@ Reconciled Reconciliation::reconcile(const ImportedRow& row) {
         difference = differs(row, *candidates.front());
     }
     m_conflict.lines.clear();
-    for (const MasterGymnast* candidate : candidates) {
-        const bool first = !candidate->Categoria.value_or(QString()).isEmpty();
-        const bool second = !candidate->Categoria2.value_or(QString()).isEmpty();
-        m_conflict.lines.push_back({lineOf(*candidate, m_locale), first, second});
-    }
+    for (const MasterGymnast* candidate : candidates)
+        m_conflict.lines.push_back(lineFor(*candidate));
     selectLine(m_conflict, 0);
     if (!byCode) {
         if (difference) {
@@ -262,6 +264,11 @@ Reconciled Reconciliation::reconcile(const ImportedRow& row) {
         m_dialog.ask(m_conflict);
     const int selected = std::clamp(m_conflict.selected, 0, int(candidates.size()) - 1);
     return apply(m_conflict.choice, row, candidates[selected]);
+}
+
+ConflictLine Reconciliation::lineFor(const MasterGymnast& gymnast) const {
+    return {lineOf(gymnast, m_locale), !gymnast.Categoria.value_or(QString()).isEmpty(),
+            !gymnast.Categoria2.value_or(QString()).isEmpty()};
 }
 
 Reconciled Reconciliation::notListed(const ImportedRow& row) {

@@ -177,6 +177,7 @@ public:
     const Conflict& conflict() const { return m_conflict; }
 
 private:
+    ConflictLine lineFor(const MasterGymnast& gymnast) const;
     Reconciled notListed(const ImportedRow& row);
     Reconciled apply(Choice choice, const ImportedRow& row, const MasterGymnast* master);
     Reconciled throughCard(const ImportedRow& row);

@@ -248,6 +248,23 @@ TEST_F(Reconcile, OptionsOfTheMasterDataFollowTheRecordsCategories) {
     EXPECT_EQ(entry.institution, "A/B");
     EXPECT_EQ(entry.Fed, "X/Y");
     EXPECT_EQ(entry.category, "Senior");
+
+    // Repeated, the second category moves to the first for an exact match whose record has no second one.
+    const_cast<Conflict&>(run().conflict()).repeat = true;
+    const ImportedRow betRow = {true,
+                                20,
+                                {true, "Bet"},
+                                {true, "Soler"},
+                                "",
+                                {true, "Alfa"},
+                                {true, "FCG"},
+                                {true, "Infantil"},
+                                true,
+                                QDate(2012, 4, 5)};
+    const Reconciled bet = run().reconcile(betRow);
+    EXPECT_EQ(bet.category, "Infantil");
+    EXPECT_EQ(bet.team, "Alfa");
+    EXPECT_EQ(run().conflict().choice, Choice::MasterSecondCategory) << "the run's choice stays";
 }
 
 TEST_F(Reconcile, ANameMatchListsEveryNamesakeAndTheChoiceTakesTheOneSelected) {
