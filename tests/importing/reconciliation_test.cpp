@@ -411,6 +411,25 @@ TEST_F(Reconcile, GymnastsNotListedAreAskedAboutOnceAndGoThroughTheCard) {
     EXPECT_FALSE(closed.stored);
 }
 
+TEST_F(Reconcile, AddingAConflictToTheListOffersTheRowToTheCard) {
+    ImportedRow carla = {
+        false, 0, {true, "Carla"}, {true, "Roig"}, "", {true, "Omega"}, {true, "RFEG-X"}, {true, "Junior"},
+        true,  {}};
+    dialog.answers.push_back(choose(Choice::AddToList));
+    card = [](const CardGymnast& offer) {
+        CardGymnast stored = offer;
+        stored.licencia = 32;
+        return std::optional(stored);
+    };
+    const Reconciled entry = run().reconcile(carla);
+    ASSERT_EQ(offers.size(), 1U);
+    EXPECT_EQ(offers[0], (CardGymnast{0, "Carla", "Roig", "Junior", "Omega", "RFEG", {}}))
+        << "no code to offer, and the federation cut to its field";
+    EXPECT_EQ(entry.code, 32);
+    EXPECT_EQ(run().masterList().byName(carla).size(), 3U) << "later rows find her";
+    EXPECT_TRUE(pc.prompts.take().empty()) << "a conflict asks nothing of gymnasts not listed";
+}
+
 TEST_F(Reconcile, AfterNoAChoiceThatNeedsAMasterRecordEntersTheRowAsItIs) {
     ImportedRow stranger = {true,          80,
                             {true, "Zoe"}, {true, "Riba"},
