@@ -1,6 +1,7 @@
 #include "importing/reconciliation.h"
 
 #include "common/text.h"
+#include "data/database_error.h"
 #include "support/shown_rows.h"
 #include "support/test_computer.h"
 #include "support/write_counter.h"
@@ -368,6 +369,20 @@ TEST_F(Reconcile, CorrectionsAskTheirCategoryQuestionAndAreWrittenOnceEach) {
     ASSERT_EQ(asked.size(), 1U);
     EXPECT_EQ(asked[0].title, "Control Categoria");
     EXPECT_EQ(stored(abril), "Alfa|FCG|Cadet|Senior|2010-02-03");
+}
+
+TEST_F(Reconcile, ACorrectionThatCannotBeWrittenLeavesTheRecordAsItWas) {
+    ImportedRow moved = abrilRow();
+    moved.institution.value = "Alfa";
+    moved.category.value = "";
+    dialog.answers.push_back(choose(Choice::ImportedCorrected));
+    run();
+    {
+        const FileLock lock(general, FileLock::Blocks::Everyone);
+        EXPECT_THROW(run().reconcile(moved), DatabaseError);
+    }
+    EXPECT_EQ(run().masterList().byCode(10)->Club, "Reus");
+    EXPECT_EQ(stored(abril), "Reus|FCG|Junior|Senior|2010-02-03");
 }
 
 TEST_F(Reconcile, GymnastsNotListedAreAskedAboutOnceAndGoThroughTheCard) {
