@@ -216,8 +216,8 @@ Reconciled Reconciliation::reconcile(const ImportedRow& row) {
         difference = differs(row, *found);
         if (!difference) {
             // An exact match takes a choice only when it is repeated: one made for another gymnast's
-            // conflict says nothing of her.
-            // A repeated choice of a category that the record lacks moves as the dialog would move it.
+            // conflict says nothing of her. A repeated choice of a category that her record lacks moves as
+            // the dialog would move it.
             if (!m_conflict.repeat)
                 return apply(Choice::MasterCode, row, found);
             Conflict repeated{.choice = m_conflict.choice, .lines = {lineFor(*found)}};
