@@ -5,9 +5,24 @@
 #include "data/database.h"
 #include "lists/general_list.h"
 
+#include <QDate>
+
 namespace brivol::lists {
 
 enum class CardKind { Gymnast, Judge, Coach, Club };
+
+/// A gymnast that the import brings into the general list, as the gymnast card takes it and hands it back.
+struct ImportedGymnast {
+    qint64 licencia = 0; ///< 0 takes the next free code.
+    QString Nom;
+    QString Cognom1;
+    QString Categoria;
+    QString Club;
+    QString Fed;
+    QDate Dataneix;
+
+    bool operator==(const ImportedGymnast&) const = default;
+};
 
 CardKind cardOf(ListKind kind);
 QString tableOf(CardKind card);

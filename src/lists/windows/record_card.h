@@ -14,19 +14,6 @@ class PictureBox;
 
 namespace brivol::lists {
 
-/// A gymnast that the import brings into the general list, as the gymnast card takes it and hands it back.
-struct ImportedGymnast {
-    qint64 licencia = 0; ///< 0 takes the next free code.
-    QString Nom;
-    QString Cognom1;
-    QString Categoria;
-    QString Club;
-    QString Fed;
-    QDate Dataneix;
-
-    bool operator==(const ImportedGymnast&) const = default;
-};
-
 /// The record card of a person or a club: one frame for the four cards, which differ by the table of their
 /// fields. It steps through the rows of the list on screen, in its order and selection, and reads a record's
 /// photo only while that record is shown. A record is found by its key, never by its name.
