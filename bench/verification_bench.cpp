@@ -27,19 +27,23 @@ void warmUp(BenchComputer& pc) {
     importing::verifyResults(pc.competition(), switchesOf(pc));
 }
 
+bool openAndClose(ui::Desktop& desktop) {
+    importing::VeriRest window(desktop);
+    window.show();
+    QApplication::processEvents();
+    window.close();
+    return window.verification().has_value();
+}
+
 void VerifyResultsWindow(benchmark::State& run) {
     BenchComputer pc(run);
     ui::Desktop desktop(pc.station);
-    warmUp(pc);
+    openAndClose(desktop); // its ranking reads what the check does not
     for (auto _ : run) {
         run.PauseTiming();
         changeBehindTheProgramsBack(pc.competition());
         run.ResumeTiming();
-        importing::VeriRest window(desktop);
-        window.show();
-        QApplication::processEvents();
-        window.close();
-        if (!window.verification())
+        if (!openAndClose(desktop))
             run.SkipWithError("the file could not be read");
     }
 }
