@@ -21,18 +21,29 @@ importing::VerificationSwitches switchesOf(BenchComputer& pc) {
     return {pc.state().HiHaRotacions, pc.state().HiHaJutges, {}, u'.'};
 }
 
+/// The organizer has had the file open for a while: its pages are decrypted already, as at every later run.
+/// Otherwise a size that runs once, the huge one, would be measured cold and the others warm.
+void warmUp(BenchComputer& pc) {
+    importing::verifyResults(pc.competition(), switchesOf(pc));
+}
+
+bool openAndClose(ui::Desktop& desktop) {
+    importing::VeriRest window(desktop);
+    window.show();
+    QApplication::processEvents();
+    window.close();
+    return window.verification().has_value();
+}
+
 void VerifyResultsWindow(benchmark::State& run) {
     BenchComputer pc(run);
     ui::Desktop desktop(pc.station);
+    openAndClose(desktop); // its ranking reads what the check does not
     for (auto _ : run) {
         run.PauseTiming();
         changeBehindTheProgramsBack(pc.competition());
         run.ResumeTiming();
-        importing::VeriRest window(desktop);
-        window.show();
-        QApplication::processEvents();
-        window.close();
-        if (!window.verification())
+        if (!openAndClose(desktop))
             run.SkipWithError("the file could not be read");
     }
 }
@@ -41,6 +52,7 @@ BENCHMARK(VerifyResultsWindow)->Apply(upToHuge);
 void VerifyResultsCheck(benchmark::State& run) {
     BenchComputer pc(run);
     const importing::VerificationSwitches switches = switchesOf(pc);
+    warmUp(pc);
     for (auto _ : run) {
         run.PauseTiming();
         changeBehindTheProgramsBack(pc.competition());
@@ -53,6 +65,7 @@ BENCHMARK(VerifyResultsCheck)->Apply(upToHuge);
 void VerifyResultsFloor(benchmark::State& run) {
     BenchComputer pc(run);
     Database& file = pc.competition();
+    warmUp(pc);
     bool odd = false;
     for (auto _ : run) {
         run.PauseTiming();

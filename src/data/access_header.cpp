@@ -11,6 +11,7 @@ namespace {
 
 constexpr qsizetype versionOffset = 0x14;
 constexpr qsizetype maskedFrom = 0x18;
+constexpr qsizetype encodingKeyOffset = 0x3e;
 constexpr qsizetype passwordOffset = 0x42;
 constexpr qsizetype createdOffset = 0x72;
 constexpr qsizetype pageStart = maskedFrom + 128;
@@ -72,6 +73,7 @@ std::optional<AccessHeader> accessHeaderOf(const QByteArray& start) {
     applyPasswordMask(page, header.version);
     const QByteArray password = page.mid(passwordOffset, passwordLength(header.version));
     header.hasPassword = password.count('\0') != password.size();
+    header.encoded = qFromLittleEndian<quint32>(page.constData() + encodingKeyOffset) != 0;
     if (header.version == 0) {
         const qsizetype end = password.indexOf('\0');
         header.password = QString::fromLatin1(end < 0 ? password : password.left(end));

@@ -16,6 +16,9 @@ struct AccessHeader {
     /// The database password as stored, which the library does not check; empty when there is none. Only
     /// Jet 3 and Jet 4 store it in the clear under their masks: a later engine's encrypted file has another.
     QString password;
+    /// The pages are encoded with a key of the file's own. The library undoes that for Jet 3 and Jet 4; a
+    /// later engine encodes them only under a password, in a way that the library cannot read.
+    bool encoded = false;
 };
 
 /// The header of the Access file at `path`; none when the file cannot be read or is no Access file.

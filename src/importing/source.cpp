@@ -279,7 +279,8 @@ Source openSource(const QString& path, const SourceReading& reading) {
     if (const std::optional<AccessHeader> header = accessHeaderOf(start)) {
         // The library reads a file whatever its password, so the stored one is checked here.
         Source source{path, SourceKind::Access, true, {}};
-        if (header->hasPassword) {
+        // A later engine's file whose password is not stored in the clear is still one with a password.
+        if (header->hasPassword || (header->version > 1 && header->encoded)) {
             const bool ours = header->version <= 1 && header->password == reading.password;
             if (!ours)
                 throw SourceError(SourceError::Kind::PasswordRefused, path);

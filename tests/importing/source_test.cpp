@@ -202,6 +202,12 @@ TEST_F(SourceTest, TakesAnAccessFileWithTheDatabasePasswordForOursAndRefusesAnyO
     later.replace(0, 0x98, accessHeaderBytes(3, password));
     EXPECT_EQ(failureOf([&] { openSource(writeBytes("later.accdb", later), reading); }),
               SourceError::Kind::PasswordRefused);
+    // Its password need not be stored where the earlier engines keep it: its encoding key tells it too.
+    later.replace(0, 0x98, accessHeaderBytes(3, ""));
+    for (qsizetype i = 0x3e; i < 0x42; ++i)
+        later[i] = char(later[i] ^ 0x5a); // under the mask, a key of 0x5a5a5a5a
+    EXPECT_EQ(failureOf([&] { openSource(writeBytes("encrypted.accdb", later), reading); }),
+              SourceError::Kind::PasswordRefused);
     EXPECT_EQ(SourceError(SourceError::Kind::PasswordRefused, "").text(), Text::RemoveFilePassword);
 }
 
