@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QUuid>
 
 namespace brivol::exporting {
 namespace {
@@ -119,8 +118,7 @@ void writeAccessCopy(Database& file, const ExportRequest& request, const QString
     // Built fresh, so that nothing left out lingers in a free page, and beside the target, so that the
     // finished file takes its place in one step.
     // Made as any new file is, not private to its owner: the copy is meant to be given away.
-    const QString draftPath =
-        QFileInfo(target).absolutePath() + "/.export-" + QUuid::createUuid().toString(QUuid::Id128) + ".tmp";
+    const QString draftPath = temporaryPathBeside(target);
     QFile draft(draftPath);
     if (!draft.open(QFile::WriteOnly | QFile::NewOnly))
         throw DatabaseError(Kind::CannotWrite, draft.errorString(), target);
