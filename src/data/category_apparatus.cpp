@@ -11,6 +11,13 @@ CategoryApparatus CategoryApparatus::fromRow(const Row& row) {
     return category;
 }
 
+QStringList CategoryApparatus::fieldNames() {
+    QStringList names;
+    for (const Field& field : CategoryApparatus().fields())
+        names << field.name;
+    return names;
+}
+
 Fields CategoryApparatus::fields() const {
     Fields fields;
     for (const Apparatus apparatus : allApparatus) {

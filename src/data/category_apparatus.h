@@ -19,6 +19,8 @@ struct CategoryApparatus {
     static CategoryApparatus fromRow(const Row& row);
     /// The twelve fields, as either table stores them.
     Fields fields() const;
+    /// Their names, in the same order.
+    static QStringList fieldNames();
 
     bool performs(Apparatus apparatus, bool Conjunt) const;
     /// What a group, or an individual, performs, in the order of the apparatus numbers.

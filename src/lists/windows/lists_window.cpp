@@ -1,15 +1,11 @@
 #include "lists/windows/lists_window.h"
-#include "common/text.h"
 
+#include "common/text.h"
+#include "data/category_apparatus.h"
 #include "lists/marks.h"
-#include "lists/windows/category_group_window.h"
 #include "lists/windows/record_card.h"
 #include "lists/windows/teams_window.h"
-#include "lists/windows/territorial_window.h"
 #include "masterdata/category_values.h"
-#include "masterdata/windows/category_apparatus_dialog.h"
-#include "masterdata/windows/category_control_window.h"
-#include "masterdata/windows/substitution_window.h"
 #include "ui/controls.h"
 #include "ui/icons.h"
 #include "ui/units.h"
@@ -32,9 +28,6 @@ constexpr auto settingsSection = "LlistatGeneral/";
 QString key(const QString& name) {
     return settingsSection + name;
 }
-
-const char* const apparatusFields[] = {"DesCor",  "DesAro",  "DesPil",  "DesMas",  "DesCin",  "DesMan",
-                                       "DesCorI", "DesAroI", "DesPilI", "DesMasI", "DesCinI", "DesManI"};
 
 } // namespace
 
@@ -365,8 +358,7 @@ void Form7::layOut() {
     }
     // The other fields ride along hidden, for the rules that read them.
     QStringList hidden{"Grup", "Rit", "Ter"};
-    for (const char* field : apparatusFields)
-        hidden << field;
+    hidden << CategoryApparatus::fieldNames();
     for (const QString& field : hidden) {
         if (std::ranges::none_of(columns,
                                  [&](const ui::GridColumn& column) { return column.field == field; }))
@@ -616,8 +608,9 @@ void Form7::cellChanged(int) {
     if (m_list.kind != ListKind::CategoriesGim || SgLlistat->cell(columnOf("Grup")).toBool() ||
         SgLlistat->cell(columnOf("Categoria")).isEmpty())
         return;
-    const bool hasApparatus = std::ranges::any_of(
-        apparatusFields, [&](const char* field) { return !SgLlistat->cell(columnOf(field)).isEmpty(); });
+    const bool hasApparatus = std::ranges::any_of(CategoryApparatus::fieldNames(), [&](const QString& field) {
+        return !SgLlistat->cell(columnOf(field)).isEmpty();
+    });
     if (!hasApparatus)
         askApparatus();
 }
@@ -662,110 +655,6 @@ ui::CellStyle Form7::style(int row, int column) {
     if (m_list.kind == ListKind::Federacions && fieldOf(column) == "Logo")
         return m_flags.styleOf(cell(row, "abre").toText());
     return {};
-}
-
-void Form7::apparatusCommand() {
-    // A new category being typed asks for its apparatus once it is taken, and is not asked twice.
-    const int asked = m_apparatusAsked;
-    if (validatePendingInput() && m_apparatusAsked == asked)
-        askApparatus();
-}
-
-void Form7::askApparatus() {
-    if (m_list.kind != ListKind::CategoriesGim)
-        return;
-    const QString name = SgLlistat->cell(columnOf("Categoria")).toText();
-    if (name.isEmpty() || SgLlistat->cell(columnOf("Grup")).toBool()) {
-        SgLlistat->moveToColumn(columnOf("Categoria"));
-        return;
-    }
-    QStringList names;
-    std::vector<brivol::Value> values;
-    for (const char* field : apparatusFields) {
-        names << field;
-        values.push_back(SgLlistat->cell(columnOf(field)));
-    }
-    const CategoryApparatus shown =
-        CategoryApparatus::fromRow(Row(std::make_shared<const Columns>(names, QString()), values));
-    ++m_apparatusAsked;
-    masterdata::CatConju window(desktop(), name, shown, [this](const CategoryApparatus& chosen) {
-        for (const Field& field : chosen.fields())
-            SgLlistat->setCell(columnOf(field.name), field.value.isNull() ? brivol::Value("") : field.value);
-    });
-    window.exec();
-    SgLlistat->commitRow();
-}
-
-void Form7::openGroups() {
-    if (m_list.kind != ListKind::CategoriesGim)
-        return;
-    const int grupColumn = columnOf("Grup");
-    // A name still being typed counts: a new group is typed into the new row, then made one.
-    const QString name = SgLlistat->currentColumn() == columnOf("Categoria")
-                             ? SgLlistat->currentText()
-                             : SgLlistat->cell(columnOf("Categoria")).toText();
-    if (name.isEmpty())
-        return;
-    if (!SgLlistat->cell(grupColumn).toBool()) {
-        if (SgLlistat->isOnNewRow()) {
-            bool taken = false;
-            if (!station().attempt([&] { taken = categoryNameTaken(station().general(), name, 0); }))
-                return;
-            if (taken) {
-                station().prompts().show(
-                    {text(ListingControlTitle), categoryTakenMessage(language(), name), Severity::Critical});
-                return;
-            }
-        }
-        SgLlistat->setCell(grupColumn, true);
-        SgLlistat->setCell(columnOf("Selec"), false);
-    }
-    Form29 window(desktop(), name);
-    window.exec();
-    // The row is a group while it has members, and is stored with that, whatever else was typed.
-    SgLlistat->setCell(grupColumn, window.isGroup());
-    if (SgLlistat->commitRow())
-        OrdenarLlistat();
-}
-
-void Form7::openTerritories() {
-    if (m_list.kind != ListKind::Federacions)
-        return;
-    SgLlistat->moveToColumn(columnOf("Federacio"));
-    const QString abre = SgLlistat->cell(columnOf("abre")).toText();
-    // The territories hang on the stored abbreviation.
-    if (abre.isEmpty() || !SgLlistat->commitRow())
-        return;
-    lists::Territorial window(desktop(), SgLlistat->cell(columnOf("Federacio")).toText(), abre);
-    connect(&window, &lists::Territorial::printRequested, this, &Form7::printRequested);
-    window.exec();
-}
-
-void Form7::controlCategories() {
-    if (!commandsOf(m_list.kind).categoryControl || !SgLlistat->commitRow())
-        return;
-    masterdata::CateAuto window(desktop());
-    window.exec();
-    if (window.hasControlled())
-        reload();
-}
-
-void Form7::substituteValues() {
-    if (!commandsOf(m_list.kind).substitution || !SgLlistat->commitRow())
-        return;
-    const auto list = m_list.kind == ListKind::Clubs         ? masterdata::SubstitutedList::Clubs
-                      : m_list.kind == ListKind::Jutges      ? masterdata::SubstitutedList::Judges
-                      : m_list.kind == ListKind::Entrenadors ? masterdata::SubstitutedList::Coaches
-                                                             : masterdata::SubstitutedList::Gymnasts;
-    // The fields are offered under the captions of their orders, which follow the code and name columns.
-    QStringList entries;
-    for (const OrderChoice& order : substitutionOrders(m_list.kind))
-        entries << order.caption.in(language());
-    const QString caption = withoutAccessKey(MnuEines->findChild<QAction*>("MnuEinesSubs")->text());
-    masterdata::CateSubs window(desktop(), list, caption, entries);
-    window.exec();
-    if (window.hasSubstituted())
-        reload();
 }
 
 int Form7::columnOf(const QString& field) const {
