@@ -37,7 +37,8 @@ public:
 };
 
 /// The columns of the plain table that the tests import from, one for each field, in the fields' order.
-const QStringList plainColumns{"Codi", "Nom", "Cognoms", "Equip", "Club", "Fed", "Cat", "Neix", "Fora", "Grup"};
+const QStringList plainColumns{"Codi", "Nom", "Cognoms", "Equip", "Club",
+                               "Fed",  "Cat", "Neix",    "Fora",  "Grup"};
 
 /// A row of the plain table: code, name, surnames, team, club, federation, category, born, no team, group.
 using SourceRow = std::vector<Value>;
@@ -82,34 +83,35 @@ protected:
     }
 
     ImportOutcome import(const Source& source, const QString& table = "Llista") {
-        ImportContext context{competition,
-                              general,
-                              pc.state(),
-                              pc.prompts,
-                              Language::English,
-                              pc.station.locale(),
-                              u'.',
-                              dialog,
-                              [this](const CardGymnast& offer) -> std::optional<CardGymnast> {
-                                  EXPECT_FALSE(competition.inTransaction());
-                                  if (!card)
-                                      return std::nullopt;
-                                  const CardGymnast stored = card(offer);
-                                  general.insert("Gimnasta", {{"licencia", stored.licencia},
-                                                              {"Gimnasta", stored.Cognom1 + ", " + stored.Nom},
-                                                              {"Nom", stored.Nom},
-                                                              {"Cognom1", stored.Cognom1},
-                                                              {"Club", stored.Club},
-                                                              {"Rit", true}});
-                                  return stored;
-                              },
-                              [this](bool first, const QStringList& candidates) {
-                                  EXPECT_FALSE(competition.inTransaction());
-                                  asked.push_back(QString(first ? "first: " : "second: ") + candidates.join('|'));
-                                  return candidates.back();
-                              },
-                              nameFormat,
-                              ListOrder::Number};
+        ImportContext context{
+            competition,
+            general,
+            pc.state(),
+            pc.prompts,
+            Language::English,
+            pc.station.locale(),
+            u'.',
+            dialog,
+            [this](const CardGymnast& offer) -> std::optional<CardGymnast> {
+                EXPECT_FALSE(competition.inTransaction());
+                if (!card)
+                    return std::nullopt;
+                const CardGymnast stored = card(offer);
+                general.insert("Gimnasta", {{"licencia", stored.licencia},
+                                            {"Gimnasta", stored.Cognom1 + ", " + stored.Nom},
+                                            {"Nom", stored.Nom},
+                                            {"Cognom1", stored.Cognom1},
+                                            {"Club", stored.Club},
+                                            {"Rit", true}});
+                return stored;
+            },
+            [this](bool first, const QStringList& candidates) {
+                EXPECT_FALSE(competition.inTransaction());
+                asked.push_back(QString(first ? "first: " : "second: ") + candidates.join('|'));
+                return candidates.back();
+            },
+            nameFormat,
+            ListOrder::Number};
         return importGymnasts(source, table, reading, mapping, context);
     }
 
@@ -174,8 +176,9 @@ TEST_F(ImportRun, ANamesakeWithoutCodeIsEnteredOnlyAfterYesTo0827) {
         const std::vector<Message> shown = pc.prompts.take();
         ASSERT_EQ(shown.size(), 3u);
         EXPECT_EQ(shown[1].title, "Control of duplication");
-        EXPECT_EQ(shown[1].text, "ATTENTION POSSIBLE DUPLICITY\t\n\nRoig, Carla Junior Reus\t\nROIG, CARLA Senior "
-                                 "Alfa\t\n\nDo you want to inscribe the gymnast to the competition?");
+        EXPECT_EQ(shown[1].text,
+                  "ATTENTION POSSIBLE DUPLICITY\t\n\nRoig, Carla Junior Reus\t\nROIG, CARLA Senior "
+                  "Alfa\t\n\nDo you want to inscribe the gymnast to the competition?");
         EXPECT_EQ(shown[1].defaultAnswer, Answer::No);
         EXPECT_EQ(outcome.written, answer == Answer::Yes ? 2 : 1);
         EXPECT_EQ(outcome.refused, answer == Answer::Yes ? 0 : 1);
@@ -185,8 +188,8 @@ TEST_F(ImportRun, ANamesakeWithoutCodeIsEnteredOnlyAfterYesTo0827) {
 TEST_F(ImportRun, AGroupIsNeverReconciledAndIsWrittenWithoutCodeAndTheCompositionFollows) {
     master(7, "Alfa", "Conjunt", "Reus", "Junior", std::nullopt);
     EXPECT_NE(pc.state().Composicio, Composition::Groups);
-    const ImportOutcome outcome =
-        import({{qint64(7), "Conjunt Alfa", Value(), "Reus A", "Reus", "FCG", "Junior", Value(), false, true}});
+    const ImportOutcome outcome = import(
+        {{qint64(7), "Conjunt Alfa", Value(), "Reus A", "Reus", "FCG", "Junior", Value(), false, true}});
     EXPECT_EQ(outcome.written, 1);
     EXPECT_EQ(dialog.shown, 0);
     EXPECT_EQ(entries("Licencia, Cognoms, Club, Institucio, Fed, Categoria, Conjunt"),
@@ -208,10 +211,22 @@ TEST_F(ImportRun, ComposesEachNameByTheFormatAskingOncePerSurnameItemAndCutsItTo
         QString composed;
         QStringList asked;
     } cases[] = {
-        {"surnames not mapped, format 1", {" 1 - x"}, false, "Anna de la Vall", "ignored", "Anna de la Vall", {}},
+        {"surnames not mapped, format 1",
+         {" 1 - x"},
+         false,
+         "Anna de la Vall",
+         "ignored",
+         "Anna de la Vall",
+         {}},
         {"no format", {}, true, "Anna", "Puig", "Puig, Anna", {}},
         {"one blank", {first, blank, name}, true, "Anna", "Puig Vila", "Puig Anna", {}},
-        {"three words", {first, blank, name}, true, "Rosa", "De la Fuente", "De la Rosa", {"first: De|De la"}},
+        {"three words",
+         {first, blank, name},
+         true,
+         "Rosa",
+         "De la Fuente",
+         "De la Rosa",
+         {"first: De|De la"}},
         {"two first-surname items",
          {first, blank, first},
          true,
@@ -220,7 +235,13 @@ TEST_F(ImportRun, ComposesEachNameByTheFormatAskingOncePerSurnameItemAndCutsItTo
          "De la De la",
          {"first: De|De la", "first: De|De la"}},
         {"marks only after some text", {comma, blank, name, comma}, true, "Anna", "Puig", "Anna,", {}},
-        {"over sixty", {}, true, QString(40, u'n'), QString(40, u'c'), QString(40, u'c') + ", " + QString(18, u'n'), {}},
+        {"over sixty",
+         {},
+         true,
+         QString(40, u'n'),
+         QString(40, u'c'),
+         QString(40, u'c') + ", " + QString(18, u'n'),
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,16 +266,18 @@ TEST_F(ImportRun, ARowWithoutNameIsSkippedUncountedAndAllRefusedStillRenumbers) 
     EXPECT_TRUE(outcome.ran);
     EXPECT_EQ(outcome.written, 0);
     EXPECT_EQ(outcome.refused, 2);
-    EXPECT_EQ(entries("Dorsal, Cognoms"), "10|Abril 11|Zoe") << "Renumbered, by name as the order by number is";
+    EXPECT_EQ(entries("Dorsal, Cognoms"), "10|Abril 11|Zoe")
+        << "Renumbered, by name as the order by number is";
     const std::vector<Message> shown = pc.prompts.take();
     ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown.back().text, "Registered 0 gymnasts - groups.\t\nNot registered 2 gymnasts because they "
-                                 "are already present in this competition; or there are duplicated code numbers.");
+    EXPECT_EQ(shown.back().text,
+              "Registered 0 gymnasts - groups.\t\nNot registered 2 gymnasts because they "
+              "are already present in this competition; or there are duplicated code numbers.");
 }
 
 TEST_F(ImportRun, ALongerFederationIsCutToFourCapitals) {
     notAdded();
-    import({{qint64(1), "Anna", "", "", "", "Catalana"}, {qint64(2), "Berta", "", "", "", "fcg"}});
+    import({{qint64(1), "Anna", "", "", "", "Catalana"}, { qint64(2), "Berta", "", "", "", "fcg" }});
     EXPECT_EQ(entries("Cognoms, Fed"), "Anna|CATA Berta|fcg");
 }
 
@@ -314,7 +337,7 @@ TEST_F(ImportRun, AnEntryAddedThroughTheRecordCardTakesItsNamesAndTheRowsInstitu
     };
     nameFormat = {" 2 - Name", "11 - Blank Space ", " 5 - First Last name"};
     pc.prompts.answer(Answer::Yes); // Add those not in the list.
-    import({{Value(), "Anna", "Puig", "", "Reus"}});
+    import({{ Value(), "Anna", "Puig", "", "Reus" }});
     EXPECT_EQ(entries("Licencia, Cognoms, Club, Institucio"), "90|Anna Puig|Reus Club|Reus");
 }
 
