@@ -3,11 +3,11 @@
 // data layer alone. The argument is the number of rows: 2,000, 20,000 and 100,000.
 
 #include "bench_computer.h"
+#include "import_gymnasts.h"
 
 #include "entries/entry_changes.h"
 #include "entries/renumbering.h"
 #include "importing/import_run.h"
-#include "support/access_writer.h"
 
 namespace brivol::bench {
 namespace {
@@ -19,21 +19,6 @@ public:
     void ask(importing::Conflict&) override { throw std::logic_error("an exact match showed the dialog"); }
 };
 
-struct Gymnast {
-    qint64 code;
-    QString Nom, Cognom1, Club, Categoria;
-    QDate born;
-};
-
-Gymnast gymnast(int i) {
-    return {100'000 + i,
-            QString("Name %1").arg(i),
-            QString("Surname%1 Second%2").arg(i).arg(i % 97),
-            QString("Club %1").arg(i % 300),
-            QString("Category %1").arg(i % 12),
-            QDate(2010 + i % 9, 1 + i % 9, 10 + i % 9)};
-}
-
 /// A computer whose competition is empty, whose master list holds `count` gymnasts, and an Access file whose
 /// exchange table holds the same gymnasts.
 class ImportBench {
@@ -42,22 +27,8 @@ public:
         Database& general = pc.station.general();
         Transaction write(general);
         general.execute("DELETE FROM Gimnasta");
-        AccessTable table{"Import",
-                          {{"Code Brivol", AccessType::LongInteger},
-                           {"Name", AccessType::Text},
-                           {"Surnames", AccessType::Text},
-                           {"Team", AccessType::Text},
-                           {"Institution", AccessType::Text},
-                           {"Federation", AccessType::Text},
-                           {"Category", AccessType::Text},
-                           {"Date", AccessType::DateTime},
-                           {"No Team", AccessType::YesNo},
-                           {"Group", AccessType::YesNo}},
-                          {},
-                          {},
-                          true};
         for (int i = 0; i < count; ++i) {
-            const Gymnast g = gymnast(i);
+            const ImportedGymnast g = importedGymnast(i);
             general.insert("Gimnasta", {{"licencia", g.code},
                                         {"Gimnasta", g.Cognom1 + ", " + g.Nom},
                                         {"Nom", g.Nom},
@@ -67,17 +38,15 @@ public:
                                         {"Categoria", g.Categoria},
                                         {"Dataneix", g.born},
                                         {"Rit", true}});
-            table.rows.push_back({g.code, g.Nom, g.Cognom1, g.Club, g.Club, "FCG", g.Categoria,
-                                  g.born.toString(Qt::ISODate) + "T00:00:00", false, false});
         }
         write.commit();
         path = pc.path("Federation.mdb");
+        const AccessTable table = exchangeTable(count);
         writeAccessFile(path, {1, "", {table}});
         reading.reader = importing::readerBesideProgram();
-        const QStringList columns{"Code Brivol", "Name",     "Surnames", "Team",    "Institution",
-                                  "Federation",  "Category", "Date",     "No Team", "Group"};
+        // The exchange table's columns stand in the fields' order.
         for (int field = 0; field < importing::fieldCount; ++field)
-            mapping.columns[size_t(field)] = columns[field];
+            mapping.columns[size_t(field)] = table.columns[size_t(field)].name;
         empty();
     }
 
@@ -135,7 +104,7 @@ void ImportRunFloor(benchmark::State& run) {
     ImportBench bench(int(run.range(0)));
     std::vector<Fields> rows;
     for (int i = 0; i < bench.count; ++i) {
-        const Gymnast g = gymnast(i);
+        const ImportedGymnast g = importedGymnast(i);
         rows.push_back({{"Cognoms", g.Cognom1 + ", " + g.Nom},
                         {"Licencia", g.code},
                         {"Club", g.Club},
@@ -143,7 +112,7 @@ void ImportRunFloor(benchmark::State& run) {
                         {"Fed", "FCG"},
                         {"Categoria", g.Categoria},
                         {"Dataneix", g.born},
-                        {"NoEquip", false},
+                        {"NoEquip", g.noTeam},
                         {"Conjunt", false}});
     }
     Database& competition = bench.pc.competition();
