@@ -20,9 +20,11 @@ using namespace test;
 /// The conflict dialog, answered beforehand; the test fails on a dialog without an answer.
 class ScriptedDialog : public ConflictDialog {
 public:
+    explicit ScriptedDialog(Database& competition) : m_competition(competition) {}
     ~ScriptedDialog() override { EXPECT_TRUE(choices.empty()) << "a dialog that never showed"; }
 
     void ask(Conflict& conflict) override {
+        EXPECT_FALSE(m_competition.inTransaction()) << "a transaction open across the dialog";
         ++shown;
         if (choices.empty()) {
             ADD_FAILURE() << "a dialog without an answer: " << conflict.label.toStdString();
@@ -34,6 +36,9 @@ public:
 
     std::deque<Choice> choices;
     int shown = 0;
+
+private:
+    Database& m_competition;
 };
 
 /// The columns of the plain table that the tests import from, one for each field, in the fields' order.
@@ -135,7 +140,7 @@ protected:
     Database& general = pc.station.general();
     SourceReading reading{competition.access().password, BRIVOL_ACCESS_READER};
     Mapping mapping;
-    ScriptedDialog dialog;
+    ScriptedDialog dialog{competition};
     std::function<CardGymnast(const CardGymnast&)> card;
     QStringList nameFormat;
     QStringList asked;
