@@ -367,6 +367,34 @@ TEST_F(ImportRun, ReadsTheFixedColumnsOfAnAccessTableWhateverTheirTypes) {
         << "A text that is no code or no date reads as missing";
 }
 
+TEST_F(ImportRun, ImportsTheEntriesOfAnotherCompetitionByTheFixedColumnsOfGim) {
+    const QString other = pc.path("Other.mdb");
+    samples::createCompetition(other, competition.access(), [](Database& file) {
+        samples::addEntry(file, {"Puig, Anna",
+                                 "Junior",
+                                 "Reus A",
+                                 {},
+                                 false,
+                                 {{"Licencia", 7},
+                                  {"Institucio", "Reus"},
+                                  {"Fed", "FCG"},
+                                  {"Dataneix", QDate(2011, 2, 3)},
+                                  {"NoEquip", true}}});
+        samples::addEntry(file, {"Conjunt Reus", "Junior", "Reus", {}, true});
+    });
+    const QStringList gim{"Licencia", "cognoms",   "",         "club",    "institucio",
+                          "fed",      "categoria", "dataneix", "noequip", "Conjunt"};
+    for (int field = 0; field < fieldCount; ++field)
+        mapping.columns[size_t(field)] = gim[field];
+    notAdded();
+    const Source source = openSource(other, reading);
+    ASSERT_EQ(source.kind, SourceKind::Ours);
+    EXPECT_EQ(import(source, "gim").written, 2);
+    EXPECT_EQ(entries("Licencia, Cognoms, Club, Institucio, Fed, Categoria, Dataneix, NoEquip, Conjunt"),
+              "-|Conjunt Reus|Reus|-|-|Junior|-|0|-1 7|Puig, Anna|Reus A|Reus|FCG|Junior|2011-02-03|-1|0");
+    EXPECT_EQ(pc.state().Composicio, Composition::Both);
+}
+
 TEST_F(ImportRun, WritesNothingWhenTheTableCannotBeReadOrTheReaderFails) {
     samples::addEntry(competition, {"Zoe", "Junior", "", {}, false, {{"Dorsal", 3}}});
     const Source plain = plainSource({{qint64(1), "Anna"}});
