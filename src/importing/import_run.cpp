@@ -254,7 +254,9 @@ void Run::take(const Row& source, const std::array<int, fieldCount>& columns) {
 }
 
 void Run::keep(qint64 code, const QString& name, const MappedRow& row, const Reconciled& values) {
-    PendingEntry entry{code, {{"Cognoms", name}}};
+    PendingEntry entry{code, {}};
+    entry.fields.reserve(fieldCount);
+    entry.fields.push_back({"Cognoms", name});
     if (code > 0)
         entry.fields.push_back({"Licencia", code});
     const auto text = [&](const char* field, const QString& value) {
