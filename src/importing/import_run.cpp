@@ -334,7 +334,12 @@ void Run::showSummary() {
 
 ImportOutcome importGymnasts(const Source& source, const QString& table, const SourceReading& reading,
                              const Mapping& mapping, ImportContext& context) {
-    const Rows rows = readRows(source, table, reading);
+    // Only the mapped columns: one that feeds nothing is not read, nor can it make the table unreadable.
+    QStringList mapped;
+    for (const QString& column : mapping.columns)
+        if (!column.isEmpty())
+            mapped += column;
+    const Rows rows = readRows(source, table, reading, mapped);
     if (rows.empty())
         return {};
     std::array<int, fieldCount> columns;
