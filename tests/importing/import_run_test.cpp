@@ -240,6 +240,7 @@ TEST_F(ImportRun, ComposesEachNameByTheFormatAskingOncePerSurnameItemAndCutsItTo
          "De la De la",
          {"first: De|De la", "first: De|De la"}},
         {"marks only after some text", {comma, blank, name, comma}, true, "Anna", "Puig", "Anna,", {}},
+        {"left empty by the format", {" 8 - Second Last name"}, true, "Anna", "", "Anna", {}},
         {"over sixty",
          {},
          true,
