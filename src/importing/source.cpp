@@ -26,7 +26,8 @@ ColumnKind kindOfAccess(int type) {
     }
 }
 
-/// A value of an offered column in its kind's form; what does not fit the kind reads as missing.
+/// A value of an offered column in its kind's form, what does not fit the kind reading as missing; of any
+/// other column, a whole number as a number and anything else as its text.
 Value inKind(const Value& value, ColumnKind kind) {
     if (value.isNull())
         return {};
@@ -41,7 +42,13 @@ Value inKind(const Value& value, ColumnKind kind) {
     case ColumnKind::DateTime: return Value(QDate::fromString(value.toText().left(10), Qt::ISODate));
     case ColumnKind::YesNo: return Value(value.toBool());
     case ColumnKind::Text: return Value(value.toText());
-    case ColumnKind::NotOffered: break;
+    case ColumnKind::NotOffered: {
+        if (!std::holds_alternative<QString>(value.storage()))
+            return value;
+        bool number = false;
+        const qint64 whole = value.toText().toLongLong(&number);
+        return number ? Value(whole) : value;
+    }
     }
     return {};
 }
@@ -166,10 +173,11 @@ Database openSqlite(const QString& path, const SourceReading& reading, bool plai
 }
 
 void forEachAccessRow(const Source& source, const SourceTable& table, const SourceReading& reading,
-                      const std::function<void(const Row&)>& row) {
+                      const std::function<void(const Row&)>& row, const QStringList& wanted) {
     std::shared_ptr<const Columns> columns;
     std::vector<ColumnKind> kinds;
-    runReader(reading, source.path, {source.path, table.name}, reading.rowsLimit, [&](QByteArrayView line) {
+    const QStringList arguments = QStringList{source.path, table.name} + wanted;
+    runReader(reading, source.path, arguments, reading.rowsLimit, [&](QByteArrayView line) {
         const std::vector<QByteArrayView> fields = fieldsOf(line);
         if (line.startsWith('H') && !columns) {
             QStringList names;
@@ -192,14 +200,15 @@ void forEachAccessRow(const Source& source, const SourceTable& table, const Sour
 }
 
 void forEachSqliteRow(const Source& source, const SourceTable& table, const SourceReading& reading,
-                      const std::function<void(const Row&)>& row) {
+                      const std::function<void(const Row&)>& row, const QStringList& wanted) {
     QStringList names;
     std::vector<ColumnKind> kinds;
-    for (const SourceColumn& column : table.columns)
-        if (column.kind != ColumnKind::NotOffered) {
-            names += column.name;
-            kinds.push_back(column.kind);
-        }
+    for (const SourceColumn& column : table.columns) {
+        if (!wanted.isEmpty() && !wanted.contains(column.name, Qt::CaseInsensitive))
+            continue;
+        names += column.name;
+        kinds.push_back(column.kind);
+    }
     Rows stored;
     try {
         Database file = openSqlite(source.path, reading, source.kind == SourceKind::PlainSqlite);
@@ -308,19 +317,21 @@ Source openSource(const QString& path, const SourceReading& reading) {
 }
 
 void forEachRow(const Source& source, const QString& table, const SourceReading& reading,
-                const std::function<void(const Row&)>& row) {
+                const std::function<void(const Row&)>& row, const QStringList& columns) {
     const SourceTable* chosen = source.table(table);
     if (!chosen)
         throw SourceError(SourceError::Kind::UnreadableTable, source.path);
     if (source.accessFile)
-        forEachAccessRow(source, *chosen, reading, row);
+        forEachAccessRow(source, *chosen, reading, row, columns);
     else
-        forEachSqliteRow(source, *chosen, reading, row);
+        forEachSqliteRow(source, *chosen, reading, row, columns);
 }
 
-Rows readRows(const Source& source, const QString& table, const SourceReading& reading) {
+Rows readRows(const Source& source, const QString& table, const SourceReading& reading,
+              const QStringList& columns) {
     Rows rows;
-    forEachRow(source, table, reading, [&](const Row& row) { rows.push_back(row); });
+    forEachRow(
+        source, table, reading, [&](const Row& row) { rows.push_back(row); }, columns);
     return rows;
 }
 
