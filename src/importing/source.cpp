@@ -27,7 +27,8 @@ ColumnKind kindOfAccess(int type) {
     }
 }
 
-/// A value of an offered column in its kind's form; what does not fit the kind reads as missing.
+/// A value of an offered column in its kind's form, what does not fit the kind reading as missing; of any other
+/// column, a whole number as a number and anything else as its text.
 Value inKind(const Value& value, ColumnKind kind) {
     if (value.isNull())
         return {};
@@ -42,7 +43,13 @@ Value inKind(const Value& value, ColumnKind kind) {
     case ColumnKind::DateTime: return Value(QDate::fromString(value.toText().left(10), Qt::ISODate));
     case ColumnKind::YesNo: return Value(value.toBool());
     case ColumnKind::Text: return Value(value.toText());
-    case ColumnKind::NotOffered: break;
+    case ColumnKind::NotOffered: {
+        if (!std::holds_alternative<QString>(value.storage()))
+            return value;
+        bool number = false;
+        const qint64 whole = value.toText().toLongLong(&number);
+        return number ? Value(whole) : value;
+    }
     }
     return {};
 }
@@ -196,11 +203,10 @@ void forEachSqliteRow(const Source& source, const SourceTable& table, const Sour
                       const std::function<void(const Row&)>& row) {
     QStringList names;
     std::vector<ColumnKind> kinds;
-    for (const SourceColumn& column : table.columns)
-        if (column.kind != ColumnKind::NotOffered) {
-            names += column.name;
-            kinds.push_back(column.kind);
-        }
+    for (const SourceColumn& column : table.columns) {
+        names += column.name;
+        kinds.push_back(column.kind);
+    }
     Rows stored;
     try {
         Database file = openSqlite(source.path, reading, source.kind == SourceKind::PlainSqlite);

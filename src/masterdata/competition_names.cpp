@@ -26,7 +26,7 @@ int codeOf(const QString& item) {
 }
 
 /// The surname that `Cognom1` gives, asking when it holds several candidates that the stored choice is not.
-QString surname(PersonName& person, bool first, const SurnameQuestion& ask) {
+QString surname(PersonName& person, bool first, const SurnameQuestion& ask, Composing composing) {
     const QString& words = person.Cognom1;
     const qsizetype blank = words.indexOf(u' ');
     if (blank < 0)
@@ -35,7 +35,7 @@ QString surname(PersonName& person, bool first, const SurnameQuestion& ask) {
         return first ? words.left(blank) : words.mid(blank + 1);
     const QStringList candidates = surnameCandidates(words, first);
     QString& stored = first ? person.BuscarCognom : person.BuscarCognom2;
-    if (!candidates.contains(stored))
+    if (composing == Composing::Import || !candidates.contains(stored))
         stored = ask(first, candidates);
     return stored;
 }
@@ -76,22 +76,27 @@ QStringList surnameCandidates(const QString& Cognom1, bool first) {
     return candidates.size() < 2 ? QStringList() : candidates;
 }
 
-QString composeName(const QStringList& format, PersonName& person, const SurnameQuestion& ask) {
+QString composeName(const QStringList& format, PersonName& person, const SurnameQuestion& ask,
+                    Composing composing) {
     if (format.isEmpty() || codeOf(format.front()) == FullName)
         return person.listed;
+    const auto surnameOf = [&](bool first) { return surname(person, first, ask, composing); };
     QString name;
     for (const QString& item : format) {
-        switch (codeOf(item)) {
+        const int code = codeOf(item);
+        if (composing == Composing::Import && (code >= Blank || code < FullName) && name.isEmpty())
+            continue;
+        switch (code) {
         case FullName: name += person.listed; break;
         case Name: name += person.Nom; break;
         case NameLower: name += person.Nom.toLower(); break;
         case NameUpper: name += person.Nom.toUpper(); break;
-        case FirstSurname: name += surname(person, true, ask); break;
-        case FirstSurnameLower: name += surname(person, true, ask).toLower(); break;
-        case FirstSurnameUpper: name += surname(person, true, ask).toUpper(); break;
-        case SecondSurname: name += surname(person, false, ask); break;
-        case SecondSurnameLower: name += surname(person, false, ask).toLower(); break;
-        case SecondSurnameUpper: name += surname(person, false, ask).toUpper(); break;
+        case FirstSurname: name += surnameOf(true); break;
+        case FirstSurnameLower: name += surnameOf(true).toLower(); break;
+        case FirstSurnameUpper: name += surnameOf(true).toUpper(); break;
+        case SecondSurname: name += surnameOf(false); break;
+        case SecondSurnameLower: name += surnameOf(false).toLower(); break;
+        case SecondSurnameUpper: name += surnameOf(false).toUpper(); break;
         case Blank: name += u' '; break;
         default: name += item.mid(5);
         }

@@ -35,11 +35,22 @@ QStringList nameFormatItems(Language language);
 /// each one. At most 101 of them; none when there are fewer than two blanks.
 QStringList surnameCandidates(const QString& Cognom1, bool first);
 
+/// Where a name is composed, which decides the two points on which the enrolment and the import differ.
+enum class Composing {
+    /// A stored surname choice that is a candidate is used without asking; a blank or a mark is always
+    /// appended.
+    Enrolment,
+    /// Every surname item asks again, as nothing is remembered of an imported row; a blank or a mark is
+    /// appended only after some text.
+    Import,
+};
+
 /// Her name by `format`: an item's code is its first two characters, and those outside 1 to 11 append
 /// their text from the sixth character. No format, or one that begins with the full name, gives the full
-/// name. A surname that cannot be told from `Cognom1` is asked, unless the stored choice is a candidate;
-/// the answer is left in `person`. Asks nothing else.
-QString composeName(const QStringList& format, PersonName& person, const SurnameQuestion& ask);
+/// name. A surname that cannot be told from `Cognom1` is asked, unless the stored choice is a candidate
+/// and `composing` is the enrolment; the answer is left in `person`. Asks nothing else.
+QString composeName(const QStringList& format, PersonName& person, const SurnameQuestion& ask,
+                    Composing composing = Composing::Enrolment);
 
 /// The longest competition name.
 inline constexpr int competitionNameSize = 60;

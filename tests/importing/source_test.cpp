@@ -103,7 +103,7 @@ TEST_F(SourceTest, ListsTheUserTablesOfJet3AndJet4FilesWithTheirColumnsAndKinds)
     }
 }
 
-TEST_F(SourceTest, ReadsTheRowsOfOfferedColumnsWithNullsDatesAndUnicodeSkippingDeletedOnes) {
+TEST_F(SourceTest, ReadsTheRowsOfEveryColumnWithNullsDatesAndUnicodeSkippingDeletedOnes) {
     for (const int version : {0, 1}) {
         for (const bool compressed : {false, true}) {
             if (version == 0 && compressed)
@@ -113,12 +113,18 @@ TEST_F(SourceTest, ReadsTheRowsOfOfferedColumnsWithNullsDatesAndUnicodeSkippingD
             const Source source = openSource(write("rows.mdb", file), reading);
             const Rows rows = readRows(source, "import", reading);
             ASSERT_EQ(rows.size(), 3u);
-            EXPECT_EQ(rows[0].names(), QStringList({"Code Brivol", "Name", "Surnames", "Date", "Group"}));
+            EXPECT_EQ(rows[0].names(), QStringList({"Code Brivol", "Name", "Surnames", "Date", "Group", "Rank",
+                                                    "Age", "Notes"}));
             EXPECT_EQ(rows[0]["Code Brivol"], Value(qint64(1042)));
             EXPECT_EQ(rows[0]["Name"], Value("Anna"));
             EXPECT_EQ(rows[0]["Surnames"], Value("Puig i Soler"));
             EXPECT_EQ(rows[0]["Date"].toDate(), QDate(2011, 2, 3));
             EXPECT_EQ(rows[0]["Group"], Value(true));
+            // Offered to nobody, but given for the fixed tables that read them by name.
+            EXPECT_EQ(rows[0]["Rank"], Value(qint64(7)));
+            EXPECT_EQ(rows[0]["Age"], Value(qint64(12)));
+            EXPECT_EQ(rows[0]["Notes"], Value("A note"));
+            EXPECT_TRUE(rows[1]["Rank"].isNull());
 
             EXPECT_TRUE(rows[1]["Code Brivol"].isNull());
             EXPECT_TRUE(rows[1]["Surnames"].isNull());
@@ -256,7 +262,10 @@ TEST_F(SourceTest, ReadsOurCompetitionFileAndOurUnprotectedCopy) {
                             SourceColumn{"Res", NotOffered}));
     const Rows copied = readRows(plain, odd, reading);
     ASSERT_EQ(copied.size(), 2u);
-    EXPECT_EQ(copied[0].names(), QStringList({"Codi", "Nom", "Club", "Neix", "Hora", "Grup"}));
+    EXPECT_EQ(copied[0].names(),
+              QStringList({"Codi", "Nom", "Club", "Neix", "Hora", "Grup", "Puntuacio", "Foto", "Res"}));
+    EXPECT_EQ(copied[0]["Puntuacio"], Value(1.5)) << "A column offered to nobody comes as stored";
+    EXPECT_EQ(copied[0]["Res"], Value(qint64(1)));
     EXPECT_EQ(copied[0]["Neix"].toDate(), QDate(2012, 6, 7));
     EXPECT_TRUE(copied[0]["Hora"].isNull()) << "What is no date reads as missing";
     EXPECT_EQ(copied[0]["Grup"], Value(true));

@@ -8,9 +8,9 @@
 // "\r" escaped and a missing value written "\N":
 //   T name             a table, followed by its columns
 //   C name type        a column, with the library's type number
-//   H name ...         the columns of the rows that follow: those of the four kinds an import takes
-//   R value ...        a row: texts as they are, whole numbers, dates as "yyyy-MM-dd HH:mm:ss", Yes/No as 1
-//   or 0
+//   H name ...         the columns of the rows that follow: all but the binary, OLE and attachment ones
+//   R value ...        a row: texts as they are, numbers as the library writes them, dates as
+//   "yyyy-MM-dd HH:mm:ss", Yes/No as 1 or 0
 // Exit status: 0 done, 1 bad arguments, 2 the file cannot be opened, 3 the table cannot be read.
 
 // The library declares its glib includes inside its C linkage, which glib's C++ parts do not allow.
@@ -52,8 +52,10 @@ bool isListed(MdbCatalogEntry* entry) {
            strncasecmp(entry->object_name, "MSys", 4) != 0;
 }
 
+/// The four kinds offered for mapping, and the others that read as a number or a text: the fixed tables are
+/// read by their column names whatever their types.
 bool isTaken(int type) {
-    return type == MDB_LONGINT || type == MDB_TEXT || type == MDB_DATETIME || type == MDB_BOOL;
+    return type != MDB_BINARY && type != MDB_OLE && type != MDB_COMPLEX;
 }
 
 /// Whether the row just fetched is marked deleted in its offset. The library passes over the rows whose
