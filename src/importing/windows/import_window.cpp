@@ -185,7 +185,9 @@ void Importar::examine() {
         BtImportar->setFocus();
         return;
     }
+    // The previous source's table and mapping go with it.
     CbTaula->clear();
+    showChoices({});
     if (!QFileInfo(path).isFile()) {
         refuse(text(Text::FileDoesNotExist).toUpper());
         return;
