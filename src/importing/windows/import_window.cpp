@@ -71,9 +71,6 @@ Importar::Importar(ui::Desktop& desktop, QString reader)
         CbCamp[n]->setObjectName(ui::indexedName("CbCamp", int(n)));
         CbCamp[n]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         CbCamp[n]->setMinimumContentsLength(24);
-        // What the user picks is read when Import is pressed.
-        connect(CbCamp[n], &QComboBox::activated, this,
-                [this, n](int index) { m_choices[n].selected = index; });
         LbCamp[n] = ui::makeLabel(ui::indexedName("LbCamp", int(n)), {}, CbCamp[n]);
         fields->addWidget(LbCamp[n], int(n) + 1, 0);
         fields->addWidget(CbCamp[n], int(n) + 1, 1);
@@ -280,6 +277,9 @@ void Importar::runImport() {
         return;
     }
     const QString table = CbTaula->currentText();
+    // What the user has picked since the table was chosen.
+    for (size_t n = 0; n < fieldCount; ++n)
+        m_choices[n].selected = CbCamp[n]->currentIndex();
     Settings& settings = station().settings();
     settings.set(tableSetting, table);
     for (size_t n = 0; n < fieldCount; ++n)
