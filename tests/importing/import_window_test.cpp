@@ -214,9 +214,17 @@ TEST_F(ImportWindow, AnotherCompetitionOffersOnlyItsEntries) {
               "Licencia|cognoms||club|institucio|fed|categoria|dataneix|noequip|Conjunt");
     EXPECT_TRUE(std::ranges::none_of(std::array{Field::Code, Field::Surnames, Field::Group},
                                      [&](Field n) { return field(n).isEnabled(); }));
+
+    // An Access file with the database password is taken for one of ours, whatever else it holds.
+    const test::AccessTable gim{"gim", {{"cognoms", AccessType::Text}}, {{"Bea Vila"}}};
+    examine(write("ours.mdb", {1, pc.settings.databasePassword(), {clubs(), gim}}));
+    EXPECT_EQ(list("CbTaula").count(), 1);
+    EXPECT_EQ(list("CbTaula").currentText(), "gim");
+    EXPECT_FALSE(list("CbTaula").isEnabled());
+    EXPECT_EQ(field(Field::Name).currentText(), "cognoms");
 }
 
-TEST_F(ImportWindow, OptionsChangeTheNameFormatOfTheNextRun) {
+TEST_F(ImportWindow, OptionsChangeTheNameFormatAndAFolderAloneIsNotRemembered) {
     open();
     EXPECT_TRUE(window->nameFormat().isEmpty() || window->nameFormat().front().startsWith(" 1"));
     modals.expect("InscriureOpcions", [&](QWidget& options) {
@@ -226,6 +234,11 @@ TEST_F(ImportWindow, OptionsChangeTheNameFormatOfTheNextRun) {
     test::click(*window, "BtOpcions");
     EXPECT_EQ(window->nameFormat().back(), " 2 - Name");
     EXPECT_EQ(test::focusedName(*window), "BtExaminar");
+
+    examine(pc.path("elsewhere/gone.mdb"));
+    EXPECT_EQ(pc.prompts.takeText(), "THIS FILE DOESN'T EXIST.");
+    test::click(*window, "BtSortir");
+    EXPECT_EQ(pc.settings.text("Preferencies/FitxerInscriure"), pc.path("")) << "No source was chosen";
 }
 
 } // namespace
