@@ -113,6 +113,9 @@ Importar::Importar(ui::Desktop& desktop, QString reader)
     m_folder = station().settings().text(folderSetting, station().folder().path());
     readNameFormat();
     setFixedSize(sizeHint());
+    // A long file name or path is cut to the window's width rather than widening it.
+    for (QLabel* label : {LbFitxer, Label1})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void Importar::setCaptions() {
@@ -190,9 +193,11 @@ void Importar::examine() {
         return;
     }
     m_path = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    LbFitxer->setText(QFileInfo(path).fileName().toUpper());
-    // A long path would widen the window beyond the screen.
-    Label1->setText(Label1->fontMetrics().elidedText(m_path, Qt::ElideMiddle, Label1->width()));
+    const auto fitted = [](const QLabel& label, const QString& text) {
+        return label.fontMetrics().elidedText(text, Qt::ElideMiddle, label.width());
+    };
+    LbFitxer->setText(fitted(*LbFitxer, QFileInfo(path).fileName().toUpper()));
+    Label1->setText(fitted(*Label1, m_path));
     Label1->setToolTip(m_path);
     BtImportar->setEnabled(true);
     openChosenSource(path);
