@@ -43,6 +43,9 @@ public:
 
 /// Resident megabytes of the whole process.
 double residentMegabytes();
+/// The resident megabytes of the whole process at its peak, since it began or since addedMegabytes() last
+/// ran.
+double peakMegabytes();
 /// Measures how much more memory `work` makes this process take at its peak, in MB.
 double addedMegabytes(const std::function<void()>& work);
 

@@ -1,6 +1,7 @@
 // Reading an import source: listing a 20,000-row Access file's tables and columns, and reading that table's
 // rows through the reader program, beside their floor: the Access library reading the same rows in-process.
 
+#include "import_gymnasts.h"
 #include "importing/source.h"
 #include "support/access_writer.h"
 
@@ -23,28 +24,7 @@ constexpr int rowCount = 20'000;
 class SourceFile {
 public:
     SourceFile() {
-        AccessTable gymnasts{"Import",
-                             {{"Code Brivol", AccessType::LongInteger},
-                              {"Name", AccessType::Text},
-                              {"Surnames", AccessType::Text},
-                              {"Team", AccessType::Text},
-                              {"Institution", AccessType::Text},
-                              {"Federation", AccessType::Text},
-                              {"Category", AccessType::Text},
-                              {"Date", AccessType::DateTime},
-                              {"No Team", AccessType::YesNo},
-                              {"Group", AccessType::YesNo}},
-                             {},
-                             {},
-                             true};
-        for (int i = 0; i < rowCount; ++i)
-            gymnasts.rows.push_back(
-                {qint64(100'000 + i), QString("Name %1").arg(i),
-                 QString("Surname%1 Second%2").arg(i).arg(i % 97), QString("Club %1").arg(i % 300),
-                 QString("Club %1").arg(i % 300), "FCG", QString("Category %1").arg(i % 12),
-                 QString("20%1-0%2-1%3T00:00:00").arg(10 + i % 9).arg(1 + i % 9).arg(i % 9), i % 5 == 0,
-                 false});
-        AccessFile file{1, "", {gymnasts}};
+        AccessFile file{1, "", {exchangeTable(rowCount)}};
         for (int t = 0; t < 5; ++t)
             file.tables.push_back({QString("Other %1").arg(t),
                                    {{"A", AccessType::Text}, {"B", AccessType::LongInteger}},

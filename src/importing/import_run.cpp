@@ -124,7 +124,7 @@ public:
         }
         const auto found = m_byName.lower_bound(Cognoms);
         return found != m_byName.end() && sameName(found->first, Cognoms) ? &m_entries[found->second]
-                                                                           : nullptr;
+                                                                          : nullptr;
     }
 
     void add(qint64 code, Entry entry) {
@@ -235,16 +235,12 @@ void Run::take(const Row& source, const std::array<int, fieldCount>& columns) {
               row.text(Field::Category), dateOf(row.value(Field::Born), m_context.locale), std::nullopt});
         return;
     }
-    const ImportedRow imported{row.mapped(Field::Code),
-                               code,
-                               row.source(Field::Name),
-                               row.source(Field::Surnames),
-                               row.text(Field::Team),
-                               row.source(Field::Institution),
-                               row.source(Field::Federation),
-                               row.source(Field::Category),
-                               row.mapped(Field::Born),
-                               dateOf(row.value(Field::Born), m_context.locale)};
+    const ImportedRow imported{
+        row.mapped(Field::Code),       code,
+        row.source(Field::Name),       row.source(Field::Surnames),
+        row.text(Field::Team),         row.source(Field::Institution),
+        row.source(Field::Federation), row.source(Field::Category),
+        row.mapped(Field::Born),       dateOf(row.value(Field::Born), m_context.locale)};
     const Reconciled values = m_reconciliation.reconcile(imported);
     if (!values.entered)
         return;
@@ -258,7 +254,9 @@ void Run::take(const Row& source, const std::array<int, fieldCount>& columns) {
 }
 
 void Run::keep(qint64 code, const QString& name, const MappedRow& row, const Reconciled& values) {
-    PendingEntry entry{code, {{"Cognoms", name}}};
+    PendingEntry entry{code, {}};
+    entry.fields.reserve(fieldCount);
+    entry.fields.push_back({"Cognoms", name});
     if (code > 0)
         entry.fields.push_back({"Licencia", code});
     const auto text = [&](const char* field, const QString& value) {

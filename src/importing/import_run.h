@@ -36,11 +36,11 @@ struct Mapping {
 struct ImportContext {
     Database& competition;
     Database& general;
-    GIM11& state;       ///< `Composicio` is set again at the end.
-    Prompts& prompts;   ///< The duplicate questions and messages, the category questions, the summary.
+    GIM11& state;     ///< `Composicio` is set again at the end.
+    Prompts& prompts; ///< The duplicate questions and messages, the category questions, the summary.
     Language language;
-    QLocale locale;     ///< Upper-casing the texts shown.
-    QChar separator;    ///< The system's decimal separator, as entries are written with it.
+    QLocale locale;  ///< Upper-casing the texts shown.
+    QChar separator; ///< The system's decimal separator, as entries are written with it.
     ConflictDialog& dialog;
     RecordCardFlow card;
     masterdata::SurnameQuestion surname;

@@ -27,8 +27,8 @@ ColumnKind kindOfAccess(int type) {
     }
 }
 
-/// A value of an offered column in its kind's form, what does not fit the kind reading as missing; of any other
-/// column, a whole number as a number and anything else as its text.
+/// A value of an offered column in its kind's form, what does not fit the kind reading as missing; of any
+/// other column, a whole number as a number and anything else as its text.
 Value inKind(const Value& value, ColumnKind kind) {
     if (value.isNull())
         return {};

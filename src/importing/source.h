@@ -92,8 +92,8 @@ Source openSource(const QString& path, const SourceReading& reading);
 /// Text as text, Date/Time as a date, Yes/No as a Boolean, any of them Null when missing; a column of
 /// another kind, which is offered to nobody but read by its name in the fixed tables, as a whole number
 /// where it holds one and else as it is stored (an Access file's as text), binary ones of an Access file
-/// left out. An Access table's rows come as the reader gives them. Throws SourceError: UnreadableTable, or Damaged when the
-/// reader fails part way, after some rows may have been given.
+/// left out. An Access table's rows come as the reader gives them. Throws SourceError: UnreadableTable, or
+/// Damaged when the reader fails part way, after some rows may have been given.
 void forEachRow(const Source& source, const QString& table, const SourceReading& reading,
                 const std::function<void(const Row&)>& row);
 

@@ -113,8 +113,8 @@ TEST_F(SourceTest, ReadsTheRowsOfEveryColumnWithNullsDatesAndUnicodeSkippingDele
             const Source source = openSource(write("rows.mdb", file), reading);
             const Rows rows = readRows(source, "import", reading);
             ASSERT_EQ(rows.size(), 3u);
-            EXPECT_EQ(rows[0].names(), QStringList({"Code Brivol", "Name", "Surnames", "Date", "Group", "Rank",
-                                                    "Age", "Notes"}));
+            EXPECT_EQ(rows[0].names(), QStringList({"Code Brivol", "Name", "Surnames", "Date", "Group",
+                                                    "Rank", "Age", "Notes"}));
             EXPECT_EQ(rows[0]["Code Brivol"], Value(qint64(1042)));
             EXPECT_EQ(rows[0]["Name"], Value("Anna"));
             EXPECT_EQ(rows[0]["Surnames"], Value("Puig i Soler"));
