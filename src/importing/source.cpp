@@ -1,5 +1,6 @@
 #include "importing/source.h"
 
+#include "common/text.h"
 #include "data/access_header.h"
 #include "data/database.h"
 

@@ -4,7 +4,7 @@
 // rows. An Access file is read by a reader program of ours, with a time limit, so that a damaged file that
 // makes it crash or hang costs only that process.
 
-#include "common/text.h"
+#include "common/language.h"
 #include "data/row.h"
 
 #include <QString>

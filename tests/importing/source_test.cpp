@@ -1,5 +1,6 @@
 #include "importing/source.h"
 
+#include "common/text.h"
 #include "data/database.h"
 #include "exporting/access_copy.h"
 #include "exporting/export_request.h"

@@ -85,17 +85,18 @@ TEST_F(OrganizerWindow, PermissionsTakeEffectAtTheNextActivation) {
     open([](Form2& form) { form.serve(Command::Judges, [] {}); });
     const auto enabled = [&] {
         QString flags;
-        for (const char* name : {"MnuFitxerJutges", "TbManten(3)", "MnuBlocAfegir", "TbManten(17)",
-                                 "MnuOpcionsCol", "TbManten(29)", "MnuOpcionsOcultar", "MnuFitxerVeri"})
+        for (const char* name :
+             {"MnuFitxerJutges", "TbManten(3)", "MnuBlocAfegir", "TbManten(17)", "MnuOpcionsCol",
+              "TbManten(29)", "MnuOpcionsOcultar", "MnuFitxerVeri", "MnuFitxerImportar"})
             flags += action(name).isEnabled() ? 'Y' : '-';
         return flags;
     };
     const std::pair<OrganizerOptions, const char*> cases[] = {
-        {{}, "YYYYYYYY"},
-        {{.Terminal = TerminalRole::Control}, "Y--YYYYY"},
-        {{.NoModificarNotes = true}, "YYYYYYY-"},
-        {{.denied = {Permission::ListOptions}}, "Y----YY-"},
-        {{.denied = {Permission::Judges, Permission::Exit}}, "-YYYY-YY"}};
+        {{}, "YYYYYYYYY"},
+        {{.Terminal = TerminalRole::Control}, "Y--YYYYY-"},
+        {{.NoModificarNotes = true}, "YYYYYYY-Y"},
+        {{.denied = {Permission::ListOptions}}, "Y----YY--"},
+        {{.denied = {Permission::Judges, Permission::Exit}}, "-YYYY-YYY"}};
     for (const auto& [options, expected] : cases) {
         options.write(pc.settings);
         reactivate();

@@ -186,7 +186,8 @@ bool Commands::isPermitted(Command command) const {
     case DeleteEntry:
     case Renumber:
     case Withdraw:
-    case Withdrawals: return m_options.managesEntries();
+    case Withdrawals:
+    case Import: return m_options.managesEntries();
     case Verify: return m_options.allows(Permission::ListOptions) && !m_options.NoModificarNotes;
     case Locator:
     case ScoreboardTab:

@@ -57,6 +57,8 @@ public:
     void deleteEntries();
     void withdrawEntries();
     void renumberEntries();
+    /// Entries have been added and renumbered elsewhere: reads them again, as after a renumbering.
+    void showImported();
 
 signals:
     /// The number of entries, or of those that meet the criterion, may have changed.
@@ -95,6 +97,7 @@ private:
 
     // entry_list_commands.cpp
     bool confirmRenumbering() const;
+    void showRenumbered(bool read);
     bool deleteRows(const std::vector<ui::GridRow>& rows);
     void refuseWithdrawal() const;
     void afterDeletion();

@@ -119,8 +119,19 @@ void EntryList::renumberEntries() {
         entries::renumberEntries(m_station.competition(), m_station.state().OrdreLlistat);
         refresh();
     });
+    showRenumbered(renumbered);
+}
+
+void EntryList::showImported() {
+    showRenumbered(m_station.attempt([&] {
+        const ui::BusyCursor busy;
+        refresh();
+    }));
+}
+
+void EntryList::showRenumbered(bool read) {
     place(currentRow(), NameColumn);
-    if (!renumbered)
+    if (!read)
         return;
     emit entriesChanged();
     presentCurrent();

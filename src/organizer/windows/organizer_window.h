@@ -103,6 +103,7 @@ private:
     // other_windows.cpp
     void serveOtherWindows();
     void verifyResults();
+    void importGymnasts();
 
     // organizer_layout.cpp
     bool takesMarks() const;

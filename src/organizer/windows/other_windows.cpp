@@ -1,6 +1,7 @@
 // The commands that open a window of a folder below this one. Those of app/ are served from there.
 
 #include "entries/windows/passage/order_window.h"
+#include "importing/windows/import_window.h"
 #include "importing/windows/verification_window.h"
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/organizer_window.h"
@@ -26,6 +27,7 @@ void Form2::serveOtherWindows() {
             order.exec();
     });
     serve(Command::Verify, [this] { verifyResults(); });
+    serve(Command::Import, [this] { importGymnasts(); });
     serve(Command::Print, [this] { printing::Form19(desktop(), listToPrint(*m_list)).exec(); });
     serve(Command::PrintClassification, [this] { printing::Form19(desktop()).exec(); });
 }
@@ -42,6 +44,13 @@ void Form2::verifyResults() {
     window.exec();
     if (window.verification())
         emit ranked();
+}
+
+/// The run renumbers every entry and sets the file's composition, so the list is read again whole.
+void Form2::importGymnasts() {
+    importing::Importar window(desktop());
+    connect(&window, &importing::Importar::entriesImported, this, [this] { m_list->showImported(); });
+    window.exec();
 }
 
 } // namespace brivol::organizer
