@@ -3,6 +3,7 @@
 #include "common/names.h"
 #include "ranking/teams.h"
 
+#include <memory>
 #include <numeric>
 
 namespace brivol::classification {
@@ -496,28 +497,37 @@ std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, 
 
 std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const ranking::TeamRun& run,
                                      const TeamList& list, bool keep) {
-    std::vector<TeamStanding> teams;
-    // A screen's list of the run's own selection is made from the entries just totalled, as they are stored.
+    return totalTeamsForLater(file, state, run, list, keep)();
+}
+
+TeamsRead totalTeamsForLater(Database& file, const GIM11& state, const ranking::TeamRun& run,
+                             const TeamList& list, bool keep) {
+    // A screen's list of the run's own selection is made from the entries just totalled, as they are stored;
+    // sorting and grouping them needs no lock.
     if (keep && !(state.ModeConsulta && state.ConsultaPerPunts) && list.medium == Medium::Screen &&
         run.selection == list.filter.condition()) {
-        ranking::CreraMillorEquipResultats(file, run, shownTeamFields(state), [&](Rows& selected) {
-            teams = teamStandingsOf(membersAmong(selected, state, list.order), state, list);
-        });
-        return teams;
+        auto selected = std::make_shared<Rows>();
+        ranking::CreraMillorEquipResultats(file, run, shownTeamFields(state),
+                                           [&](Rows& stored) { *selected = std::move(stored); });
+        return [selected, &state, list] {
+            return teamStandingsOf(membersAmong(*selected, state, list.order), state, list);
+        };
     }
+    std::vector<TeamStanding> teams;
     if (keep && !(state.ModeConsulta && state.ConsultaPerPunts)) {
         // Computed before the write lock is taken, and read while it is held.
         ranking::CreraMillorEquipResultats(file, run, [&] { teams = readTeamStandings(file, state, list); });
-        return teams;
+    } else {
+        Transaction write(file);
+        ranking::CreraMillorEquipResultats(file, run);
+        if (state.ModeConsulta && state.ConsultaPerPunts)
+            ranking::CreraMillorEquipPunts(file, run);
+        teams = readTeamStandings(file, state, list);
+        if (keep)
+            write.commit();
     }
-    Transaction write(file);
-    ranking::CreraMillorEquipResultats(file, run);
-    if (state.ModeConsulta && state.ConsultaPerPunts)
-        ranking::CreraMillorEquipPunts(file, run);
-    teams = readTeamStandings(file, state, list);
-    if (keep)
-        write.commit();
-    return teams;
+    auto listed = std::make_shared<std::vector<TeamStanding>>(std::move(teams));
+    return [listed] { return std::move(*listed); };
 }
 
 std::optional<Score> memberValue(const Row& member, Order order) {

@@ -8,6 +8,7 @@
 #include "common/names.h"
 #include "data/gim11.h"
 
+#include <functional>
 #include <map>
 
 namespace brivol::ranking {
@@ -101,6 +102,15 @@ std::vector<TeamStanding> readTeamStandings(Database& file, const GIM11& state, 
 /// those of another selection at any time. Unless `keep` is false, the totals stay in the file.
 std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const ranking::TeamRun& run,
                                      const TeamList& list, bool keep = true);
+
+/// What totalTeams() has read, listed once asked: in memory only, so a caller inside a write transaction may
+/// list it after the transaction has ended, and hold the lock for the totals and the reading alone.
+using TeamsRead = std::function<std::vector<TeamStanding>()>;
+
+/// totalTeams(), whose teams are listed by the function it returns. Throws DatabaseError; the function throws
+/// nothing and runs once.
+TeamsRead totalTeamsForLater(Database& file, const GIM11& state, const ranking::TeamRun& run,
+                             const TeamList& list, bool keep = true);
 
 /// What a member adds to her team, in the measure of `order`; nothing when she has no result.
 std::optional<Score> memberValue(const Row& member, Order order);

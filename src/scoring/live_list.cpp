@@ -4,41 +4,59 @@
 #include "common/names.h"
 #include "ranking/teams.h"
 
+#include <memory>
 #include <set>
 
 namespace brivol::scoring {
 
 std::vector<LiveRow> readLiveList(Workstation& station, const LiveList& list) {
+    return readLiveListForLater(station, list)();
+}
+
+LiveRowsRead readLiveListForLater(Workstation& station, const LiveList& list) {
     using namespace classification;
 
     Database& competition = station.competition();
     const EntryFilter filter{list.category ? QStringList(*list.category) : QStringList(), {}};
-    std::vector<LiveRow> rows;
     if (list.teams) {
         // Totals of another selection than the team window's are shown but not stored: the window would only
         // store its own again at its next tick.
         const ranking::TeamRun run = ranking::categoryRun(station, list.category);
         const bool windowsOwn = run.selection == ranking::teamWindowRun(station).selection;
-        std::vector<TeamStanding> teams;
-        if (!Workstation::attemptQuietly(
-                [&] { teams = totalTeams(competition, station.state(), run, {filter}, windowsOwn); }))
-            teams = readTeamStandings(competition, station.state(), {filter});
-        for (const TeamStanding& team : teams)
-            rows.push_back({.place = team.place,
-                            .Club = team.name(),
-                            .score = shortScore(team.members.front()["ClasMillor"])});
-        return rows;
+        TeamsRead teams;
+        if (!Workstation::attemptQuietly([&] {
+                teams = totalTeamsForLater(competition, station.state(), run, {filter}, windowsOwn);
+            })) {
+            auto stored = std::make_shared<std::vector<TeamStanding>>(
+                readTeamStandings(competition, station.state(), {filter}));
+            teams = [stored] { return std::move(*stored); };
+        }
+        return [teams] {
+            std::vector<LiveRow> rows;
+            for (const TeamStanding& team : teams())
+                rows.push_back({.place = team.place,
+                                .Club = team.name(),
+                                .score = shortScore(team.members.front()["ClasMillor"])});
+            return rows;
+        };
     }
     // It shows only the result of its own list.
     EntryList read{filter, list.apparatus, list.ClasConjunts};
     read.withApparatus = false;
-    for (const Standing& standing : readStandings(competition, station.state(), read)) {
-        const Row& entry = standing.entry;
-        rows.push_back({standing.place, entry["Dorsal"].toOptionalInt(), standing.name(),
-                        entry["Club"].toText(), entry["Categoria"].toText(),
-                        shortScore(entry[resultFields(list.apparatus).score])});
-    }
-    return rows;
+    auto standings =
+        std::make_shared<std::vector<Standing>>(readStandings(competition, station.state(), read));
+    return [standings, apparatus = list.apparatus] {
+        std::vector<LiveRow> rows;
+        rows.reserve(standings->size());
+        const QString& score = resultFields(apparatus).score;
+        for (const Standing& standing : *standings) {
+            const Row& entry = standing.entry;
+            rows.push_back({standing.place, entry["Dorsal"].toOptionalInt(), standing.name(),
+                            entry["Club"].toText(), entry["Categoria"].toText(), shortScore(entry[score])});
+        }
+        standings->clear();
+        return rows;
+    };
 }
 
 QStringList categoriesInUse(Database& competition) {

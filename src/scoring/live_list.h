@@ -5,6 +5,8 @@
 #include "classification/places.h"
 #include "data/workstation.h"
 
+#include <functional>
+
 namespace brivol::scoring {
 
 struct LiveList {
@@ -30,6 +32,14 @@ struct LiveRow {
 /// transaction; their totals stay in the file only when they are those of the team window's selection. When
 /// that fails, they are listed as stored. Throws DatabaseError.
 std::vector<LiveRow> readLiveList(Workstation& station, const LiveList& list);
+
+/// What readLiveList() has read, listed once asked: a caller inside the acceptance's transaction lists the
+/// rows after it has ended, since listing them takes no lock.
+using LiveRowsRead = std::function<std::vector<LiveRow>()>;
+
+/// readLiveList(), whose rows come from the function it returns. Throws DatabaseError; the function throws
+/// nothing and runs once.
+LiveRowsRead readLiveListForLater(Workstation& station, const LiveList& list);
 
 /// The categories that have entries, in order. Throws DatabaseError.
 QStringList categoriesInUse(Database& competition);

@@ -83,6 +83,15 @@ TEST_F(DeskTest, AutomaticSteppingRunsThroughTheOrderAndIgnoresTheOtherKeys) {
     EXPECT_EQ(pc.prompts.beeps, 3);
 }
 
+TEST_F(DeskTest, SteppingOnShowsTheProgressThatTheAcceptanceHasMade) {
+    open({{"PasarOrdrePas", 1}});
+    keys("\n1+");
+    EXPECT_EQ(onDesk(), "2 Aro");
+    EXPECT_EQ(shown("LbPortemRot"), "Missing 5 exercises of 6");
+    keys("2+");
+    EXPECT_EQ(shown("LbPortemRot"), "Missing 4 exercises of 6");
+}
+
 TEST_F(DeskTest, TheApparatusAndEndButtonsMoveOnlyAnUnchangedSheet) {
     open();
     keys("/");

@@ -250,7 +250,7 @@ std::optional<ClassificationTab::Following> ClassificationTab::following(const R
 void ClassificationTab::readFollowed(const Row& entry) {
     FollowedRows read{entry.key(), following(entry), {}};
     if (read.shown)
-        Workstation::attemptQuietly([&] { read.rows = readLiveList(m_station, read.shown->list); });
+        Workstation::attemptQuietly([&] { read.rows = readLiveListForLater(m_station, read.shown->list); });
     m_followed = std::move(read);
 }
 
@@ -265,7 +265,7 @@ void ClassificationTab::showFollowed(const Row& entry) {
         m_list = read.shown->list;
         applyComposition();
         if (read.rows)
-            showRows(std::move(*read.rows), sameList);
+            showRows(read.rows(), sameList);
     }
     ACTUALITZARLLISTATSCOMPEBUSCARREGISTRE();
 }

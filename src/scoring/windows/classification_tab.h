@@ -37,7 +37,8 @@ public:
     /// Shows the list in which `entry`, who has just been scored, is ranked, and goes to her row.
     void follow(const Row& entry);
     /// Reads the rows that follow() shows for `entry`, in the acceptance's transaction, for showFollowed(); a
-    /// list of teams stores their totals in it. Changes nothing on the screen.
+    /// list of teams stores their totals in it. The rows are listed by showFollowed(), once the lock is
+    /// released. Changes nothing on the screen.
     void readFollowed(const Row& entry);
     /// follow() with the rows that readFollowed() has read of that entry. When they could not be read, the
     /// tab keeps the rows that it shows.
@@ -57,7 +58,7 @@ private:
     struct FollowedRows {
         RowKey entry = 0;
         std::optional<Following> shown; ///< Nothing when she is not in the list that is shown.
-        std::optional<std::vector<LiveRow>> rows;
+        LiveRowsRead rows;              ///< Nothing when they could not be read.
     };
 
     void addButtons();

@@ -83,7 +83,8 @@ void JudgingDesk::followList(int Dorsal, std::optional<Apparatus> apparatus) {
 }
 
 /// The progress of her subdivisions is read with her, since each look at the file takes its lock.
-JudgingDesk::EntryRead JudgingDesk::readEntry(const Request& request) {
+JudgingDesk::EntryRead JudgingDesk::readEntry(const Request& request,
+                                              const std::optional<std::pair<int, PassageProgress>>& known) {
     Database& competition = m_station.competition();
     const Transaction read(competition, Transaction::Mode::Read);
     EntryRead entry{readEntrant(competition, request.Dorsal), {}};
@@ -93,9 +94,13 @@ JudgingDesk::EntryRead JudgingDesk::readEntry(const Request& request) {
     // Its failure is the progress's alone, which is then read again when it is shown.
     Workstation::attemptQuietly([&] {
         for (const ScoreSheet& each : entry.entrant->sheets) {
-            if (!entry.progress.contains(each.Subdivisio))
-                entry.progress.emplace(
-                    each.Subdivisio, CONTROLROTACIO(competition, m_station.state().Idioma, each.Subdivisio));
+            if (entry.progress.contains(each.Subdivisio))
+                continue;
+            entry.progress.emplace(
+                each.Subdivisio,
+                known && known->first == each.Subdivisio
+                    ? known->second
+                    : CONTROLROTACIO(competition, m_station.state().Idioma, each.Subdivisio));
         }
     });
     return entry;

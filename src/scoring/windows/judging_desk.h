@@ -135,7 +135,9 @@ private:
     // judging_desk.cpp
     bool run(const Step& step, const std::function<void()>& work);
     bool loadEntry(const Request& request, const EntryRead* read = nullptr);
-    EntryRead readEntry(const Request& request);
+    /// With `known`, the progress of that subdivision as the caller's transaction has just read it.
+    EntryRead readEntry(const Request& request,
+                        const std::optional<std::pair<int, PassageProgress>>& known = {});
     void refuseUnknown(int Dorsal);
     void refuseUnserved(const Entrant& entrant);
     void restoreNumber();
@@ -155,7 +157,8 @@ private:
     bool accept(Manner manner);
     bool confirm() const;
     std::optional<AcceptedScore> write(const Marks& known, bool forced, bool steps);
-    std::optional<TurnRead> readNextTurn(const ScoreSheet& from);
+    std::optional<TurnRead> readNextTurn(const ScoreSheet& from,
+                                         const std::optional<PassageProgress>& progress);
     std::optional<TurnRead> takeTurnRead(const ScoreSheet* from, Direction direction);
     bool mayReplace(const ScoreSheet& stored);
     bool store(bool forced, bool steps);

@@ -124,7 +124,7 @@ std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced,
                 progress = CONTROLROTACIO(competition, m_station.state().Idioma, accepted.sheet.Subdivisio);
             readBeside(accepted);
             if (steps)
-                turnRead = readNextTurn(accepted.sheet);
+                turnRead = readNextTurn(accepted.sheet, progress);
             write.commit();
             score = std::move(accepted);
         } catch (const SheetOvertaken& other) {
@@ -167,14 +167,17 @@ bool JudgingDesk::mayReplace(const ScoreSheet& stored) {
 
 /// The turn after `from`, inside the caller's transaction; nothing when it cannot be read, which leaves the
 /// step to read it itself.
-std::optional<JudgingDesk::TurnRead> JudgingDesk::readNextTurn(const ScoreSheet& from) {
+std::optional<JudgingDesk::TurnRead>
+JudgingDesk::readNextTurn(const ScoreSheet& from, const std::optional<PassageProgress>& progress) {
     std::optional<TurnRead> read;
     Workstation::attemptQuietly([&] {
         Database& competition = m_station.competition();
         TurnRead next{from.key};
         next.turn = nextTurn(competition, servedApparatus(m_station.settings()), &from, Direction::Forward);
         if (next.turn)
-            next.entry = readEntry({next.turn->Num});
+            next.entry =
+                readEntry({next.turn->Num},
+                          progress ? std::optional(std::pair(from.Subdivisio, *progress)) : std::nullopt);
         const FileVersion version = fileVersion(competition);
         next.others = version.others;
         next.own = version.own;
