@@ -89,22 +89,12 @@ std::vector<qint64> nameOrdinals(const Rows& rows, int column, const std::vector
         if (classOf(*distinct[index]) == 2)
             keys[index].emplace(nameKey(distinct[index]->toText()));
     }
-    const auto compare = [&](std::size_t a, std::size_t b) {
+    const std::vector<std::size_t> ordinals = ranksBy(distinct.size(), [&](std::size_t a, std::size_t b) {
         return keys[a] && keys[b] ? keys[a]->compare(*keys[b]) : compareAsNames(*distinct[a], *distinct[b]);
-    };
-    std::vector<std::size_t> byName(distinct.size());
-    std::iota(byName.begin(), byName.end(), 0);
-    std::ranges::sort(byName, [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
-    std::vector<qint64> ordinals(distinct.size());
-    qint64 ordinal = 0;
-    for (std::size_t index = 0; index < byName.size(); ++index) {
-        if (index > 0 && compare(byName[index - 1], byName[index]) != 0)
-            ++ordinal;
-        ordinals[byName[index]] = ordinal;
-    }
+    });
     std::vector<qint64> numbers(which.size());
     for (std::size_t index = 0; index < which.size(); ++index)
-        numbers[index] = ordinals[spellingOf[index]];
+        numbers[index] = qint64(ordinals[spellingOf[index]]);
     return numbers;
 }
 
@@ -393,36 +383,46 @@ public:
             scores[apparatus] = any.column(resultFields(apparatus).countedScore);
             points[apparatus] = state.ModeConsulta ? any.column(resultFields(apparatus).countedPoints) : -1;
         }
-        TeamSums* sums = nullptr;
-        QString spelling;
+        // Collating is slow, and a large competition has thousands of clubs: each spelling is ranked once.
+        std::vector<QString> spellings;
+        std::vector<std::size_t> spellingOf;
+        spellingOf.reserve(members.size());
         for (const Row& member : members) {
-            if (const QString name = member[club].toText(); !sums || name != spelling) {
-                spelling = name;
-                sums = &of(name);
+            const QString name = member[club].toText();
+            auto known = m_bySpelling.find(name);
+            if (known == m_bySpelling.end()) {
+                known = m_bySpelling.insert(name, spellings.size());
+                spellings.push_back(name);
             }
+            spellingOf.push_back(*known);
+        }
+        const std::vector<std::size_t> ranks = nameRanks(spellings);
+        for (auto spelling = m_bySpelling.begin(); spelling != m_bySpelling.end(); ++spelling)
+            *spelling = ranks[*spelling];
+        m_sums.resize(std::ranges::max(ranks) + 1);
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const Row& member = members[index];
             if (group >= 0 && member[group].toBool())
                 continue;
+            TeamSums& sums = m_sums[ranks[spellingOf[index]]];
             for (const Apparatus apparatus : allApparatus) {
-                addTo(sums->scores[apparatus], member[scores[apparatus]]);
+                addTo(sums.scores[apparatus], member[scores[apparatus]]);
                 if (points[apparatus] >= 0)
-                    addTo(sums->points[apparatus], member[points[apparatus]]);
+                    addTo(sums.points[apparatus], member[points[apparatus]]);
             }
         }
     }
 
-    const TeamSums& at(const QString& club) { return of(club); }
-
-private:
-    // Collating is slow, so each spelling is looked up once.
-    TeamSums& of(const QString& club) {
-        auto known = m_bySpelling.find(club);
-        if (known == m_bySpelling.end())
-            known = m_bySpelling.insert(club, &m_byName.try_emplace(club).first->second);
-        return **known;
+    /// Those of a club that none of the members names are empty.
+    const TeamSums& at(const QString& club) const {
+        static const TeamSums none;
+        const auto known = m_bySpelling.find(club);
+        return known == m_bySpelling.end() ? none : m_sums[*known];
     }
 
-    std::map<QString, TeamSums, NameLess> m_byName;
-    QHash<QString, TeamSums*> m_bySpelling;
+private:
+    QHash<QString, std::size_t> m_bySpelling; ///< Where each spelling's sums are.
+    std::vector<TeamSums> m_sums;
 };
 
 /// What readStandings() asks of the file, and how it walks the rows.
