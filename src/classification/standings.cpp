@@ -66,38 +66,6 @@ int compareAsNames(const Value& a, const Value& b) {
     }
 }
 
-/// Numbers that order the values of a name field in the `rows` as compareAsNames() does, one for each of the
-/// rows `which`; those that compare equal get the same. Each spelling is ranked once, and a text by its sort
-/// key, which costs about one comparison and makes every later one cheap.
-std::vector<qint64> nameOrdinals(const Rows& rows, int column, const std::vector<std::size_t>& which) {
-    std::array<QHash<QString, std::size_t>, 4> spellings; // By class.
-    std::vector<const Value*> distinct;
-    std::vector<std::size_t> spellingOf(which.size());
-    for (std::size_t index = 0; index < which.size(); ++index) {
-        const Value& value = rows[which[index]][column];
-        QHash<QString, std::size_t>& known = spellings[classOf(value)];
-        const QString text = value.toText();
-        auto spelling = known.find(text);
-        if (spelling == known.end()) {
-            spelling = known.insert(text, distinct.size());
-            distinct.push_back(&value);
-        }
-        spellingOf[index] = *spelling;
-    }
-    std::vector<std::optional<QCollatorSortKey>> keys(distinct.size());
-    for (std::size_t index = 0; index < distinct.size(); ++index) {
-        if (classOf(*distinct[index]) == 2)
-            keys[index].emplace(nameKey(distinct[index]->toText()));
-    }
-    const std::vector<std::size_t> ordinals = ranksBy(distinct.size(), [&](std::size_t a, std::size_t b) {
-        return keys[a] && keys[b] ? keys[a]->compare(*keys[b]) : compareAsNames(*distinct[a], *distinct[b]);
-    });
-    std::vector<qint64> numbers(which.size());
-    for (std::size_t index = 0; index < which.size(); ++index)
-        numbers[index] = qint64(ordinals[spellingOf[index]]);
-    return numbers;
-}
-
 /// Reads the entries that meet `condition` in the order of `terms` and then of their keys, the first `limit`
 /// of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as these,
 /// and more per row the more there are.
@@ -112,42 +80,57 @@ Rows readSorted(Database& file, const QStringList& fields, const Condition& cond
     if (rows.empty())
         return rows;
 
-    // Every term becomes a number. A leading name, which every comparison reaches, has its spellings ranked
-    // among all the rows. A later name only breaks ties, so the rows are first sorted by the terms before
-    // it, and only those that tie there have theirs ranked; in a large list there are many such rows.
+    // Every term that is not a name becomes a number. So does a leading name, which every comparison reaches:
+    // its spellings are ranked once. A later name only breaks ties, and is compared when one is reached.
     const int count = int(terms.size()) + 1;
     const int first = int(rows.front().names().size()) - count; // The fields may be "*".
-    const auto isName = [&](int term) { return term < int(terms.size()) && terms[term].isName; };
     constexpr qint64 null = std::numeric_limits<qint64>::min();
     std::vector<qint64> numbers(rows.size() * count);
     const auto number = [&](std::size_t row, int term) -> qint64& { return numbers[row * count + term]; };
     for (int term = 0; term < count; ++term) {
-        if (isName(term) && term > 0)
+        const bool isName = term < int(terms.size()) && terms[term].isName;
+        if (isName && term > 0)
             continue;
-        if (isName(term)) {
-            std::vector<std::size_t> all(rows.size());
-            std::iota(all.begin(), all.end(), 0);
-            const std::vector<qint64> ordinals = nameOrdinals(rows, first + term, all);
-            for (std::size_t row = 0; row < rows.size(); ++row)
-                number(row, term) = ordinals[row];
+        if (!isName) {
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                const Value& value = rows[row][first + term];
+                number(row, term) = value.isNull() ? null : value.toInt64();
+            }
             continue;
         }
+        std::array<QHash<QString, std::size_t>, 4> spellings; // By class.
+        std::vector<const Value*> distinct;
+        std::vector<std::size_t> spellingOf(rows.size());
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const Value& value = rows[row][first + term];
-            number(row, term) = value.isNull() ? null : value.toInt64();
+            QHash<QString, std::size_t>& known = spellings[classOf(value)];
+            auto spelling = known.find(value.toText());
+            if (spelling == known.end()) {
+                spelling = known.insert(value.toText(), distinct.size());
+                distinct.push_back(&value);
+            }
+            spellingOf[row] = *spelling;
         }
+        const std::vector<std::size_t> ordinals = ranksBy(distinct.size(), [&](std::size_t a, std::size_t b) {
+            return compareAsNames(*distinct[a], *distinct[b]);
+        });
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            number(row, term) = qint64(ordinals[spellingOf[row]]);
     }
-    int laterName = 1;
-    while (laterName < count && !isName(laterName))
-        ++laterName;
 
-    // The terms from `from` up to `to`, as numbers; a descending one is turned over.
-    const auto compareTerms = [&](std::size_t a, std::size_t b, int from, int to) {
-        for (int term = from; term < to; ++term) {
-            const qint64 x = number(a, term);
-            const qint64 y = number(b, term);
-            if (x != y)
-                return term < int(terms.size()) && terms[term].descending ? x > y : x < y;
+    const auto precedes = [&](std::size_t a, std::size_t b) {
+        for (int term = 1; term < count; ++term) {
+            const bool isName = term < int(terms.size()) && terms[term].isName;
+            int order = 0;
+            if (isName) {
+                order = compareAsNames(rows[a][first + term], rows[b][first + term]);
+            } else {
+                const qint64 x = number(a, term);
+                const qint64 y = number(b, term);
+                order = x < y ? -1 : x > y ? 1 : 0;
+            }
+            if (order != 0)
+                return term < int(terms.size()) && terms[term].descending ? order > 0 : order < 0;
         }
         return false;
     };
@@ -163,55 +146,20 @@ Rows readSorted(Database& file, const QStringList& fields, const Condition& cond
     for (std::size_t row = 0; row < rows.size(); ++row)
         order.push_back({descends ? ~number(row, 0) : number(row, 0), row});
     const auto before = [&](const Keyed& a, const Keyed& b) {
-        return a.lead != b.lead ? a.lead < b.lead : compareTerms(a.row, b.row, 1, laterName);
+        return a.lead != b.lead ? a.lead < b.lead : precedes(a.row, b.row);
     };
-    const auto ties = [&](const Keyed& a, const Keyed& b) { return !before(a, b) && !before(b, a); };
     const std::size_t kept = limit < 0 ? order.size() : std::min(order.size(), std::size_t(limit));
-    std::size_t sorted = order.size();
-    if (kept == order.size()) {
+    if (kept == order.size())
         std::sort(order.begin(), order.end(), before);
-    } else {
+    else
         std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(kept), order.end(), before);
-        // Those past the limit that tie with the last kept may yet come before it.
-        const Keyed last = order[kept - 1];
-        sorted = std::size_t(std::partition(order.begin() + std::ptrdiff_t(kept), order.end(),
-                                            [&](const Keyed& other) { return ties(other, last); }) -
-                             order.begin());
-    }
 
-    if (laterName < count) {
-        std::vector<std::size_t> tied;
-        std::vector<std::pair<std::size_t, std::size_t>> runs;
-        for (std::size_t start = 0, end = 0; start < sorted; start = end) {
-            end = start + 1;
-            while (end < sorted && ties(order[start], order[end]))
-                ++end;
-            if (end - start > 1) {
-                runs.emplace_back(start, end);
-                for (std::size_t index = start; index < end; ++index)
-                    tied.push_back(order[index].row);
-            }
-        }
-        for (int term = laterName; term < count && !tied.empty(); ++term) {
-            if (!isName(term))
-                continue;
-            const std::vector<qint64> ordinals = nameOrdinals(rows, first + term, tied);
-            for (std::size_t index = 0; index < tied.size(); ++index)
-                number(tied[index], term) = ordinals[index];
-        }
-        for (const auto& [start, end] : runs) {
-            std::sort(
-                order.begin() + std::ptrdiff_t(start), order.begin() + std::ptrdiff_t(end),
-                [&](const Keyed& a, const Keyed& b) { return compareTerms(a.row, b.row, laterName, count); });
-        }
-    }
-
-    Rows result;
-    result.reserve(kept);
+    Rows sorted;
+    sorted.reserve(kept);
     for (std::size_t index = 0; index < kept; ++index)
-        result.push_back(std::move(rows[order[index].row]));
-    dropLastFields(result, count);
-    return result;
+        sorted.push_back(std::move(rows[order[index].row]));
+    dropLastFields(sorted, count);
+    return sorted;
 }
 
 /// What a screen shows of an entry, her federation too for the scoreboard's flags, with the results of each
@@ -384,27 +332,17 @@ public:
             points[apparatus] = state.ModeConsulta ? any.column(resultFields(apparatus).countedPoints) : -1;
         }
         // Collating is slow, and a large competition has thousands of clubs: each spelling is ranked once.
-        std::vector<QString> spellings;
         std::vector<std::size_t> spellingOf;
         spellingOf.reserve(members.size());
-        for (const Row& member : members) {
-            const QString name = member[club].toText();
-            auto known = m_bySpelling.find(name);
-            if (known == m_bySpelling.end()) {
-                known = m_bySpelling.insert(name, spellings.size());
-                spellings.push_back(name);
-            }
-            spellingOf.push_back(*known);
-        }
-        const std::vector<std::size_t> ranks = nameRanks(spellings);
-        for (auto spelling = m_bySpelling.begin(); spelling != m_bySpelling.end(); ++spelling)
-            *spelling = ranks[*spelling];
-        m_sums.resize(std::ranges::max(ranks) + 1);
+        for (const Row& member : members)
+            spellingOf.push_back(m_spellings.add(member[club].toText()));
+        m_ranks = nameRanks(m_spellings.all());
+        m_sums.resize(std::ranges::max(m_ranks) + 1);
         for (std::size_t index = 0; index < members.size(); ++index) {
             const Row& member = members[index];
             if (group >= 0 && member[group].toBool())
                 continue;
-            TeamSums& sums = m_sums[ranks[spellingOf[index]]];
+            TeamSums& sums = m_sums[m_ranks[spellingOf[index]]];
             for (const Apparatus apparatus : allApparatus) {
                 addTo(sums.scores[apparatus], member[scores[apparatus]]);
                 if (points[apparatus] >= 0)
@@ -416,12 +354,13 @@ public:
     /// Those of a club that none of the members names are empty.
     const TeamSums& at(const QString& club) const {
         static const TeamSums none;
-        const auto known = m_bySpelling.find(club);
-        return known == m_bySpelling.end() ? none : m_sums[*known];
+        const std::optional<std::size_t> spelling = m_spellings.find(club);
+        return spelling ? m_sums[m_ranks[*spelling]] : none;
     }
 
 private:
-    QHash<QString, std::size_t> m_bySpelling; ///< Where each spelling's sums are.
+    Spellings m_spellings;
+    std::vector<std::size_t> m_ranks; ///< Of each spelling, where its sums are.
     std::vector<TeamSums> m_sums;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QCollatorSortKey>
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,6 +39,29 @@ std::vector<std::size_t> ranksBy(std::size_t count, Compare compare) {
 
 /// ranksBy() compareNames(). Thousands of names cost about as many comparisons, as each gets one sort key.
 std::vector<std::size_t> nameRanks(std::span<const QString> names);
+
+/// The spellings of names met, each numbered in the order first met, so that each is ranked once.
+class Spellings {
+public:
+    /// The number of the spelling of `name`.
+    std::size_t add(const QString& name) {
+        const auto known = m_numbers.find(name);
+        if (known != m_numbers.end())
+            return *known;
+        m_all.push_back(name);
+        return m_numbers.insert(name, m_all.size() - 1).value();
+    }
+    /// Nothing for a spelling never added.
+    std::optional<std::size_t> find(const QString& name) const {
+        const auto known = m_numbers.find(name);
+        return known == m_numbers.end() ? std::nullopt : std::optional(*known);
+    }
+    const std::vector<QString>& all() const { return m_all; }
+
+private:
+    QHash<QString, std::size_t> m_numbers;
+    std::vector<QString> m_all;
+};
 
 inline bool sameName(QStringView a, QStringView b) {
     return compareNames(a, b) == 0;

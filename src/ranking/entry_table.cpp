@@ -161,23 +161,15 @@ std::vector<Entry> readEntries(Database& file, QStringList fields, const Conditi
 
 std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field) {
     // Collating is slow, and a large competition has thousands of clubs: each spelling is ranked once.
-    QHash<QString, std::size_t> bySpelling;
-    std::vector<QString> spellings;
+    Spellings spellings;
     std::vector<std::size_t> spellingOf;
     spellingOf.reserve(entries.size());
-    for (const Entry* entry : entries) {
-        const QString name = (*entry)[field].toText();
-        auto known = bySpelling.find(name);
-        if (known == bySpelling.end()) {
-            known = bySpelling.insert(name, spellings.size());
-            spellings.push_back(name);
-        }
-        spellingOf.push_back(*known);
-    }
+    for (const Entry* entry : entries)
+        spellingOf.push_back(spellings.add((*entry)[field].toText()));
     // A group comes where the first entry that names it does.
-    const std::vector<std::size_t> ranks = nameRanks(spellings);
+    const std::vector<std::size_t> ranks = nameRanks(spellings.all());
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-    std::vector<std::size_t> groupOfRank(spellings.size(), none);
+    std::vector<std::size_t> groupOfRank(ranks.size(), none);
     std::vector<EntryList> groups;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         std::size_t& group = groupOfRank[ranks[spellingOf[index]]];
