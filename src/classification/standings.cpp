@@ -112,20 +112,11 @@ Rows readSorted(Database& file, const QStringList& fields, const Condition& cond
             }
             spellingOf[row] = *spelling;
         }
-        std::vector<std::size_t> byName(distinct.size());
-        std::iota(byName.begin(), byName.end(), 0);
-        std::ranges::sort(byName, [&](std::size_t a, std::size_t b) {
-            return compareAsNames(*distinct[a], *distinct[b]) < 0;
+        const std::vector<std::size_t> ordinals = ranksBy(distinct.size(), [&](std::size_t a, std::size_t b) {
+            return compareAsNames(*distinct[a], *distinct[b]);
         });
-        std::vector<qint64> ordinals(distinct.size());
-        qint64 ordinal = 0;
-        for (std::size_t index = 0; index < byName.size(); ++index) {
-            if (index > 0 && compareAsNames(*distinct[byName[index - 1]], *distinct[byName[index]]) != 0)
-                ++ordinal;
-            ordinals[byName[index]] = ordinal;
-        }
         for (std::size_t row = 0; row < rows.size(); ++row)
-            number(row, term) = ordinals[spellingOf[row]];
+            number(row, term) = qint64(ordinals[spellingOf[row]]);
     }
 
     const auto precedes = [&](std::size_t a, std::size_t b) {
@@ -252,9 +243,11 @@ struct MemberKey {
     std::array<std::optional<Score>, 2> team, share;
     std::optional<int> rank;
     QString Club;
+    QString Cognoms;
     Row* member;
 
-    MemberKey(Row& row, const GIM11& state, Order order) : Club(row[u"Club"].toText()), member(&row) {
+    MemberKey(Row& row, const GIM11& state, Order order)
+        : Club(row[u"Club"].toText()), Cognoms(row[u"Cognoms"].toText()), member(&row) {
         const auto points = [&](QStringView field) {
             return order == Order::Points ? row[field].toScore() : std::nullopt;
         };
@@ -273,7 +266,7 @@ struct MemberKey {
             return order < 0;
         if (share != other.share)
             return share > other.share;
-        return compareNames((*member)[u"Cognoms"].toText(), (*other.member)[u"Cognoms"].toText()) < 0;
+        return compareNames(Cognoms, other.Cognoms) < 0;
     }
 };
 
@@ -339,36 +332,37 @@ public:
             scores[apparatus] = any.column(resultFields(apparatus).countedScore);
             points[apparatus] = state.ModeConsulta ? any.column(resultFields(apparatus).countedPoints) : -1;
         }
-        TeamSums* sums = nullptr;
-        QString spelling;
-        for (const Row& member : members) {
-            if (const QString name = member[club].toText(); !sums || name != spelling) {
-                spelling = name;
-                sums = &of(name);
-            }
+        // Collating is slow, and a large competition has thousands of clubs: each spelling is ranked once.
+        std::vector<std::size_t> spellingOf;
+        spellingOf.reserve(members.size());
+        for (const Row& member : members)
+            spellingOf.push_back(m_spellings.add(member[club].toText()));
+        m_ranks = nameRanks(m_spellings.all());
+        m_sums.resize(std::ranges::max(m_ranks) + 1);
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const Row& member = members[index];
             if (group >= 0 && member[group].toBool())
                 continue;
+            TeamSums& sums = m_sums[m_ranks[spellingOf[index]]];
             for (const Apparatus apparatus : allApparatus) {
-                addTo(sums->scores[apparatus], member[scores[apparatus]]);
+                addTo(sums.scores[apparatus], member[scores[apparatus]]);
                 if (points[apparatus] >= 0)
-                    addTo(sums->points[apparatus], member[points[apparatus]]);
+                    addTo(sums.points[apparatus], member[points[apparatus]]);
             }
         }
     }
 
-    const TeamSums& at(const QString& club) { return of(club); }
-
-private:
-    // Collating is slow, so each spelling is looked up once.
-    TeamSums& of(const QString& club) {
-        auto known = m_bySpelling.find(club);
-        if (known == m_bySpelling.end())
-            known = m_bySpelling.insert(club, &m_byName.try_emplace(club).first->second);
-        return **known;
+    /// Those of a club that none of the members names are empty.
+    const TeamSums& at(const QString& club) const {
+        static const TeamSums none;
+        const std::optional<std::size_t> spelling = m_spellings.find(club);
+        return spelling ? m_sums[m_ranks[*spelling]] : none;
     }
 
-    std::map<QString, TeamSums, NameLess> m_byName;
-    QHash<QString, TeamSums*> m_bySpelling;
+private:
+    Spellings m_spellings;
+    std::vector<std::size_t> m_ranks; ///< Of each spelling, where its sums are.
+    std::vector<TeamSums> m_sums;
 };
 
 /// What readStandings() asks of the file, and how it walks the rows.

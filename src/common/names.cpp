@@ -26,4 +26,12 @@ QCollatorSortKey nameKey(QStringView name) {
     return dictionary().sortKey(name.toString());
 }
 
+std::vector<std::size_t> nameRanks(std::span<const QString> names) {
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(names.size());
+    for (const QString& name : names)
+        keys.push_back(nameKey(name));
+    return ranksBy(keys.size(), [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]); });
+}
+
 } // namespace brivol

@@ -7,8 +7,6 @@
 #include <charconv>
 #include <limits>
 
-#include <map>
-
 namespace brivol::ranking {
 
 ScoreKind scoreKindOf(QAnyStringView field) {
@@ -162,16 +160,24 @@ std::vector<Entry> readEntries(Database& file, QStringList fields, const Conditi
 }
 
 std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field) {
+    // Collating is slow, and a large competition has thousands of clubs: each spelling is ranked once.
+    Spellings spellings;
+    std::vector<std::size_t> spellingOf;
+    spellingOf.reserve(entries.size());
+    for (const Entry* entry : entries)
+        spellingOf.push_back(spellings.add((*entry)[field].toText()));
+    // A group comes where the first entry that names it does.
+    const std::vector<std::size_t> ranks = nameRanks(spellings.all());
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> groupOfRank(ranks.size(), none);
     std::vector<EntryList> groups;
-    std::map<QString, std::size_t, NameLess> byName;
-    QHash<QString, std::size_t> bySpelling; // Collating is slow, so each spelling is looked up once.
-    for (Entry* entry : entries) {
-        const QString name = (*entry)[field].toText();
-        auto known = bySpelling.find(name);
-        if (known == bySpelling.end())
-            known = bySpelling.insert(name, byName.try_emplace(name, byName.size()).first->second);
-        groups.resize(byName.size());
-        groups[*known].push_back(entry);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        std::size_t& group = groupOfRank[ranks[spellingOf[index]]];
+        if (group == none) {
+            group = groups.size();
+            groups.emplace_back();
+        }
+        groups[group].push_back(entries[index]);
     }
     return groups;
 }

@@ -35,15 +35,22 @@ struct Result {
     int rank;
 };
 
-bool comesBefore(const Result& a, const Result& b) {
-    if (a.score != b.score)
-        return a.score > b.score;
-    if (a.rank != b.rank)
-        return a.rank < b.rank;
-    if (const auto order = a.entry->score(u"Total") <=> b.entry->score(u"Total"); order != 0)
-        return order > 0;
-    return compareNames((*a.entry)[u"Cognoms"].toText(), (*b.entry)[u"Cognoms"].toText()) < 0;
-}
+/// Equal results and ranks go by the all-around total, then by name: a sort reaches these seldom, and looks
+/// their fields up by where the list has them.
+struct ResultOrder {
+    ScoreColumn total;
+    int name;
+
+    bool operator()(const Result& a, const Result& b) const {
+        if (a.score != b.score)
+            return a.score > b.score;
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (const auto order = a.entry->score(total) <=> b.entry->score(total); order != 0)
+            return order > 0;
+        return compareNames((*a.entry)[name].toText(), (*b.entry)[name].toText()) < 0;
+    }
+};
 
 void markFinal(const EntryList& list, const Final& final, const QString& affiliationField) {
     if (list.empty())
@@ -52,6 +59,7 @@ void markFinal(const EntryList& list, const Final& final, const QString& affilia
     const int markColumn = any.column(final.markField);
     const ScoreColumn scoreColumn = any.scoreColumn(final.scoreField);
     const int rankColumn = any.column(final.rankField);
+    const int affiliation = any.column(affiliationField);
     std::vector<Result> results;
     for (Entry* entry : list) {
         const std::optional<Score> score = entry->score(scoreColumn);
@@ -61,11 +69,11 @@ void markFinal(const EntryList& list, const Final& final, const QString& affilia
         else
             entry->set(markColumn, FinalsMark::None);
     }
-    std::ranges::stable_sort(results, comesBefore);
+    std::ranges::stable_sort(results, ResultOrder{any.scoreColumn(u"Total"), any.column(u"Cognoms")});
 
     std::vector<Candidate> candidates;
     for (const Result& result : results)
-        candidates.push_back({result.rank, (*result.entry)[affiliationField].toText()});
+        candidates.push_back({result.rank, (*result.entry)[affiliation].toText()});
     // Each entry is set once, so that one whose mark stays is not taken for changed.
     const std::vector<FinalsMark> marks = qualify(candidates, final.quota);
     for (std::size_t index = 0; index < results.size(); ++index)

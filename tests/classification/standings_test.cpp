@@ -71,6 +71,7 @@ TEST_F(Standings, EqualScoresGoByTheTotalThenTheNameInAnyCaseThenTheStoredOrder)
     EXPECT_THAT(lines({.apparatus = Aro}),
                 ElementsAre(" 1.-|Berta", "|Anna", "|ANNA", "|Carla", "|anna", " 6.-|Dana"));
     EXPECT_THAT(lines({.apparatus = Aro, .places = 2}), ElementsAre(" 1.-|Berta", "|Anna"));
+    EXPECT_THAT(lines({.apparatus = Aro, .places = 3}), ElementsAre(" 1.-|Berta", "|Anna", "|ANNA"));
 
     // A category spelt two ways is one list, and the lists come in the order of their names.
     const StandingsByCategory lists =

@@ -54,11 +54,18 @@ TEST(Names, IgnoreCaseButNotAccentsAndSortAsInADictionary) {
 TEST(Names, KeysOrderAsTheNamesCompare) {
     const QStringList names{"Abad",  "abad", "Àlex", "Alex", "ALEX",  "Muñoz",
                             "Munoz", "",     " Zoe", "Zoë",  "l'Alba"};
-    for (const QString& a : names) {
-        for (const QString& b : names)
-            EXPECT_EQ(nameKey(a).compare(nameKey(b)) <=> 0, compareNames(a, b) <=> 0)
-                << qPrintable(a + " / " + b);
+    const std::vector<QString> all(names.begin(), names.end());
+    const std::vector<std::size_t> ranks = nameRanks(all);
+    for (std::size_t a = 0; a < all.size(); ++a) {
+        for (std::size_t b = 0; b < all.size(); ++b) {
+            EXPECT_EQ(nameKey(all[a]).compare(nameKey(all[b])) <=> 0, compareNames(all[a], all[b]) <=> 0)
+                << qPrintable(all[a] + " / " + all[b]);
+            EXPECT_EQ(ranks[a] <=> ranks[b], compareNames(all[a], all[b]) <=> 0)
+                << qPrintable(all[a] + " / " + all[b]);
+        }
     }
+    EXPECT_EQ(std::ranges::min(ranks), 0U);
+    EXPECT_EQ(std::ranges::max(ranks), 8U); // Nine names: Abad and Alex are each spelt more ways.
 }
 
 TEST(Texts, AgreeAcrossLanguagesOnAccessKeys) {
