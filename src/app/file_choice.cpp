@@ -134,7 +134,8 @@ bool mayReplaceWithConsultation(Workstation& station, const QString& target) {
     }
     // Another discipline's competitions start with "A" too, and were refused above.
     const std::optional<Text> other = otherDisciplineOf(model);
-    const QString kind = other ? u' ' + station.text(*other) : QString();
+    // Each of those texts begins with a blank of its own.
+    const QString kind = other ? station.text(*other) : QString();
     return refuseFile(kind + station.text(Text::CannotReplaceSuffix));
 }
 
