@@ -1,5 +1,6 @@
 #include "consultations/listing.h"
 
+#include "common/text.h"
 #include "data/open_file.h"
 
 #include <QDir>

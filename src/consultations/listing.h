@@ -2,13 +2,16 @@
 
 // The competitions that a consultation gathers, as its window lists them.
 
-#include "common/text.h"
 #include "data/database.h"
 
 #include <QString>
 
 #include <optional>
 #include <vector>
+
+namespace brivol {
+enum class Text : int;
+}
 
 namespace brivol::consultations {
 

@@ -194,7 +194,7 @@ void Consulta::addFile(const QString& path) {
 
 bool Consulta::ConsultaAfegirLlistat() {
     GIM11& state = station().state();
-    SavedListing saved;
+    std::optional<SavedListing> saved;
     try {
         Database consultation = station().open(FitxerConsulta);
         // With no file open, the consultation is taken to be the one to become open, and is upgraded as such.
@@ -222,7 +222,7 @@ bool Consulta::ConsultaAfegirLlistat() {
             m_listing.clear();
     }
     std::optional<std::size_t> selected;
-    for (const ListedCompetition& competition : saved.competitions) {
+    for (const ListedCompetition& competition : saved->competitions) {
         if (!QFileInfo::exists(competition.path)) {
             station().prompts().show({text(Text::FileAccessCheckTitle),
                                       text(Text::FileNotFoundPrefix) + u' ' + competition.path.toUpper() + u' ' +
@@ -243,9 +243,9 @@ bool Consulta::ConsultaAfegirLlistat() {
     }
     showListing(selected);
 
-    showTitle(saved.Dades.valueOrNull("Titol").toText());
-    m_options = optionsOf(saved.Dades, m_options);
-    NomCriteri = saved.Dades.valueOrNull("Criteri").toText();
+    showTitle(saved->Dades.valueOrNull("Titol").toText());
+    m_options = optionsOf(saved->Dades, m_options);
+    NomCriteri = saved->Dades.valueOrNull("Criteri").toText();
     return true;
 }
 
