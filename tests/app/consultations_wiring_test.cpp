@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         for (const QString name : {"Spring.mdb", "Summer.mdb", "Autumn.mdb"})
             samples::createCompetition(pc.path(name), pc.station.access(), [](Database& file) {
-                samples::addEntry(file, {"Ana", "Junior", "Girona", {{Aro, "12"}}, false, {{"Licencia", 11}}});
+                samples::addEntry(file,
+                                  {"Ana", "Junior", "Girona", {{Aro, "12"}}, false, {{"Licencia", 11}}});
                 samples::addEntry(file, {"Bea", "Junior", "Roses", {{Aro, "11"}}, false, {{"Licencia", 12}}});
             });
     }

@@ -28,24 +28,28 @@ protected:
 
     /// A saved consultation listing `competitions`, the last of which holds an excluded result.
     void makeConsultation(const QString& name, const QStringList& competitions) {
-        pc.station.open(pc.station.folder().consultationTemplate()).copyTo(pc.path(name), [&](Database& file) {
-            file.updateOnlyRow("Dades", {{"Titol", "Season"}, {"TxNum", "1"}, {"SiNoPunts", 0}, {"Criteri", "Mine"}});
-            for (int at = 0; at < competitions.size(); ++at)
-                file.insert("Competicio", {{"Competicio", competitions[at].chopped(4)},
-                                           {"Path", pc.path(competitions[at])},
-                                           {"Id_Compe", at + 1}});
-            file.insert("Notes", {{"Licencia", 11}, {"Id_Compe", int(competitions.size())}, {"Exclou", true}});
-        });
+        pc.station.open(pc.station.folder().consultationTemplate())
+            .copyTo(pc.path(name), [&](Database& file) {
+                file.updateOnlyRow(
+                    "Dades", {{"Titol", "Season"}, {"TxNum", "1"}, {"SiNoPunts", 0}, {"Criteri", "Mine"}});
+                for (int at = 0; at < competitions.size(); ++at)
+                    file.insert("Competicio", {{"Competicio", competitions[at].chopped(4)},
+                                               {"Path", pc.path(competitions[at])},
+                                               {"Id_Compe", at + 1}});
+                file.insert("Notes",
+                            {{"Licencia", 11}, {"Id_Compe", int(competitions.size())}, {"Exclou", true}});
+            });
     }
 
     Consulta& open() {
         window.emplace(desktop);
-        window->setSaver([this](const ConsultationOptions& options, Listing& listing) -> std::optional<QString> {
-            saved.push_back(options);
-            if (saveTitle)
-                listing.front().id = 1;
-            return saveTitle;
-        });
+        window->setSaver(
+            [this](const ConsultationOptions& options, Listing& listing) -> std::optional<QString> {
+                saved.push_back(options);
+                if (saveTitle)
+                    listing.front().id = 1;
+                return saveTitle;
+            });
         window->show();
         return *window;
     }
@@ -177,9 +181,8 @@ TEST_F(ConsultationWindow, TheOpenConsultationIsLoadedWithoutTheCompetitionsThat
     QFile::copy(pc.path("Season.mdb"), consultations::workFile(pc.station));
     open();
     EXPECT_FALSE(QFileInfo::exists(consultations::workFile(pc.station)));
-    EXPECT_EQ(pc.prompts.takeText(),
-              "I have not found the file " + pc.path("Moved.mdb").toUpper() +
-                  " corresponding to the competition MOVED.");
+    EXPECT_EQ(pc.prompts.takeText(), "I have not found the file " + pc.path("Moved.mdb").toUpper() +
+                                         " corresponding to the competition MOVED.");
     EXPECT_EQ(titles(), (QStringList{"Spring", "Summer"}));
     EXPECT_EQ(window->listing()[1].id, 3);
     EXPECT_EQ(window->FitxerConsulta, pc.path("Season.mdb"));
@@ -234,7 +237,8 @@ TEST_F(ConsultationWindow, AnUnsavedBuildIsNotLostOnClosing) {
     pc.prompts.answer(Answer::Yes);
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(pc.prompts.takeText(), QString("This query has been modified. \r\nDo you want to save ?\n").repeated(3).chopped(1));
+    EXPECT_EQ(pc.prompts.takeText(),
+              QString("This query has been modified. \r\nDo you want to save ?\n").repeated(3).chopped(1));
 
     // Yes saves, with the mode it was built in, and closes.
     saveTitle = "FINAL";

@@ -18,16 +18,31 @@ protected:
 };
 
 TEST_F(SavedOptions, WhatASaveWritesReadsBackTheSame) {
-    ConsultationOptions options{.ChPunts = false, .ChPuntsCate = false, .ChPuntsApa = false, .TxNum = "3",
-                                .byApparatus = true, .ChExclou = true, .ChValor = false, .ChDuplicar = true,
-                                .ChMarcar = true, .subTeams = false, .ChPercent = false, .ChPerMillor = false,
-                                .TxPerMin = "65%", .TxPerMax = "90.5%"};
+    ConsultationOptions options{.ChPunts = false,
+                                .ChPuntsCate = false,
+                                .ChPuntsApa = false,
+                                .TxNum = "3",
+                                .byApparatus = true,
+                                .ChExclou = true,
+                                .ChValor = false,
+                                .ChDuplicar = true,
+                                .ChMarcar = true,
+                                .subTeams = false,
+                                .ChPercent = false,
+                                .ChPerMillor = false,
+                                .TxPerMin = "65%",
+                                .TxPerMax = "90.5%"};
     EXPECT_EQ(optionsOf(dadesAfter(optionFields(options)), {}), options);
 }
 
 TEST_F(SavedOptions, EmptyOrMissingFieldsLeaveNAndTheThresholdsAndTickTheBoxes) {
-    const ConsultationOptions current{.ChPunts = false, .TxNum = "2", .byApparatus = true, .ChValor = false,
-                                      .subTeams = false, .TxPerMin = "50%", .TxPerMax = "60%"};
+    const ConsultationOptions current{.ChPunts = false,
+                                      .TxNum = "2",
+                                      .byApparatus = true,
+                                      .ChValor = false,
+                                      .subTeams = false,
+                                      .TxPerMin = "50%",
+                                      .TxPerMax = "60%"};
     const ConsultationOptions read =
         optionsOf(dadesAfter({{"TxNum", Value()}, {"PerMin", Value()}, {"PerMax", Value()}}), current);
     EXPECT_EQ(read.TxNum, "2");
@@ -36,9 +51,12 @@ TEST_F(SavedOptions, EmptyOrMissingFieldsLeaveNAndTheThresholdsAndTickTheBoxes) 
 
     // A row without the option fields ticks every box and takes the first choices.
     const Row bare = pc.station.open(pc.path("Season.mdb")).query("SELECT 'CRIT' AS Model")[0];
-    EXPECT_EQ(optionsOf(bare, current),
-              (ConsultationOptions{.TxNum = "2", .ChExclou = true, .ChDuplicar = true, .ChMarcar = true,
-                                   .TxPerMin = "50%", .TxPerMax = "60%"}));
+    EXPECT_EQ(optionsOf(bare, current), (ConsultationOptions{.TxNum = "2",
+                                                             .ChExclou = true,
+                                                             .ChDuplicar = true,
+                                                             .ChMarcar = true,
+                                                             .TxPerMin = "50%",
+                                                             .TxPerMax = "60%"}));
 }
 
 TEST_F(SavedOptions, AThresholdIsWrittenOnlyWhenItsBoxStartsWithANumber) {
