@@ -50,7 +50,11 @@ void ConsultationBuild(benchmark::State& run) {
         run.SkipWithError("nobody was ranked");
     run.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(ConsultationBuild)->ArgName("points_and_percentages")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+BENCHMARK(ConsultationBuild)
+    ->ArgName("points_and_percentages")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 void ConsultationBuildFloor(benchmark::State& run) {

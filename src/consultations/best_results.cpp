@@ -84,13 +84,14 @@ Fields changesOf(const Result& result, const std::optional<qint64>& code) {
 }
 
 QString notesFields() {
-    QStringList fields{rowKeyField, "Licencia", "Cognoms", "Categoria", "Dataneix", "Club", "Fed", "Id_Compe",
-                       "Salt",      "Total",    "RanTot",  "PuntTot",   "DTotal"};
+    QStringList fields{rowKeyField, "Licencia", "Cognoms", "Categoria", "Dataneix", "Club",  "Fed",
+                       "Id_Compe",  "Salt",     "Total",   "RanTot",    "PuntTot",  "DTotal"};
     for (const Apparatus apparatus : allApparatus) {
         const ApparatusNames& names = namesOf(apparatus);
         if (apparatus != Apparatus::Masses)
             fields << names.scoreField;
-        fields << names.rankField << "Punt" + names.suffix << "D" + names.scoreField << "Per" + names.scoreField;
+        fields << names.rankField << "Punt" + names.suffix << "D" + names.scoreField
+               << "Per" + names.scoreField;
     }
     return fields.join(", ");
 }
@@ -113,10 +114,10 @@ bool SeleccionarMillorsNotesOPunts(Database& work, Database& general, const Cons
 
     std::size_t first = 0;
     std::size_t gymnasts = 0;
-    const std::size_t count = std::size_t(
-        work.queryValue("SELECT count(DISTINCT Licencia) FROM Notes WHERE Licencia IS NOT NULL"
-                        " AND (Exclou IS NULL OR Exclou = 0)")
-            .toInt64());
+    const std::size_t count =
+        std::size_t(work.queryValue("SELECT count(DISTINCT Licencia) FROM Notes WHERE Licencia IS NOT NULL"
+                                    " AND (Exclou IS NULL OR Exclou = 0)")
+                        .toInt64());
     while (first < notes.size()) {
         const qint64 licence = notes[first]["Licencia"].toInt64();
         std::size_t end = first;

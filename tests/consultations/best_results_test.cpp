@@ -12,9 +12,11 @@ class BestResultsTest : public ConsultationFixture {
 protected:
     void SetUp() override {
         QFile::remove(consultations::workFile(pc.station));
-        pc.station.open(pc.station.folder().consultationTemplate()).copyTo(consultations::workFile(pc.station));
+        pc.station.open(pc.station.folder().consultationTemplate())
+            .copyTo(consultations::workFile(pc.station));
         if (!pc.station.general().queryRow("SELECT 1 FROM Categoria WHERE Categoria = 'Junior'"))
-            pc.station.general().insert("Categoria", {{"Categoria", "Junior"}, {"DCorda", "10"}, {"DAro", "8"}});
+            pc.station.general().insert("Categoria",
+                                        {{"Categoria", "Junior"}, {"DCorda", "10"}, {"DAro", "8"}});
     }
 
     /// A result of the gymnast `licence` in the competition listed at `Id_Compe`.
@@ -23,7 +25,9 @@ protected:
         fields.push_back({"Id_Compe", Id_Compe});
         for (const char* field : {"Cognoms", "Categoria", "Club"}) {
             if (std::ranges::none_of(fields, [&](const Field& given) { return given.name == field; }))
-                fields.push_back({field, QString(field) == "Cognoms" ? "Ana" : QString(field) == "Club" ? "Girona" : "Junior"});
+                fields.push_back({field, QString(field) == "Cognoms" ? "Ana"
+                                         : QString(field) == "Club"  ? "Girona"
+                                                                     : "Junior"});
         }
         work().insert("Notes", fields);
     }
@@ -145,8 +149,14 @@ TEST_F(BestResultsTest, SplitsAGymnastByCategoryOrClub) {
     for (int category = 0; category < 10; ++category)
         ten.emplace_back("Girona", QString("Cat%1").arg(category));
     const std::vector<Case> cases{
-        {false, 12345, {{"Girona", "Senior"}, {"Girona", "junior"}, {"Reus", "Junior"}}, "100012345|200012345"},
-        {true, 12345, {{"Reus", "Junior"}, {"Girona", "Junior"}, {"girona", "Junior"}}, "100012345|200012345"},
+        {false,
+         12345,
+         {{"Girona", "Senior"}, {"Girona", "junior"}, {"Reus", "Junior"}},
+         "100012345|200012345"},
+        {true,
+         12345,
+         {{"Reus", "Junior"}, {"Girona", "Junior"}, {"girona", "Junior"}},
+         "100012345|200012345"},
         {false, 123456789, {{"Girona", "Junior"}, {"Girona", "Senior"}}, "1123456789|2123456789"},
         {false, 1999999999, {{"Girona", "Junior"}, {"Girona", "Senior"}}, "1999999999"},
         {false, 7, ten, "7"},
@@ -185,10 +195,20 @@ TEST_F(BestResultsTest, SplitsAGymnastByCategoryOrClub) {
 }
 
 TEST_F(BestResultsTest, AveragesTheBestDScoresByValue) {
-    result(1, 1, {{"Total", "  9.000"}, {"DCorda", "8.0"}, {"PerCorda", "80"}, {"DAro", "6.0"}, {"PerAro", "75"},
-                  {"DTotal", "14.0"}});
-    result(1, 2, {{"Total", "  9.000"}, {"DCorda", "9.5"}, {"PerCorda", "95"}, {"DAro", "6.5"}, {"PerAro", "81"},
-                  {"DTotal", "16.0"}});
+    result(1, 1,
+           {{"Total", "  9.000"},
+            {"DCorda", "8.0"},
+            {"PerCorda", "80"},
+            {"DAro", "6.0"},
+            {"PerAro", "75"},
+            {"DTotal", "14.0"}});
+    result(1, 2,
+           {{"Total", "  9.000"},
+            {"DCorda", "9.5"},
+            {"PerCorda", "95"},
+            {"DAro", "6.5"},
+            {"PerAro", "81"},
+            {"DTotal", "16.0"}});
     result(1, 3, {{"Total", "  9.000"}, {"DCorda", "10.0"}, {"PerCorda", "100"}, {"DTotal", "10.0"}});
     struct Case {
         bool ChPerMillor;
@@ -211,9 +231,12 @@ TEST_F(BestResultsTest, AveragesTheBestDScoresByValue) {
 }
 
 TEST_F(BestResultsTest, AddsUpTheCriterionsPointsOfTheBest) {
-    result(1, 1, {{"Corda", " 9.000"}, {"Total", "  9.000"}, {"PuntCor", 50}, {"PuntAro", 10}, {"PuntTot", 60}});
-    result(1, 2, {{"Corda", " 8.000"}, {"Total", "  8.000"}, {"PuntCor", 45}, {"PuntAro", 40}, {"PuntTot", 85}});
-    result(1, 3, {{"Corda", " 7.000"}, {"Total", "  7.000"}, {"PuntCor", 40}, {"PuntAro", 45}, {"PuntTot", 85}});
+    result(1, 1,
+           {{"Corda", " 9.000"}, {"Total", "  9.000"}, {"PuntCor", 50}, {"PuntAro", 10}, {"PuntTot", 60}});
+    result(1, 2,
+           {{"Corda", " 8.000"}, {"Total", "  8.000"}, {"PuntCor", 45}, {"PuntAro", 40}, {"PuntTot", 85}});
+    result(1, 3,
+           {{"Corda", " 7.000"}, {"Total", "  7.000"}, {"PuntCor", 40}, {"PuntAro", 45}, {"PuntTot", 85}});
     ConsultationOptions chosen = options("2");
     chosen.ChPunts = true;
     chosen.ChPuntsApa = false;

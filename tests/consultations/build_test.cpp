@@ -25,19 +25,18 @@ ConsultationOptions plain() {
 class BuildTest : public ConsultationFixture {};
 
 TEST_F(BuildTest, CopiesEachScoredEntryInTheTextFormsOfNotes) {
-    const Listing listing{source("Spring",
-                                 [](Database& file) {
-                                     samples::addEntry(file, gymnast("Ana", 1, {{Apparatus::Corda, "9.5"},
-                                                                                 {Apparatus::Aro, "0"}}));
-                                     samples::addEntry(file, gymnast("Bea", 2, {{Apparatus::Masses, "12.345"}}));
-                                     samples::addEntry(file, gymnast("Cris", 3, {}));
-                                     samples::addEntry(file, gymnast("Dana", 4, {}, "Junior", "Girona",
-                                                                     {{"Total", ""}}));
-                                 }),
-                          source("Empty"),
-                          source("Autumn", [](Database& file) {
-                              samples::addEntry(file, gymnast("Eva", 5, {{Apparatus::Mans, "100"}}));
-                          })};
+    const Listing listing{
+        source("Spring",
+               [](Database& file) {
+                   samples::addEntry(file,
+                                     gymnast("Ana", 1, {{Apparatus::Corda, "9.5"}, {Apparatus::Aro, "0"}}));
+                   samples::addEntry(file, gymnast("Bea", 2, {{Apparatus::Masses, "12.345"}}));
+                   samples::addEntry(file, gymnast("Cris", 3, {}));
+                   samples::addEntry(file, gymnast("Dana", 4, {}, "Junior", "Girona", {{"Total", ""}}));
+               }),
+        source("Empty"), source("Autumn", [](Database& file) {
+            samples::addEntry(file, gymnast("Eva", 5, {{Apparatus::Mans, "100"}}));
+        })};
     bool checked = false;
     const BuildOutcome outcome = build({.listing = listing, .options = plain()}, [&](Database& work) {
         EXPECT_FALSE(work.inTransaction());
@@ -74,8 +73,8 @@ TEST_F(BuildTest, NamesTheContestOfEachResult) {
         QString Categoria;
         QString contest;
     };
-    const std::vector<Case> cases{{1, "Junior", "C- I"}, {4, "Junior", "C- IV"}, {5, "Junior", "C- M"},
-                                  {6, "SENIOR", "C- III"}, {6, "Junior", "C- I"}, {6, "Infantil", "C- I"},
+    const std::vector<Case> cases{{1, "Junior", "C- I"},   {4, "Junior", "C- IV"}, {5, "Junior", "C- M"},
+                                  {6, "SENIOR", "C- III"}, {6, "Junior", "C- I"},  {6, "Infantil", "C- I"},
                                   {0, "Junior", "-"},      {7, "Junior", "-"}};
     Listing listing;
     for (std::size_t index = 0; index < cases.size(); ++index) {
@@ -197,9 +196,12 @@ TEST_F(BuildTest, CarriesTheFormerExclusionsOnlyWhenTheUserSaysSo) {
         file.insert("Notes", {{"Licencia", 3}, {"Id_Compe", 1}, {"Exclou", true}});
     });
     consultations::ListedCompetition listed = source("Cup", [](Database& file) {
-        samples::addEntry(file, gymnast("Ana", 1, {{Apparatus::Corda, "9"}}, "Junior", "A", {{"NoEquip", false}}));
-        samples::addEntry(file, gymnast("Bea", 2, {{Apparatus::Corda, "8"}}, "Junior", "A", {{"NoEquip", true}}));
-        samples::addEntry(file, gymnast("Cris", 3, {{Apparatus::Corda, "7"}}, "Junior", "A", {{"NoEquip", true}}));
+        samples::addEntry(file,
+                          gymnast("Ana", 1, {{Apparatus::Corda, "9"}}, "Junior", "A", {{"NoEquip", false}}));
+        samples::addEntry(file,
+                          gymnast("Bea", 2, {{Apparatus::Corda, "8"}}, "Junior", "A", {{"NoEquip", true}}));
+        samples::addEntry(file,
+                          gymnast("Cris", 3, {{Apparatus::Corda, "7"}}, "Junior", "A", {{"NoEquip", true}}));
     });
     listed.hasExclusions = true;
     listed.id = 7;
@@ -246,7 +248,8 @@ TEST_F(BuildTest, LeavesOutAndNamesTheSourcesThatCannotBeRead) {
     samples::createCompetition(locked, other, [](Database& file) {
         samples::addEntry(file, gymnast("Cris", 3, {{Apparatus::Corda, "9"}}));
     });
-    const Listing listing{{"DAMAGED", damaged}, artistic, {"LOCKED", locked}, {"GONE", pc.path("Gone.mdb")}, good};
+    const Listing listing{
+        {"DAMAGED", damaged}, artistic, {"LOCKED", locked}, {"GONE", pc.path("Gone.mdb")}, good};
 
     const BuildOutcome outcome = build({.listing = listing, .options = plain()});
     EXPECT_EQ(outcome.leftOut, QStringList({"DAMAGED", "ARTISTIC", "LOCKED", "GONE"}));
@@ -294,7 +297,10 @@ TEST_F(BuildTest, TakesAListedConsultationAsASource) {
     const QString season = pc.path("Season.mdb");
     pc.station.open(pc.station.folder().consultationTemplate()).copyTo(season, [](Database& file) {
         file.updateOnlyRow("Dades", {{"Titol", "SEASON"}});
-        file.insert("Gim", {{"Licencia", 9}, {"Cognoms", "Ana"}, {"Corda", "08.250"}, {"Total", " 08.250"},
+        file.insert("Gim", {{"Licencia", 9},
+                            {"Cognoms", "Ana"},
+                            {"Corda", "08.250"},
+                            {"Total", " 08.250"},
                             {"RanTot", "1"}});
     });
     const BuildOutcome outcome = build({.listing = {{"SEASON", season}}, .options = plain()});

@@ -11,7 +11,8 @@ protected:
     explicit ConsultationFixture(const ComputerOptions& options = {}) : pc(options) {}
 
     /// A competition named after `name`, filled by `fill`; listed under its name in capitals.
-    consultations::ListedCompetition source(const QString& name, const std::function<void(Database&)>& fill = {}) {
+    consultations::ListedCompetition source(const QString& name,
+                                            const std::function<void(Database&)>& fill = {}) {
         const QString path = pc.path(name + ".mdb");
         samples::createCompetition(path, pc.station.access(), fill);
         return {name.toUpper(), path};
@@ -19,7 +20,8 @@ protected:
 
     consultations::BuildOutcome build(const consultations::BuildRequest& request,
                                       std::function<void(Database&)> identityCheck = {}) {
-        return consultations::buildConsultation(pc.station, request, {.identityCheck = std::move(identityCheck)});
+        return consultations::buildConsultation(pc.station, request,
+                                                {.identityCheck = std::move(identityCheck)});
     }
 
     Database work() { return pc.station.open(consultations::workFile(pc.station)); }

@@ -11,8 +11,9 @@ protected:
     DScoresTest() : ConsultationFixture({.locale = QLocale(QLocale::Spanish, QLocale::Spain)}) {}
 
     void SetUp() override {
-        pc.station.general().insert("Categoria", {{"Categoria", "JUNIOR"}, {"DCorda", "10"}, {"DAro", "8"},
-                                                  {"DMasses", ""}, {"DMans", "0"}});
+        pc.station.general().insert(
+            "Categoria",
+            {{"Categoria", "JUNIOR"}, {"DCorda", "10"}, {"DAro", "8"}, {"DMasses", ""}, {"DMans", "0"}});
     }
 
     static ConsultationOptions percentages() {
