@@ -62,8 +62,12 @@ FormerExclusions formerExclusions(Workstation& station, const QString& FitxerCon
         Database consultation = station.open(FitxerConsulta);
         const Transaction read(consultation, Transaction::Mode::Read);
         for (const Row& row : consultation.query("SELECT Licencia, Id_Compe, Exclou FROM Notes"
-                                                 " WHERE Licencia IS NOT NULL ORDER BY RowKey"))
-            former.insert({row[0].toInt64(), int(row[1].toInt64())}, row[2].toBool());
+                                                 " WHERE Licencia IS NOT NULL ORDER BY RowKey")) {
+            // The first row of a result counts, as a look-up would find it.
+            const std::pair<qint64, int> result{row[0].toInt64(), int(row[1].toInt64())};
+            if (!former.contains(result))
+                former.insert(result, row[2].toBool());
+        }
     });
     return former;
 }

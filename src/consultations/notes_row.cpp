@@ -12,11 +12,6 @@ QString contestOf(const Value& code) {
     return number >= 1 && number <= 5 ? contests[number - 1] : QString();
 }
 
-/// The `Notes` score field of an apparatus: the clubs are `Salt`.
-QString noteScoreField(Apparatus apparatus) {
-    return apparatus == Apparatus::Masses ? QStringLiteral("Salt") : namesOf(apparatus).scoreField;
-}
-
 QString pointsField(Apparatus apparatus) {
     return "Punt" + namesOf(apparatus).suffix;
 }
@@ -28,6 +23,10 @@ qint64 pointsOf(const std::map<int, qint64>& points, const Value& rank) {
 }
 
 } // namespace
+
+QString noteScoreField(Apparatus apparatus) {
+    return apparatus == Apparatus::Masses ? QStringLiteral("Salt") : namesOf(apparatus).scoreField;
+}
 
 QString noteScoreText(const QString& stored) {
     if (stored == "0")

@@ -1,14 +1,11 @@
 #include "consultations/selection.h"
 
+#include "consultations/notes_row.h"
+
 #include <algorithm>
 
 namespace brivol::consultations {
 namespace {
-
-/// The `Notes` score field of an apparatus: the clubs are `Salt`.
-QString noteScoreField(Apparatus apparatus) {
-    return apparatus == Apparatus::Masses ? QStringLiteral("Salt") : namesOf(apparatus).scoreField;
-}
 
 std::optional<Score> present(const Value& value) {
     if (value.isNull())

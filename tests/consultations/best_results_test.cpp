@@ -130,6 +130,22 @@ TEST_F(BestResultsTest, LeavesOutAGymnastWithTooFewResults) {
     EXPECT_EQ(column("Gim", "Licencia"), "1");
     EXPECT_EQ(marks("SiNoNota"), "1111111|1111111|1111111|1111111");
 
+    // A part of a split gymnast with too few results keeps her licence.
+    SetUp();
+    result(4, 1, {{"Categoria", "Junior"}, {"Corda", " 9.000"}, {"Total", "  9.000"}});
+    result(4, 2, {{"Categoria", "Senior"}, {"Corda", " 9.000"}, {"Total", "  9.000"}});
+    result(4, 3, {{"Categoria", "Junior"}, {"Corda", " 9.000"}, {"Total", "  9.000"}});
+    chosen.ChPercent = true;
+    ASSERT_TRUE(select(chosen));
+    EXPECT_EQ(column("Gim", "Licencia"), "100000004");
+    EXPECT_EQ(column("Notes", "Licencia"), "100000004|4|100000004");
+
+    // Nobody with enough results: nothing is written, and there is nothing to rank.
+    work().execute("DELETE FROM Gim");
+    chosen.TxNum = "4";
+    EXPECT_FALSE(select(chosen));
+    EXPECT_EQ(column("Gim", "Licencia"), "");
+
     // Only excluded results, or none with a licence: nobody, and nothing written.
     SetUp();
     result(3, 1, {{"Corda", " 9.000"}, {"Total", "  9.000"}, {"Exclou", true}});
