@@ -10,6 +10,9 @@
 
 namespace brivol::consultations {
 
+/// The `Notes` score field of an apparatus: the clubs are `Salt`.
+QString noteScoreField(Apparatus apparatus);
+
 /// A source's apparatus score as `Notes` holds it: a leading "0" becomes a blank ("09.500" is " 9.500"), and
 /// "0" is " 0".
 QString noteScoreText(const QString& stored);
@@ -27,7 +30,6 @@ using FormerExclusions = QHash<std::pair<qint64, int>, bool>;
 struct SourceContext {
     const ConsultationOptions& options;
     const Source& source;
-    QString path; ///< As listed.
     int Id_Compe;
     /// Its exclusions carried over from the loaded consultation, under the `Id_Compe` that it had there.
     std::optional<int> carriedFrom;
