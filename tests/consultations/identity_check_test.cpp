@@ -384,6 +384,13 @@ TEST_F(IdentityCheck, SearchesFromTheWindowAndEndsWithAMessage) {
     EXPECT_EQ(grid().currentRow(), 2);
     EXPECT_EQ(grid().currentColumn(), at(Licencia));
 
+    // Refresh forgets what the search has seen, so that the next press starts from the top.
+    click(*window, "BtRefreah");
+    EXPECT_EQ(BtControl.text(), "Correct");
+    EXPECT_EQ(grid().currentColumn(), at(Cognoms));
+    click(*window, "BtControl");
+    EXPECT_EQ(pc.prompts.takeText(), "NUMBERS OF CODE 100 CORRESPONDS THE GYMNAST ALBA PUIG.");
+
     // Correcting the first name is remembered by the search.
     correct(0, Cognoms, "Marta Puig");
     click(*window, "BtControl");
