@@ -262,6 +262,7 @@ void ConsulControl::tellNotWritten(const Value& Id_Compe, NotWritten reason, con
     }
     case NotWritten::ProvisionalCode: why = text(Text::GymnastWithoutOwnCode).arg(competition); break;
     case NotWritten::EmptyCode: why = text(Text::CodeNotEmptiedInSource).arg(competition); break;
+    case NotWritten::Consultation: why = text(Text::SourceIsAQuery).arg(competition); break;
     case NotWritten::NoEntry: why = text(Text::SourceHasNoSuchCode).arg(competition, code.toText()); break;
     }
     station().prompts().show({.title = text(Text::ModifyControlTitle),
