@@ -254,12 +254,7 @@ void ConsulControl::tellNotWritten(const Value& Id_Compe, NotWritten reason, con
     const QString competition = SgGim->text(SgGim->currentRow(), at(CheckColumn::Competicio));
     QString why;
     switch (reason) {
-    case NotWritten::NoFile: {
-        const qint64 place = Id_Compe.toInt64() - 1;
-        const bool listed = place >= 0 && place < qint64(m_listing.size());
-        why = text(Text::SourceCompetitionNotFound).arg(competition, listed ? m_listing[place].path : path);
-        break;
-    }
+    case NotWritten::NoFile: why = text(Text::SourceCompetitionNotFound).arg(competition, path); break;
     case NotWritten::ProvisionalCode: why = text(Text::GymnastWithoutOwnCode).arg(competition); break;
     case NotWritten::EmptyCode: why = text(Text::CodeNotEmptiedInSource).arg(competition); break;
     case NotWritten::Consultation: why = text(Text::SourceIsAQuery).arg(competition); break;
