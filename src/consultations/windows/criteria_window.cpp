@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -99,10 +100,8 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
         return points == change.fields.end() ||
                station().attempt([&] { storePoints(station().general(), change.key, points->value); });
     };
-    int gridWidth = 2 * SgCriteri->frameWidth() + SgCriteri->verticalHeader()->sizeHint().width() + 24;
-    for (int column = 0; column < SgCriteri->columnCount(); ++column)
-        gridWidth += SgCriteri->column(column).width;
-    SgCriteri->setFixedWidth(gridWidth);
+    SgCriteri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SgCriteri->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     QPushButton* BtAcord = ui::makeButton("BtAcord", text(OkButton), [this] { ok(); });
     QPushButton* BtAnular = ui::makeButton("BtAnular", text(CancelButton));
@@ -140,6 +139,13 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
     choose(names.isEmpty() ? -1 : index);
     if (index == 0)
         BtBorrar->setEnabled(false);
+
+    // The two columns whole, beside their row headers, with rows loaded so that the headers have their width.
+    int gridWidth = 2 * SgCriteri->frameWidth() + SgCriteri->verticalHeader()->sizeHint().width() +
+                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SgCriteri);
+    for (int column = 0; column < SgCriteri->columnCount(); ++column)
+        gridWidth += SgCriteri->column(column).width;
+    SgCriteri->setMinimumWidth(gridWidth);
 }
 
 bool Criteri::mayClose() {

@@ -99,7 +99,7 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     LbSup = ui::makeLabel("LbSup");
     LbSup->setFrameShape(QFrame::Box);
     LbSup->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LbSup->setMinimumWidth(TxPerMax->sizeHint().width());
+    LbSup->setFixedWidth(TxPerMax->minimumWidth());
     LbMes = ui::makeLabel("LbMes");
 
     auto* layout = new QVBoxLayout(this);
@@ -122,6 +122,7 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     layout->addWidget(ChPerMillor);
     auto* bands = new QGridLayout;
     bands->addWidget(TxPerMin, 0, 0);
+    bands->setColumnStretch(0, 0);
     bands->addWidget(LbPerMin, 0, 1);
     bands->addWidget(TxPerMax, 1, 0);
     bands->addWidget(LbPerMax, 1, 1);
