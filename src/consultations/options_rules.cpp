@@ -43,7 +43,8 @@ int leadingNumber(const QString& text) {
     constexpr qsizetype longest = 9;
     const QStringView run = QStringView(trimmed).left(digits);
     if (run.size() > longest)
-        return std::any_of(run.begin(), run.end(), [](QChar digit) { return digit != u'0'; }) ? 999'999'999 : 0;
+        return std::any_of(run.begin(), run.end(), [](QChar digit) { return digit != u'0'; }) ? 999'999'999
+                                                                                              : 0;
     return run.isEmpty() ? 0 : run.toInt();
 }
 
@@ -63,7 +64,8 @@ BandLabels bandLabels(Language language, const QString& TxPerMin, const QString&
     const QString of = from(language);
     const QString to = text(language, Text::To);
     BandLabels labels;
-    labels.LbPerMin = of + " 0% " + to + u' ' + TxPerMin + u' ' + text(language, Text::PrintedBoldUnderlinedSuffix);
+    labels.LbPerMin =
+        of + " 0% " + to + u' ' + TxPerMin + u' ' + text(language, Text::PrintedBoldUnderlinedSuffix);
     labels.LbPerMax = of + u' ' + QString::number(leadingNumber(TxPerMin) + 1) + "% " + to + u' ' + TxPerMax +
                       u' ' + text(language, Text::PrintedBoldSuffix);
     labels.LbSup = QString::number(leadingNumber(TxPerMax) + 1) + u'%';

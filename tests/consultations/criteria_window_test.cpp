@@ -28,7 +28,9 @@ protected:
         return names;
     }
 
-    QString points(const QString& name) { return shownRows(general, "SELECT NumVal FROM Puntuacio WHERE Nom = '" + name + "' ORDER BY NumPunt"); }
+    QString points(const QString& name) {
+        return shownRows(general, "SELECT NumVal FROM Puntuacio WHERE Nom = '" + name + "' ORDER BY NumPunt");
+    }
 
     Database& general = pc.station.general();
     QString NomCriteri;

@@ -7,7 +7,7 @@ namespace {
 
 TEST(OptionsRules, ThresholdIsNormalisedOnLeaving) {
     const std::pair<QString, QString> cases[] = {
-        {"1234", "123%"}, {"", "0%"},  {"0", "0%"},   {"000", "0%"},
+        {"1234", "123%"}, {"", "0%"},  {"0", "0%"},  {"000", "0%"},
         {"79%", "79%"},   {"5", "5%"}, {"7%", "7%"}, {"0050", "005%"},
     };
     for (const auto& [typed, left] : cases)
@@ -22,8 +22,8 @@ TEST(OptionsRules, SpinKeepsNBetweenOneAndTheListed) {
         QString to;
     };
     const Case cases[] = {
-        {"", 1, 3, "1"}, {"2", 1, 3, "3"}, {"3", 1, 3, "3"}, {"2", -1, 3, "1"},
-        {"1", -1, 3, "1"}, {"", -1, 3, ""}, {"", 1, 0, ""}, {"5", -1, 3, "4"},
+        {"", 1, 3, "1"},   {"2", 1, 3, "3"}, {"3", 1, 3, "3"}, {"2", -1, 3, "1"},
+        {"1", -1, 3, "1"}, {"", -1, 3, ""},  {"", 1, 0, ""},   {"5", -1, 3, "4"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(steppedN(c.from, c.step, c.listed), c.to) << c.from.toStdString() << ' ' << c.step;

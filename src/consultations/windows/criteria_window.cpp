@@ -131,7 +131,8 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
     CbCriteri->addItems(names);
     // The consultation's criterion, else the default, else the first.
     const auto indexOf = [&](const QString& name) {
-        const auto found = std::ranges::find_if(names, [&](const QString& each) { return sameName(each, name); });
+        const auto found =
+            std::ranges::find_if(names, [&](const QString& each) { return sameName(each, name); });
         return found == names.end() ? -1 : int(found - names.begin());
     };
     const QString wanted = !NomCriteri.isEmpty() ? NomCriteri : defaultCriterion(station().settings());
@@ -181,11 +182,12 @@ void Criteri::ok() {
         if (stored.isEmpty()) {
             setDefaultCriterion(settings, m_chosen);
         } else if (!sameName(stored, m_chosen)) {
-            const Answer answer = station().prompts().show(
-                {.title = text(ScoringCriterion),
-                 .text = text(SetCriterionPrefix) + ' ' + m_chosen.toUpper() + ' ' + text(AsDefaultQuestionSuffix),
-                 .severity = Severity::Question,
-                 .buttons = Buttons::YesNo});
+            const Answer answer =
+                station().prompts().show({.title = text(ScoringCriterion),
+                                          .text = text(SetCriterionPrefix) + ' ' + m_chosen.toUpper() + ' ' +
+                                                  text(AsDefaultQuestionSuffix),
+                                          .severity = Severity::Question,
+                                          .buttons = Buttons::YesNo});
             if (answer == Answer::Yes)
                 setDefaultCriterion(settings, m_chosen);
         }

@@ -74,15 +74,17 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     OpNotesPunts[1] = option(ui::indexedName("OpNotesPunts", 1), text(AverageOfApparatusScores),
                              [this] { m_edited.byApparatus = true; });
     ChExclou = ui::makeCheckBox("ChExclou", {}, [this] { m_edited.ChExclou = ChExclou->isChecked(); });
-    ChValor = ui::makeCheckBox("ChValor", text(CountMissingAsZero), [this] { m_edited.ChValor = ChValor->isChecked(); });
+    ChValor = ui::makeCheckBox("ChValor", text(CountMissingAsZero),
+                               [this] { m_edited.ChValor = ChValor->isChecked(); });
     ChDuplicar = ui::makeCheckBox("ChDuplicar", text(DuplicateGymnastWhenDifferent),
                                   [this] { m_edited.ChDuplicar = ChDuplicar->isChecked(); });
     ChMarcar = ui::makeCheckBox("ChMarcar", text(RemoveNonTeamGymnastsFromQuery),
                                 [this] { m_edited.ChMarcar = ChMarcar->isChecked(); });
     OpEquips[0] = option(ui::indexedName("OpEquips", 0), text(Select) + ' ' + text(Teams) + " (A,B,C...)",
                          [this] { m_edited.subTeams = true; });
-    OpEquips[1] = option(ui::indexedName("OpEquips", 1), text(Select) + ' ' + text(Club) + " / " + text(Institution),
-                         [this] { m_edited.subTeams = false; });
+    OpEquips[1] =
+        option(ui::indexedName("OpEquips", 1), text(Select) + ' ' + text(Club) + " / " + text(Institution),
+               [this] { m_edited.subTeams = false; });
     ChPercent = ui::makeCheckBox("ChPercent", text(CalculateDScorePercentage), [this] {
         m_edited.ChPercent = ChPercent->isChecked();
         showEnabling();
@@ -136,7 +138,7 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     showValues();
 }
 
-ui::LineEdit* OpConsul::makeThreshold(const QString& name, QString ConsultationOptions::* field) {
+ui::LineEdit* OpConsul::makeThreshold(const QString& name, QString ConsultationOptions::*field) {
     auto* box = new ui::LineEdit(name);
     box->setFilter(ui::digitsAnd());
     box->setAlignment(Qt::AlignRight);
