@@ -158,6 +158,14 @@ TEST_F(CriteriaWindow, NewCriterionRefusesReservedAndUsedNames) {
         });
         click(window, "BtCriteri");
         EXPECT_EQ(listed(window).size(), 3);
+        // Without a name it closes, and creates nothing.
+        modals.expect("NouCriteri", [&](QWidget& dialog) {
+            fill(dialog, "TxSub", "5");
+            click(dialog, "BtAcord");
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        click(window, "BtCriteri");
+        EXPECT_EQ(listed(window).size(), 3);
         click(window, "BtAnular");
     });
     Criteri(desktop, NomCriteri).exec();
