@@ -66,13 +66,10 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     new SpinOnlyBox(*TxNum, *ChPunts);
     QWidget* VsNum = number->withSpinButtons("VsNum", [this](int step) { stepN(step); });
 
-    const auto option = [this](const QString& name, const QString& caption, auto onClick) {
-        return ui::makeOption(name, caption, onClick);
-    };
-    OpNotesPunts[0] = option(ui::indexedName("OpNotesPunts", 0), text(AverageOfFinalScore),
-                             [this] { m_edited.byApparatus = false; });
-    OpNotesPunts[1] = option(ui::indexedName("OpNotesPunts", 1), text(AverageOfApparatusScores),
-                             [this] { m_edited.byApparatus = true; });
+    OpNotesPunts[0] = ui::makeOption(ui::indexedName("OpNotesPunts", 0), text(AverageOfFinalScore),
+                                     [this] { m_edited.byApparatus = false; });
+    OpNotesPunts[1] = ui::makeOption(ui::indexedName("OpNotesPunts", 1), text(AverageOfApparatusScores),
+                                     [this] { m_edited.byApparatus = true; });
     ChExclou = ui::makeCheckBox("ChExclou", {}, [this] { m_edited.ChExclou = ChExclou->isChecked(); });
     ChValor = ui::makeCheckBox("ChValor", text(CountMissingAsZero),
                                [this] { m_edited.ChValor = ChValor->isChecked(); });
@@ -80,11 +77,12 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
                                   [this] { m_edited.ChDuplicar = ChDuplicar->isChecked(); });
     ChMarcar = ui::makeCheckBox("ChMarcar", text(RemoveNonTeamGymnastsFromQuery),
                                 [this] { m_edited.ChMarcar = ChMarcar->isChecked(); });
-    OpEquips[0] = option(ui::indexedName("OpEquips", 0), text(Select) + ' ' + text(Teams) + " (A,B,C...)",
-                         [this] { m_edited.subTeams = true; });
-    OpEquips[1] =
-        option(ui::indexedName("OpEquips", 1), text(Select) + ' ' + text(Club) + " / " + text(Institution),
-               [this] { m_edited.subTeams = false; });
+    OpEquips[0] =
+        ui::makeOption(ui::indexedName("OpEquips", 0), text(Select) + ' ' + text(Teams) + " (A,B,C...)",
+                       [this] { m_edited.subTeams = true; });
+    OpEquips[1] = ui::makeOption(ui::indexedName("OpEquips", 1),
+                                 text(Select) + ' ' + text(Club) + " / " + text(Institution),
+                                 [this] { m_edited.subTeams = false; });
     ChPercent = ui::makeCheckBox("ChPercent", text(CalculateDScorePercentage), [this] {
         m_edited.ChPercent = ChPercent->isChecked();
         showEnabling();
@@ -124,7 +122,6 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     layout->addWidget(ChPerMillor);
     auto* bands = new QGridLayout;
     bands->addWidget(TxPerMin, 0, 0);
-    bands->setColumnStretch(0, 0);
     bands->addWidget(LbPerMin, 0, 1);
     bands->addWidget(TxPerMax, 1, 0);
     bands->addWidget(LbPerMax, 1, 1);
