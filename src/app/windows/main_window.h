@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/new_competition.h"
+#include "consultations/listing.h"
+#include "consultations/options.h"
 #include "app/windows/command_bars.h"
 #include "app/windows/workspace.h"
 #include "ui/window.h"
@@ -43,6 +45,9 @@ public:
     /// Asks for a competition to enrol into (see chooseEnrolmentTarget()), and follows it when it has become
     /// the open one.
     QString chooseEnrolmentTarget(bool mayOpen);
+    /// Saves the built consultation (see DESARCONSULTA()), which becomes the open file.
+    std::optional<QString> saveConsultation(const consultations::ConsultationOptions& options,
+                                            consultations::Listing& listing);
 
     /// The mailbox of the next refresh.
     ListRefresh RefrescarLlistats = ListRefresh::None;
