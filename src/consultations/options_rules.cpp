@@ -18,11 +18,10 @@ QString from(Language language) {
 } // namespace
 
 OptionsEnabling enablingOf(const ConsultationOptions& options, int listed) {
-    const bool given = !options.TxNum.isEmpty();
     return {.criterionBoxes = options.ChPunts,
             .percentControls = options.ChPercent,
-            .ChExclou = given,
-            .resultChoice = given && leadingNumber(options.TxNum) != listed};
+            .ChExclou = !options.TxNum.isEmpty(),
+            .resultChoice = options.resultChoiceEnabled(listed)};
 }
 
 QString steppedN(const QString& TxNum, int step, int listed) {
