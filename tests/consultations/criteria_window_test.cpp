@@ -74,8 +74,8 @@ TEST_F(CriteriaWindow, TheBuiltInTakesNoKeyNorPasteAndOthersStoreTheirPoints) {
         focus(window, "SgCriteri");
         type(window, "1x2\n");
         EXPECT_EQ(pc.prompts.beeps, 4);
+        // What is being typed when the window is cancelled is stored too.
         press(window, Qt::CTRL | Qt::Key_V);
-        type(window, "\n");
         click(window, "BtAnular");
     });
     Criteri(desktop, NomCriteri).exec();
