@@ -29,7 +29,7 @@ QChar digitOnly(QChar typed, const QString&) {
     return typed.isDigit() && typed.unicode() < 128 ? typed : QChar();
 }
 
-/// The place column, drawn as the grid's headings are.
+/// The place column, which takes no typing, stands apart from the points.
 ui::CellStyle placeStyle() {
     return {.foreground = QColor(0, 0, 255), .background = QColor(192, 192, 192), .bold = true};
 }
