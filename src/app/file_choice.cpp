@@ -152,7 +152,8 @@ Value ownClubLogo(Workstation& station) {
 
 /// Copies the work file beside `target` with the saved fields written in, and renames the copy over it.
 /// False, with the user told and nothing left beside the target, when it could not be done.
-bool placeConsultation(Workstation& station, const QString& work, const QString& target, const Fields& fields) {
+bool placeConsultation(Workstation& station, const QString& work, const QString& target,
+                       const Fields& fields) {
     const QString draft = temporaryPathBeside(target);
     try {
         station.open(work).copyTo(draft, [&](Database& copy) { copy.updateOnlyRow("Dades", fields); });

@@ -50,8 +50,8 @@ SavedListing readSavedListing(Database& consultation) {
     SavedListing saved{consultation.onlyRow("Dades"), {}};
     const Rows competitions = consultation.query(
         "SELECT Competicio, Path, Id_Compe FROM Competicio ORDER BY RowKey LIMIT ?", {mostCompetitions});
-    const QStringList excluded =
-        consultation.queryTexts("SELECT DISTINCT Id_Compe FROM Notes WHERE Exclou <> 0 AND Id_Compe IS NOT NULL");
+    const QStringList excluded = consultation.queryTexts(
+        "SELECT DISTINCT Id_Compe FROM Notes WHERE Exclou <> 0 AND Id_Compe IS NOT NULL");
     for (const Row& competition : competitions) {
         const Value& id = competition["Id_Compe"];
         saved.competitions.push_back({competition["Competicio"].toText(), competition["Path"].toText(),

@@ -21,8 +21,10 @@ protected:
         }
         // The first competition had no entries, so the build gave it no row.
         makeWorkFile([this](Database& work) {
-            work.insert("Competicio", {{"Competicio", "AUTUMN"}, {"Path", pc.path("Autumn.mdb")}, {"Id_Compe", 3}});
-            work.insert("Competicio", {{"Competicio", "SPRING"}, {"Path", pc.path("Spring.mdb")}, {"Id_Compe", 2}});
+            work.insert("Competicio",
+                        {{"Competicio", "AUTUMN"}, {"Path", pc.path("Autumn.mdb")}, {"Id_Compe", 3}});
+            work.insert("Competicio",
+                        {{"Competicio", "SPRING"}, {"Path", pc.path("Spring.mdb")}, {"Id_Compe", 2}});
             work.insert("Notes", {{"Licencia", 7}, {"Id_Compe", 2}, {"Total", " 12.000"}});
             work.insert("Notes", {{"Licencia", 7}, {"Id_Compe", 3}, {"Total", " 11.000"}, {"Exclou", true}});
         });
@@ -93,7 +95,8 @@ TEST_F(ConsultationSave, AnEmptyThresholdKeepsTheBuiltValue) {
 TEST_F(ConsultationSave, ReservedNamesAndACancelledDialogSaveNothing) {
     for (const QString name : {"TEMP.mdb", "Gim~¬.MDB", "consulta.mdb"}) {
         EXPECT_EQ(saveAs(name), std::nullopt);
-        EXPECT_EQ(pc.prompts.takeText(), QFileInfo(name).fileName().toUpper() + " : SYSTEM KEY WORD WHICH CANNOT BE USED");
+        EXPECT_EQ(pc.prompts.takeText(),
+                  QFileInfo(name).fileName().toUpper() + " : SYSTEM KEY WORD WHICH CANNOT BE USED");
     }
     EXPECT_EQ(saveAs(""), std::nullopt);
     EXPECT_TRUE(QFileInfo::exists(work()));
@@ -102,12 +105,12 @@ TEST_F(ConsultationSave, ReservedNamesAndACancelledDialogSaveNothing) {
 
 TEST_F(ConsultationSave, WhatIsAtTheTargetDecidesWhetherItIsReplaced) {
     pc.station.open(pc.station.folder().consultationTemplate()).copyTo(pc.path("Season.mdb"));
-    pc.station.open(pc.station.folder().consultationTemplate()).copyTo(pc.path("Artistic.mdb"), [](Database& file) {
-        file.updateOnlyRow("Dades", {{"Model", "CFEM"}});
-    });
-    Database::create(pc.path("Other.mdb"), {.password = "another"}, [](Database& file) {
-        file.execute("CREATE TABLE Dades (Model TEXT)");
-    });
+    pc.station.open(pc.station.folder().consultationTemplate())
+        .copyTo(pc.path("Artistic.mdb"), [](Database& file) {
+            file.updateOnlyRow("Dades", {{"Model", "CFEM"}});
+        });
+    Database::create(pc.path("Other.mdb"), {.password = "another"},
+                     [](Database& file) { file.execute("CREATE TABLE Dades (Model TEXT)"); });
     const QString workBefore = QString::fromLatin1(contentsOf(work()).toHex());
 
     struct Case {
@@ -117,8 +120,10 @@ TEST_F(ConsultationSave, WhatIsAtTheTargetDecidesWhetherItIsReplaced) {
     };
     const Case cases[] = {
         {"Spring.mdb", {}, "The file SPRING.MDB it is a competition which cannot be substituted."},
-        {"Season.mdb", Answer::No, "The query SEASON.MDB it already exists.\t\nDo you want to substitute it ?"},
-        {"Artistic.mdb", {},
+        {"Season.mdb", Answer::No,
+         "The query SEASON.MDB it already exists.\t\nDo you want to substitute it ?"},
+        {"Artistic.mdb",
+         {},
          "The file ARTISTIC.MDB it is a Query of Women's artistic gymnastics and you cannot substitute."},
         {"Other.mdb", {}, "The file OTHER.MDB and you cannot substitute."},
     };
@@ -144,7 +149,8 @@ TEST_F(ConsultationSave, ATargetThatCannotBeReplacedKeepsTheWorkFileForAnotherTr
         const RestrictedFile locked(pc.path("Season.mdb"), readOnly);
         pc.prompts.answer(Answer::Yes);
         EXPECT_EQ(saveAs("Season.mdb"), std::nullopt);
-        EXPECT_EQ(pc.prompts.takeText().section(u'\n', -1), "SEASON.MDB : This file is open  and cannot be substituted.");
+        EXPECT_EQ(pc.prompts.takeText().section(u'\n', -1),
+                  "SEASON.MDB : This file is open  and cannot be substituted.");
     }
     EXPECT_TRUE(QFileInfo::exists(work()));
     EXPECT_FALSE(pc.station.hasOpenFile());

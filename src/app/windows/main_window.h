@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/new_competition.h"
-#include "consultations/listing.h"
-#include "consultations/options.h"
 #include "app/windows/command_bars.h"
 #include "app/windows/workspace.h"
+#include "consultations/listing.h"
+#include "consultations/options.h"
 #include "ui/window.h"
 
 namespace brivol::app {

@@ -46,7 +46,8 @@ Consulta::Consulta(ui::Desktop& desktop) : Window(desktop, "Consulta") {
     PnTitol->hide();
 
     BtCrear = ui::makeButton("BtCrear", {}, [this] { buildClicked(); });
-    BtOpcions = ui::makeButton("BtOpcions", {}, [this] { OpConsul(this->desktop(), m_options, int(m_listing.size())).exec(); });
+    BtOpcions = ui::makeButton(
+        "BtOpcions", {}, [this] { OpConsul(this->desktop(), m_options, int(m_listing.size())).exec(); });
     BtCriteri = ui::makeButton("BtCriteri", {}, [this] { Criteri(this->desktop(), NomCriteri).exec(); });
     BtDesar = ui::makeButton("BtDesar", {}, [this] { save(); });
     BtAnular = ui::makeButton("BtAnular", {});
@@ -104,7 +105,7 @@ void Consulta::Strings() {
     // The first word of "Save query as", with its key where the language has always had it.
     const QString saveWord = text(Text::SaveQueryAsTitle).section(u' ', 0, 0);
     BtDesar->setText(station().state().Idioma == Language::English ? withKeyAfter(saveWord, 2)
-                                                                    : u'&' + saveWord);
+                                                                   : u'&' + saveWord);
     BtCrear->setText(withKeyAfter(text(Text::Query), 1));
     BtAnular->setText(text(Text::CloseButton));
     BtBorrar->setText(text(Text::DeleteButton));
@@ -173,10 +174,10 @@ void Consulta::addFile(const QString& path) {
     if (chosen.refusal)
         return refuse(text(Text::ThisFile).toUpper() + u' ' + text(*chosen.refusal).toUpper() + u'.');
 
-    const bool opens = chosen.kind == ChosenFile::Kind::Consultation &&
-                       station().prompts().show({text(Text::OpenFileCheckTitle),
-                                                 text(Text::OpenOrAddQueryQuestion), Severity::Information,
-                                                 Buttons::OkCancel}) == Answer::Ok;
+    const bool opens =
+        chosen.kind == ChosenFile::Kind::Consultation &&
+        station().prompts().show({text(Text::OpenFileCheckTitle), text(Text::OpenOrAddQueryQuestion),
+                                  Severity::Information, Buttons::OkCancel}) == Answer::Ok;
     CarpetaFitxers = path;
     if (opens) {
         const QString previous = std::exchange(FitxerConsulta, path);
@@ -193,15 +194,14 @@ void Consulta::addFile(const QString& path) {
 }
 
 bool Consulta::ConsultaAfegirLlistat() {
-    GIM11& state = station().state();
+    const GIM11& state = station().state();
     std::optional<SavedListing> saved;
     try {
         Database consultation = station().open(FitxerConsulta);
-        // With no file open, the consultation is taken to be the one to become open, and is upgraded as such.
-        if (state.NomBaseDades.isEmpty()) {
-            state.ModeConsulta = true;
+        // With no file open it is taken for the one to become open, and is upgraded as a consultation; one
+        // read beside an open file is only read.
+        if (state.NomBaseDades.isEmpty())
             upgradeConsultation(consultation);
-        }
         saved = readSavedListing(consultation);
     } catch (const DatabaseError& error) {
         if (error.kind() == Kind::NoSuchField || error.kind() == Kind::NotADatabase)
@@ -225,9 +225,9 @@ bool Consulta::ConsultaAfegirLlistat() {
     for (const ListedCompetition& competition : saved->competitions) {
         if (!QFileInfo::exists(competition.path)) {
             station().prompts().show({text(Text::FileAccessCheckTitle),
-                                      text(Text::FileNotFoundPrefix) + u' ' + competition.path.toUpper() + u' ' +
-                                          text(Text::OfCompetitionSuffix) + u' ' + competition.title.toUpper() +
-                                          u'.',
+                                      text(Text::FileNotFoundPrefix) + u' ' + competition.path.toUpper() +
+                                          u' ' + text(Text::OfCompetitionSuffix) + u' ' +
+                                          competition.title.toUpper() + u'.',
                                       Severity::Critical});
             continue;
         }

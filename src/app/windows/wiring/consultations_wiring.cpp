@@ -7,9 +7,10 @@ void wireConsultations(MDIForm1& mainWindow) {
     mainWindow.serve(Command::Queries, [&] {
         mainWindow.TancarFormularis();
         consultations::Consulta window(mainWindow.desktop());
-        window.setSaver([&](const consultations::ConsultationOptions& options, consultations::Listing& listing) {
-            return mainWindow.saveConsultation(options, listing);
-        });
+        window.setSaver(
+            [&](const consultations::ConsultationOptions& options, consultations::Listing& listing) {
+                return mainWindow.saveConsultation(options, listing);
+            });
         window.exec();
     });
 }
