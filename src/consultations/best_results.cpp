@@ -84,13 +84,14 @@ Fields changesOf(const Result& result, const std::optional<qint64>& code) {
 }
 
 QString notesFields() {
-    QStringList fields{rowKeyField, "Licencia", "Cognoms", "Categoria", "Dataneix", "Club", "Fed", "Id_Compe",
-                       "Salt",      "Total",    "RanTot",  "PuntTot",   "DTotal"};
+    QStringList fields{rowKeyField, "Licencia", "Cognoms", "Categoria", "Dataneix", "Club",  "Fed",
+                       "Id_Compe",  "Salt",     "Total",   "RanTot",    "PuntTot",  "DTotal"};
     for (const Apparatus apparatus : allApparatus) {
         const ApparatusNames& names = namesOf(apparatus);
         if (apparatus != Apparatus::Masses)
             fields << names.scoreField;
-        fields << names.rankField << "Punt" + names.suffix << "D" + names.scoreField << "Per" + names.scoreField;
+        fields << names.rankField << "Punt" + names.suffix << "D" + names.scoreField
+               << "Per" + names.scoreField;
     }
     return fields.join(", ");
 }
@@ -113,10 +114,10 @@ bool SeleccionarMillorsNotesOPunts(Database& work, Database& general, const Cons
 
     std::size_t first = 0;
     std::size_t gymnasts = 0;
-    const std::size_t count = std::size_t(
-        work.queryValue("SELECT count(DISTINCT Licencia) FROM Notes WHERE Licencia IS NOT NULL"
-                        " AND (Exclou IS NULL OR Exclou = 0)")
-            .toInt64());
+    std::size_t count = 1;
+    for (std::size_t row = 1; row < notes.size(); ++row)
+        count += notes[row]["Licencia"] != notes[row - 1]["Licencia"] ? 1 : 0;
+    std::size_t ranked = 0;
     while (first < notes.size()) {
         const qint64 licence = notes[first]["Licencia"].toInt64();
         std::size_t end = first;
@@ -150,15 +151,20 @@ bool SeleccionarMillorsNotesOPunts(Database& work, Database& general, const Cons
             const Fields best = bestResults(part, selection, references ? &*references : nullptr);
             row.insert(row.end(), best.begin(), best.end());
             work.insert("Gim", row);
+            ++ranked;
         }
-        // A part left out keeps its marks, but takes its code, so that `Notes` and `Gim` agree.
+        // A part left out for too few results keeps its rows as they were: its marks and her licence.
         for (std::size_t number = 0; number < parts.size(); ++number) {
+            if (options.ChExclou && int(parts[number].size()) < N)
+                continue;
             for (const Result* result : parts[number]) {
                 if (const Fields changes = changesOf(*result, codes[number]); !changes.empty())
                     work.update("Notes", result->key, changes);
             }
         }
     }
+    if (ranked == 0)
+        return false;
     write.commit();
     return true;
 }

@@ -16,13 +16,13 @@ std::optional<std::map<int, qint64>> chosenCriterion(Workstation& station, Datab
     if (!points.empty())
         return points;
     const QString title = station.text(Text::ScoringCriterion);
-    const Answer answer = station.prompts().show(
-        {.title = title,
-         .text = station.text(Text::MasculineArticle) + ' ' + title.toLower() + ' ' + name.toUpper() + ' ' +
-                 station.text(Text::DoesNotExistSuffix) + "\t\n\n" +
-                 station.text(Text::UseDefaultCriterionQuestion),
-         .severity = Severity::Question,
-         .buttons = Buttons::YesNo});
+    const Answer answer =
+        station.prompts().show({.title = title,
+                                .text = station.text(Text::MasculineArticle) + ' ' + title.toLower() + ' ' +
+                                        name.toUpper() + ' ' + station.text(Text::DoesNotExistSuffix) +
+                                        "\t\n\n" + station.text(Text::UseDefaultCriterionQuestion),
+                                .severity = Severity::Question,
+                                .buttons = Buttons::YesNo});
     if (answer != Answer::Yes)
         return std::nullopt;
     name = defaultCriterion(station.settings());
@@ -62,27 +62,31 @@ FormerExclusions formerExclusions(Workstation& station, const QString& FitxerCon
         Database consultation = station.open(FitxerConsulta);
         const Transaction read(consultation, Transaction::Mode::Read);
         for (const Row& row : consultation.query("SELECT Licencia, Id_Compe, Exclou FROM Notes"
-                                                 " WHERE Licencia IS NOT NULL ORDER BY RowKey"))
-            former.insert({row[0].toInt64(), int(row[1].toInt64())}, row[2].toBool());
+                                                 " WHERE Licencia IS NOT NULL ORDER BY RowKey")) {
+            // The first row of a result counts, as a look-up would find it.
+            const std::pair<qint64, int> result{row[0].toInt64(), int(row[1].toInt64())};
+            if (!former.contains(result))
+                former.insert(result, row[2].toBool());
+        }
     });
     return former;
 }
 
 /// Whether the exclusions of a check-marked competition are carried over: the user says.
 bool carriesExclusions(const Workstation& station, const ListedCompetition& listed) {
-    return station.prompts().show(
-               {.title = station.text(Text::Control) + ' ' + station.text(Text::Gymnasts),
-                .text = station.text(Text::QueryHasExclusionsPrefix) + ' ' + listed.title.toUpper() + "\t\n\n" +
-                        station.text(Text::KeepExclusionsQuestion),
-                .severity = Severity::Question,
-                .buttons = Buttons::YesNo}) == Answer::Yes;
+    return station.prompts().show({.title = station.text(Text::Control) + ' ' + station.text(Text::Gymnasts),
+                                   .text = station.text(Text::QueryHasExclusionsPrefix) + ' ' +
+                                           listed.title.toUpper() + "\t\n\n" +
+                                           station.text(Text::KeepExclusionsQuestion),
+                                   .severity = Severity::Question,
+                                   .buttons = Buttons::YesNo}) == Answer::Yes;
 }
 
 /// A source of another discipline's program is reported and left out.
 void tellOtherDiscipline(const Workstation& station, const QString& path, Text suffix) {
     station.prompts().show({.title = station.text(Text::FileAccessCheckTitle),
-                            .text = station.text(Text::TheFile) + ' ' + QDir::toNativeSeparators(path).toUpper() +
-                                    station.text(suffix) + '.',
+                            .text = station.text(Text::TheFile) + ' ' +
+                                    QDir::toNativeSeparators(path).toUpper() + station.text(suffix) + '.',
                             .severity = Severity::Critical});
 }
 
@@ -131,8 +135,8 @@ void gatherSources(Workstation& station, const BuildRequest& request, const Buil
                                          {"Data", source->Data},
                                          {"Path", listed.path},
                                          {"Id_Compe", Id_Compe}});
-        const SourceContext context{request.options, *source,    listed.path, Id_Compe,
-                                    carriedFrom,     former,     points,      references};
+        const SourceContext context{request.options, *source, listed.path, Id_Compe,
+                                    carriedFrom,     former,  points,      references};
         const bool copied = station.attempt([&] {
             std::vector<Fields> rows;
             for (const Row& entry : source->entries) {
@@ -183,7 +187,8 @@ BuildOutcome buildConsultation(Workstation& station, const BuildRequest& request
         return outcome;
     }
     if (options.ChPunts) {
-        bool asked = station.attempt([&] { points = chosenCriterion(station, *general, outcome.NomCriteri); });
+        bool asked =
+            station.attempt([&] { points = chosenCriterion(station, *general, outcome.NomCriteri); });
         if (!asked || !points) {
             outcome.ended = true;
             return outcome;

@@ -13,8 +13,9 @@ std::optional<Score> sheetD(const SheetD& sheet, const QString& contest) {
         const std::optional<Score> first = scored(sheet.EXPEXE);
         const std::optional<Score> second = scored(sheet.EXPEXE2);
         if (first && second)
-            return contest == "C- M" ? std::max(*first, *second)
-                                     : Score::fromThousandths(roundedQuotient((*first + *second).thousandths(), 2));
+            return contest == "C- M"
+                       ? std::max(*first, *second)
+                       : Score::fromThousandths(roundedQuotient((*first + *second).thousandths(), 2));
         if (first || second)
             return first ? first : second;
     } else if (const std::optional<Score> executed = scored(sheet.EXPEXE)) {
@@ -65,10 +66,10 @@ const std::optional<Reference>& References::of(const QString& category) {
         QStringList fields;
         for (const Apparatus apparatus : allApparatus)
             fields << dField(apparatus);
-        if (const std::optional<Row> row =
-                m_general.queryRow("SELECT " + fields.join(", ") +
-                                       " FROM Categoria WHERE Categoria = ? COLLATE NOCASE ORDER BY RowKey LIMIT 1",
-                                   {category})) {
+        if (const std::optional<Row> row = m_general.queryRow(
+                "SELECT " + fields.join(", ") +
+                    " FROM Categoria WHERE Categoria = ? COLLATE NOCASE ORDER BY RowKey LIMIT 1",
+                {category})) {
             reference.emplace();
             for (const Apparatus apparatus : allApparatus)
                 (*reference)[apparatus] = scored((*row)[int(apparatus) - 1]);

@@ -12,11 +12,6 @@ QString contestOf(const Value& code) {
     return number >= 1 && number <= 5 ? contests[number - 1] : QString();
 }
 
-/// The `Notes` score field of an apparatus: the clubs are `Salt`.
-QString noteScoreField(Apparatus apparatus) {
-    return apparatus == Apparatus::Masses ? QStringLiteral("Salt") : namesOf(apparatus).scoreField;
-}
-
 QString pointsField(Apparatus apparatus) {
     return "Punt" + namesOf(apparatus).suffix;
 }
@@ -28,6 +23,10 @@ qint64 pointsOf(const std::map<int, qint64>& points, const Value& rank) {
 }
 
 } // namespace
+
+QString noteScoreField(Apparatus apparatus) {
+    return apparatus == Apparatus::Masses ? QStringLiteral("Salt") : namesOf(apparatus).scoreField;
+}
 
 QString noteScoreText(const QString& stored) {
     if (stored == "0")
@@ -65,16 +64,17 @@ std::optional<Fields> notesRow(const Row& entry, const SourceContext& context) {
     const Value& institution = entry.valueOrNull("Institucio");
     const QString contest = contestText(context.source, category);
 
-    Fields fields{{"Cognoms", entry.valueOrNull("Cognoms")},
-                  {"Licencia", licence},
-                  {"Dataneix", entry.valueOrNull("Dataneix")},
-                  {"Categoria", entry["Categoria"]},
-                  {"Club", options.subTeams || institution.isEmpty() ? entry.valueOrNull("Club") : institution},
-                  {"Fed", entry.valueOrNull("Fed")},
-                  {"Competicio", context.source.Titol},
-                  {"Id_Compe", context.Id_Compe},
-                  {"Concurs", contest.isEmpty() ? Value() : Value(contest)},
-                  {"Total", noteTotalText(Total.toText())}};
+    Fields fields{
+        {"Cognoms", entry.valueOrNull("Cognoms")},
+        {"Licencia", licence},
+        {"Dataneix", entry.valueOrNull("Dataneix")},
+        {"Categoria", entry["Categoria"]},
+        {"Club", options.subTeams || institution.isEmpty() ? entry.valueOrNull("Club") : institution},
+        {"Fed", entry.valueOrNull("Fed")},
+        {"Competicio", context.source.Titol},
+        {"Id_Compe", context.Id_Compe},
+        {"Concurs", contest.isEmpty() ? Value() : Value(contest)},
+        {"Total", noteTotalText(Total.toText())}};
 
     bool excluded = false;
     if (context.carriedFrom) {
@@ -116,8 +116,7 @@ std::optional<Fields> notesRow(const Row& entry, const SourceContext& context) {
         const auto sheets = context.source.sheets.constFind(entry.valueOrNull("Dorsal").toInt64());
         const Value& number = entry.valueOrNull("Dorsal");
         if (!number.isNull() && sheets != context.source.sheets.constEnd()) {
-            if (const std::optional<Reference>& reference = context.references->of(category))
-                {
+            if (const std::optional<Reference>& reference = context.references->of(category)) {
                 const Fields d = entryDFields(*sheets, contest, *reference);
                 fields.insert(fields.end(), d.begin(), d.end());
             }

@@ -10,6 +10,9 @@
 
 namespace brivol::consultations {
 
+/// The `Notes` score field of an apparatus: the clubs are `Salt`.
+QString noteScoreField(Apparatus apparatus);
+
 /// A source's apparatus score as `Notes` holds it: a leading "0" becomes a blank ("09.500" is " 9.500"), and
 /// "0" is " 0".
 QString noteScoreText(const QString& stored);

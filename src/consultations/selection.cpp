@@ -1,14 +1,11 @@
 #include "consultations/selection.h"
 
+#include "consultations/notes_row.h"
+
 #include <algorithm>
 
 namespace brivol::consultations {
 namespace {
-
-/// The `Notes` score field of an apparatus: the clubs are `Salt`.
-QString noteScoreField(Apparatus apparatus) {
-    return apparatus == Apparatus::Masses ? QStringLiteral("Salt") : namesOf(apparatus).scoreField;
-}
 
 std::optional<Score> present(const Value& value) {
     if (value.isNull())
@@ -41,9 +38,9 @@ void orderBy(std::vector<Result*>& rows, Keys... keys) {
 /// The running values of one apparatus.
 struct Tally {
     Score S;
-    int C = 0;       ///< Results counted, as `NumCor` shows them.
-    int Z = 0;       ///< Missing results counted as 0.
-    int among = 0;   ///< Results counted among the best N: what the sum is divided by.
+    int C = 0;     ///< Results counted, as `NumCor` shows them.
+    int Z = 0;     ///< Missing results counted as 0.
+    int among = 0; ///< Results counted among the best N: what the sum is divided by.
     qint64 points = 0;
     bool hasPoints = false;
 
@@ -111,8 +108,9 @@ Fields bestResults(std::vector<Result*>& part, const Selection& selection, Refer
 
     if (selection.apparatusResults) {
         for (const Apparatus apparatus : allApparatus) {
-            orderBy(part, [&](const Result& r) { return r.score[apparatus]; },
-                    [&](const Result& r) { return r.rank[apparatus]; }, [](const Result& r) { return r.total; });
+            orderBy(
+                part, [&](const Result& r) { return r.score[apparatus]; },
+                [&](const Result& r) { return r.rank[apparatus]; }, [](const Result& r) { return r.total; });
             for (std::size_t k = 0; k < part.size(); ++k) {
                 tallies[apparatus].count(part[k]->score[apparatus], k < N, selection.ChValor);
                 if (k >= N)
@@ -120,9 +118,10 @@ Fields bestResults(std::vector<Result*>& part, const Selection& selection, Refer
             }
             if (!selection.byPoints || !selection.ChPuntsApa)
                 continue;
-            orderBy(part, [&](const Result& r) { return r.points[apparatus]; },
-                    [&](const Result& r) { return r.score[apparatus]; },
-                    [&](const Result& r) { return r.rank[apparatus]; });
+            orderBy(
+                part, [&](const Result& r) { return r.points[apparatus]; },
+                [&](const Result& r) { return r.score[apparatus]; },
+                [&](const Result& r) { return r.rank[apparatus]; });
             for (std::size_t k = 0; k < part.size(); ++k) {
                 if (k >= N) {
                     part[k]->pointsLeftOut[apparatus] = true;
@@ -133,7 +132,8 @@ Fields bestResults(std::vector<Result*>& part, const Selection& selection, Refer
             }
         }
     } else {
-        orderBy(part, [](const Result& r) { return r.total; }, [](const Result& r) { return r.totalRank; });
+        orderBy(
+            part, [](const Result& r) { return r.total; }, [](const Result& r) { return r.totalRank; });
         for (std::size_t k = 0; k < part.size(); ++k) {
             for (const Apparatus apparatus : allApparatus)
                 tallies[apparatus].count(part[k]->score[apparatus], k < N, selection.ChValor);
@@ -144,8 +144,9 @@ Fields bestResults(std::vector<Result*>& part, const Selection& selection, Refer
         }
     }
     if (selection.byPoints && !(selection.apparatusResults && selection.ChPuntsApa)) {
-        orderBy(part, [](const Result& r) { return r.totalPoints; }, [](const Result& r) { return r.total; },
-                [](const Result& r) { return r.totalRank; });
+        orderBy(
+            part, [](const Result& r) { return r.totalPoints; }, [](const Result& r) { return r.total; },
+            [](const Result& r) { return r.totalRank; });
         for (std::size_t k = 0; k < part.size(); ++k) {
             Result& result = *part[k];
             if (k >= N) {
@@ -202,12 +203,14 @@ Fields bestResults(std::vector<Result*>& part, const Selection& selection, Refer
         PerApparatus<std::optional<Score>> means;
         for (const Apparatus apparatus : allApparatus) {
             std::vector<Result*> rows;
-            std::ranges::copy_if(part, std::back_inserter(rows), [&](const Result* r) { return r->d[apparatus].has_value(); });
+            std::ranges::copy_if(part, std::back_inserter(rows),
+                                 [&](const Result* r) { return r->d[apparatus].has_value(); });
             orderBy(rows, [&](const Result& r) { return r.d[apparatus]; });
             const std::size_t m = M(rows.size());
             if (m == 0)
                 continue;
-            const std::optional<Reference>& ofCategory = references->of(rows.front()->row["Categoria"].toText());
+            const std::optional<Reference>& ofCategory =
+                references->of(rows.front()->row["Categoria"].toText());
             const Score mean = dMean(rows, m, [&](const Result& r) { return r.d[apparatus]; });
             means[apparatus] = mean;
             fields.push_back({dField(apparatus), dText(mean)});
@@ -223,7 +226,8 @@ Fields bestResults(std::vector<Result*>& part, const Selection& selection, Refer
                 fields.push_back({percentField(apparatus), percent});
         }
         std::vector<Result*> rows;
-        std::ranges::copy_if(part, std::back_inserter(rows), [](const Result* r) { return r->dTotal.has_value(); });
+        std::ranges::copy_if(part, std::back_inserter(rows),
+                             [](const Result* r) { return r->dTotal.has_value(); });
         orderBy(rows, [](const Result& r) { return r.dTotal; });
         const bool anyMean = std::ranges::any_of(means, [](const auto& mean) { return mean.has_value(); });
         if (const std::size_t m = M(rows.size()); m > 0 && anyMean) {
@@ -234,7 +238,8 @@ Fields bestResults(std::vector<Result*>& part, const Selection& selection, Refer
             dTotal = toTenths(dTotal);
             Score adjusted = dTotal;
             Score referenceTotal;
-            const std::optional<Reference>& ofCategory = references->of(rows.front()->row["Categoria"].toText());
+            const std::optional<Reference>& ofCategory =
+                references->of(rows.front()->row["Categoria"].toText());
             for (const Apparatus apparatus : allApparatus) {
                 if (last.d[apparatus] && last.row[percentField(apparatus)].isEmpty())
                     adjusted = toTenths(adjusted - *last.d[apparatus]);

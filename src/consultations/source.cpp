@@ -7,14 +7,16 @@ namespace brivol::consultations {
 namespace {
 
 /// The fields of an entry that a `Notes` row takes besides its scores and ranks, which a ranking reads.
-const QStringList entryFields{"Cognoms", "Licencia", "Dataneix", "Club", "Institucio", "Fed", "NoEquip",
-                              "Dorsal"};
+const QStringList entryFields{"Cognoms",    "Licencia", "Dataneix", "Club",
+                              "Institucio", "Fed",      "NoEquip",  "Dorsal"};
 
 QStringList scoreAndRankFields() {
     QStringList fields;
     for (const Apparatus apparatus : allApparatus)
         fields << namesOf(apparatus).scoreField << namesOf(apparatus).rankField;
-    return fields << "Total" << "RanTot" << "Categoria";
+    return fields << "Total"
+                  << "RanTot"
+                  << "Categoria";
 }
 
 /// Those of `wanted` that the file's `gim` has: a consultation listed as a source has no numbers or
@@ -33,7 +35,7 @@ QStringList presentFields(Database& file, const QStringList& wanted) {
 
 std::optional<Text> otherDisciplineSuffix(const QString& Model) {
     static const QHash<QString, Text> others{
-        {"AFEM", Text::IsWomensArtisticSuffix},       {"AMAS", Text::IsMensArtisticCompetitionSuffix},
+        {"AFEM", Text::IsWomensArtisticSuffix},        {"AMAS", Text::IsMensArtisticCompetitionSuffix},
         {"ATRA", Text::IsTrampolineCompetitionSuffix}, {"CFEM", Text::IsWomensArtisticQuerySuffix},
         {"CMAS", Text::IsMensArtisticQuerySuffix},     {"CTRA", Text::IsTrampolineQuerySuffix},
     };
