@@ -188,6 +188,10 @@ WriteBackPlan planWriteBack(const Listing& listing, const DatabaseAccess& access
     std::optional<Row> entry;
     {
         Transaction read(source, Transaction::Mode::Read);
+        if (source.onlyRow("Dades")["Model"].toText().startsWith(u'C', Qt::CaseInsensitive)) {
+            plan.notWritten = NotWritten::Consultation;
+            return plan;
+        }
         if (column == CheckColumn::Licencia &&
             source.queryRow("SELECT 1 FROM gim WHERE Licencia = ? LIMIT 1", {newValue.toInt64()})) {
             plan.codeTaken = true;

@@ -111,6 +111,7 @@ enum class NotWritten {
     ProvisionalCode, ///< The row's code was given by the check, or is empty: the source knows no such code.
     EmptyCode,       ///< The code was emptied: a source's gymnast keeps the code she has.
     NoEntry,         ///< No entry of the source holds the row's code.
+    Consultation,    ///< The source is itself a consultation, whose gymnasts are made by its build.
 };
 
 /// What a planned correction comes to.

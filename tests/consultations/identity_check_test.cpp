@@ -312,6 +312,13 @@ TEST_F(IdentityCheck, NeverWritesBackOnAProvisionalCodeAndSaysSoOncePerSource) {
 TEST_F(IdentityCheck, SaysOnceThatAMovedSourceIsNotWritten) {
     note(1, "Ana Puig", 100);
     note(1, "Berta Roca", 200);
+    // A consultation may be listed among the competitions too, but its gymnasts are made by its build.
+    const QString season = pc.path("Season.mdb");
+    pc.station.open(pc.station.folder().consultationTemplate()).copyTo(season, [](Database& file) {
+        samples::addEntry(file, {"Carla Vidal", "Junior", "Reus", {{Apparatus::Aro, "12"}}});
+    });
+    listing.push_back({"SEASON", season});
+    note(3, "Carla Vidal", 1);
     QFile::rename(spring, pc.path("Moved.mdb"));
     open();
     tickModify();
@@ -324,7 +331,12 @@ TEST_F(IdentityCheck, SaysOnceThatAMovedSourceIsNotWritten) {
             "competition, without a further warning."));
     correct(1, Cognoms, "Berta Roca Vila");
     EXPECT_EQ(pc.prompts.takeText(), "");
-    EXPECT_EQ(notes("Cognoms"), "Anna Puig Berta Roca Vila");
+    EXPECT_EQ(notes("Cognoms"), "Anna Puig Berta Roca Vila Carla Vidal");
+
+    correct(2, Cognoms, "Carla Vidal Mas");
+    EXPECT_THAT(pc.prompts.takeText().toStdString(),
+                testing::StartsWith("The file of SEASON holds a query, not a competition. This correction"));
+    EXPECT_EQ(inSource(season, "SELECT Cognoms FROM Gim"), "Carla Vidal");
 }
 
 TEST_F(IdentityCheck, ContinuesAndClosesOnlyOnceEveryRowHasACode) {
@@ -383,6 +395,13 @@ TEST_F(IdentityCheck, SearchesFromTheWindowAndEndsWithAMessage) {
     EXPECT_EQ(BtControl.text(), "Correct 3/3");
     EXPECT_EQ(grid().currentRow(), 2);
     EXPECT_EQ(grid().currentColumn(), at(Licencia));
+
+    // Refresh forgets what the search has seen, so that the next press starts from the top.
+    click(*window, "BtRefreah");
+    EXPECT_EQ(BtControl.text(), "Correct");
+    EXPECT_EQ(grid().currentColumn(), at(Cognoms));
+    click(*window, "BtControl");
+    EXPECT_EQ(pc.prompts.takeText(), "NUMBERS OF CODE 100 CORRESPONDS THE GYMNAST ALBA PUIG.");
 
     // Correcting the first name is remembered by the search.
     correct(0, Cognoms, "Marta Puig");
