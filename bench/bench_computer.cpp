@@ -72,6 +72,10 @@ double residentMegabytes() {
     return pages.size() > 1 ? double(pages[1].toLongLong()) * double(getpagesize()) / 1e6 : 0;
 }
 
+double peakMegabytes() {
+    return megabytes("VmHWM");
+}
+
 double addedMegabytes(const std::function<void()>& work) {
     // What the process has freed goes back, so that what the work takes shows.
     malloc_trim(0);

@@ -43,6 +43,8 @@ public:
 
 /// Resident megabytes of the whole process.
 double residentMegabytes();
+/// The most resident megabytes that the whole process has taken so far.
+double peakMegabytes();
 /// Measures how much more memory `work` makes this process take at its peak, in MB.
 double addedMegabytes(const std::function<void()>& work);
 
