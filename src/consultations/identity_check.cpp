@@ -169,12 +169,12 @@ WriteBackPlan planWriteBack(const Listing& listing, const DatabaseAccess& access
         return plan;
 
     const qint64 place = Id_Compe.toInt64() - 1;
-    if (place < 0 || place >= qint64(listing.size()) || listing[place].path.isEmpty() ||
-        !QFileInfo(listing[place].path).isFile()) {
+    if (place >= 0 && place < qint64(listing.size()))
+        plan.sourcePath = listing[place].path;
+    if (plan.sourcePath.isEmpty() || !QFileInfo(plan.sourcePath).isFile()) {
         plan.notWritten = NotWritten::NoFile;
         return plan;
     }
-    plan.sourcePath = listing[place].path;
     if (keyIsProvisional || lacksCode(keyCode)) {
         plan.notWritten = NotWritten::ProvisionalCode;
         return plan;
@@ -188,6 +188,10 @@ WriteBackPlan planWriteBack(const Listing& listing, const DatabaseAccess& access
     std::optional<Row> entry;
     {
         Transaction read(source, Transaction::Mode::Read);
+        if (source.onlyRow("Dades")["Model"].toText().startsWith(u'C', Qt::CaseInsensitive)) {
+            plan.notWritten = NotWritten::Consultation;
+            return plan;
+        }
         if (column == CheckColumn::Licencia &&
             source.queryRow("SELECT 1 FROM gim WHERE Licencia = ? LIMIT 1", {newValue.toInt64()})) {
             plan.codeTaken = true;

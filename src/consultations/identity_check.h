@@ -111,6 +111,7 @@ enum class NotWritten {
     ProvisionalCode, ///< The row's code was given by the check, or is empty: the source knows no such code.
     EmptyCode,       ///< The code was emptied: a source's gymnast keeps the code she has.
     NoEntry,         ///< No entry of the source holds the row's code.
+    Consultation,    ///< The source is itself a consultation, whose gymnasts are made by its build.
 };
 
 /// What a planned correction comes to.
@@ -119,14 +120,15 @@ struct WriteBackPlan {
     std::optional<NotWritten> notWritten;
     /// The new code is already another entry's in the source: the cell takes its old value back.
     bool codeTaken = false;
+    /// As listed; empty when nothing is listed at its place.
     QString sourcePath;
 };
 
 /// Plans the writing back of a cell corrected in the check: the source is the listed competition at
-/// `Id_Compe` - 1, opened with `access`, and its entry is the one that holds `keyCode`, the code the row had
-/// before (that of the cell when the code itself is corrected). Only the name, code, birth date, category,
-/// team (`Club`, or `Institucio` when the teams are the institutions) and federation are written. Reads the
-/// source in one short transaction. Throws DatabaseError.
+/// `Id_Compe` - 1, opened with `access`, and its entry is the one that holds `keyCode`: the row's code, or
+/// the one that the cell held before when the code itself is corrected. Only the name, code, birth date,
+/// category, team (`Club`, or `Institucio` when the teams are the institutions) and federation are written;
+/// other columns plan nothing. Reads the source in one short transaction. Throws DatabaseError.
 WriteBackPlan planWriteBack(const Listing& listing, const DatabaseAccess& access,
                             const ConsultationOptions& options, const Value& Id_Compe, CheckColumn column,
                             const Value& keyCode, bool keyIsProvisional, const Value& newValue);

@@ -18,11 +18,10 @@ QString from(Language language) {
 } // namespace
 
 OptionsEnabling enablingOf(const ConsultationOptions& options, int listed) {
-    const bool given = !options.TxNum.isEmpty();
     return {.criterionBoxes = options.ChPunts,
             .percentControls = options.ChPercent,
-            .ChExclou = given,
-            .resultChoice = given && leadingNumber(options.TxNum) != listed};
+            .ChExclou = !options.TxNum.isEmpty(),
+            .resultChoice = options.resultChoiceEnabled(listed)};
 }
 
 QString steppedN(const QString& TxNum, int step, int listed) {
@@ -43,7 +42,8 @@ int leadingNumber(const QString& text) {
     constexpr qsizetype longest = 9;
     const QStringView run = QStringView(trimmed).left(digits);
     if (run.size() > longest)
-        return std::any_of(run.begin(), run.end(), [](QChar digit) { return digit != u'0'; }) ? 999'999'999 : 0;
+        return std::any_of(run.begin(), run.end(), [](QChar digit) { return digit != u'0'; }) ? 999'999'999
+                                                                                              : 0;
     return run.isEmpty() ? 0 : run.toInt();
 }
 
@@ -63,7 +63,8 @@ BandLabels bandLabels(Language language, const QString& TxPerMin, const QString&
     const QString of = from(language);
     const QString to = text(language, Text::To);
     BandLabels labels;
-    labels.LbPerMin = of + " 0% " + to + u' ' + TxPerMin + u' ' + text(language, Text::PrintedBoldUnderlinedSuffix);
+    labels.LbPerMin =
+        of + " 0% " + to + u' ' + TxPerMin + u' ' + text(language, Text::PrintedBoldUnderlinedSuffix);
     labels.LbPerMax = of + u' ' + QString::number(leadingNumber(TxPerMin) + 1) + "% " + to + u' ' + TxPerMax +
                       u' ' + text(language, Text::PrintedBoldSuffix);
     labels.LbSup = QString::number(leadingNumber(TxPerMax) + 1) + u'%';

@@ -10,7 +10,7 @@ namespace brivol::consultations {
 
 /// Which of the dependent controls may be used. A disabled control keeps its value.
 struct OptionsEnabling {
-    bool criterionBoxes = false; ///< `ChPuntsCate` and `ChPuntsApa`, with `ChPunts`.
+    bool criterionBoxes = false;  ///< `ChPuntsCate` and `ChPuntsApa`, with `ChPunts`.
     bool percentControls = false; ///< `TxPerMin`, `TxPerMax` and `BtPercent`, with `ChPercent`.
     bool ChExclou = false;        ///< While N is given.
     bool resultChoice = false;    ///< The two `OpNotesPunts`: N is given and differs from `listed`.

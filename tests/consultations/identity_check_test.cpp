@@ -195,6 +195,50 @@ TEST_F(IdentityCheck, GivesEachNameWithoutCodeAProvisionalOneAboveTheHighest) {
     }
 }
 
+TEST_F(IdentityCheck, PlansACorrectionOnlyWhereTheSourceHoldsHerByHerOwnCode) {
+    const QString season = pc.path("Season.mdb");
+    pc.station.open(pc.station.folder().consultationTemplate()).copyTo(season);
+    listing.push_back({"SEASON", season});
+    listing.push_back({"GONE", pc.path("Gone.mdb")});
+    struct Case {
+        const char* what;
+        int Id_Compe;
+        CheckColumn column;
+        Value key;
+        Value now;
+        std::optional<NotWritten> notWritten;
+        QString field;
+        bool provisional = false;
+        bool institutions = false;
+        bool taken = false;
+    };
+    const Case cases[] = {
+        {"a name", 1, Cognoms, 100, "Anna Puig", {}, "Cognoms"},
+        {"a team as an institution", 1, Club, 100, "Reus", {}, "Institucio", false, true},
+        {"a code", 1, Licencia, 100, 150, {}, "Licencia"},
+        {"a code held by another", 1, Licencia, 100, 200, {}, "", false, false, true},
+        {"an emptied code", 1, Licencia, 100, {}, NotWritten::EmptyCode, ""},
+        {"a provisional code", 1, Cognoms, 211, "Clara Font", NotWritten::ProvisionalCode, "", true},
+        {"no code", 1, Cognoms, {}, "Clara Font", NotWritten::ProvisionalCode, ""},
+        {"a code that it lacks", 1, Cognoms, 999, "Anna Puig", NotWritten::NoEntry, ""},
+        {"an exclusion", 1, Exclou, 100, true, {}, ""},
+        {"no such place", 9, Cognoms, 100, "Anna Puig", NotWritten::NoFile, ""},
+        {"a missing file", 4, Cognoms, 100, "Anna Puig", NotWritten::NoFile, ""},
+        {"a consultation", 3, Cognoms, 1, "Anna Puig", NotWritten::Consultation, ""},
+    };
+    for (const Case& test : cases) {
+        options.subTeams = !test.institutions;
+        const WriteBackPlan plan = planWriteBack(listing, pc.station.access(), options, test.Id_Compe,
+                                                 test.column, test.key, test.provisional, test.now);
+        EXPECT_EQ(plan.notWritten, test.notWritten) << test.what;
+        EXPECT_EQ(plan.codeTaken, test.taken) << test.what;
+        EXPECT_EQ(plan.write ? plan.write->changes.at(0).name : "", test.field) << test.what;
+        if (plan.write) {
+            EXPECT_EQ(plan.write->entry, 1) << test.what;
+        }
+    }
+}
+
 TEST_F(IdentityCheck, ListsByNameInGroupsOfACodeWithTheCursorNeverOnTheCompetition) {
     note(2, "Anna Puig", 100);
     note(1, "Ana Puig", 100);
@@ -312,6 +356,13 @@ TEST_F(IdentityCheck, NeverWritesBackOnAProvisionalCodeAndSaysSoOncePerSource) {
 TEST_F(IdentityCheck, SaysOnceThatAMovedSourceIsNotWritten) {
     note(1, "Ana Puig", 100);
     note(1, "Berta Roca", 200);
+    // A consultation may be listed among the competitions too, but its gymnasts are made by its build.
+    const QString season = pc.path("Season.mdb");
+    pc.station.open(pc.station.folder().consultationTemplate()).copyTo(season, [](Database& file) {
+        samples::addEntry(file, {"Carla Vidal", "Junior", "Reus", {{Apparatus::Aro, "12"}}});
+    });
+    listing.push_back({"SEASON", season});
+    note(3, "Carla Vidal", 1);
     QFile::rename(spring, pc.path("Moved.mdb"));
     open();
     tickModify();
@@ -324,7 +375,12 @@ TEST_F(IdentityCheck, SaysOnceThatAMovedSourceIsNotWritten) {
             "competition, without a further warning."));
     correct(1, Cognoms, "Berta Roca Vila");
     EXPECT_EQ(pc.prompts.takeText(), "");
-    EXPECT_EQ(notes("Cognoms"), "Anna Puig Berta Roca Vila");
+    EXPECT_EQ(notes("Cognoms"), "Anna Puig Berta Roca Vila Carla Vidal");
+
+    correct(2, Cognoms, "Carla Vidal Mas");
+    EXPECT_THAT(pc.prompts.takeText().toStdString(),
+                testing::StartsWith("The file of SEASON holds a query, not a competition. This correction"));
+    EXPECT_EQ(inSource(season, "SELECT Cognoms FROM Gim"), "Carla Vidal");
 }
 
 TEST_F(IdentityCheck, ContinuesAndClosesOnlyOnceEveryRowHasACode) {
@@ -383,6 +439,13 @@ TEST_F(IdentityCheck, SearchesFromTheWindowAndEndsWithAMessage) {
     EXPECT_EQ(BtControl.text(), "Correct 3/3");
     EXPECT_EQ(grid().currentRow(), 2);
     EXPECT_EQ(grid().currentColumn(), at(Licencia));
+
+    // Refresh forgets what the search has seen, so that the next press starts from the top.
+    click(*window, "BtRefreah");
+    EXPECT_EQ(BtControl.text(), "Correct");
+    EXPECT_EQ(grid().currentColumn(), at(Cognoms));
+    click(*window, "BtControl");
+    EXPECT_EQ(pc.prompts.takeText(), "NUMBERS OF CODE 100 CORRESPONDS THE GYMNAST ALBA PUIG.");
 
     // Correcting the first name is remembered by the search.
     correct(0, Cognoms, "Marta Puig");

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ QChar digitOnly(QChar typed, const QString&) {
     return typed.isDigit() && typed.unicode() < 128 ? typed : QChar();
 }
 
-/// The place column, drawn as the grid's headings are.
+/// The place column, which takes no typing, stands apart from the points.
 ui::CellStyle placeStyle() {
     return {.foreground = QColor(0, 0, 255), .background = QColor(192, 192, 192), .bold = true};
 }
@@ -99,10 +100,8 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
         return points == change.fields.end() ||
                station().attempt([&] { storePoints(station().general(), change.key, points->value); });
     };
-    int gridWidth = 2 * SgCriteri->frameWidth() + SgCriteri->verticalHeader()->sizeHint().width() + 24;
-    for (int column = 0; column < SgCriteri->columnCount(); ++column)
-        gridWidth += SgCriteri->column(column).width;
-    SgCriteri->setFixedWidth(gridWidth);
+    SgCriteri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SgCriteri->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     QPushButton* BtAcord = ui::makeButton("BtAcord", text(OkButton), [this] { ok(); });
     QPushButton* BtAnular = ui::makeButton("BtAnular", text(CancelButton));
@@ -132,7 +131,8 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
     CbCriteri->addItems(names);
     // The consultation's criterion, else the default, else the first.
     const auto indexOf = [&](const QString& name) {
-        const auto found = std::ranges::find_if(names, [&](const QString& each) { return sameName(each, name); });
+        const auto found =
+            std::ranges::find_if(names, [&](const QString& each) { return sameName(each, name); });
         return found == names.end() ? -1 : int(found - names.begin());
     };
     const QString wanted = !NomCriteri.isEmpty() ? NomCriteri : defaultCriterion(station().settings());
@@ -140,6 +140,13 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
     choose(names.isEmpty() ? -1 : index);
     if (index == 0)
         BtBorrar->setEnabled(false);
+
+    // The two columns whole, beside their row headers, with rows loaded so that the headers have their width.
+    int gridWidth = 2 * SgCriteri->frameWidth() + SgCriteri->verticalHeader()->sizeHint().width() +
+                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SgCriteri);
+    for (int column = 0; column < SgCriteri->columnCount(); ++column)
+        gridWidth += SgCriteri->column(column).width;
+    SgCriteri->setMinimumWidth(gridWidth);
 }
 
 bool Criteri::mayClose() {
@@ -175,11 +182,12 @@ void Criteri::ok() {
         if (stored.isEmpty()) {
             setDefaultCriterion(settings, m_chosen);
         } else if (!sameName(stored, m_chosen)) {
-            const Answer answer = station().prompts().show(
-                {.title = text(ScoringCriterion),
-                 .text = text(SetCriterionPrefix) + ' ' + m_chosen.toUpper() + ' ' + text(AsDefaultQuestionSuffix),
-                 .severity = Severity::Question,
-                 .buttons = Buttons::YesNo});
+            const Answer answer =
+                station().prompts().show({.title = text(ScoringCriterion),
+                                          .text = text(SetCriterionPrefix) + ' ' + m_chosen.toUpper() + ' ' +
+                                                  text(AsDefaultQuestionSuffix),
+                                          .severity = Severity::Question,
+                                          .buttons = Buttons::YesNo});
             if (answer == Answer::Yes)
                 setDefaultCriterion(settings, m_chosen);
         }

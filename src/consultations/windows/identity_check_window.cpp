@@ -59,6 +59,7 @@ ConsulControl::ConsulControl(ui::Desktop& desktop, Database& work, const Listing
 
     station().attempt([&] { m_provisional = giveProvisionalCodes(m_work); });
     read(false);
+    fitGrid();
 }
 
 void ConsulControl::setUpGrid() {
@@ -121,11 +122,15 @@ void ConsulControl::setUpGrid() {
     // Each cell is stored as it is corrected.
     SgGim->hooks.cellChanged = [this](int) { SgGim->commitRow(); };
     SgGim->hooks.storeRow = [this](ui::RowChange& change) { return store(change); };
+    // Room for every column and for the scroll bar that a long list needs, so that none scrolls sideways.
+    SgGim->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
 
-    int shown = SgGim->verticalHeader()->sizeHint().width() + SgGim->verticalScrollBar()->sizeHint().width() +
+void ConsulControl::fitGrid() {
+    int shown = SgGim->verticalHeader()->minimumWidth() + SgGim->verticalScrollBar()->sizeHint().width() +
                 2 * SgGim->frameWidth();
     for (int column = 0; column < at(CheckColumn::Id_Compe); ++column)
-        shown += SgGim->column(column).width;
+        shown += SgGim->columnWidth(column);
     SgGim->setFixedSize(shown, gridHeight);
 }
 
@@ -249,14 +254,10 @@ void ConsulControl::tellNotWritten(const Value& Id_Compe, NotWritten reason, con
     const QString competition = SgGim->text(SgGim->currentRow(), at(CheckColumn::Competicio));
     QString why;
     switch (reason) {
-    case NotWritten::NoFile: {
-        const qint64 place = Id_Compe.toInt64() - 1;
-        const bool listed = place >= 0 && place < qint64(m_listing.size());
-        why = text(Text::SourceCompetitionNotFound).arg(competition, listed ? m_listing[place].path : path);
-        break;
-    }
+    case NotWritten::NoFile: why = text(Text::SourceCompetitionNotFound).arg(competition, path); break;
     case NotWritten::ProvisionalCode: why = text(Text::GymnastWithoutOwnCode).arg(competition); break;
     case NotWritten::EmptyCode: why = text(Text::CodeNotEmptiedInSource).arg(competition); break;
+    case NotWritten::Consultation: why = text(Text::SourceIsAQuery).arg(competition); break;
     case NotWritten::NoEntry: why = text(Text::SourceHasNoSuchCode).arg(competition, code.toText()); break;
     }
     station().prompts().show({.title = text(Text::ModifyControlTitle),

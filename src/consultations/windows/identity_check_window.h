@@ -24,7 +24,6 @@ public:
                   const ConsultationOptions& options);
 
     ui::Grid& grid() const { return *SgGim; }
-    const ProvisionalCodes& provisionalCodes() const { return m_provisional; }
 
 protected:
     void activated() override;
@@ -32,6 +31,7 @@ protected:
 
 private:
     void setUpGrid();
+    void fitGrid();
     void read(bool again);
     void markGroups();
     ui::CellStyle style(int row, int column) const;

@@ -66,23 +66,23 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     new SpinOnlyBox(*TxNum, *ChPunts);
     QWidget* VsNum = number->withSpinButtons("VsNum", [this](int step) { stepN(step); });
 
-    const auto option = [this](const QString& name, const QString& caption, auto onClick) {
-        return ui::makeOption(name, caption, onClick);
-    };
-    OpNotesPunts[0] = option(ui::indexedName("OpNotesPunts", 0), text(AverageOfFinalScore),
-                             [this] { m_edited.byApparatus = false; });
-    OpNotesPunts[1] = option(ui::indexedName("OpNotesPunts", 1), text(AverageOfApparatusScores),
-                             [this] { m_edited.byApparatus = true; });
+    OpNotesPunts[0] = ui::makeOption(ui::indexedName("OpNotesPunts", 0), text(AverageOfFinalScore),
+                                     [this] { m_edited.byApparatus = false; });
+    OpNotesPunts[1] = ui::makeOption(ui::indexedName("OpNotesPunts", 1), text(AverageOfApparatusScores),
+                                     [this] { m_edited.byApparatus = true; });
     ChExclou = ui::makeCheckBox("ChExclou", {}, [this] { m_edited.ChExclou = ChExclou->isChecked(); });
-    ChValor = ui::makeCheckBox("ChValor", text(CountMissingAsZero), [this] { m_edited.ChValor = ChValor->isChecked(); });
+    ChValor = ui::makeCheckBox("ChValor", text(CountMissingAsZero),
+                               [this] { m_edited.ChValor = ChValor->isChecked(); });
     ChDuplicar = ui::makeCheckBox("ChDuplicar", text(DuplicateGymnastWhenDifferent),
                                   [this] { m_edited.ChDuplicar = ChDuplicar->isChecked(); });
     ChMarcar = ui::makeCheckBox("ChMarcar", text(RemoveNonTeamGymnastsFromQuery),
                                 [this] { m_edited.ChMarcar = ChMarcar->isChecked(); });
-    OpEquips[0] = option(ui::indexedName("OpEquips", 0), text(Select) + ' ' + text(Teams) + " (A,B,C...)",
-                         [this] { m_edited.subTeams = true; });
-    OpEquips[1] = option(ui::indexedName("OpEquips", 1), text(Select) + ' ' + text(Club) + " / " + text(Institution),
-                         [this] { m_edited.subTeams = false; });
+    OpEquips[0] =
+        ui::makeOption(ui::indexedName("OpEquips", 0), text(Select) + ' ' + text(Teams) + " (A,B,C...)",
+                       [this] { m_edited.subTeams = true; });
+    OpEquips[1] = ui::makeOption(ui::indexedName("OpEquips", 1),
+                                 text(Select) + ' ' + text(Club) + " / " + text(Institution),
+                                 [this] { m_edited.subTeams = false; });
     ChPercent = ui::makeCheckBox("ChPercent", text(CalculateDScorePercentage), [this] {
         m_edited.ChPercent = ChPercent->isChecked();
         showEnabling();
@@ -99,7 +99,7 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     LbSup = ui::makeLabel("LbSup");
     LbSup->setFrameShape(QFrame::Box);
     LbSup->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LbSup->setMinimumWidth(TxPerMax->sizeHint().width());
+    LbSup->setFixedWidth(TxPerMax->minimumWidth());
     LbMes = ui::makeLabel("LbMes");
 
     auto* layout = new QVBoxLayout(this);
@@ -135,7 +135,7 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     showValues();
 }
 
-ui::LineEdit* OpConsul::makeThreshold(const QString& name, QString ConsultationOptions::* field) {
+ui::LineEdit* OpConsul::makeThreshold(const QString& name, QString ConsultationOptions::*field) {
     auto* box = new ui::LineEdit(name);
     box->setFilter(ui::digitsAnd());
     box->setAlignment(Qt::AlignRight);

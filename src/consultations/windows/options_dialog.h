@@ -34,7 +34,7 @@ private:
     void showEnabling();
     void showBands();
     void stepN(int step);
-    ui::LineEdit* makeThreshold(const QString& name, QString ConsultationOptions::* field);
+    ui::LineEdit* makeThreshold(const QString& name, QString ConsultationOptions::*field);
     void ok();
 
     ConsultationOptions& m_options;
