@@ -36,7 +36,7 @@ ChosenFile examineChosenFile(Database& file) {
     const Row Dades = file.onlyRow("Dades");
     const QString model = Dades["Model"].toText();
     if (const std::optional<Text> other = otherDisciplineOf(model))
-        return {ChosenFile::Kind::Refused, {}, other};
+        return {ChosenFile::Kind::Competition, {}, other};
     if (model == "ARIT" || model == "CRIT") {
         const auto kind = model == "CRIT" ? ChosenFile::Kind::Consultation : ChosenFile::Kind::Competition;
         return {kind, Dades["Titol"].toText()};
