@@ -45,16 +45,17 @@ Consulta::Consulta(ui::Desktop& desktop) : Window(desktop, "Consulta") {
     PnTitol->setSizePolicy(keepsPlace);
     PnTitol->hide();
 
-    BtCrear = ui::makeButton("BtCrear", {}, [this] { buildClicked(); });
+    // Made in the order in which they stand, which Tab follows.
+    BtAfegir = ui::makeButton("BtAfegir", {}, [this] { addClicked(); });
+    BtBorrar = ui::makeButton("BtBorrar", {}, [this] { removeClicked(); });
+    BtNova = ui::makeButton("BtNova", {}, [this] { newClicked(); });
     BtOpcions = ui::makeButton(
         "BtOpcions", {}, [this] { OpConsul(this->desktop(), m_options, int(m_listing.size())).exec(); });
     BtCriteri = ui::makeButton("BtCriteri", {}, [this] { Criteri(this->desktop(), NomCriteri).exec(); });
+    BtCrear = ui::makeButton("BtCrear", {}, [this] { buildClicked(); });
     BtDesar = ui::makeButton("BtDesar", {}, [this] { save(); });
     BtAnular = ui::makeButton("BtAnular", {});
     connect(BtAnular, &QPushButton::clicked, this, &Consulta::close);
-    BtNova = ui::makeButton("BtNova", {}, [this] { newClicked(); });
-    BtAfegir = ui::makeButton("BtAfegir", {}, [this] { addClicked(); });
-    BtBorrar = ui::makeButton("BtBorrar", {}, [this] { removeClicked(); });
     BtDesar->setEnabled(false);
 
     auto* left = new QVBoxLayout;
