@@ -1,5 +1,8 @@
 #include "main_window_fixture.h"
 
+#include "consultations/build.h"
+#include "consultations/windows/consultation_window.h"
+
 #include <QListWidget>
 
 namespace brivol::app {
@@ -28,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(ConsultationsWiring, QueriesBuildsAndSavesAConsultationThatTheRecentListOpensAgain) {
+TEST_F(ConsultationsWiring, AConsultationIsBuiltSavedOpenedFromTheRecentListAndRebuiltWithItsExclusions) {
     EXPECT_TRUE(action("TbGim(17)").isEnabled());
     open(pc.path("Spring.mdb"));
     trigger(mainWindow, "MnuClassificacioCaball");
@@ -40,12 +43,18 @@ TEST_F(ConsultationsWiring, QueriesBuildsAndSavesAConsultationThatTheRecentListO
             pc.prompts.chooseFile(pc.path(name));
             click(window, "BtAfegir");
         }
-        modals.expect("ConsulControl", [](QWidget& check) { check.close(); });
+        // Ana's result in Summer is left out.
+        modals.expect("ConsulControl", [this](QWidget& check) {
+            pc.station.open(consultations::workFile(pc.station))
+                .execute("UPDATE Notes SET Exclou = -1 WHERE Licencia = 11 AND Id_Compe = 2");
+            check.close();
+        });
         click(window, "BtCrear");
         pc.prompts.chooseFile(pc.path("Final.mdb"));
         click(window, "BtDesar");
         EXPECT_EQ(find<QLabel>(window, "LbTitol").text(), "FINAL");
         EXPECT_FALSE(find<QPushButton>(window, "BtDesar").isEnabled());
+        EXPECT_EQ(dynamic_cast<consultations::Consulta&>(window).FitxerConsulta, pc.path("Final.mdb"));
         click(window, "BtAnular");
     });
     trigger(mainWindow, "TbGim(17)");
@@ -60,8 +69,18 @@ TEST_F(ConsultationsWiring, QueriesBuildsAndSavesAConsultationThatTheRecentListO
     modals.expect("Consulta", [this](QWidget& window) {
         EXPECT_EQ(find<QLabel>(window, "LbTitol").text(), "FINAL");
         EXPECT_EQ(titles(window), (QStringList{"SPRING", "SUMMER", "AUTUMN"}));
-        modals.expect("ConsulControl", [](QWidget& check) { check.close(); });
+        // The rebuild asks about Summer alone, and keeps its exclusion.
+        pc.prompts.answer(Answer::Yes);
+        modals.expect("ConsulControl", [this](QWidget& check) {
+            EXPECT_EQ(pc.station.open(consultations::workFile(pc.station))
+                          .queryTexts("SELECT Id_Compe FROM Notes WHERE Licencia = 11 AND Exclou <> 0"),
+                      QStringList{"2"});
+            check.close();
+        });
         click(window, "BtCrear");
+        EXPECT_THAT(
+            pc.prompts.takeText().toStdString(),
+            testing::StartsWith("In this QUERY there are excluded gymnasts in the Competition SUMMER"));
         pc.prompts.answer(Answer::No);
         click(window, "BtAnular");
         pc.prompts.take();

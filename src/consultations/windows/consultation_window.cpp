@@ -314,6 +314,8 @@ bool Consulta::save() {
     if (!title)
         return false;
     showTitle(*title);
+    // The marks and identifiers now come from the saved file, and a rebuild carries its exclusions over.
+    FitxerConsulta = station().state().NomBaseDades;
     BtDesar->setEnabled(false);
     BtAnular->setFocus();
     return true;
