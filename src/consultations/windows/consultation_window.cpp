@@ -285,7 +285,12 @@ void Consulta::buildClicked() {
     PnTitol->show();
     const BuildSteps steps{
         .identityCheck =
-            [this](Database& work) { ConsulControl(desktop(), work, m_listing, m_options).exec(); },
+            [this](Database& work) {
+                ConsulControl(desktop(), work, m_listing, m_options).exec();
+                // The rest of the build lets no event run, so the check is taken off the screen first.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                repaint();
+            },
         .stage = showStage,
         .progress =
             [this](int percent) {
