@@ -132,9 +132,9 @@ bool mayReplaceWithConsultation(Workstation& station, const QString& target) {
         return station.prompts().show({station.text(Text::FileNameTitle), question, Severity::Warning,
                                        Buttons::YesNo}) == Answer::Yes;
     }
-    // Another discipline's competitions start with "A" too, and were refused above.
+    // Another discipline's competitions start with "A" too, and were refused above. Each text of another
+    // discipline's consultation begins with a blank of its own.
     const std::optional<Text> other = otherDisciplineOf(model);
-    // Each of those texts begins with a blank of its own.
     const QString kind = other ? station.text(*other) : QString();
     return refuseFile(kind + station.text(Text::CannotReplaceSuffix));
 }
