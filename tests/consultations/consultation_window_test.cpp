@@ -27,11 +27,11 @@ protected:
     }
 
     /// A saved consultation listing `competitions`, the last of which holds an excluded result.
-    void makeConsultation(const QString& name, const QStringList& competitions) {
+    void makeConsultation(const QString& name, const QStringList& competitions, const QString& N = "1") {
         pc.station.open(pc.station.folder().consultationTemplate())
             .copyTo(pc.path(name), [&](Database& file) {
                 file.updateOnlyRow(
-                    "Dades", {{"Titol", "Season"}, {"TxNum", "1"}, {"SiNoPunts", 0}, {"Criteri", "Mine"}});
+                    "Dades", {{"Titol", "Season"}, {"TxNum", N}, {"SiNoPunts", 0}, {"Criteri", "Mine"}});
                 for (int at = 0; at < competitions.size(); ++at)
                     file.insert("Competicio", {{"Competicio", competitions[at].chopped(4)},
                                                {"Path", pc.path(competitions[at])},
@@ -176,7 +176,7 @@ TEST_F(ConsultationWindow, AConsultationIsListedOnCancelAndOpenedOnOk) {
 }
 
 TEST_F(ConsultationWindow, TheOpenConsultationIsLoadedWithoutTheCompetitionsThatHaveMoved) {
-    makeConsultation("Season.mdb", {"Spring.mdb", "Moved.mdb", "Summer.mdb"});
+    makeConsultation("Season.mdb", {"Spring.mdb", "Moved.mdb", "Summer.mdb"}, "3");
     pc.open(pc.path("Season.mdb"));
     QFile::copy(pc.path("Season.mdb"), consultations::workFile(pc.station));
     open();
@@ -188,6 +188,7 @@ TEST_F(ConsultationWindow, TheOpenConsultationIsLoadedWithoutTheCompetitionsThat
     EXPECT_EQ(window->FitxerConsulta, pc.path("Season.mdb"));
     EXPECT_EQ(title(), "SEASON");
     EXPECT_TRUE(enabled("BtCrear"));
+    EXPECT_EQ(window->options().TxNum, "2");
 }
 
 TEST_F(ConsultationWindow, RemovingLowersNAndNewEmptiesTheConsultation) {

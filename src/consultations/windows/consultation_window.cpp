@@ -246,8 +246,16 @@ bool Consulta::ConsultaAfegirLlistat() {
 
     showTitle(saved->Dades.valueOrNull("Titol").toText());
     m_options = optionsOf(saved->Dades, m_options);
+    // Its competitions that have moved are not listed, and cannot count.
+    keepNWithinListing();
     NomCriteri = saved->Dades.valueOrNull("Criteri").toText();
     return true;
+}
+
+void Consulta::keepNWithinListing() {
+    const int listed = int(m_listing.size());
+    if (m_options.N() > listed)
+        m_options.TxNum = listed == 0 ? QString() : QString::number(listed);
 }
 
 void Consulta::removeClicked() {
@@ -255,12 +263,11 @@ void Consulta::removeClicked() {
     if (line < 0 || line >= int(m_listing.size()))
         return;
     m_listing.erase(m_listing.begin() + line);
-    const int left = int(m_listing.size());
-    showListing(left == 0 ? std::nullopt : std::optional<std::size_t>(std::max(line - 1, 0)));
-    if (left == 0)
+    const bool empty = m_listing.empty();
+    showListing(empty ? std::nullopt : std::optional<std::size_t>(std::max(line - 1, 0)));
+    if (empty)
         setBuildable(false);
-    if (m_options.N() > left)
-        m_options.TxNum = left == 0 ? QString() : QString::number(left);
+    keepNWithinListing();
     LsTitol->setFocus();
 }
 

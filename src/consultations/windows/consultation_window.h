@@ -50,6 +50,8 @@ private:
     void buildClicked();
     bool save();
     void showListing(std::optional<std::size_t> selected);
+    /// N counts no more results than there are listed competitions; none when none is listed.
+    void keepNWithinListing();
     void setBuildable(bool buildable);
     void showTitle(const QString& title);
 
