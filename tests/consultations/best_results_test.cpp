@@ -244,6 +244,23 @@ TEST_F(BestResultsTest, AveragesTheBestDScoresByValue) {
         EXPECT_EQ(column("Gim", "DTotal"), given.DTotal);
         EXPECT_EQ(column("Gim", "PerTotal"), given.PerTotal);
     }
+
+    // A single D keeps its result's percentage, even in a category without a reference.
+    SetUp();
+    result(2, 1,
+           {{"Categoria", "Cadet"},
+            {"Total", "  9.000"},
+            {"DCorda", "7.0"},
+            {"PerCorda", "70"},
+            {"DTotal", "7.0"},
+            {"PerTotal", "70"}});
+    ConsultationOptions chosen = options("2");
+    chosen.ChPercent = true;
+    chosen.ChPerMillor = false;
+    ASSERT_TRUE(select(chosen));
+    EXPECT_EQ(column("Gim", "PerCorda"), "70");
+    EXPECT_EQ(column("Gim", "DTotal"), "7.0");
+    EXPECT_EQ(column("Gim", "PerTotal"), "-");
 }
 
 TEST_F(BestResultsTest, AddsUpTheCriterionsPointsOfTheBest) {
