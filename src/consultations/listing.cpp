@@ -1,5 +1,6 @@
 #include "consultations/listing.h"
 
+#include "common/text.h"
 #include "data/open_file.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ ChosenFile examineChosenFile(Database& file) {
     const Row Dades = file.onlyRow("Dades");
     const QString model = Dades["Model"].toText();
     if (const std::optional<Text> other = otherDisciplineOf(model))
-        return {ChosenFile::Kind::Refused, {}, other};
+        return {ChosenFile::Kind::Competition, {}, other};
     if (model == "ARIT" || model == "CRIT") {
         const auto kind = model == "CRIT" ? ChosenFile::Kind::Consultation : ChosenFile::Kind::Competition;
         return {kind, Dades["Titol"].toText()};
@@ -49,8 +50,8 @@ SavedListing readSavedListing(Database& consultation) {
     SavedListing saved{consultation.onlyRow("Dades"), {}};
     const Rows competitions = consultation.query(
         "SELECT Competicio, Path, Id_Compe FROM Competicio ORDER BY RowKey LIMIT ?", {mostCompetitions});
-    const QStringList excluded =
-        consultation.queryTexts("SELECT DISTINCT Id_Compe FROM Notes WHERE Exclou <> 0 AND Id_Compe IS NOT NULL");
+    const QStringList excluded = consultation.queryTexts(
+        "SELECT DISTINCT Id_Compe FROM Notes WHERE Exclou <> 0 AND Id_Compe IS NOT NULL");
     for (const Row& competition : competitions) {
         const Value& id = competition["Id_Compe"];
         saved.competitions.push_back({competition["Competicio"].toText(), competition["Path"].toText(),

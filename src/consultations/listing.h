@@ -2,13 +2,16 @@
 
 // The competitions that a consultation gathers, as its window lists them.
 
-#include "common/text.h"
 #include "data/database.h"
 
 #include <QString>
 
 #include <optional>
 #include <vector>
+
+namespace brivol {
+enum class Text : int;
+}
 
 namespace brivol::consultations {
 
@@ -34,11 +37,11 @@ std::optional<std::size_t> listedAt(const Listing& listing, const QString& path)
 
 /// What a file chosen to be listed is, by its `Dades.Model`.
 struct ChosenFile {
-    enum class Kind { Competition, Consultation, Refused };
+    enum class Kind { Competition, Consultation };
     Kind kind = Kind::Competition;
     /// Its `Dades.Titol`; empty for a file whose kind is not known, which is listed all the same.
     QString title;
-    /// What it is, for a refused file of another discipline: the end of a sentence that names it.
+    /// What it is, when it belongs to another discipline and is refused: the end of a sentence that names it.
     std::optional<Text> refusal;
 };
 
