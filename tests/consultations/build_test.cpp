@@ -215,7 +215,16 @@ TEST_F(BuildTest, CarriesTheFormerExclusionsOnlyWhenTheUserSaysSo) {
                               Case{Answer::No, false, "0|0|0"}}) {
         ConsultationOptions options = plain();
         options.ChMarcar = given.ChMarcar;
-        pc.prompts.answer(given.answer);
+        // While the question is on the screen, the build holds neither the source nor the work file.
+        pc.prompts.answer(given.answer, [&] {
+            EXPECT_TRUE(pc.station.attempt([&] {
+                pc.station.open(listed.path)
+                    .updateOnlyRow("Dades", {{"Lloc", QString::number(int(given.answer))}});
+                Database file = work();
+                Transaction write(file);
+                write.commit();
+            }));
+        });
         build({.listing = {listed}, .FitxerConsulta = former, .options = options});
         EXPECT_EQ(pc.prompts.takeText(),
                   "In this QUERY there are excluded gymnasts in the Competition CUP\t\n\nDo you want them to "
