@@ -1,5 +1,6 @@
-// Building a consultation of 20 competitions of 500 entries each, without points or percentages and with
-// both, beside its floor: the 20 files opened and their entries read. The identity check does nothing here.
+// Building a consultation of 20 competitions of 500 entries each, without points or percentages, with both,
+// and with both over whole competitions, for which each source, ranked per category, is ranked again in
+// memory; beside its floor: the 20 files opened and their entries read. The identity check does nothing here.
 
 #include "bench_computer.h"
 #include "consultations/build.h"
@@ -37,6 +38,7 @@ void ConsultationBuild(benchmark::State& run) {
     BenchComputer pc(samples::Size::Usual);
     const bool pointsAndPercentages = run.range(0) != 0;
     consultations::BuildRequest request{.listing = listSources(pc)};
+    request.options.ChPuntsCate = run.range(0) != 2;
     request.options.ChPunts = pointsAndPercentages;
     request.options.ChPercent = pointsAndPercentages;
     request.options.TxNum = "5";
@@ -51,9 +53,10 @@ void ConsultationBuild(benchmark::State& run) {
     run.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(ConsultationBuild)
-    ->ArgName("points_and_percentages")
+    ->ArgName("points_percentages_whole")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

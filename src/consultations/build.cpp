@@ -135,8 +135,8 @@ void gatherSources(Workstation& station, const BuildRequest& request, const Buil
                                          {"Data", source->Data},
                                          {"Path", listed.path},
                                          {"Id_Compe", Id_Compe}});
-        const SourceContext context{request.options, *source, listed.path, Id_Compe,
-                                    carriedFrom,     former,  points,      references};
+        const SourceContext context{request.options, *source, Id_Compe,  carriedFrom,
+                                    former,          points,  references};
         const bool copied = station.attempt([&] {
             std::vector<Fields> rows;
             for (const Row& entry : source->entries) {
@@ -224,10 +224,10 @@ BuildOutcome buildConsultation(Workstation& station, const BuildRequest& request
         steps.identityCheck(*work);
 
     stage(steps, Text::Calculation);
-    // Without percentages the general database is not read.
-    Database& references_ = general ? *general : *work;
-    outcome.ranked = SeleccionarMillorsNotesOPunts(*work, references_, options, int(request.listing.size()),
-                                                   steps.progress);
+    // Without percentages no reference is read, and the general database need not be open.
+    Database& referencesFile = general ? *general : *work;
+    outcome.ranked = SeleccionarMillorsNotesOPunts(*work, referencesFile, options,
+                                                   int(request.listing.size()), steps.progress);
     if (outcome.ranked) {
         stage(steps, Text::CalculatingRanking);
         ranking::CalcularRanquins(*work, ranking::storedOptions(*work, station.decimalSeparator()),

@@ -30,7 +30,6 @@ using FormerExclusions = QHash<std::pair<qint64, int>, bool>;
 struct SourceContext {
     const ConsultationOptions& options;
     const Source& source;
-    QString path; ///< As listed.
     int Id_Compe;
     /// Its exclusions carried over from the loaded consultation, under the `Id_Compe` that it had there.
     std::optional<int> carriedFrom;

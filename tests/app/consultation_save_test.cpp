@@ -138,9 +138,12 @@ TEST_F(ConsultationSave, WhatIsAtTheTargetDecidesWhetherItIsReplaced) {
     }
     EXPECT_EQ(QString::fromLatin1(contentsOf(work()).toHex()), workBefore);
 
+    // The consultation that is open is replaced too, and then read anew.
+    pc.open(pc.path("Season.mdb"));
     pc.prompts.answer(Answer::Yes);
     EXPECT_EQ(saveAs("Season.mdb"), "SEASON");
     EXPECT_EQ(savedDades("Season.mdb")["Titol"].toText(), "SEASON");
+    EXPECT_EQ(pc.station.competition().queryValue("SELECT count(*) FROM Competicio").toInt(), 2);
 }
 
 TEST_F(ConsultationSave, ATargetThatCannotBeReplacedKeepsTheWorkFileForAnotherTry) {

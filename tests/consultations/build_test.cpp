@@ -309,6 +309,10 @@ TEST_F(BuildTest, TakesAListedConsultationAsASource) {
     EXPECT_EQ(column("Notes", "Licencia"), "9");
     EXPECT_EQ(column("Notes", "Total"), "  8.250");
     EXPECT_EQ(column("Notes", "RanTot"), "1");
+    // It was upgraded as a consultation: it stays one, at its own version.
+    Database file = pc.station.open(season);
+    EXPECT_FALSE(file.hasField("Dades", "CombiApa"));
+    EXPECT_EQ(file.onlyRow("Dades")["Versio"].toInt(), 1);
 }
 
 } // namespace

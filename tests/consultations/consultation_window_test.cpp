@@ -237,6 +237,7 @@ TEST_F(ConsultationWindow, AnUnsavedBuildIsNotLostOnClosing) {
     pc.prompts.answer(Answer::Yes);
     window->close();
     EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(enabled("BtDesar"));
     EXPECT_EQ(pc.prompts.takeText(),
               QString("This query has been modified. \r\nDo you want to save ?\n").repeated(3).chopped(1));
 
@@ -268,6 +269,21 @@ TEST_F(ConsultationWindow, SavingDisablesSaveAndNoClosesWithoutIt) {
     pc.prompts.answer(Answer::No);
     click(*window, "BtAnular");
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ConsultationWindow, ARebuildThatRanksNobodyLeavesNothingToSave) {
+    samples::createCompetition(pc.path("Unscored.mdb"), pc.station.access(), [](Database& file) {
+        samples::addEntry(file, {.Cognoms = "Ana", .more = {{"Licencia", 11}}});
+    });
+    open();
+    add(pc.path("Spring.mdb"));
+    build();
+    ASSERT_TRUE(enabled("BtDesar"));
+
+    click(*window, "BtNova");
+    add(pc.path("Unscored.mdb"));
+    build();
+    EXPECT_FALSE(enabled("BtDesar"));
 }
 
 } // namespace
