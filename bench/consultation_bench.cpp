@@ -4,14 +4,16 @@
 
 #include "bench_computer.h"
 #include "consultations/build.h"
+#include "ranking/ranks.h"
 
 namespace brivol::bench {
 namespace {
 
 constexpr int sources = 20;
 
-/// The sources, copies of the open competition, and the reference D scores of its categories.
+/// The sources, ranked copies of the open competition, and the reference D scores of its categories.
 consultations::Listing listSources(BenchComputer& pc) {
+    ranking::CalcularRanquins(pc.competition(), ranking::storedOptions(pc.competition()));
     consultations::Listing listing;
     for (int index = 1; index <= sources; ++index) {
         const QString path = pc.path(QString("Source%1.mdb").arg(index));

@@ -70,15 +70,9 @@ TEST_F(BestResultsTest, CountsTheBestTotalsByTheirValue) {
 
     EXPECT_EQ(marks("SiNoNota"), "1111111|0000000|1111111|1111111|0000000");
     EXPECT_EQ(marks("SiNoPunts"), "1111111|1111111|1111111|1111111|1111111");
-    EXPECT_EQ(column("Gim", "Corda"), "10.500");
-    EXPECT_EQ(column("Gim", "NumCor"), "4");
-    // Free hands' only score lies beyond the best three: it counts as one result, and adds nothing.
-    EXPECT_EQ(column("Gim", "Aro"), "0");
-    EXPECT_EQ(column("Gim", "NumAro"), "1");
-    EXPECT_EQ(column("Gim", "Pilota"), "-");
+    // The hoop's only score lies beyond the best three: it counts as one result, and adds nothing.
+    EXPECT_EQ(fields("Gim", "Licencia Corda NumCor Aro NumAro Pilota NumCom"), "1 10.500 4 0 1 - 5");
     EXPECT_EQ(column("Gim", "Total"), " 10.500");
-    EXPECT_EQ(column("Gim", "NumCom"), "5");
-    EXPECT_EQ(column("Gim", "Licencia"), "1");
 }
 
 TEST_F(BestResultsTest, DividesByTheResultsCountedAmongTheBest) {
@@ -226,24 +220,31 @@ TEST_F(BestResultsTest, AveragesTheBestDScoresByValue) {
             {"PerAro", "81"},
             {"DTotal", "16.0"}});
     result(1, 3, {{"Total", "  9.000"}, {"DCorda", "10.0"}, {"PerCorda", "100"}, {"DTotal", "10.0"}});
-    struct Case {
-        bool ChPerMillor;
-        QString DCorda, PerCorda, DAro, PerAro, DTotal, PerTotal;
-    };
-    for (const Case& given : {Case{true, "10.0", "100", "6.5", "81", "16.5", "92"},
-                              Case{false, "9.8", "98", "6.3", "79", "16.1", "89"}}) {
+    const std::vector<std::pair<bool, QString>> cases{{true, "10.0 100 6.5 81 16.5 92"},
+                                                      {false, "9.8 98 6.3 79 16.1 89"}};
+    for (const auto& [ChPerMillor, expected] : cases) {
         work().execute("DELETE FROM Gim");
         ConsultationOptions chosen = options("2");
         chosen.ChPercent = true;
-        chosen.ChPerMillor = given.ChPerMillor;
+        chosen.ChPerMillor = ChPerMillor;
         ASSERT_TRUE(select(chosen));
-        EXPECT_EQ(column("Gim", "DCorda"), given.DCorda);
-        EXPECT_EQ(column("Gim", "PerCorda"), given.PerCorda);
-        EXPECT_EQ(column("Gim", "DAro"), given.DAro);
-        EXPECT_EQ(column("Gim", "PerAro"), given.PerAro);
-        EXPECT_EQ(column("Gim", "DTotal"), given.DTotal);
-        EXPECT_EQ(column("Gim", "PerTotal"), given.PerTotal);
+        EXPECT_EQ(fields("Gim", "DCorda PerCorda DAro PerAro DTotal PerTotal"), expected) << ChPerMillor;
     }
+
+    // A single D keeps its result's percentage, even in a category without a reference.
+    SetUp();
+    result(2, 1,
+           {{"Categoria", "Cadet"},
+            {"Total", "  9.000"},
+            {"DCorda", "7.0"},
+            {"PerCorda", "70"},
+            {"DTotal", "7.0"},
+            {"PerTotal", "70"}});
+    ConsultationOptions chosen = options("2");
+    chosen.ChPercent = true;
+    chosen.ChPerMillor = false;
+    ASSERT_TRUE(select(chosen));
+    EXPECT_EQ(fields("Gim", "DCorda PerCorda DTotal PerTotal"), "7.0 70 7.0 -");
 }
 
 TEST_F(BestResultsTest, AddsUpTheCriterionsPointsOfTheBest) {

@@ -34,6 +34,20 @@ protected:
             .join(u'|');
     }
 
+    /// Some fields of every row of a table of the work file: apart by blanks in a row, and by "|" between
+    /// rows.
+    QString fields(const QString& table, const QString& names) {
+        QStringList rows;
+        for (const Row& row :
+             work().query("SELECT " + names.split(u' ').join(", ") + " FROM " + table + " ORDER BY RowKey")) {
+            QStringList values;
+            for (const QString& name : names.split(u' '))
+                values << (row[name].isNull() ? QStringLiteral("-") : row[name].toText());
+            rows << values.join(u' ');
+        }
+        return rows.join(u'|');
+    }
+
     TestComputer pc;
 };
 
