@@ -37,6 +37,10 @@ ConsulControl::ConsulControl(ui::Desktop& desktop, Database& work, const Listing
     setUpGrid();
 
     BtControl = ui::makeButton("BtControl", text(Text::Correct), [this] { BuscarErrors(); });
+    // Wide enough for the count that the search shows, so that the buttons beside it stay where they are.
+    BtControl->setText(text(Text::Correct) + " 88888/88888");
+    BtControl->setMinimumWidth(BtControl->sizeHint().width());
+    BtControl->setText(text(Text::Correct));
     BtExclou = ui::makeButton("BtExclou", text(Text::ExcludeAll), [this] { excludeAll(); });
     BtRefreah = ui::makeButton("BtRefreah", text(Text::Refresh), [this] { refresh(); });
     BtSortir = ui::makeButton("BtSortir", text(Text::Continue), [this] { accept(); });
