@@ -112,6 +112,22 @@ TEST_F(ConsultationWindow, AFileIsListedOnceUnderItsTitleWhateverItsPathIsCalled
     EXPECT_EQ(titles().size(), 2);
 }
 
+TEST_F(ConsultationWindow, TheButtonsKeepTheirAccessKeysInEachLanguage) {
+    open();
+    const std::tuple<Language, QString, QString, QString> cases[] = {
+        {Language::Catalan, "Consultes", "&Desar", "C&onsulta"},
+        {Language::Spanish, "Consultas", "&Guardar", "C&onsulta"},
+        {Language::Portuguese, "Consultas", "&Salvar", "C&onsulta"},
+    };
+    for (const auto& [language, caption, save, build] : cases) {
+        pc.state().Idioma = language;
+        window->Strings();
+        EXPECT_EQ(window->windowTitle(), caption);
+        EXPECT_EQ(find<QPushButton>(*window, "BtDesar").text(), save);
+        EXPECT_EQ(find<QPushButton>(*window, "BtCrear").text(), build);
+    }
+}
+
 TEST_F(ConsultationWindow, ReservedMissingForeignAndUnreadableFilesAreRefused) {
     makeCompetition("Artistic.mdb", "AMAS");
     QFile::copy(pc.path("Spring.mdb"), pc.path("TEMP.MDB"));
