@@ -81,11 +81,18 @@ TEST_F(ConsultationsWiring, AConsultationIsBuiltSavedOpenedFromTheRecentListAndR
         EXPECT_THAT(
             pc.prompts.takeText().toStdString(),
             testing::StartsWith("In this QUERY there are excluded gymnasts in the Competition SUMMER"));
-        pc.prompts.answer(Answer::No);
+        // Saved on closing, over itself.
+        pc.prompts.answer(Answer::Yes);
+        pc.prompts.chooseFile(pc.path("Final.mdb"));
+        pc.prompts.answer(Answer::Yes);
         click(window, "BtAnular");
+        EXPECT_FALSE(window.isVisible());
         pc.prompts.take();
     });
     trigger(mainWindow, "MnuClassificacioConsul");
+    EXPECT_FALSE(QFileInfo::exists(consultations::workFile(pc.station)));
+    EXPECT_EQ(mainWindow.windowTitle(), "Brivol RG - [FINAL]");
+    EXPECT_EQ(pc.station.competition().queryValue("SELECT count(*) FROM Notes WHERE Exclou <> 0").toInt(), 1);
 }
 
 } // namespace
