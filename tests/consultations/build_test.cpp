@@ -37,14 +37,20 @@ TEST_F(BuildTest, CopiesEachScoredEntryInTheTextFormsOfNotes) {
         source("Empty"), source("Autumn", [](Database& file) {
             samples::addEntry(file, gymnast("Eva", 5, {{Apparatus::Mans, "100"}}));
         })};
-    bool checked = false;
-    const BuildOutcome outcome = build({.listing = listing, .options = plain()}, [&](Database& work) {
-        EXPECT_FALSE(work.inTransaction());
-        EXPECT_EQ(work.queryValue("SELECT count(*) FROM Notes").toInt(), 3);
-        checked = true;
-    });
+    std::vector<Text> stages;
+    const consultations::BuildSteps steps{
+        .identityCheck =
+            [&](Database& work) {
+                EXPECT_FALSE(work.inTransaction());
+                EXPECT_EQ(work.queryValue("SELECT count(*) FROM Notes").toInt(), 3);
+                stages.push_back(Text::Control);
+            },
+        .stage = [&](Text stage) { stages.push_back(stage); }};
+    const BuildOutcome outcome =
+        consultations::buildConsultation(pc.station, {.listing = listing, .options = plain()}, steps);
 
-    EXPECT_TRUE(checked);
+    EXPECT_EQ(stages, std::vector<Text>({Text::CompactingFiles, Text::Control, Text::Calculation,
+                                         Text::CalculatingRanking}));
     EXPECT_FALSE(outcome.ended);
     EXPECT_TRUE(outcome.ranked);
     EXPECT_TRUE(outcome.leftOut.isEmpty());
