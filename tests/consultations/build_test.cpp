@@ -130,6 +130,23 @@ TEST_F(BuildTest, RanksASourceOfTheOtherModeInMemoryAndLeavesItUntouched) {
     EXPECT_EQ(contentsOf(listed.path), before);
 }
 
+TEST_F(BuildTest, BreaksTiesInMemoryByTheSourcesOwnSwitch) {
+    for (const auto& [Desempat, ranks] : {std::pair{true, "2|1"}, std::pair{false, "1|1"}}) {
+        const consultations::ListedCompetition listed =
+            source(QString("Tied%1").arg(Desempat), [Desempat](Database& file) {
+                file.updateOnlyRow("Dades", {{"RanquinCat", true}, {"Desempat", Desempat}});
+                for (const auto& [name, execution] : {std::pair{"Ana", "7.500"}, std::pair{"Bea", "8.000"}}) {
+                    const int number =
+                        samples::addEntry(file, gymnast(name, qint64(name[0]), {{Apparatus::Aro, "14"}}));
+                    samples::addSheet(file, number, Apparatus::Aro,
+                                      {{"TOTALE", execution}, {"TOTALD", "6.000"}});
+                }
+            });
+        build({.listing = {listed}, .options = plain()});
+        EXPECT_EQ(column("Notes", "RanAro"), ranks) << Desempat;
+    }
+}
+
 TEST_F(BuildTest, GivesTheCriterionsPointsPerApparatusOrForTheAllAround) {
     const consultations::ListedCompetition listed = source("Cup", [](Database& file) {
         samples::addEntry(file, gymnast("Ana", 1, {{Apparatus::Corda, "9"}, {Apparatus::Aro, "8"}}));
