@@ -118,6 +118,7 @@ bool SeleccionarMillorsNotesOPunts(Database& work, Database& general, const Cons
     for (std::size_t row = 1; row < notes.size(); ++row)
         count += notes[row]["Licencia"] != notes[row - 1]["Licencia"] ? 1 : 0;
     std::size_t ranked = 0;
+    int shown = -1;
     while (first < notes.size()) {
         const qint64 licence = notes[first]["Licencia"].toInt64();
         std::size_t end = first;
@@ -125,8 +126,9 @@ bool SeleccionarMillorsNotesOPunts(Database& work, Database& general, const Cons
         while (end < notes.size() && notes[end]["Licencia"].toInt64() == licence)
             results.emplace_back(notes[end++]);
         first = end;
-        if (progress)
-            progress(int(100 * ++gymnasts / std::max<std::size_t>(count, 1)));
+        // Each change of the share repaints the window, and only a change.
+        if (const int percent = int(100 * ++gymnasts / count); progress && percent != shown)
+            progress(shown = percent);
 
         std::vector<std::vector<Result*>> parts = partsOf(results, options);
         std::vector<std::optional<qint64>> codes(parts.size());

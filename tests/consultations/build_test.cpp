@@ -37,14 +37,20 @@ TEST_F(BuildTest, CopiesEachScoredEntryInTheTextFormsOfNotes) {
         source("Empty"), source("Autumn", [](Database& file) {
             samples::addEntry(file, gymnast("Eva", 5, {{Apparatus::Mans, "100"}}));
         })};
-    bool checked = false;
-    const BuildOutcome outcome = build({.listing = listing, .options = plain()}, [&](Database& work) {
-        EXPECT_FALSE(work.inTransaction());
-        EXPECT_EQ(work.queryValue("SELECT count(*) FROM Notes").toInt(), 3);
-        checked = true;
-    });
+    std::vector<Text> stages;
+    const consultations::BuildSteps steps{
+        .identityCheck =
+            [&](Database& work) {
+                EXPECT_FALSE(work.inTransaction());
+                EXPECT_EQ(work.queryValue("SELECT count(*) FROM Notes").toInt(), 3);
+                stages.push_back(Text::Control);
+            },
+        .stage = [&](Text stage) { stages.push_back(stage); }};
+    const BuildOutcome outcome =
+        consultations::buildConsultation(pc.station, {.listing = listing, .options = plain()}, steps);
 
-    EXPECT_TRUE(checked);
+    EXPECT_EQ(stages, std::vector<Text>({Text::CompactingFiles, Text::Control, Text::Calculation,
+                                         Text::CalculatingRanking}));
     EXPECT_FALSE(outcome.ended);
     EXPECT_TRUE(outcome.ranked);
     EXPECT_TRUE(outcome.leftOut.isEmpty());
@@ -122,6 +128,23 @@ TEST_F(BuildTest, RanksASourceOfTheOtherModeInMemoryAndLeavesItUntouched) {
     EXPECT_EQ(column("Notes", "RanTot"), "1|2|1");
     EXPECT_EQ(column("Dades", "RanquinCat"), "-1");
     EXPECT_EQ(contentsOf(listed.path), before);
+}
+
+TEST_F(BuildTest, BreaksTiesInMemoryByTheSourcesOwnSwitch) {
+    for (const auto& [Desempat, ranks] : {std::pair{true, "2|1"}, std::pair{false, "1|1"}}) {
+        const consultations::ListedCompetition listed =
+            source(QString("Tied%1").arg(Desempat), [Desempat](Database& file) {
+                file.updateOnlyRow("Dades", {{"RanquinCat", true}, {"Desempat", Desempat}});
+                for (const auto& [name, execution] : {std::pair{"Ana", "7.500"}, std::pair{"Bea", "8.000"}}) {
+                    const int number =
+                        samples::addEntry(file, gymnast(name, qint64(name[0]), {{Apparatus::Aro, "14"}}));
+                    samples::addSheet(file, number, Apparatus::Aro,
+                                      {{"TOTALE", execution}, {"TOTALD", "6.000"}});
+                }
+            });
+        build({.listing = {listed}, .options = plain()});
+        EXPECT_EQ(column("Notes", "RanAro"), ranks) << Desempat;
+    }
 }
 
 TEST_F(BuildTest, GivesTheCriterionsPointsPerApparatusOrForTheAllAround) {
