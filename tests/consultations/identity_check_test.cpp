@@ -1,3 +1,4 @@
+#include "consultations/build.h"
 #include "consultations/identity_check.h"
 #include "consultations/windows/identity_check_window.h"
 
@@ -453,6 +454,31 @@ TEST_F(IdentityCheck, SearchesFromTheWindowAndEndsWithAMessage) {
     EXPECT_EQ(pc.prompts.takeText(), "COMPETITIONS HAVE BEEN CORRECTED .");
     EXPECT_EQ(BtControl.text(), "Correct");
     EXPECT_EQ(grid().currentColumn(), at(Cognoms));
+}
+
+TEST_F(IdentityCheck, CorrectionsCountInTheBuildThatShowsIt) {
+    pc.station.open(autumn).execute("UPDATE gim SET RanAro = ' 1', RanTot = ' 1'");
+    modals.expect("ConsulControl", [&](QWidget& shown) {
+        auto& sheet = find<ui::Grid>(shown, "SgGim");
+        ASSERT_EQ(sheet.recordCount(), 3);
+        click(shown, "BtControl");
+        ASSERT_EQ(sheet.currentRow(), 1);
+        EXPECT_EQ(sheet.currentColumn(), at(Cognoms)) << "Anna and Ana share the code 100";
+        click(shown, "ChDades");
+        pc.prompts.answer(Answer::Ok);
+        type(shown, "Ana Puig\n");
+        pc.prompts.take();
+        click(shown, "BtSortir");
+    });
+    const BuildOutcome outcome = buildConsultation(
+        pc.station, {listing, {}, {}, options},
+        {.identityCheck = [&](Database& built) { ConsulControl(desktop, built, listing, options).exec(); }});
+    EXPECT_TRUE(outcome.ranked);
+    Database built = pc.station.open(workFile(pc.station));
+    EXPECT_EQ(shownRows(built, "SELECT Cognoms, Licencia, NumCom FROM Gim ORDER BY Licencia"),
+              "Ana Puig|100|2 Clara Font|111|1");
+    EXPECT_EQ(inSource(autumn, "SELECT Cognoms FROM gim"), "Ana Puig");
+    EXPECT_EQ(inSource(autumn, "SELECT RanAro, RanTot FROM gim"), " 1| 1") << "its ranks are its own";
 }
 
 } // namespace
