@@ -59,7 +59,6 @@ bool isAvailable(Command command, const GIM11& state, const Survey& survey) {
     case Command::ClassificationOptions: return fileIsOpen;
     case Command::IndividualClassification: return std::ranges::count(survey.scored, true) > 0;
     case Command::TeamClassification: return survey.teamResults;
-    case Command::Queries: return false;
     default: return true;
     }
 }

@@ -1,6 +1,9 @@
 #include "app/file_choice.h"
 
+#include "app/records.h"
+#include "common/file_replacement.h"
 #include "common/text.h"
+#include "consultations/build.h"
 #include "data/default_folders.h"
 #include "data/open_file.h"
 #include "data/schema.h"
@@ -35,13 +38,8 @@ FileRequest competitionRequest(const Workstation& station, Text title) {
 
 /// What a file of this `Dades.Model` is, if that rules it out.
 std::optional<Text> unsuitableKind(const QString& model, Purpose purpose) {
-    const std::map<QString, Text> otherDisciplines{
-        {"AFEM", Text::IsWomensArtisticSuffix},        {"AMAS", Text::IsMensArtisticCompetitionSuffix},
-        {"ATRA", Text::IsTrampolineCompetitionSuffix}, {"CFEM", Text::IsWomensArtisticQuerySuffix},
-        {"CMAS", Text::IsMensArtisticQuerySuffix},     {"CTRA", Text::IsTrampolineQuerySuffix},
-    };
-    if (const auto found = otherDisciplines.find(model); found != otherDisciplines.end())
-        return found->second;
+    if (const std::optional<Text> other = otherDisciplineOf(model))
+        return other;
     if (purpose != Purpose::Open && model == "CRIT")
         return Text::IsRhythmicQuerySuffix;
     return std::nullopt;
@@ -97,6 +95,103 @@ bool useChosenFile(Workstation& station, Purpose purpose,
     } catch (const DatabaseError& error) {
         refuse(station, reasonOf(station, error));
         return false;
+    }
+}
+
+/// The dialog takes what follows the last point of a name such as "Trophy 14.03" for its extension, and the
+/// open dialog would then never show the file.
+QString withExtension(const QString& path, const QString& extension) {
+    if (path.isEmpty() || QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) == 0)
+        return path;
+    return path + (path.endsWith(u'.') ? "" : ".") + extension;
+}
+
+/// Whether the consultation may be saved at `target`: nothing is there, or a consultation of this discipline
+/// that the user agrees to replace. Anything else is refused, a file that cannot be read with the password
+/// too, since it cannot be told from a competition.
+bool mayReplaceWithConsultation(Workstation& station, const QString& target) {
+    if (!QFileInfo::exists(target))
+        return true;
+    const QString name = nameInCapitals(target);
+    const auto refuseFile = [&](const QString& reason) {
+        refuse(station, station.text(Text::TheFile) + u' ' + name + reason, Text::FileNameTitle);
+        return false;
+    };
+    QString model;
+    try {
+        model = station.open(target).onlyRow("Dades")["Model"].toText();
+    } catch (const DatabaseError&) {
+        return refuseFile(station.text(Text::CannotReplaceSuffix));
+    }
+    if (model.startsWith(u'A'))
+        return refuseFile(station.text(Text::IsIrreplaceableCompetitionSuffix));
+    if (model == "CRIT") {
+        const QString question = station.text(Text::TheQuery) + u' ' + name +
+                                 station.text(Text::AlreadyExistsSuffix) + "\t\n" +
+                                 station.text(Text::ReplaceQuestion);
+        return station.prompts().show({station.text(Text::FileNameTitle), question, Severity::Warning,
+                                       Buttons::YesNo}) == Answer::Yes;
+    }
+    // Another discipline's competitions start with "A" too, and were refused above. Each text of another
+    // discipline's consultation begins with a blank of its own.
+    const std::optional<Text> other = otherDisciplineOf(model);
+    const QString kind = other ? station.text(*other) : QString();
+    return refuseFile(kind + station.text(Text::CannotReplaceSuffix));
+}
+
+/// The own club's logo, which every saved consultation carries; nothing when there is none or it cannot be
+/// read, which leaves the consultation without it rather than unsaved.
+Value ownClubLogo(Workstation& station) {
+    Value logo;
+    Workstation::attemptQuietly([&] {
+        if (const std::optional<Row> club = readOwnClub(station.general()))
+            logo = club->valueOrNull("Fotos");
+    });
+    return logo;
+}
+
+/// Copies the work file beside `target` with the saved fields written in, and renames the copy over it.
+/// False, with the user told and nothing left beside the target, when it could not be done.
+bool placeConsultation(Workstation& station, const QString& work, const QString& target,
+                       const Fields& fields) {
+    const QString draft = temporaryPathBeside(target);
+    try {
+        station.open(work).copyTo(draft, [&](Database& copy) { copy.updateOnlyRow("Dades", fields); });
+    } catch (const DatabaseError& error) {
+        station.report(error);
+        return false;
+    }
+    if (moveIntoPlace(draft, target))
+        return true;
+    QFile::remove(draft);
+    refuse(station, nameInCapitals(target) + " : " + station.text(Text::OpenFileNotReplaceable),
+           Text::FileNameTitle);
+    return false;
+}
+
+/// The shared state of the saved consultation, which becomes the open file without a ranking or an upgrade.
+GIM11 savedState(const Workstation& station, const QString& target, const QString& title, const Row& Dades,
+                 bool byPoints) {
+    GIM11 state = station.state();
+    state.NomBaseDades = target;
+    state.TitolCompeticio = title;
+    state.GimnastesEquip = Dades["NumGm"].toInt();
+    state.NotesEquip = Dades["NumNt"].toInt();
+    state.ParticipantsEquip = Dades["NumPar"].toInt();
+    state.ModeConsulta = true;
+    state.ConsultaPerPunts = byPoints;
+    state.NumClassificats = 0;
+    return state;
+}
+
+/// Each listed competition that the saved file holds takes its identifier there, and its mark of excluded
+/// results. Found by path, as a competition without entries has no row.
+void markListing(const consultations::Listing& saved, consultations::Listing& listing) {
+    for (const consultations::ListedCompetition& competition : saved) {
+        if (const std::optional<std::size_t> at = consultations::listedAt(listing, competition.path)) {
+            listing[*at].id = competition.id;
+            listing[*at].hasExclusions = competition.hasExclusions;
+        }
     }
 }
 
@@ -164,13 +259,9 @@ QString chooseNewPath(Workstation& station, const QString& name) {
     // With its extension, or a name such as "Trophy 14.03" would pass for having one.
     request.name = name + u'.' + request.extension;
     request.confirmsReplacing = false;
-    QString path = station.prompts().fileToSave(request);
+    const QString path = withExtension(station.prompts().fileToSave(request), request.extension);
     if (path.isEmpty())
         return {};
-    // The dialog takes what follows the last point of a name such as "Trophy 14.03" for its extension, and
-    // the open dialog would then never show the new file.
-    if (QFileInfo(path).suffix().compare(request.extension, Qt::CaseInsensitive) != 0)
-        path += (path.endsWith(u'.') ? "" : ".") + request.extension;
     return acceptNewPath(station, path) ? path : QString();
 }
 
@@ -184,6 +275,50 @@ bool acceptNewPath(Workstation& station, const QString& path) {
                    station.text(Text::AlreadyExistsSuffix),
                Text::CreateCompetitionCheckTitle);
     return !exists;
+}
+
+std::optional<QString> DESARCONSULTA(Workstation& station, RecentFiles& recent,
+                                     const consultations::ConsultationOptions& options,
+                                     consultations::Listing& listing) {
+    FileRequest request{station.text(Text::SaveQueryAsTitle), startFolder(station, DefaultFolder::Consulta),
+                        station.text(Text::Files) + " Brivol", "mdb"};
+    // Replacing is asked below, once the target has been looked at.
+    request.confirmsReplacing = false;
+    const QString chosen = withExtension(station.prompts().fileToSave(request), request.extension);
+    if (refuseReservedName(station, chosen, Text::CreateQueryCheckTitle) || chosen.isEmpty())
+        return std::nullopt;
+    const QString target = QFileInfo(chosen).absoluteFilePath();
+    if (!mayReplaceWithConsultation(station, target))
+        return std::nullopt;
+
+    const QString work = consultations::workFile(station);
+    if (!QFileInfo::exists(work)) {
+        refuse(station, station.text(Text::FileNameError), Text::FileNameTitle);
+        return std::nullopt;
+    }
+    const QString title = QFileInfo(target).fileName().chopped(4).toUpper();
+    Fields fields = consultations::optionFields(options);
+    fields.push_back({"Titol", title});
+    if (Value logo = ownClubLogo(station); !logo.isNull())
+        fields.push_back({"1LogoNom", std::move(logo)});
+    if (!placeConsultation(station, work, target, fields))
+        return std::nullopt;
+
+    consultations::Listing marked = listing;
+    const bool opened = station.attempt([&] {
+        Database saved = station.open(target);
+        const consultations::SavedListing contents = consultations::readSavedListing(saved);
+        markListing(contents.competitions, marked);
+        station.adopt(std::move(saved), savedState(station, target, title, contents.Dades, options.ChPunts));
+    });
+    if (!opened)
+        return std::nullopt;
+    listing = std::move(marked);
+    // Only now, so that a failure before leaves the build to be saved again. A work file that cannot be
+    // deleted is deleted when the consultations window next opens.
+    QFile::remove(work);
+    recent.AfegirFitxerRecent(target);
+    return title;
 }
 
 } // namespace brivol::app

@@ -3,6 +3,8 @@
 // Letting the user choose a file. Each function tells the user why it refuses one, and then changes nothing.
 
 #include "app/recent_files.h"
+#include "consultations/listing.h"
+#include "consultations/options.h"
 #include "data/workstation.h"
 
 namespace brivol::app {
@@ -32,5 +34,14 @@ QString chooseNewPath(Workstation& station, const QString& name);
 
 /// Whether a new competition may be stored at `path`: its name is not reserved, and nothing is there yet.
 bool acceptNewPath(Workstation& station, const QString& path);
+
+/// Saves the consultation built in the work file under a name that the user chooses, with `options`, its
+/// title and the own club's logo, and makes it the open file. The work file is renamed into place whole and
+/// deleted only once the saved file is open; any failure is reported and leaves it, so that the save can be
+/// asked for again. The listing's marks of excluded results and identifiers are set from the saved file, by
+/// path. Returns the saved consultation's title; nothing when it was not saved.
+std::optional<QString> DESARCONSULTA(Workstation& station, RecentFiles& recent,
+                                     const consultations::ConsultationOptions& options,
+                                     consultations::Listing& listing);
 
 } // namespace brivol::app

@@ -50,8 +50,9 @@ QString workFile(const Workstation& station);
 BuildOutcome buildConsultation(Workstation& station, const BuildRequest& request, const BuildSteps& steps);
 
 /// The step after the identity check: each gymnast's best results in the work file's `Gim`, and the marks of
-/// those not counted in `Notes`, in one transaction. False when no gymnast was found, and nothing is then
-/// written. `listed` is the number of listed competitions, which enables the result per apparatus.
+/// those not counted in `Notes`, in one transaction. False when no gymnast was found or none has enough
+/// results to be kept, and nothing is then written. `listed` is the number of listed competitions, which
+/// enables the result per apparatus.
 bool SeleccionarMillorsNotesOPunts(Database& work, Database& general, const ConsultationOptions& options,
                                    int listed, const Progress& progress = {});
 

@@ -1,11 +1,27 @@
 #include "consultations/criteria.h"
 
+#include "common/names.h"
+
+#include <algorithm>
+
 namespace brivol::consultations {
 namespace {
 
 const QString defaultKey = QStringLiteral("Criteri de puntuacio/NomCriteri");
 
 } // namespace
+
+bool isReservedName(const QString& name) {
+    const QString upper = name.toUpper();
+    return upper == u"BRIVOL" || upper == u"(BRIVOL)";
+}
+
+int steppedPlaces(int places, int step) {
+    if (step > 0)
+        return places < mostPlaces ? places + 1 : places;
+    // Going down from 1 passes through 0, which stands for 1.
+    return std::max(1, places > 0 ? places - 1 : places);
+}
 
 std::map<int, qint64> criterionPoints(Database& general, const QString& name) {
     std::map<int, qint64> points;
@@ -26,6 +42,16 @@ bool criterionExists(Database& general, const QString& name) {
         .has_value();
 }
 
+Rows criterionRows(Database& general, const QString& name) {
+    return general.query("SELECT RowKey, NumPunt, NumVal FROM Puntuacio WHERE Nom = ? COLLATE NOCASE"
+                         " ORDER BY NumPunt, RowKey",
+                         {name});
+}
+
+void storePoints(Database& general, RowKey place, const Value& points) {
+    general.update("Puntuacio", place, {{"NumVal", points}});
+}
+
 void createCriterion(Database& general, const QString& name, int places) {
     Transaction write(general);
     for (int place = 1; place <= places; ++place)
@@ -34,8 +60,10 @@ void createCriterion(Database& general, const QString& name, int places) {
 }
 
 void deleteCriterion(Database& general, const QString& name) {
-    if (!isBuiltIn(name))
-        general.execute("DELETE FROM Puntuacio WHERE Nom = ?", {name});
+    // The rows of one criterion are found as its window and the build find them, ignoring case; so is the
+    // built-in one, which no spelling may reach.
+    if (!sameName(name, builtInCriterion))
+        general.execute("DELETE FROM Puntuacio WHERE Nom = ? COLLATE NOCASE", {name});
 }
 
 QString defaultCriterion(const Settings& settings) {

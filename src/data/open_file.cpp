@@ -52,4 +52,15 @@ void loadFile(Workstation& station, Database file, OpenedBy way) {
     station.adopt(std::move(file), std::move(state));
 }
 
+std::optional<Text> otherDisciplineOf(const QString& model) {
+    static const std::map<QString, Text> otherDisciplines{
+        {"AFEM", Text::IsWomensArtisticSuffix},        {"AMAS", Text::IsMensArtisticCompetitionSuffix},
+        {"ATRA", Text::IsTrampolineCompetitionSuffix}, {"CFEM", Text::IsWomensArtisticQuerySuffix},
+        {"CMAS", Text::IsMensArtisticQuerySuffix},     {"CTRA", Text::IsTrampolineQuerySuffix},
+    };
+    if (const auto found = otherDisciplines.find(model); found != otherDisciplines.end())
+        return found->second;
+    return std::nullopt;
+}
+
 } // namespace brivol

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/text.h"
 #include "data/workstation.h"
 
 namespace brivol {
@@ -15,5 +16,9 @@ enum class OpenedBy {
 /// entries, and puts its "(None)" group into the interface language.
 /// Throws DatabaseError, and then the open file and the shared state are as they were.
 void loadFile(Workstation& station, Database file, OpenedBy way);
+
+/// Whether a file of this `Dades.Model` belongs to another discipline, and then what it is, as the end of a
+/// sentence that begins with the file ("... it is a trampoline query"); nothing for any other model.
+std::optional<Text> otherDisciplineOf(const QString& model);
 
 } // namespace brivol

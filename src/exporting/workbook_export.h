@@ -3,6 +3,7 @@
 // The workbook export: one sheet per ticked box, in box order, written beside the target under another
 // name and then moved into place, so that the target is replaced only by a finished workbook.
 
+#include "common/file_replacement.h"
 #include "exporting/sheets.h"
 
 namespace brivol::exporting {
@@ -14,12 +15,5 @@ namespace brivol::exporting {
 /// over the whole workbook.
 void writeWorkbook(Database& file, const ExportRequest& request, const QString& temporaryPath,
                    const Progress& progress = {}, const std::function<void(Box box)>& sheetBegun = {});
-
-/// A free name beside `target` for the workbook being written, in the target's folder.
-QString temporaryPathBeside(const QString& target);
-
-/// Puts the finished file at `from` in place of `target`, replacing it. Fails, leaving both as they were,
-/// when the target cannot be replaced (open elsewhere, read-only): the caller may retry.
-bool moveIntoPlace(const QString& from, const QString& target);
 
 } // namespace brivol::exporting

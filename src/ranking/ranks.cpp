@@ -250,6 +250,16 @@ void CalcularRanquins(Database& file, const RankingOptions& options, const Progr
     rankWholeFile(file, options, false, progress);
 }
 
+Rows rankedInMemory(Database& file, const RankingOptions& options, const QStringList& otherFields) {
+    Ranking ranking(file, std::nullopt, options, true, otherFields);
+    ranking.rank(allPasses);
+    Rows rows;
+    rows.reserve(ranking.entries().size());
+    for (Entry& entry : ranking.entries())
+        rows.push_back(std::move(entry).takeRow());
+    return rows;
+}
+
 void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector<Apparatus>& served,
                           const RankingOptions& options) {
     Transaction write(competition);

@@ -26,6 +26,11 @@ RankingOptions storedOptions(Database& file, QChar decimalSeparator = u'.');
 /// rank.
 void CalcularRanquins(Database& file, const RankingOptions& options, const Progress& progress = {});
 
+/// The entries of `file` in their stored order, with their ranks as CalcularRanquins() would give them by
+/// `options`, computed in memory: nothing is written. Each row holds the scores, the ranks, `Categoria`, its
+/// row key and the `otherFields`. Runs inside the caller's transaction, if any. Throws DatabaseError.
+Rows rankedInMemory(Database& file, const RankingOptions& options, const QStringList& otherFields = {});
+
 /// The live ranking after a score of the `gim` row `entry` has been stored: only the lists of her own kind
 /// (and category, when ranking per category), on the `served` apparatus and all-around. Unlike the full
 /// ranking it also breaks ties at zero. Does nothing when the entry is gone.

@@ -9,7 +9,6 @@ namespace {
 using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 /// A main window whose commands are all served, by handlers that only say that they ran.
 class MainWindowTest : public MainWindowFixture {
@@ -48,24 +47,25 @@ protected:
 };
 
 TEST_F(MainWindowTest, CommandsFollowTheOpenFileAndItsResults) {
-    EXPECT_THAT(enabledButtons(), IsEmpty());
+    // The consultations window opens whatever is open.
+    EXPECT_THAT(enabledButtons(), ElementsAre(17));
     EXPECT_FALSE(action("MnuEditarTitol").isEnabled());
     EXPECT_FALSE(action("MnuFitxerExportar").isEnabled());
 
     Database& file = openNew("Trophy.mdb");
-    EXPECT_THAT(enabledButtons(), ElementsAre(5, 19));
+    EXPECT_THAT(enabledButtons(), ElementsAre(5, 17, 19));
     EXPECT_EQ(mainWindow.windowTitle(), "Brivol RG - [Trophy.mdb]");
     samples::addEntry(file, {.Cognoms = "Ana", .Club = "Girona", .more = {{"Corda", " "}}});
-    EXPECT_THAT(enabledButtons(), ElementsAre(5, 19, 20));
+    EXPECT_THAT(enabledButtons(), ElementsAre(5, 17, 19, 20));
     samples::addEntry(file, {"Bea", "Senior", "", {{Apparatus::Aro, "12.5"}}});
-    EXPECT_THAT(enabledButtons(), ElementsAre(5, 8, 14, 19, 20));
+    EXPECT_THAT(enabledButtons(), ElementsAre(5, 8, 14, 17, 19, 20));
     samples::addEntry(file, {"Cloe", "Junior", "Girona", {{Apparatus::Mans, "0"}}});
     pc.state().FiltreGimnastes = {{"Senior"}};
-    EXPECT_THAT(enabledButtons(), ElementsAre(5, 8, 14, 15, 19, 20));
+    EXPECT_THAT(enabledButtons(), ElementsAre(5, 8, 14, 15, 17, 19, 20));
     EXPECT_TRUE(action("MnuFitxerExportar").isEnabled());
 
     samples::addEntry(pc.newConsultation(), {"Ana", "Senior", "", {{Apparatus::Corda, "9"}}});
-    EXPECT_THAT(enabledButtons(), ElementsAre(7, 14, 19, 20));
+    EXPECT_THAT(enabledButtons(), ElementsAre(7, 14, 17, 19, 20));
     EXPECT_EQ(action("MnuEditarTitol").text(), "&Data of query");
 }
 
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, ASwitchIsReleasedWhenItsResultsGoButNotWhenTheFileIsBusy)
     EXPECT_TRUE(action("TbGim(7)").isChecked());
     {
         const FileLock lock(file, FileLock::Blocks::Everyone);
-        EXPECT_THAT(enabledButtons(), ElementsAre(5, 19, 20));
+        EXPECT_THAT(enabledButtons(), ElementsAre(5, 17, 19, 20));
         EXPECT_TRUE(mainWindow.isTicked(Command::RopeClassification));
     }
     file.execute("UPDATE gim SET Corda = NULL");

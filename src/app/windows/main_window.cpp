@@ -130,6 +130,13 @@ QString MDIForm1::chooseEnrolmentTarget(bool mayOpen) {
     return path;
 }
 
+std::optional<QString> MDIForm1::saveConsultation(const consultations::ConsultationOptions& options,
+                                                  consultations::Listing& listing) {
+    const std::optional<QString> title = DESARCONSULTA(station(), m_recent, options, listing);
+    finishOpening(title.has_value());
+    return title;
+}
+
 void MDIForm1::finishOpening(bool opened) {
     m_bars.showRecentFiles(m_recent.paths());
     if (!opened)

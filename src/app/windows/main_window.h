@@ -3,6 +3,8 @@
 #include "app/new_competition.h"
 #include "app/windows/command_bars.h"
 #include "app/windows/workspace.h"
+#include "consultations/listing.h"
+#include "consultations/options.h"
 #include "ui/window.h"
 
 namespace brivol::app {
@@ -43,6 +45,9 @@ public:
     /// Asks for a competition to enrol into (see chooseEnrolmentTarget()), and follows it when it has become
     /// the open one.
     QString chooseEnrolmentTarget(bool mayOpen);
+    /// Saves the built consultation (see DESARCONSULTA()), which becomes the open file.
+    std::optional<QString> saveConsultation(const consultations::ConsultationOptions& options,
+                                            consultations::Listing& listing);
 
     /// The mailbox of the next refresh.
     ListRefresh RefrescarLlistats = ListRefresh::None;

@@ -9,6 +9,7 @@ void wireWindows(MDIForm1& mainWindow) {
     wireExport(mainWindow);
     wireClassifications(mainWindow);
     wireLists(mainWindow);
+    wireConsultations(mainWindow);
 }
 
 } // namespace brivol::app

@@ -30,6 +30,9 @@ void wireExport(MDIForm1& mainWindow);
 void wireLists(MDIForm1& mainWindow);
 void wireEnrolment(MDIForm1& mainWindow, organizer::Form2& organizer);
 
+/// The consultations window.
+void wireConsultations(MDIForm1& mainWindow);
+
 /// The live classifications and their options.
 void wireClassifications(MDIForm1& mainWindow);
 /// The lines of the organizer's checklist that open the classification options.
