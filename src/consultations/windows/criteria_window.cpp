@@ -86,14 +86,7 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
     };
     SgCriteri->hooks.canEdit = [this](int, int) { return !isBuiltIn(m_chosen); };
     SgCriteri->hooks.keyPressed = [this](const QKeyEvent& key) { return keyInBuiltIn(key); };
-    SgCriteri->hooks.moved = [this](int, int) {
-        if (SgCriteri->currentColumn() == placeColumn)
-            SgCriteri->moveToColumn(pointsColumn);
-    };
-    SgCriteri->hooks.clicked = [this](int, int column) {
-        if (column == placeColumn)
-            SgCriteri->moveToColumn(pointsColumn);
-    };
+    SgCriteri->passOver({placeColumn}, pointsColumn);
     SgCriteri->hooks.cellChanged = [this](int) { SgCriteri->commitRow(); };
     SgCriteri->hooks.storeRow = [this](ui::RowChange& change) {
         const auto points = std::ranges::find(change.fields, QString("NumVal"), &Field::name);

@@ -114,14 +114,7 @@ void ConsulControl::setUpGrid() {
 
     SgGim->hooks.style = [this](int row, int column) { return style(row, column); };
     // The competition is only shown: the cursor goes on to the name.
-    SgGim->hooks.moved = [this](int, int) {
-        if (SgGim->currentColumn() == at(CheckColumn::Competicio))
-            SgGim->moveToColumn(at(CheckColumn::Cognoms));
-    };
-    SgGim->hooks.clicked = [this](int, int column) {
-        if (column == at(CheckColumn::Competicio))
-            SgGim->moveToColumn(at(CheckColumn::Cognoms));
-    };
+    SgGim->passOver({at(CheckColumn::Competicio)}, at(CheckColumn::Cognoms));
     SgGim->hooks.checkCell = [this](int column, const Value& old) { return checkCell(column, old); };
     // Each cell is stored as it is corrected.
     SgGim->hooks.cellChanged = [this](int) { SgGim->commitRow(); };

@@ -55,14 +55,7 @@ CateAuto::CateAuto(ui::Desktop& desktop)
     SgAuto->hooks.style = [](int, int column) {
         return column == nameColumn ? readOnlyStyle() : ui::CellStyle();
     };
-    SgAuto->hooks.moved = [this](int, int) {
-        if (SgAuto->currentColumn() == nameColumn)
-            SgAuto->moveToColumn(fromColumn);
-    };
-    SgAuto->hooks.clicked = [this](int, int column) {
-        if (column == nameColumn)
-            SgAuto->moveToColumn(fromColumn);
-    };
+    SgAuto->passOver({nameColumn}, fromColumn);
     SgAuto->hooks.cellChanged = [this](int column) {
         if (column == fromColumn && !SgAuto->cell(fromColumn).isEmpty() && SgAuto->cell(toColumn).isEmpty())
             SgAuto->setCell(toColumn, SgAuto->cell(fromColumn));

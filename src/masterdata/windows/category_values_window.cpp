@@ -39,14 +39,7 @@ OpConCate::OpConCate(ui::Desktop& desktop, const QString& caption)
     SgAuto->setColumns(std::move(columns));
     SgAuto->setMode(ui::GridMode::Edit);
     SgAuto->hooks.style = [](int, int column) { return column == 0 ? readOnlyStyle() : ui::CellStyle(); };
-    SgAuto->hooks.moved = [this](int, int) {
-        if (SgAuto->currentColumn() == 0)
-            SgAuto->moveToColumn(1);
-    };
-    SgAuto->hooks.clicked = [this](int, int column) {
-        if (column == 0)
-            SgAuto->moveToColumn(1);
-    };
+    SgAuto->passOver({0}, 1);
     SgAuto->hooks.checkCell = [this](int column, const brivol::Value&) {
         SgAuto->setCell(column, dScoreAfterEdit(SgAuto->cell(column).toText()));
         return true;

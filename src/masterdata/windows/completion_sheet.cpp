@@ -65,14 +65,7 @@ CateControl::CateControl(ui::Desktop& desktop, ControlledField field, std::vecto
     SgAuto->setColumnHidden(field == ControlledField::Categoria ? 3 : 2, true);
     SgAuto->setMode(ui::GridMode::Edit);
     SgAuto->hooks.style = [](int, int column) { return column <= 1 ? readOnlyStyle() : ui::CellStyle(); };
-    SgAuto->hooks.moved = [this](int, int) {
-        if (SgAuto->currentColumn() <= 1)
-            SgAuto->moveToColumn(categoryColumn());
-    };
-    SgAuto->hooks.clicked = [this](int, int column) {
-        if (column <= 1)
-            SgAuto->moveToColumn(categoryColumn());
-    };
+    SgAuto->passOver({0, 1}, categoryColumn());
     SgAuto->hooks.storeRow = [this](ui::RowChange& change) {
         return station().attempt([&] { storeSheetRow(station().general(), change.key, change.fields); });
     };

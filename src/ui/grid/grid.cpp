@@ -231,6 +231,17 @@ QString Grid::currentText() const {
     return isEditing() ? m_editor->text() : text(currentRow(), m_column);
 }
 
+void Grid::passOver(std::vector<int> columns, int next) {
+    hooks.moved = [this, columns, next](int, int) {
+        if (std::ranges::find(columns, currentColumn()) != columns.end())
+            moveToColumn(next);
+    };
+    hooks.clicked = [this, columns, next](int, int clicked) {
+        if (std::ranges::find(columns, clicked) != columns.end())
+            moveToColumn(next);
+    };
+}
+
 bool Grid::moveTo(int row, int column) {
     if (currentRow() < 0 || columnCount() == 0)
         return false;

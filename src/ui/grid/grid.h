@@ -118,6 +118,9 @@ public:
     bool moveTo(int row, int column);
     bool moveToRow(int row) { return moveTo(row, m_column); }
     bool moveToColumn(int column) { return moveTo(currentRow(), column); }
+    /// The cursor never stays in `columns`, which are only shown: moving or clicking into one goes on to
+    /// `next`. Takes the `moved` and `clicked` hooks.
+    void passOver(std::vector<int> columns, int next);
     /// Commits the current row, a new one too, and goes to the blank row.
     bool moveToNewRow(int column) { return moveTo(recordCount() + 1, column); }
 
