@@ -185,8 +185,14 @@ GIM11 savedState(const Workstation& station, const QString& target, const QStrin
 }
 
 /// Each listed competition that the saved file holds takes its identifier there, and its mark of excluded
-/// results. Found by path, as a competition without entries has no row.
+/// results. Found by path, as a competition without entries has no row. One without a row loses both: the
+/// saved file, which a rebuild now carries exclusions from, holds no result of it, and its former identifier
+/// may be another competition's there.
 void markListing(const consultations::Listing& saved, consultations::Listing& listing) {
+    for (consultations::ListedCompetition& listed : listing) {
+        listed.id.reset();
+        listed.hasExclusions = false;
+    }
     for (const consultations::ListedCompetition& competition : saved) {
         if (const std::optional<std::size_t> at = consultations::listedAt(listing, competition.path)) {
             listing[*at].id = competition.id;

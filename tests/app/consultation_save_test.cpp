@@ -49,6 +49,9 @@ protected:
 
 TEST_F(ConsultationSave, TheSavedFileIsTitledByItsNameOpenedFirstInTheRecentListAndMarkedByPath) {
     recent.AfegirFitxerRecent(pc.path("Spring.mdb"));
+    // Loaded from an earlier consultation, where it had results under the identifier that Autumn now has.
+    listing[0].id = 3;
+    listing[0].hasExclusions = true;
     options.ChPunts = false;
     options.TxNum = "2";
     options.TxPerMin = "70%";
@@ -72,6 +75,7 @@ TEST_F(ConsultationSave, TheSavedFileIsTitledByItsNameOpenedFirstInTheRecentList
 
     // By path: the rows are not in list order, and the first listed has none.
     EXPECT_EQ(listing[0].id, std::nullopt);
+    EXPECT_FALSE(listing[0].hasExclusions);
     EXPECT_EQ(listing[1].id, 2);
     EXPECT_FALSE(listing[1].hasExclusions);
     EXPECT_EQ(listing[2].id, 3);
