@@ -158,7 +158,10 @@ bool placeConsultation(Workstation& station, const QString& work, const QString&
     try {
         station.open(work).copyTo(draft, [&](Database& copy) { copy.updateOnlyRow("Dades", fields); });
     } catch (const DatabaseError& error) {
-        station.report(error);
+        if (error.kind() == Kind::NoSuchField)
+            refuse(station, station.text(Text::NotBrivolFile), Text::FileNameTitle);
+        else
+            station.report(error);
         return false;
     }
     if (moveIntoPlace(draft, target))

@@ -96,6 +96,19 @@ TEST_F(ConsultationSave, AnEmptyThresholdKeepsTheBuiltValue) {
     EXPECT_EQ(savedDades("Final.mdb")["PerMin"].toDouble(), 79);
 }
 
+TEST_F(ConsultationSave, AWorkFileWithoutAnOptionsFieldIsReportedAsFaultyAndKept) {
+    QFile::remove(work());
+    Database::create(work(), pc.station.access(), [](Database& file) {
+        file.execute("CREATE TABLE Dades (Model TEXT, Titol TEXT)");
+        file.execute("INSERT INTO Dades VALUES ('CRIT', '')");
+    });
+    EXPECT_EQ(saveAs("Final.mdb"), std::nullopt);
+    EXPECT_EQ(pc.prompts.takeText(), "This file is not BRIVOL or is faulty.");
+    EXPECT_FALSE(QFileInfo::exists(pc.path("Final.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(work()));
+    EXPECT_FALSE(pc.station.hasOpenFile());
+}
+
 TEST_F(ConsultationSave, ReservedNamesAndACancelledDialogSaveNothing) {
     for (const QString name : {"TEMP.mdb", "Gim~¬.MDB", "consulta.mdb"}) {
         EXPECT_EQ(saveAs(name), std::nullopt);
