@@ -205,6 +205,16 @@ TEST_F(ConsultationWindow, TheOpenConsultationIsLoadedWithoutTheCompetitionsThat
     EXPECT_EQ(title(), "SEASON");
     EXPECT_TRUE(enabled("BtCrear"));
     EXPECT_EQ(window->options().TxNum, "2");
+
+    // Yes on emptying the list for one whose only competition has moved leaves nothing to build.
+    makeConsultation("Gone.mdb", {"Moved.mdb"});
+    pc.prompts.answer(Answer::Ok);
+    pc.prompts.answer(Answer::Yes);
+    add(pc.path("Gone.mdb"));
+    EXPECT_THAT(pc.prompts.takeText().toStdString(), testing::HasSubstr("MOVED.MDB"));
+    EXPECT_TRUE(titles().isEmpty());
+    EXPECT_FALSE(enabled("BtCrear"));
+    EXPECT_FALSE(enabled("BtBorrar"));
 }
 
 TEST_F(ConsultationWindow, RemovingLowersNAndNewEmptiesTheConsultation) {

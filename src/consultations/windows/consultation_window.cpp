@@ -93,7 +93,7 @@ Consulta::Consulta(ui::Desktop& desktop) : Window(desktop, "Consulta") {
             FitxerConsulta.clear();
         if (!m_listing.empty() && m_options.TxNum.isEmpty())
             m_options.TxNum = QString::number(m_listing.size());
-        // Its competitions may all have moved.
+        // It could not be read.
         if (m_listing.empty())
             setBuildable(false);
     } else {
@@ -242,6 +242,9 @@ bool Consulta::ConsultaAfegirLlistat() {
         if (m_listing.size() >= 2)
             setBuildable(true);
     }
+    // A list emptied for a consultation whose competitions have all moved leaves nothing to build or remove.
+    if (m_listing.empty())
+        setBuildable(false);
     showListing(selected);
 
     showTitle(saved->Dades.valueOrNull("Titol").toText());
