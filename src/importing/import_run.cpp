@@ -175,7 +175,9 @@ QString Run::composed(const QString& Nom, const QString& Cognom1) const {
     masterdata::PersonName person{Cognom1.isEmpty() ? Nom : Cognom1 + ", " + Nom, Nom, Cognom1, {}, {}};
     const QString name = masterdata::composeName(m_context.nameFormat, person, m_context.surname,
                                                  masterdata::Composing::Import);
-    return name.isEmpty() ? name : masterdata::fittedName(name, person.listed);
+    // As the enrolment does: a name that the format leaves empty or makes too long gives way to the listed
+    // one.
+    return masterdata::fittedName(name, person.listed);
 }
 
 bool Run::enteredDespiteNamesake(const QString& name, const MappedRow& row) {
@@ -283,7 +285,7 @@ void Run::keep(qint64 code, const QString& name, const MappedRow& row, const Rec
         const auto* text = std::get_if<QString>(&field.value.storage());
         return !text || text->size() <= textFieldSize;
     });
-    if (!fits || name.isEmpty()) {
+    if (!fits) {
         ++m_refused;
         return;
     }
@@ -334,7 +336,12 @@ void Run::showSummary() {
 
 ImportOutcome importGymnasts(const Source& source, const QString& table, const SourceReading& reading,
                              const Mapping& mapping, ImportContext& context) {
-    const Rows rows = readRows(source, table, reading);
+    // Only the mapped columns: one that feeds nothing is not read, nor can it make the table unreadable.
+    QStringList mapped;
+    for (const QString& column : mapping.columns)
+        if (!column.isEmpty())
+            mapped += column;
+    const Rows rows = readRows(source, table, reading, mapped);
     if (rows.empty())
         return {};
     std::array<int, fieldCount> columns;

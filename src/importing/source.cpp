@@ -174,10 +174,11 @@ Database openSqlite(const QString& path, const SourceReading& reading, bool plai
 }
 
 void forEachAccessRow(const Source& source, const SourceTable& table, const SourceReading& reading,
-                      const std::function<void(const Row&)>& row) {
+                      const std::function<void(const Row&)>& row, const QStringList& wanted) {
     std::shared_ptr<const Columns> columns;
     std::vector<ColumnKind> kinds;
-    runReader(reading, source.path, {source.path, table.name}, reading.rowsLimit, [&](QByteArrayView line) {
+    const QStringList arguments = QStringList{source.path, table.name} + wanted;
+    runReader(reading, source.path, arguments, reading.rowsLimit, [&](QByteArrayView line) {
         const std::vector<QByteArrayView> fields = fieldsOf(line);
         if (line.startsWith('H') && !columns) {
             QStringList names;
@@ -200,10 +201,12 @@ void forEachAccessRow(const Source& source, const SourceTable& table, const Sour
 }
 
 void forEachSqliteRow(const Source& source, const SourceTable& table, const SourceReading& reading,
-                      const std::function<void(const Row&)>& row) {
+                      const std::function<void(const Row&)>& row, const QStringList& wanted) {
     QStringList names;
     std::vector<ColumnKind> kinds;
     for (const SourceColumn& column : table.columns) {
+        if (!wanted.isEmpty() && !wanted.contains(column.name, Qt::CaseInsensitive))
+            continue;
         names += column.name;
         kinds.push_back(column.kind);
     }
@@ -315,19 +318,21 @@ Source openSource(const QString& path, const SourceReading& reading) {
 }
 
 void forEachRow(const Source& source, const QString& table, const SourceReading& reading,
-                const std::function<void(const Row&)>& row) {
+                const std::function<void(const Row&)>& row, const QStringList& columns) {
     const SourceTable* chosen = source.table(table);
     if (!chosen)
         throw SourceError(SourceError::Kind::UnreadableTable, source.path);
     if (source.accessFile)
-        forEachAccessRow(source, *chosen, reading, row);
+        forEachAccessRow(source, *chosen, reading, row, columns);
     else
-        forEachSqliteRow(source, *chosen, reading, row);
+        forEachSqliteRow(source, *chosen, reading, row, columns);
 }
 
-Rows readRows(const Source& source, const QString& table, const SourceReading& reading) {
+Rows readRows(const Source& source, const QString& table, const SourceReading& reading,
+              const QStringList& columns) {
     Rows rows;
-    forEachRow(source, table, reading, [&](const Row& row) { rows.push_back(row); });
+    forEachRow(
+        source, table, reading, [&](const Row& row) { rows.push_back(row); }, columns);
     return rows;
 }
 

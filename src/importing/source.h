@@ -88,17 +88,19 @@ QString readerBesideProgram();
 /// later one, Damaged when the reader fails on it.
 Source openSource(const QString& path, const SourceReading& reading);
 
-/// Calls `row` for each row of the table, in the stored order, with its columns: Long Integer as a number,
-/// Text as text, Date/Time as a date, Yes/No as a Boolean, any of them Null when missing; a column of
-/// another kind, which is offered to nobody but read by its name in the fixed tables, as a whole number
-/// where it holds one and else as it is stored (an Access file's as text), binary ones of an Access file
-/// left out. An Access table's rows come as the reader gives them. Throws SourceError: UnreadableTable, or
-/// Damaged when the reader fails part way, after some rows may have been given.
+/// Calls `row` for each row of the table, in the stored order, with its columns in the table's order, or only
+/// those of `columns` (names in any case) when it is not empty: Long Integer as a number, Text as text,
+/// Date/Time as a date, Yes/No as a Boolean, any of them Null when missing; a column of another kind, which
+/// is offered to nobody but read by its name in the fixed tables, as a whole number where it holds one and
+/// else as it is stored (an Access file's as text), binary ones of an Access file left out. An Access table's
+/// rows come as the reader gives them. Throws SourceError: UnreadableTable, or Damaged when the reader fails
+/// part way, after some rows may have been given.
 void forEachRow(const Source& source, const QString& table, const SourceReading& reading,
-                const std::function<void(const Row&)>& row);
+                const std::function<void(const Row&)>& row, const QStringList& columns = {});
 
 /// All the rows of a table, as forEachRow() gives them; nothing when it fails part way.
-Rows readRows(const Source& source, const QString& table, const SourceReading& reading);
+Rows readRows(const Source& source, const QString& table, const SourceReading& reading,
+              const QStringList& columns = {});
 
 /// The kind of an SQLite column by its declared type, the first that it holds of BOOL, DATE or TIME, INT,
 /// TEXT or CHAR, in any case.

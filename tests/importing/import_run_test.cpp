@@ -240,6 +240,7 @@ TEST_F(ImportRun, ComposesEachNameByTheFormatAskingOncePerSurnameItemAndCutsItTo
          "De la De la",
          {"first: De|De la", "first: De|De la"}},
         {"marks only after some text", {comma, blank, name, comma}, true, "Anna", "Puig", "Anna,", {}},
+        {"left empty by the format", {" 8 - Second Last name"}, true, "Anna", "", "Anna", {}},
         {"over sixty",
          {},
          true,
@@ -346,25 +347,33 @@ TEST_F(ImportRun, AnEntryAddedThroughTheRecordCardTakesItsNamesAndTheRowsInstitu
     EXPECT_EQ(entries("Licencia, Cognoms, Club, Institucio"), "90|Anna Puig|Reus Club|Reus");
 }
 
-TEST_F(ImportRun, ReadsTheFixedColumnsOfAnAccessTableWhateverTheirTypes) {
-    AccessTable exchange{"Import",
-                         {{"Code Brivol", AccessType::Text},
-                          {"Name", AccessType::Text},
-                          {"Born", AccessType::Text},
-                          {"No team", AccessType::Integer}},
-                         {{"1042", "Anna", "2011-02-03", 1}, {"abc", "Berta", "no date", 0}}};
-    const QString path = pc.path("exchange.mdb");
-    writeAccessFile(path, {1, "", {exchange}});
+TEST_F(ImportRun, ReadsTheFixedColumnsOfJet3AndJet4TablesWhateverTheirTypes) {
+    // Among them a memo that feeds nothing.
+    AccessTable exchange{
+        "Import",
+        {{"Code Brivol", AccessType::Text},
+         {"Name", AccessType::Text},
+         {"Notes", AccessType::Memo},
+         {"Born", AccessType::Text},
+         {"No team", AccessType::Integer}},
+        {{"1042", "Anna", "a note", "2011-02-03", 1}, {"abc", "Berta", Value(), "no date", 0}}};
     mapping = {};
     mapping.columns[size_t(Field::Code)] = "Code Brivol";
-    mapping.columns[size_t(Field::Name)] = "Name";
+    mapping.columns[size_t(Field::Name)] = "name";
     mapping.columns[size_t(Field::Born)] = "Born";
     mapping.columns[size_t(Field::NoTeam)] = "No team";
-    notAdded();
-    const ImportOutcome outcome = import(openSource(path, reading), "Import");
-    EXPECT_EQ(outcome.written, 2);
-    EXPECT_EQ(entries("Licencia, Cognoms, Dataneix, NoEquip"), "1042|Anna|2011-02-03|-1 -|Berta|-|0")
-        << "A text that is no code or no date reads as missing";
+    for (const int version : {0, 1}) {
+        SCOPED_TRACE(version);
+        competition.execute("DELETE FROM gim");
+        const QString path = pc.path(QString("exchange%1.mdb").arg(version));
+        writeAccessFile(path, {version, "", {exchange}});
+        notAdded();
+        const ImportOutcome outcome = import(openSource(path, reading), "Import");
+        EXPECT_EQ(outcome.written, 2);
+        EXPECT_EQ(entries("Licencia, Cognoms, Dataneix, NoEquip"), "1042|Anna|2011-02-03|-1 -|Berta|-|0")
+            << "A text that is no code or no date reads as missing";
+        pc.prompts.take();
+    }
 }
 
 TEST_F(ImportRun, ImportsTheEntriesOfAnotherCompetitionByTheFixedColumnsOfGim) {

@@ -131,6 +131,11 @@ TEST_F(SourceTest, ReadsTheRowsOfEveryColumnWithNullsDatesAndUnicodeSkippingDele
             EXPECT_TRUE(rows[1]["Date"].isNull());
             EXPECT_EQ(rows[1]["Group"], Value(false)) << "A Yes/No is never missing";
 
+            const Rows named = readRows(source, "import", reading, {"age", "NAME", "Absent"});
+            ASSERT_EQ(named.size(), 3u);
+            EXPECT_EQ(named[0].names(), QStringList({"Name", "Age"})) << "Those named, in the table's order";
+            EXPECT_EQ(named[0]["Age"], Value(qint64(12)));
+
             EXPECT_EQ(rows[2]["Code Brivol"], Value(qint64(2147483647)));
             EXPECT_EQ(rows[2]["Surnames"], Value("Nu\u00f1ez"));
             EXPECT_EQ(rows[2]["Date"].toDate(), QDate(1999, 12, 31));
@@ -266,6 +271,8 @@ TEST_F(SourceTest, ReadsOurCompetitionFileAndOurUnprotectedCopy) {
               QStringList({"Codi", "Nom", "Club", "Neix", "Hora", "Grup", "Puntuacio", "Foto", "Res"}));
     EXPECT_EQ(copied[0]["Puntuacio"], Value(1.5)) << "A column offered to nobody comes as stored";
     EXPECT_EQ(copied[0]["Res"], Value(qint64(1)));
+    EXPECT_EQ(readRows(plain, odd, reading, {"grup", "codi", "Absent"}).at(0).names(),
+              QStringList({"Codi", "Grup"}));
     EXPECT_EQ(copied[0]["Neix"].toDate(), QDate(2012, 6, 7));
     EXPECT_TRUE(copied[0]["Hora"].isNull()) << "What is no date reads as missing";
     EXPECT_EQ(copied[0]["Grup"], Value(true));

@@ -3,12 +3,14 @@
 //
 //   brivol-rg-access-reader FILE           lists the user tables and their columns
 //   brivol-rg-access-reader FILE TABLE     writes the rows of TABLE
+//   brivol-rg-access-reader FILE TABLE COLUMN...   the same, of those columns only (names in any case)
 //
 // Output, UTF-8, one record to a line, fields after a tag and separated by tabs, with "\\", "\t", "\n" and
 // "\r" escaped and a missing value written "\N":
 //   T name             a table, followed by its columns
 //   C name type        a column, with the library's type number
-//   H name ...         the columns of the rows that follow: all but the binary, OLE and attachment ones
+//   H name ...         the columns of the rows that follow, in the table's order: all but the binary, OLE
+//                      and attachment ones, or those of them that were named
 //   R value ...        a row: texts as they are, numbers as the library writes them, dates as
 //   "yyyy-MM-dd HH:mm:ss", Yes/No as 1 or 0
 // Exit status: 0 done, 1 bad arguments, 2 the file cannot be opened, 3 the table cannot be read.
@@ -92,7 +94,18 @@ int listTables(MdbHandle* mdb) {
     return Done;
 }
 
-int writeRows(MdbHandle* mdb, const char* name) {
+/// Whether the column is among `wanted`; any column when none is.
+bool isWanted(const MdbColumn* column, const std::vector<const char*>& wanted) {
+    if (wanted.empty())
+        return true;
+    for (const char* name : wanted) {
+        if (strcasecmp(column->name, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+int writeRows(MdbHandle* mdb, const char* name, const std::vector<const char*>& wanted) {
     MdbCatalogEntry* found = nullptr;
     for (unsigned i = 0; i < mdb->num_catalog && !found; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
@@ -115,7 +128,7 @@ int writeRows(MdbHandle* mdb, const char* name) {
     std::vector<Bound> bound;
     for (unsigned c = 0; c < table->num_cols; ++c) {
         auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
-        if (isTaken(column->col_type))
+        if (isTaken(column->col_type) && isWanted(column, wanted))
             bound.push_back({column, int(c) + 1, std::vector<char>(MDB_BIND_SIZE + 1)});
     }
     std::fputs("H", stdout);
@@ -145,7 +158,7 @@ int writeRows(MdbHandle* mdb, const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3)
+    if (argc < 2)
         return BadArguments;
     MdbHandle* mdb = mdb_open(argv[1], MDB_NOFLAGS);
     if (!mdb)
@@ -156,7 +169,7 @@ int main(int argc, char** argv) {
         mdb_close(mdb);
         return CannotOpen;
     }
-    const int status = argc == 2 ? listTables(mdb) : writeRows(mdb, argv[2]);
+    const int status = argc == 2 ? listTables(mdb) : writeRows(mdb, argv[2], {argv + 3, argv + argc});
     mdb_close(mdb);
     if (std::fflush(stdout) != 0)
         return CannotOpen;
