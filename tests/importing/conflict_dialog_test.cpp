@@ -63,6 +63,21 @@ TEST_F(ConflictDialogTest, ChangesTheRunsChoiceAndCanOnlyBeLeftThroughOk) {
     EXPECT_EQ(conflict.choice, Choice::NotEntered);
 }
 
+TEST_F(ConflictDialogTest, ALongImportedRowIsShownWholeWithinASmallScreen) {
+    Conflict conflict = twoRecords();
+    const QString club = "CLUB ESPORTIU DE GIMNASTICA RITMICA DE SANT CUGAT DEL VALLES";
+    conflict.label = "4711 / MARIA DEL MAR / FERNANDEZ DE LA FUENTE RODRIGUEZ / " + club + " / FCG / " +
+                     "INFANTIL BASE PROMOCIO INDIVIDUAL NIVELL 2 / 03/02/2012";
+    modals.expect("ImportarBus", [](QWidget& window) {
+        const QLabel& row = find<QLabel>(window, "LbBus");
+        EXPECT_LE(window.width(), 1366);
+        EXPECT_LE(row.heightForWidth(row.width()), row.height()) << "the row's data is cut";
+        EXPECT_TRUE(window.rect().contains(QRect(row.mapTo(&window, QPoint()), row.size())));
+        click(window, "BtAceptar");
+    });
+    ConflictWindow(desktop).ask(conflict);
+}
+
 class CatalanConflictDialog : public ConflictDialogTest {
 protected:
     CatalanConflictDialog() : ConflictDialogTest(Language::Catalan) {}

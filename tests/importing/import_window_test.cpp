@@ -196,6 +196,37 @@ TEST_F(ImportWindow, RefusesWhatCannotBeASource) {
     EXPECT_EQ(file.queryTexts("SELECT Cognoms FROM gim"), QStringList());
 }
 
+TEST_F(ImportWindow, AReaderThatFailsWhileImportingIsReportedAsAFaultyFileAndNothingIsWritten) {
+    const QString source = write("federation.mdb", {1, "", {exchange()}});
+    // The real reader, until the file turns out damaged further on than the first row.
+    const QString damaged = pc.path("damaged-from-now");
+    const QString reader = pc.path("reader.sh");
+    QFile script(reader);
+    ASSERT_TRUE(script.open(QFile::WriteOnly));
+    script.write(QString("#!/bin/sh\n[ -e '%1' ] && kill -SEGV $$\nexec '%2' \"$@\"\n")
+                     .arg(damaged, BRIVOL_ACCESS_READER)
+                     .toUtf8());
+    script.close();
+    QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+    window = std::make_unique<Importar>(desktop, reader);
+    window->show();
+    test::processEvents();
+    examine(source);
+    ASSERT_TRUE(importEnabled());
+
+    QFile mark(damaged);
+    ASSERT_TRUE(mark.open(QFile::WriteOnly));
+    mark.close();
+    test::click(*window, "BtImportar");
+    const std::vector<Message> shown = pc.prompts.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Control to Open File");
+    EXPECT_EQ(shown[0].text, "THIS FILE IS NOT BRIVOL OR IS FAULTY.");
+    EXPECT_EQ(shown[0].severity, Severity::Critical);
+    EXPECT_FALSE(importEnabled());
+    EXPECT_EQ(file.queryTexts("SELECT Cognoms FROM gim"), QStringList());
+}
+
 TEST_F(ImportWindow, AnotherCompetitionOffersOnlyItsEntries) {
     const QString other = pc.path("other.mdb");
     ASSERT_TRUE(QFile::copy(file.path(), other));

@@ -51,6 +51,8 @@ ImportarBus::ImportarBus(ui::Desktop& desktop, Conflict& conflict)
     LbBus = ui::makeLabel("LbBus", m_conflict.label);
     LbBus->setFrameShape(QFrame::Box);
     LbBus->setTextFormat(Qt::PlainText);
+    // A row of long names and clubs wraps, rather than widening the dialog past a small screen.
+    LbBus->setWordWrap(true);
     LsGim->setObjectName("LsGim");
     LsGim->setFixedHeight(listHeight);
     for (const ConflictLine& line : m_conflict.lines)

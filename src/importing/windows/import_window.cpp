@@ -164,6 +164,16 @@ void Importar::reset() {
     showChoices({});
 }
 
+/// A table that cannot be read has its own message, alone; what is wrong with the file is told in capitals
+/// under the title of the file's opening, whether it shows when the file is opened, a table chosen or read.
+void Importar::report(const SourceError& error) {
+    if (error.kind() == SourceError::Kind::UnreadableTable)
+        station().prompts().show({{}, text(error.text()), Severity::Plain});
+    else
+        station().prompts().show(
+            {text(Text::OpenFileCheckTitle), text(error.text()).toUpper(), Severity::Critical});
+}
+
 SourceReading Importar::reading() const {
     return {station().settings().databasePassword(), m_reader};
 }
@@ -210,8 +220,7 @@ void Importar::openChosenSource(const QString& path) {
         const ui::BusyCursor busy;
         m_source = openSource(path, reading());
     } catch (const SourceError& error) {
-        station().prompts().show(
-            {text(Text::OpenFileCheckTitle), text(error.text()).toUpper(), Severity::Critical});
+        report(error);
         reset();
         return;
     }
@@ -243,10 +252,7 @@ void Importar::chooseTable(int position) {
     } catch (const FirstRowSeen&) {
         hasRows = true;
     } catch (const SourceError& error) {
-        const bool unreadable = error.kind() == SourceError::Kind::UnreadableTable;
-        station().prompts().show({{},
-                                  unreadable ? text(error.text()) : text(error.text()).toUpper(),
-                                  unreadable ? Severity::Plain : Severity::Critical});
+        report(error);
         dropTable(position);
         return;
     }
@@ -316,7 +322,7 @@ void Importar::runImport() {
         try {
             imported = importGymnasts(*m_source, table, reading(), mappingOf(m_choices), context).ran;
         } catch (const SourceError& error) {
-            computer.prompts().show({{}, text(error.text()), Severity::Plain});
+            report(error);
         }
     });
     focusAfterRun();

@@ -44,6 +44,7 @@ private:
     void showChoices(const FieldChoices& choices);
     void runImport();
     void focusAfterRun();
+    void report(const SourceError& error);
     SourceReading reading() const;
 
     QString m_reader;
