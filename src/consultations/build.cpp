@@ -37,11 +37,14 @@ std::optional<std::map<int, qint64>> chosenCriterion(Workstation& station, Datab
 }
 
 /// A fresh copy of the template at the work file, with the criterion and the ranking mode. A work file left
-/// by an earlier build is deleted first, and never filled again. Throws DatabaseError.
-Database freshWorkFile(Workstation& station, const QString& criterion, const ConsultationOptions& options) {
+/// by an earlier build is deleted first, and never filled again; `replaced` tells that it is gone. Throws
+/// DatabaseError.
+Database freshWorkFile(Workstation& station, const QString& criterion, const ConsultationOptions& options,
+                       bool& replaced) {
     const QString path = workFile(station);
     if (QFileInfo::exists(path) && !QFile::remove(path))
         throw DatabaseError(DatabaseError::Kind::CannotWrite, "the former work file cannot be deleted", path);
+    replaced = true;
     Database consultationTemplate = station.open(station.folder().consultationTemplate());
     consultationTemplate.copyTo(path, [&](Database& work) {
         Fields Dades{{"Criteri", criterion}};
@@ -196,7 +199,9 @@ BuildOutcome buildConsultation(Workstation& station, const BuildRequest& request
     }
 
     std::optional<Database> work;
-    if (!station.attempt([&] { work.emplace(freshWorkFile(station, outcome.NomCriteri, options)); })) {
+    if (!station.attempt([&] {
+            work.emplace(freshWorkFile(station, outcome.NomCriteri, options, outcome.workFileReplaced));
+        })) {
         outcome.ended = true;
         return outcome;
     }

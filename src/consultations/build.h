@@ -35,6 +35,8 @@ struct BuildOutcome {
     /// Ended before anything was written: the criterion was refused, or the work file could not be made
     /// (which was reported).
     bool ended = false;
+    /// The former work file is gone, so Save has nothing of an earlier build left to copy.
+    bool workFileReplaced = false;
     bool ranked = false; ///< At least one gymnast was ranked: the consultation may be saved.
     bool CreadaPerPunts = false;
     QString NomCriteri;  ///< The criterion that the build used, which the window keeps.
@@ -46,7 +48,8 @@ QString workFile(const Workstation& station);
 
 /// Builds the consultation into the work file. Asks through the station's prompts: the criterion questions,
 /// the carrying over of each competition's exclusions. A source that cannot be read is left out and named.
-/// Throws DatabaseError only for a failure of the work file once it is made.
+/// Throws DatabaseError only for a failure of the work file once it is made, which leaves no work file worth
+/// saving.
 BuildOutcome buildConsultation(Workstation& station, const BuildRequest& request, const BuildSteps& steps);
 
 /// The step after the identity check: each gymnast's best results in the work file's `Gim`, and the marks of

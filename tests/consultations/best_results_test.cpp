@@ -271,6 +271,17 @@ TEST_F(BestResultsTest, AddsUpTheCriterionsPointsOfTheBest) {
     EXPECT_EQ(column("Gim", "PuntAro"), "85");
     EXPECT_EQ(column("Gim", "PuntTot"), "180");
     EXPECT_EQ(marks("SiNoPunts"), "1000001|1111111|0100001");
+
+    // Per apparatus from the best totals of points: the apparatus points of the same two results.
+    work().execute("DELETE FROM Gim");
+    QStringList reset;
+    for (const char* suffix : {"Cor", "Aro", "Pil", "Mas", "Cin", "Man", "Total"})
+        reset << QString("SiNoPunts%1 = -1").arg(suffix);
+    work().execute("UPDATE Notes SET " + reset.join(", "));
+    chosen.byApparatus = false;
+    ASSERT_TRUE(select(chosen, 3));
+    EXPECT_EQ(fields("Gim", "PuntCor PuntAro PuntPil PuntTot"), "85 85 - 170");
+    EXPECT_EQ(marks("SiNoPunts"), "0000000|1111111|1111111");
 }
 
 TEST_F(BestResultsTest, TakesTheIdentityOfTheCompetitionListedLast) {

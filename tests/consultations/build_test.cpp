@@ -260,6 +260,22 @@ TEST_F(BuildTest, CarriesTheFormerExclusionsOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(column("Notes", "Exclou"), "0|0|0");
 }
 
+TEST_F(BuildTest, TakesTheInstitutionForTeamsByInstitutionWhereThereIsOne) {
+    const Listing listing{source("Cup", [](Database& file) {
+        samples::addEntry(file, gymnast("Ana", 1, {{Apparatus::Corda, "9"}}, "Junior", "Girona",
+                                        {{"Institucio", "Escola Pia"}}));
+        samples::addEntry(
+            file, gymnast("Bea", 2, {{Apparatus::Corda, "8"}}, "Junior", "Reus", {{"Institucio", ""}}));
+        samples::addEntry(file, gymnast("Cris", 3, {{Apparatus::Corda, "7"}}, "Junior", "Vic"));
+    })};
+    for (const bool subTeams : {true, false}) {
+        ConsultationOptions options = plain();
+        options.subTeams = subTeams;
+        build({.listing = listing, .options = options});
+        EXPECT_EQ(column("Notes", "Club"), subTeams ? "Girona|Reus|Vic" : "Escola Pia|Reus|Vic") << subTeams;
+    }
+}
+
 TEST_F(BuildTest, LeavesOutAndNamesTheSourcesThatCannotBeRead) {
     const consultations::ListedCompetition good = source("Good", [](Database& file) {
         samples::addEntry(file, gymnast("Ana", 1, {{Apparatus::Corda, "9"}}));

@@ -313,5 +313,24 @@ TEST_F(ConsultationWindow, ARebuildThatRanksNobodyLeavesNothingToSave) {
     EXPECT_FALSE(enabled("BtDesar"));
 }
 
+TEST_F(ConsultationWindow, ARebuildThatLosesTheWorkFileLeavesNothingToSave) {
+    open();
+    add(pc.path("Spring.mdb"));
+    build();
+    ASSERT_TRUE(enabled("BtDesar"));
+
+    // The former work file is deleted before the template is copied; a template that cannot be read then
+    // leaves no work file at all.
+    {
+        QFile consultationTemplate(pc.station.folder().consultationTemplate());
+        ASSERT_TRUE(consultationTemplate.open(QIODevice::WriteOnly));
+        consultationTemplate.write(QByteArray(4096, 'x'));
+    }
+    click(*window, "BtCrear");
+    EXPECT_EQ(pc.prompts.take().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(workFile(pc.station)));
+    EXPECT_FALSE(enabled("BtDesar"));
+}
+
 } // namespace
 } // namespace brivol::consultations

@@ -315,6 +315,9 @@ void Consulta::buildClicked() {
     });
     PnTitol->hide();
     showTitle(caption);
+    // A build that failed once the former work file was gone has left nothing worth saving.
+    if (!outcome || outcome->workFileReplaced)
+        BtDesar->setEnabled(outcome && outcome->ranked);
     if (!outcome || outcome->ended)
         return;
     NomCriteri = outcome->NomCriteri;
