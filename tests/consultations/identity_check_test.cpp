@@ -181,6 +181,8 @@ TEST_F(IdentityCheck, GivesEachNameWithoutCodeAProvisionalOneAboveTheHighest) {
         {{{"Alba", 0}, {"Zoe", 57}, {"Berta", {}}, {"alba", {}}, {"Carla", 12}}, "68 57 69 68 12"},
         {{{"Berta", {}}, {"Alba", 0}, {"BERTA", {}}}, "11 10 11"},
         {{{"Alba", 3}}, "3"},
+        // An empty text is no code, and must not hide the highest one.
+        {{{"Alba", QString("")}, {"Zoe", 57}}, "68 57"},
     };
     for (const Case& test : cases) {
         work.execute("DELETE FROM Notes");
