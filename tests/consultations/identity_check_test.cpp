@@ -327,6 +327,23 @@ TEST_F(IdentityCheck, RefusesACodeThatTheSourceHoldsAlready) {
     EXPECT_EQ(inSource(spring, "SELECT Cognoms FROM gim WHERE Licencia = 150"), "Ana Puig");
 }
 
+TEST_F(IdentityCheck, FindsHerInTheSourceByTheCodeItHoldsAfterACodeCorrectedInTheQueryAlone) {
+    note(1, "Ana Puig", 100);
+    open();
+    // 200 is Berta Roca's in the source: a later correction keyed by it would change her.
+    correct(0, Licencia, "200");
+    tickModify();
+    correct(0, Cognoms, "Anna Puig");
+    EXPECT_EQ(
+        inSource(spring, "SELECT Cognoms, Licencia FROM gim WHERE Licencia IN (100, 200) ORDER BY RowKey"),
+        "Anna Puig|100 Berta Roca|200");
+    // Once the code goes into the source too, she is found by it there.
+    correct(0, Licencia, "150");
+    correct(0, Cognoms, "Anna Puig Soler");
+    EXPECT_EQ(inSource(spring, "SELECT Cognoms FROM gim WHERE Licencia = 150"), "Anna Puig Soler");
+    EXPECT_EQ(notes("Cognoms, Licencia"), "Anna Puig Soler|150");
+}
+
 TEST_F(IdentityCheck, NeverWritesBackOnAProvisionalCodeAndSaysSoOncePerSource) {
     // 200 is the highest code of the query, so that Clara Font, without one, gets 211: Dora Vila's in the
     // source.

@@ -188,21 +188,28 @@ bool ConsulControl::mayClose() {
 
 bool ConsulControl::checkCell(int column, const Value& old) {
     m_writeBack.reset();
+    m_codeCorrection.reset();
     const auto corrected = CheckColumn(column);
     const int row = SgGim->currentRow();
+    const RowKey key = SgGim->key(row);
     const Value now = SgGim->cell(column);
     const Value code = SgGim->cell(at(CheckColumn::Licencia));
     if (corrected == CheckColumn::Cognoms)
         m_search.renamed(code, old.toText(), now.toText());
+    const auto known = m_sourceCodes.find(key);
+    const Value keyCode = known != m_sourceCodes.end()         ? known->second
+                          : corrected == CheckColumn::Licencia ? old
+                                                               : code;
+    if (corrected == CheckColumn::Licencia)
+        m_codeCorrection = CodeCorrection{key, keyCode};
     if (!ChDades->isChecked() || !writesBack(corrected) || !warnedOfWriting(corrected))
         return true;
 
-    const Value keyCode = corrected == CheckColumn::Licencia ? old : code;
     const Value Id_Compe = SgGim->cell(at(CheckColumn::Id_Compe));
     WriteBackPlan plan;
     if (!station().attempt([&] {
             plan = planWriteBack(m_listing, station().access(), m_options, Id_Compe, corrected, keyCode,
-                                 m_provisional.involves(SgGim->key(row), keyCode), now);
+                                 m_provisional.involves(key, keyCode), now);
         }))
         return true;
     if (plan.codeTaken) {
@@ -216,6 +223,8 @@ bool ConsulControl::checkCell(int column, const Value& old) {
     if (plan.notWritten)
         tellNotWritten(Id_Compe, *plan.notWritten, keyCode, plan.sourcePath);
     m_writeBack = std::move(plan.write);
+    if (m_codeCorrection)
+        m_codeCorrection->written = m_writeBack.has_value();
     return true;
 }
 
@@ -264,6 +273,7 @@ void ConsulControl::tellNotWritten(const Value& Id_Compe, NotWritten reason, con
 
 bool ConsulControl::store(ui::RowChange& change) {
     std::optional<WriteBack> writeBack = std::exchange(m_writeBack, std::nullopt);
+    std::optional<CodeCorrection> codeCorrection = std::exchange(m_codeCorrection, std::nullopt);
     const bool stored = station().attempt([&] {
         Transaction write(m_work);
         m_work.update("Notes", change.key, change.fields);
@@ -271,8 +281,14 @@ bool ConsulControl::store(ui::RowChange& change) {
     });
     if (!stored)
         return false;
-    if (writeBack)
-        station().attempt([&] { GravarBaseDades(*writeBack, station().decimalSeparator()); });
+    const bool written =
+        writeBack && station().attempt([&] { GravarBaseDades(*writeBack, station().decimalSeparator()); });
+    if (codeCorrection && codeCorrection->row == change.key) {
+        if (codeCorrection->written && written)
+            m_sourceCodes.erase(change.key);
+        else
+            m_sourceCodes.try_emplace(change.key, codeCorrection->sourceCode);
+    }
     if (std::ranges::any_of(change.fields, [](const Field& field) { return field.name == "Licencia"; }))
         markGroups();
     return true;
