@@ -94,6 +94,8 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
                station().attempt([&] { storePoints(station().general(), change.key, points->value); });
     };
     SgCriteri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The points take the room that the list of names above leaves beside the two columns.
+    SgCriteri->horizontalHeader()->setStretchLastSection(true);
     SgCriteri->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     QPushButton* BtAcord = ui::makeButton("BtAcord", text(OkButton), [this] { ok(); });
@@ -220,6 +222,8 @@ void Criteri::create() {
     // At the end, unsorted, until the window is opened again.
     CbCriteri->addItem(dialog.created());
     choose(CbCriteri->count() - 1);
+    // Its points are what is typed next.
+    SgCriteri->setFocus();
 }
 
 NouCriteri::NouCriteri(ui::Desktop& desktop)
