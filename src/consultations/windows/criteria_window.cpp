@@ -94,8 +94,6 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
                station().attempt([&] { storePoints(station().general(), change.key, points->value); });
     };
     SgCriteri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The points take the room that the list of names above leaves beside the two columns.
-    SgCriteri->horizontalHeader()->setStretchLastSection(true);
     SgCriteri->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     QPushButton* BtAcord = ui::makeButton("BtAcord", text(OkButton), [this] { ok(); });
@@ -141,6 +139,13 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SgCriteri);
     for (int column = 0; column < SgCriteri->columnCount(); ++column)
         gridWidth += SgCriteri->column(column).width;
+    // The points take the room that the list of names above leaves beside the two columns, with their
+    // right edge clear of the scroll bar.
+    constexpr int clearance = 3;
+    if (const int room = CbCriteri->sizeHint().width() - gridWidth - clearance; room > 0) {
+        SgCriteri->setColumnWidth(pointsColumn, SgCriteri->columnWidth(pointsColumn) + room);
+        gridWidth += room + clearance;
+    }
     SgCriteri->setMinimumWidth(gridWidth);
 }
 
