@@ -6,6 +6,7 @@
 #include "support/shown_rows.h"
 #include "support/windows/window_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -438,10 +439,13 @@ TEST_F(IdentityCheck, ExcludesAllThenNone) {
     press(*window, Qt::Key_Space);
     EXPECT_EQ(notes("Exclou"), "-1 0");
     auto& BtExclou = find<QPushButton>(*window, "BtExclou");
+    const QRect refresh = find(*window, "BtRefreah").geometry();
     click(*window, "BtExclou");
     EXPECT_EQ(notes("Exclou"), "-1 -1");
     EXPECT_EQ(grid().value(1, at(Exclou)).toBool(), true);
     EXPECT_EQ(BtExclou.text(), "Exclude none");
+    QApplication::processEvents();
+    EXPECT_EQ(find(*window, "BtRefreah").geometry(), refresh) << "the buttons stay where they were";
     click(*window, "BtExclou");
     EXPECT_EQ(notes("Exclou"), "0 0");
     EXPECT_EQ(BtExclou.text(), "Exclude All");

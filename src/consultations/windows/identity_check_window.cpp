@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace brivol::consultations {
@@ -20,6 +21,19 @@ constexpr int gridHeight = 420;
 
 int at(CheckColumn column) {
     return int(column);
+}
+
+/// Gives a button the width of the widest of its captions, so that the buttons beside it stay where they
+/// are when it changes.
+void holdWidthFor(QPushButton& button, const QStringList& otherCaptions) {
+    const QString caption = button.text();
+    int widest = button.sizeHint().width();
+    for (const QString& other : otherCaptions) {
+        button.setText(other);
+        widest = std::max(widest, button.sizeHint().width());
+    }
+    button.setText(caption);
+    button.setMinimumWidth(widest);
 }
 
 bool writesBack(CheckColumn column) {
@@ -37,11 +51,10 @@ ConsulControl::ConsulControl(ui::Desktop& desktop, Database& work, const Listing
     setUpGrid();
 
     BtControl = ui::makeButton("BtControl", text(Text::Correct), [this] { BuscarErrors(); });
-    // Wide enough for the count that the search shows, so that the buttons beside it stay where they are.
-    BtControl->setText(text(Text::Correct) + " 88888/88888");
-    BtControl->setMinimumWidth(BtControl->sizeHint().width());
-    BtControl->setText(text(Text::Correct));
+    // Wide enough for the count that the search shows.
+    holdWidthFor(*BtControl, {text(Text::Correct) + " 88888/88888"});
     BtExclou = ui::makeButton("BtExclou", text(Text::ExcludeAll), [this] { excludeAll(); });
+    holdWidthFor(*BtExclou, {text(Text::ExcludeNone)});
     BtRefreah = ui::makeButton("BtRefreah", text(Text::Refresh), [this] { refresh(); });
     BtSortir = ui::makeButton("BtSortir", text(Text::Continue), [this] { accept(); });
     ChDades = ui::makeCheckBox("ChDades", text(Text::Modify) + ' ' + text(Text::Competitions),
