@@ -67,7 +67,9 @@ ProvisionalCodes giveProvisionalCodes(Database& work) {
                    "OR Licencia = 0 ORDER BY Cognoms, RowKey");
     if (uncoded.empty())
         return provisional;
-    const Value highest = work.queryValue("SELECT MAX(Licencia) FROM Notes WHERE Licencia <> 0");
+    // An empty text is no code: left in, it would stand above every number and hide the highest.
+    const Value highest =
+        work.queryValue("SELECT MAX(Licencia) FROM Notes WHERE Licencia <> '' AND Licencia <> 0");
     qint64 counter = highest.isNull() ? 9 : highest.toInt64() + 10;
     QString remembered;
     for (const Row& row : uncoded) {

@@ -194,11 +194,14 @@ TEST_F(CriteriaWindow, NewCriterionStandsLastWithItsPlaces) {
         EXPECT_EQ(criteri(window).chosen(), "Alpha");
         EXPECT_EQ(criteri(window).grid().recordCount(), 5);
         EXPECT_TRUE(find(window, "BtBorrar").isEnabled());
+        EXPECT_EQ(points("Alpha"), "- - - - -");
+        // The first place's points are typed at once.
+        type(window, "25\n");
         window.close();
     });
     Criteri(desktop, NomCriteri).exec();
     EXPECT_EQ(shownRows(general, "SELECT NumPunt, NumVal FROM Puntuacio WHERE Nom = 'Alpha' ORDER BY RowKey"),
-              "1|- 2|- 3|- 4|- 5|-");
+              "1|25 2|- 3|- 4|- 5|-");
     EXPECT_EQ(NomCriteri, "");
 }
 

@@ -6,6 +6,7 @@
 #include "support/shown_rows.h"
 #include "support/windows/window_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -181,6 +182,8 @@ TEST_F(IdentityCheck, GivesEachNameWithoutCodeAProvisionalOneAboveTheHighest) {
         {{{"Alba", 0}, {"Zoe", 57}, {"Berta", {}}, {"alba", {}}, {"Carla", 12}}, "68 57 69 68 12"},
         {{{"Berta", {}}, {"Alba", 0}, {"BERTA", {}}}, "11 10 11"},
         {{{"Alba", 3}}, "3"},
+        // An empty text is no code, and must not hide the highest one.
+        {{{"Alba", QString("")}, {"Zoe", 57}}, "68 57"},
     };
     for (const Case& test : cases) {
         work.execute("DELETE FROM Notes");
@@ -325,6 +328,23 @@ TEST_F(IdentityCheck, RefusesACodeThatTheSourceHoldsAlready) {
     EXPECT_EQ(inSource(spring, "SELECT Cognoms FROM gim WHERE Licencia = 150"), "Ana Puig");
 }
 
+TEST_F(IdentityCheck, FindsHerInTheSourceByTheCodeItHoldsAfterACodeCorrectedInTheQueryAlone) {
+    note(1, "Ana Puig", 100);
+    open();
+    // 200 is Berta Roca's in the source: a later correction keyed by it would change her.
+    correct(0, Licencia, "200");
+    tickModify();
+    correct(0, Cognoms, "Anna Puig");
+    EXPECT_EQ(
+        inSource(spring, "SELECT Cognoms, Licencia FROM gim WHERE Licencia IN (100, 200) ORDER BY RowKey"),
+        "Anna Puig|100 Berta Roca|200");
+    // Once the code goes into the source too, she is found by it there.
+    correct(0, Licencia, "150");
+    correct(0, Cognoms, "Anna Puig Soler");
+    EXPECT_EQ(inSource(spring, "SELECT Cognoms FROM gim WHERE Licencia = 150"), "Anna Puig Soler");
+    EXPECT_EQ(notes("Cognoms, Licencia"), "Anna Puig Soler|150");
+}
+
 TEST_F(IdentityCheck, NeverWritesBackOnAProvisionalCodeAndSaysSoOncePerSource) {
     // 200 is the highest code of the query, so that Clara Font, without one, gets 211: Dora Vila's in the
     // source.
@@ -419,10 +439,13 @@ TEST_F(IdentityCheck, ExcludesAllThenNone) {
     press(*window, Qt::Key_Space);
     EXPECT_EQ(notes("Exclou"), "-1 0");
     auto& BtExclou = find<QPushButton>(*window, "BtExclou");
+    const QRect refresh = find(*window, "BtRefreah").geometry();
     click(*window, "BtExclou");
     EXPECT_EQ(notes("Exclou"), "-1 -1");
     EXPECT_EQ(grid().value(1, at(Exclou)).toBool(), true);
     EXPECT_EQ(BtExclou.text(), "Exclude none");
+    QApplication::processEvents();
+    EXPECT_EQ(find(*window, "BtRefreah").geometry(), refresh) << "the buttons stay where they were";
     click(*window, "BtExclou");
     EXPECT_EQ(notes("Exclou"), "0 0");
     EXPECT_EQ(BtExclou.text(), "Exclude All");

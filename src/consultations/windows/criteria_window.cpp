@@ -139,6 +139,13 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SgCriteri);
     for (int column = 0; column < SgCriteri->columnCount(); ++column)
         gridWidth += SgCriteri->column(column).width;
+    // The points take the room that the list of names above leaves beside the two columns, with their
+    // right edge clear of the scroll bar.
+    constexpr int clearance = 3;
+    if (const int room = CbCriteri->sizeHint().width() - gridWidth - clearance; room > 0) {
+        SgCriteri->setColumnWidth(pointsColumn, SgCriteri->columnWidth(pointsColumn) + room);
+        gridWidth += room + clearance;
+    }
     SgCriteri->setMinimumWidth(gridWidth);
 }
 
@@ -220,6 +227,8 @@ void Criteri::create() {
     // At the end, unsorted, until the window is opened again.
     CbCriteri->addItem(dialog.created());
     choose(CbCriteri->count() - 1);
+    // Its points are what is typed next.
+    SgCriteri->setFocus();
 }
 
 NouCriteri::NouCriteri(ui::Desktop& desktop)

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace brivol::consultations {
@@ -20,6 +21,19 @@ constexpr int gridHeight = 420;
 
 int at(CheckColumn column) {
     return int(column);
+}
+
+/// Gives a button the width of the widest of its captions, so that the buttons beside it stay where they
+/// are when it changes.
+void holdWidthFor(QPushButton& button, const QStringList& otherCaptions) {
+    const QString caption = button.text();
+    int widest = button.sizeHint().width();
+    for (const QString& other : otherCaptions) {
+        button.setText(other);
+        widest = std::max(widest, button.sizeHint().width());
+    }
+    button.setText(caption);
+    button.setMinimumWidth(widest);
 }
 
 bool writesBack(CheckColumn column) {
@@ -37,11 +51,10 @@ ConsulControl::ConsulControl(ui::Desktop& desktop, Database& work, const Listing
     setUpGrid();
 
     BtControl = ui::makeButton("BtControl", text(Text::Correct), [this] { BuscarErrors(); });
-    // Wide enough for the count that the search shows, so that the buttons beside it stay where they are.
-    BtControl->setText(text(Text::Correct) + " 88888/88888");
-    BtControl->setMinimumWidth(BtControl->sizeHint().width());
-    BtControl->setText(text(Text::Correct));
+    // Wide enough for the count that the search shows.
+    holdWidthFor(*BtControl, {text(Text::Correct) + " 88888/88888"});
     BtExclou = ui::makeButton("BtExclou", text(Text::ExcludeAll), [this] { excludeAll(); });
+    holdWidthFor(*BtExclou, {text(Text::ExcludeNone)});
     BtRefreah = ui::makeButton("BtRefreah", text(Text::Refresh), [this] { refresh(); });
     BtSortir = ui::makeButton("BtSortir", text(Text::Continue), [this] { accept(); });
     ChDades = ui::makeCheckBox("ChDades", text(Text::Modify) + ' ' + text(Text::Competitions),
@@ -188,21 +201,28 @@ bool ConsulControl::mayClose() {
 
 bool ConsulControl::checkCell(int column, const Value& old) {
     m_writeBack.reset();
+    m_codeCorrection.reset();
     const auto corrected = CheckColumn(column);
     const int row = SgGim->currentRow();
+    const RowKey key = SgGim->key(row);
     const Value now = SgGim->cell(column);
     const Value code = SgGim->cell(at(CheckColumn::Licencia));
     if (corrected == CheckColumn::Cognoms)
         m_search.renamed(code, old.toText(), now.toText());
+    const auto known = m_sourceCodes.find(key);
+    const Value keyCode = known != m_sourceCodes.end()         ? known->second
+                          : corrected == CheckColumn::Licencia ? old
+                                                               : code;
+    if (corrected == CheckColumn::Licencia)
+        m_codeCorrection = CodeCorrection{key, keyCode};
     if (!ChDades->isChecked() || !writesBack(corrected) || !warnedOfWriting(corrected))
         return true;
 
-    const Value keyCode = corrected == CheckColumn::Licencia ? old : code;
     const Value Id_Compe = SgGim->cell(at(CheckColumn::Id_Compe));
     WriteBackPlan plan;
     if (!station().attempt([&] {
             plan = planWriteBack(m_listing, station().access(), m_options, Id_Compe, corrected, keyCode,
-                                 m_provisional.involves(SgGim->key(row), keyCode), now);
+                                 m_provisional.involves(key, keyCode), now);
         }))
         return true;
     if (plan.codeTaken) {
@@ -216,6 +236,8 @@ bool ConsulControl::checkCell(int column, const Value& old) {
     if (plan.notWritten)
         tellNotWritten(Id_Compe, *plan.notWritten, keyCode, plan.sourcePath);
     m_writeBack = std::move(plan.write);
+    if (m_codeCorrection)
+        m_codeCorrection->written = m_writeBack.has_value();
     return true;
 }
 
@@ -264,6 +286,7 @@ void ConsulControl::tellNotWritten(const Value& Id_Compe, NotWritten reason, con
 
 bool ConsulControl::store(ui::RowChange& change) {
     std::optional<WriteBack> writeBack = std::exchange(m_writeBack, std::nullopt);
+    std::optional<CodeCorrection> codeCorrection = std::exchange(m_codeCorrection, std::nullopt);
     const bool stored = station().attempt([&] {
         Transaction write(m_work);
         m_work.update("Notes", change.key, change.fields);
@@ -271,8 +294,14 @@ bool ConsulControl::store(ui::RowChange& change) {
     });
     if (!stored)
         return false;
-    if (writeBack)
-        station().attempt([&] { GravarBaseDades(*writeBack, station().decimalSeparator()); });
+    const bool written =
+        writeBack && station().attempt([&] { GravarBaseDades(*writeBack, station().decimalSeparator()); });
+    if (codeCorrection && codeCorrection->row == change.key) {
+        if (codeCorrection->written && written)
+            m_sourceCodes.erase(change.key);
+        else
+            m_sourceCodes.try_emplace(change.key, codeCorrection->sourceCode);
+    }
     if (std::ranges::any_of(change.fields, [](const Field& field) { return field.name == "Licencia"; }))
         markGroups();
     return true;

@@ -4,6 +4,7 @@
 #include "ui/grid/grid.h"
 #include "ui/window.h"
 
+#include <map>
 #include <set>
 
 class QCheckBox;
@@ -60,6 +61,17 @@ private:
     std::set<qint64> m_toldNotWritten;
     /// The correction of the cell being stored, written into its source once the work file has it.
     std::optional<WriteBack> m_writeBack;
+    /// The code by which the source knows the gymnast of each row whose code was corrected in the query
+    /// alone: her entry is found by it, never by the code that the row shows now, which may be another's.
+    std::map<RowKey, Value> m_sourceCodes;
+    /// A code being corrected: the row, the code that the source holds for it, and whether the correction
+    /// goes into the source too.
+    struct CodeCorrection {
+        RowKey row = 0;
+        Value sourceCode;
+        bool written = false;
+    };
+    std::optional<CodeCorrection> m_codeCorrection;
     /// Rows of the marked code groups, by position.
     std::vector<bool> m_marked;
 
