@@ -50,6 +50,12 @@ bool someRowLacksCode(Database& work) {
         .has_value();
 }
 
+void excludeEveryResult(Database& work, bool exclude) {
+    Transaction write(work);
+    work.execute("UPDATE Notes SET Exclou = ? WHERE Exclou IS NOT ?", {exclude, exclude});
+    write.commit();
+}
+
 void ProvisionalCodes::give(RowKey row, qint64 code) {
     m_rows[row] = code;
     m_codes.insert(code);

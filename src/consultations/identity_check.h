@@ -35,6 +35,9 @@ bool lacksCode(const Value& Licencia);
 /// Whether some row of `Notes` lacks a code, which the check does not let the build go on with.
 bool someRowLacksCode(Database& work);
 
+/// Excludes every result of the consultation, or none, in one transaction. Throws DatabaseError.
+void excludeEveryResult(Database& work, bool exclude);
+
 /// The codes that the check itself gave: which rows, which codes. They are the consultation's alone, and
 /// are never written into a source, where the same number may be another gymnast's.
 class ProvisionalCodes {

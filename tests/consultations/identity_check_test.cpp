@@ -438,16 +438,18 @@ TEST_F(IdentityCheck, ExcludesAllThenNone) {
     grid().moveTo(0, at(Exclou));
     press(*window, Qt::Key_Space);
     EXPECT_EQ(notes("Exclou"), "-1 0");
+    // A result whose mark is empty is excluded and let in again like the others.
+    work.execute("UPDATE Notes SET Exclou = NULL WHERE RowKey = ?", {note(2, "Clara Font", 300)});
     auto& BtExclou = find<QPushButton>(*window, "BtExclou");
     const QRect refresh = find(*window, "BtRefreah").geometry();
     click(*window, "BtExclou");
-    EXPECT_EQ(notes("Exclou"), "-1 -1");
+    EXPECT_EQ(notes("Exclou"), "-1 -1 -1");
     EXPECT_EQ(grid().value(1, at(Exclou)).toBool(), true);
     EXPECT_EQ(BtExclou.text(), "Exclude none");
     QApplication::processEvents();
     EXPECT_EQ(find(*window, "BtRefreah").geometry(), refresh) << "the buttons stay where they were";
     click(*window, "BtExclou");
-    EXPECT_EQ(notes("Exclou"), "0 0");
+    EXPECT_EQ(notes("Exclou"), "0 0 0");
     EXPECT_EQ(BtExclou.text(), "Exclude All");
     EXPECT_EQ(grid().currentColumn(), at(Cognoms));
 }

@@ -341,11 +341,7 @@ void ConsulControl::excludeAll() {
     if (!SgGim->commitRow())
         return;
     const bool exclude = m_offersExcludeAll;
-    if (!station().attempt([&] {
-            Transaction write(m_work);
-            m_work.execute("UPDATE Notes SET Exclou = ? WHERE Exclou <> ?", {exclude, exclude});
-            write.commit();
-        }))
+    if (!station().attempt([&] { excludeEveryResult(m_work, exclude); }))
         return;
     m_offersExcludeAll = !exclude;
     BtExclou->setText(text(m_offersExcludeAll ? Text::ExcludeAll : Text::ExcludeNone));
