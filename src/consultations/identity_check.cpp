@@ -50,6 +50,13 @@ bool someRowLacksCode(Database& work) {
         .has_value();
 }
 
+QString longestText(Database& work, const QString& field) {
+    Q_ASSERT(field == "Cognoms" || field == "Club");
+    return work
+        .queryValue(QString("SELECT %1 FROM Notes ORDER BY length(%1) DESC, RowKey LIMIT 1").arg(field))
+        .toText();
+}
+
 void excludeEveryResult(Database& work, bool exclude) {
     Transaction write(work);
     work.execute("UPDATE Notes SET Exclou = ? WHERE Exclou IS NOT ?", {exclude, exclude});

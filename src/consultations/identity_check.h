@@ -35,6 +35,10 @@ bool lacksCode(const Value& Licencia);
 /// Whether some row of `Notes` lacks a code, which the check does not let the build go on with.
 bool someRowLacksCode(Database& work);
 
+/// The longest text of `field` (`Cognoms` or `Club`) among the results; empty when there are none. Throws
+/// DatabaseError.
+QString longestText(Database& work, const QString& field);
+
 /// Excludes every result of the consultation, or none, in one transaction. Throws DatabaseError.
 void excludeEveryResult(Database& work, bool exclude);
 

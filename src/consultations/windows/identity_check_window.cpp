@@ -88,6 +88,13 @@ void ConsulControl::setUpGrid() {
     const QString birth = station().state().Idioma == Language::English
                               ? text(Text::BirthDate)
                               : text(Text::BirthDate).left(10) + '.';
+    // The names and the teams widen for the longest of them, up to half as much again.
+    const auto widened = [&](int twips, Text caption, const QString& field) {
+        QString longest;
+        Workstation::attemptQuietly([&] { longest = longestText(m_work, field); });
+        return std::max(width(twips, text(caption)),
+                        std::min(width(twips, longest), ui::pixelsFromTwips(twips * 3 / 2)));
+    };
     std::vector<ui::GridColumn> columns{
         {.field = "Competicio",
          .caption = text(Text::Competition),
@@ -99,7 +106,7 @@ void ConsulControl::setUpGrid() {
          .alignment = Qt::AlignCenter},
         {.field = "Cognoms",
          .caption = text(Text::GymnastName),
-         .width = width(2410, text(Text::GymnastName)),
+         .width = widened(2410, Text::GymnastName, "Cognoms"),
          .maxLength = entryNameSize},
         {.field = "Licencia",
          .caption = text(Text::Code),
@@ -113,7 +120,7 @@ void ConsulControl::setUpGrid() {
          .maxLength = 255},
         {.field = "Club",
          .caption = text(Text::Team),
-         .width = width(1700, text(Text::Team)),
+         .width = widened(1700, Text::Team, "Club"),
          .maxLength = 255},
         {.field = "Fed",
          .caption = text(Text::Federation),
