@@ -1,5 +1,7 @@
 #include "consultations/options.h"
 
+#include "common/score.h"
+
 namespace brivol::consultations {
 namespace {
 
@@ -18,19 +20,9 @@ std::optional<QString> thresholdOf(const Row& Dades, QAnyStringView field) {
 
 /// The number at the start of a threshold's box ("79%" holds 79); nothing when it starts with none.
 std::optional<double> leadingNumber(const QString& box) {
-    qsizetype end = 0;
-    while (end < box.size() && box[end].isDigit())
-        ++end;
-    if (end < box.size() && box[end] == u'.') {
-        const qsizetype point = end++;
-        while (end < box.size() && box[end].isDigit())
-            ++end;
-        if (end == point + 1)
-            end = point;
-    }
-    if (end == 0)
+    if (box.isEmpty() || !box.front().isDigit())
         return std::nullopt;
-    return box.left(end).toDouble();
+    return brivol::leadingNumber(box);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "consultations/options_rules.h"
 
+#include "common/score.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ OptionsEnabling enablingOf(const ConsultationOptions& options, int listed) {
 }
 
 QString steppedN(const QString& TxNum, int step, int listed) {
-    const int n = leadingNumber(TxNum);
+    const int n = leadingInteger(TxNum);
     if (step > 0 && listed > n)
         return QString::number(n + 1);
     if (step < 0 && n > 1)
@@ -33,22 +34,8 @@ QString steppedN(const QString& TxNum, int step, int listed) {
     return TxNum;
 }
 
-int leadingNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
-    qsizetype digits = 0;
-    while (digits < trimmed.size() && trimmed[digits].isDigit() && trimmed[digits].unicode() < 128)
-        ++digits;
-    // The boxes hold a few digits; a longer run stands for the largest number that they could mean.
-    constexpr qsizetype longest = 9;
-    const QStringView run = QStringView(trimmed).left(digits);
-    if (run.size() > longest)
-        return std::any_of(run.begin(), run.end(), [](QChar digit) { return digit != u'0'; }) ? 999'999'999
-                                                                                              : 0;
-    return run.isEmpty() ? 0 : run.toInt();
-}
-
 QString thresholdOnLeaving(const QString& typed) {
-    QString text = leadingNumber(typed) == 0 ? QStringLiteral("0") : typed;
+    QString text = leadingInteger(typed) == 0 ? QStringLiteral("0") : typed;
     if (!text.contains(u'%'))
         text = text.left(3) + u'%';
     return text;
@@ -65,9 +52,9 @@ BandLabels bandLabels(Language language, const QString& TxPerMin, const QString&
     BandLabels labels;
     labels.LbPerMin =
         of + " 0% " + to + u' ' + TxPerMin + u' ' + text(language, Text::PrintedBoldUnderlinedSuffix);
-    labels.LbPerMax = of + u' ' + QString::number(leadingNumber(TxPerMin) + 1) + "% " + to + u' ' + TxPerMax +
-                      u' ' + text(language, Text::PrintedBoldSuffix);
-    labels.LbSup = QString::number(leadingNumber(TxPerMax) + 1) + u'%';
+    labels.LbPerMax = of + u' ' + QString::number(qint64(leadingInteger(TxPerMin)) + 1) + "% " + to + u' ' +
+                      TxPerMax + u' ' + text(language, Text::PrintedBoldSuffix);
+    labels.LbSup = QString::number(qint64(leadingInteger(TxPerMax)) + 1) + u'%';
     labels.LbMes = of + u' ' + labels.LbSup + u' ' + text(language, Text::PrintedNormalSuffix);
     return labels;
 }

@@ -24,9 +24,6 @@ OptionsEnabling enablingOf(const ConsultationOptions& options, int listed);
 /// counts as 0, and stays empty where no step is taken.
 QString steppedN(const QString& TxNum, int step, int listed);
 
-/// The number at the start of a text, 0 when there is none.
-int leadingNumber(const QString& text);
-
 /// A threshold box's text once it is left: a 0 at the start, an empty text too, becomes "0"; a text without
 /// "%" is then cut to 3 characters and takes one.
 QString thresholdOnLeaving(const QString& typed);

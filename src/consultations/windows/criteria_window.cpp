@@ -25,10 +25,6 @@ constexpr int pointsColumn = 1;
 /// The longest name that `Puntuacio.Nom` holds.
 constexpr int longestName = 255;
 
-QChar digitOnly(QChar typed, const QString&) {
-    return typed.isDigit() && typed.unicode() < 128 ? typed : QChar();
-}
-
 /// The place column, which takes no typing, stands apart from the points.
 ui::CellStyle placeStyle() {
     return {.foreground = QColor(0, 0, 255), .background = QColor(192, 192, 192), .bold = true};
@@ -78,8 +74,7 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
                             .kind = ui::CellKind::Integer,
                             .width = width(1400, text(Points)),
                             .alignment = Qt::AlignCenter,
-                            .maxLength = 9,
-                            .filter = digitOnly}});
+                            .maxLength = 9}});
     SgCriteri->setMode(ui::GridMode::Edit);
     SgCriteri->hooks.style = [](int, int column) {
         return column == placeColumn ? placeStyle() : ui::CellStyle();
