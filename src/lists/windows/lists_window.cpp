@@ -4,6 +4,7 @@
 #include "data/category_apparatus.h"
 #include "lists/marks.h"
 #include "lists/windows/record_card.h"
+#include "lists/windows/record_deletion.h"
 #include "lists/windows/teams_window.h"
 #include "masterdata/category_values.h"
 #include "ui/controls.h"

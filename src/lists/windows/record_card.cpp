@@ -3,6 +3,7 @@
 #include "common/text.h"
 
 #include "lists/windows/card_layout.h"
+#include "lists/windows/record_deletion.h"
 #include "lists/windows/teams_window.h"
 #include "ui/controls.h"
 #include "ui/date_box.h"
@@ -672,42 +673,6 @@ void RecordCard::closeCard() {
 bool RecordCard::mayClose() {
     // Close is the way out, and it waits for a save or a cancel: the window's own close box loses nothing.
     return m_closing || !m_editing;
-}
-
-bool deleteRecord(ui::Desktop& desktop, const GeneralList& list, RowKey key) {
-    Workstation& station = desktop.station();
-    const Language language = station.state().Idioma;
-    const CardKind card = cardOf(list.kind);
-    const auto ask = [&](const QString& question) {
-        return station.prompts().show({text(language, DeleteCheckTitle), question, Severity::Warning,
-                                       Buttons::YesNo, Answer::No}) == Answer::Yes;
-    };
-    // A record that another computer has deleted meanwhile is told, and has gone all the same.
-    bool gone = false;
-    const auto attempt = [&](const std::function<void()>& action) {
-        return station.attempt([&] {
-            try {
-                action();
-            } catch (const DatabaseError& error) {
-                gone = error.kind() == DatabaseError::Kind::RowGone;
-                throw;
-            }
-        });
-    };
-    if (!ask(deleteQuestion(language, card)))
-        return false;
-    QString Independent;
-    if (card == CardKind::Club) {
-        ClubInUse club;
-        if (!attempt([&] { club = clubInUse(station.general(), key); }))
-            return gone;
-        if (club.gymnasts > 0) {
-            if (!ask(clubGymnastsQuestion(language, club)))
-                return false;
-            Independent = text(language, Text::Independent);
-        }
-    }
-    return attempt([&] { removeRecord(station.general(), card, key, Independent); }) || gone;
 }
 
 } // namespace brivol::lists

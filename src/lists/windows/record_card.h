@@ -96,8 +96,4 @@ private:
     std::array<QPushButton*, 5> BtDire;
 };
 
-/// Takes a record of the list out of this discipline after the card's questions, as Delete on the list does.
-/// True when it went, also when another computer had deleted it meanwhile, which is told.
-bool deleteRecord(ui::Desktop& desktop, const GeneralList& list, RowKey key);
-
 } // namespace brivol::lists
