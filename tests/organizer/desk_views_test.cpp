@@ -85,6 +85,8 @@ TEST_F(DeskViews, TheClassificationFollowsTheGymnastJustScored) {
     keys("2\n1+");
     EXPECT_EQ(shown("LbCom(0)"), "Classification for Teams");
     EXPECT_EQ(listed("SgClas", {0, 1, 2}), "1.- Reus 8.000 | 2.- Girona 7.000 |");
+    // The team's name takes the room that the gymnast's took, not her list's last column.
+    EXPECT_GT(grid("SgClas").columnWidth(1), grid("SgClas").columnWidth(2));
     trigger(*window, "TbClas(5)");
     EXPECT_EQ(listed("SgClas", {2, 5}), "Bea 1.000 |");
 }
