@@ -15,12 +15,13 @@ struct View {
     Command command;
     const char* key;
     std::optional<SideTab> tab; ///< Nothing for the register.
+    bool isListOption = true;   ///< A computer denied the list options closes it for good.
 };
 
 constexpr View views[] = {
     {Command::ClassificationTab, "LlistatCompe/Classificacions", SideTab::Classification},
     {Command::TasksTab, "LlistatCompe/ControlTareas", SideTab::Tasks},
-    {Command::ScoreboardTab, "LlistatCompe/Editor", SideTab::Scoreboard},
+    {Command::ScoreboardTab, "LlistatCompe/Editor", SideTab::Scoreboard, false},
     {Command::Register, "LlistatCompe/RegistreNotes", std::nullopt}};
 
 } // namespace
@@ -69,7 +70,7 @@ void Form2::showViews() {
     m_area->setShown(WorkArea::Part::Locator, locator);
 
     for (const View& view : views) {
-        if (!m_options.allows(Permission::ListOptions) && settings.flag(view.key))
+        if (view.isListOption && !m_options.allows(Permission::ListOptions) && settings.flag(view.key))
             settings.setFlagText(view.key, false);
         const bool shown = m_commands->isEnabled(view.command) && settings.flag(view.key);
         m_commands->setChecked(view.command, shown);
