@@ -140,6 +140,19 @@ TEST_F(OrganizerWindow, EachSideTabClosesFromItsCrossAndTheScoreboardOneStaysWit
     EXPECT_EQ(pc.settings.text("LlistatCompe/Classificacions"), "False");
 }
 
+TEST_F(OrganizerWindow, AScoreboardWithAScreenOfItsOwnShowsItsTabUntilItIsClosed) {
+    addEntry(file, {"Ana"});
+    for (const bool monitor : {false, true}) {
+        pc.settings.set("LlistatCompe/Monitor", int(monitor));
+        open();
+        EXPECT_EQ(action("MnuOpcionsEditor").isChecked(), monitor);
+        window->close();
+    }
+    pc.settings.set("LlistatCompe/Editor", "False");
+    open();
+    EXPECT_FALSE(action("MnuOpcionsEditor").isChecked());
+}
+
 TEST_F(OrganizerWindow, ShortcutsWorkFromATextBox) {
     open([](Form2& form) { (new QLineEdit(&form))->setObjectName("Box"); });
     test::focus(*window, "Box");

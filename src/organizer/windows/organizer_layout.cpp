@@ -72,7 +72,9 @@ void Form2::showViews() {
     for (const View& view : views) {
         if (view.isListOption && !m_options.allows(Permission::ListOptions) && settings.flag(view.key))
             settings.setFlagText(view.key, false);
-        const bool shown = m_commands->isEnabled(view.command) && settings.flag(view.key);
+        // A scoreboard given a screen of its own brings its tab until the user closes it.
+        const bool byDefault = view.command == Command::ScoreboardTab && m_options.Monitor;
+        const bool shown = m_commands->isEnabled(view.command) && settings.flag(view.key, byDefault);
         m_commands->setChecked(view.command, shown);
         if (view.tab)
             m_area->setTabShown(*view.tab, shown);
