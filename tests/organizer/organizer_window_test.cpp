@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace brivol::organizer {
 namespace {
@@ -105,6 +107,50 @@ TEST_F(OrganizerWindow, PermissionsTakeEffectAtTheNextActivation) {
     EXPECT_FALSE(window->close());
     EXPECT_EQ(pc.settings.text("LlistatCompe/ControlTareas"), "False");
     EXPECT_FALSE(test::find(*window, "PnClas").isVisible());
+}
+
+TEST_F(OrganizerWindow, EachSideTabClosesFromItsCrossAndTheScoreboardOneStaysWithoutListOptions) {
+    addEntry(file, {"Ana"});
+    pc.settings.set("LlistatCompe/Editor", "True");
+    OrganizerOptions{.denied = {Permission::ListOptions}}.write(pc.settings);
+    open();
+    auto& tabs = test::find<QTabWidget>(*window, "PnClas");
+    const auto shownTabs = [&] {
+        QStringList captions;
+        for (int index = 0; index < tabs.count(); ++index) {
+            if (tabs.isTabVisible(index))
+                captions << tabs.tabText(index);
+        }
+        return captions.join(',');
+    };
+    EXPECT_EQ(shownTabs(), "Panel");
+    EXPECT_EQ(pc.settings.text("LlistatCompe/Editor"), "True");
+
+    OrganizerOptions().write(pc.settings);
+    pc.settings.set("LlistatCompe/ControlTareas", "True");
+    reactivate();
+    ASSERT_EQ(shownTabs(), "Tasks,Panel");
+    const int panel = int(std::ranges::find_if(std::views::iota(0, tabs.count()),
+                                               [&](int index) { return tabs.tabText(index) == "Panel"; }) -
+                          std::views::iota(0, tabs.count()).begin());
+    QTest::mouseClick(tabs.tabBar()->tabButton(panel, QTabBar::RightSide), Qt::LeftButton);
+    EXPECT_EQ(shownTabs(), "Tasks");
+    EXPECT_EQ(tabs.tabText(tabs.currentIndex()), "Tasks");
+    EXPECT_EQ(pc.settings.text("LlistatCompe/Editor"), "False");
+    EXPECT_EQ(pc.settings.text("LlistatCompe/Classificacions"), "False");
+}
+
+TEST_F(OrganizerWindow, AScoreboardWithAScreenOfItsOwnShowsItsTabUntilItIsClosed) {
+    addEntry(file, {"Ana"});
+    for (const bool monitor : {false, true}) {
+        pc.settings.set("LlistatCompe/Monitor", int(monitor));
+        open();
+        EXPECT_EQ(action("MnuOpcionsEditor").isChecked(), monitor);
+        window->close();
+    }
+    pc.settings.set("LlistatCompe/Editor", "False");
+    open();
+    EXPECT_FALSE(action("MnuOpcionsEditor").isChecked());
 }
 
 TEST_F(OrganizerWindow, ShortcutsWorkFromATextBox) {

@@ -62,8 +62,10 @@ Form2::Form2(ui::Desktop& desktop)
     connect(m_tasks, &TaskList::taskChosen, this, &Form2::runTask);
     connect(m_area, &WorkArea::tabClicked, this, [this] { m_desk.focusNumberBox(); });
     connect(m_area, &WorkArea::tabClosed, this, [this](SideTab tab) {
-        m_commands->run(tab == SideTab::Tasks ? Command::TasksTab : Command::ClassificationTab,
-                        Commands::Source::Menu);
+        constexpr std::array commands{Command::ClassificationTab, Command::TasksTab, Command::ScoreboardTab};
+        m_commands->run(commands.at(int(tab)), Commands::Source::Menu);
+        if (tab == SideTab::Scoreboard)
+            m_area->selectTab(SideTab::Tasks);
     });
 }
 
