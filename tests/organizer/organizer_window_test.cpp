@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 
 namespace brivol::organizer {
 namespace {
@@ -105,6 +106,33 @@ TEST_F(OrganizerWindow, PermissionsTakeEffectAtTheNextActivation) {
     EXPECT_FALSE(window->close());
     EXPECT_EQ(pc.settings.text("LlistatCompe/ControlTareas"), "False");
     EXPECT_FALSE(test::find(*window, "PnClas").isVisible());
+}
+
+TEST_F(OrganizerWindow, TheScoreboardTabIsOfferedOnlyWithTheHallsScreenAndEntries) {
+    addEntry(file, {"Ana"});
+    pc.settings.setFlagText("LlistatCompe/Editor", true);
+    open();
+    const auto offered = [&] {
+        QAction& menu = action("MnuOpcionsEditor");
+        const auto& tabs = test::find<QTabWidget>(*window, "PnClas");
+        return QString(menu.isEnabled() ? "enabled" : "disabled") + (menu.isChecked() ? " ticked" : "") +
+               (tabs.isTabVisible(tabs.indexOf(&test::find<QWidget>(*window, "PnPanel"))) ? " shown" : "");
+    };
+    EXPECT_EQ(offered(), "disabled");
+
+    pc.settings.set("LlistatCompe/Monitor", 1);
+    reactivate();
+    EXPECT_EQ(offered(), "enabled ticked shown");
+    // The choice stays for the next time the hall's screen is there.
+    pc.settings.set("LlistatCompe/Monitor", 0);
+    reactivate();
+    EXPECT_EQ(offered(), "disabled");
+    EXPECT_EQ(pc.settings.text("LlistatCompe/Editor"), "True");
+
+    pc.settings.set("LlistatCompe/Monitor", 1);
+    file.execute("DELETE FROM gim");
+    reactivate();
+    EXPECT_EQ(offered(), "disabled");
 }
 
 TEST_F(OrganizerWindow, ShortcutsWorkFromATextBox) {
