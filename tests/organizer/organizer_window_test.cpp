@@ -1,8 +1,10 @@
 #include "organizer_test.h"
+#include "ui/units.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSplitter>
 #include <QTabWidget>
 
 namespace brivol::organizer {
@@ -115,8 +117,12 @@ TEST_F(OrganizerWindow, TheScoreboardTabIsOfferedOnlyWithTheHallsScreenAndEntrie
     const auto offered = [&] {
         QAction& menu = action("MnuOpcionsEditor");
         const auto& tabs = test::find<QTabWidget>(*window, "PnClas");
+        bool shown = false;
+        for (int tab = 0; tab < tabs.count(); ++tab)
+            shown |=
+                tabs.isTabVisible(tab) && tabs.widget(tab)->isAncestorOf(&test::find(*window, "PnPanel"));
         return QString(menu.isEnabled() ? "enabled" : "disabled") + (menu.isChecked() ? " ticked" : "") +
-               (tabs.isTabVisible(tabs.indexOf(&test::find<QWidget>(*window, "PnPanel"))) ? " shown" : "");
+               (shown ? " shown" : "");
     };
     EXPECT_EQ(offered(), "disabled");
 
@@ -133,6 +139,27 @@ TEST_F(OrganizerWindow, TheScoreboardTabIsOfferedOnlyWithTheHallsScreenAndEntrie
     file.execute("DELETE FROM gim");
     reactivate();
     EXPECT_EQ(offered(), "disabled");
+}
+
+TEST_F(OrganizerWindow, TheRegisterLeavesTheSidePanelTheRoomItsTabsNeed) {
+    addEntry(file, {"Ana"});
+    prepareForMarks();
+    for (const char* shown : {"Editor", "RegistreNotes"})
+        pc.settings.setFlagText(QString("LlistatCompe/") + shown, true);
+    pc.settings.set("LlistatCompe/Monitor", 1);
+    pc.settings.set("LlistatCompe/PnClasTab", 2);
+    open();
+    window->setGeometry(0, 0, 1366, 768);
+    test::processEvents();
+    ASSERT_TRUE(test::find<QWidget>(*window, "SgRot").isVisible());
+    // However far the operator drags the bar, the scoreboard's buttons are not drawn over one another.
+    auto& bar = test::find<QSplitter>(*window, "PnRot");
+    bar.setSizes({1, 2000});
+    test::processEvents();
+    const QWidget& tab = test::find<QWidget>(*window, "PnPanel");
+    ASSERT_TRUE(tab.isVisible());
+    EXPECT_GE(tab.height(), tab.minimumSizeHint().height());
+    EXPECT_GE(bar.sizes().at(1), ui::pixelsFromTwips(1500));
 }
 
 TEST_F(OrganizerWindow, ShortcutsWorkFromATextBox) {

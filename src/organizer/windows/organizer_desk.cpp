@@ -12,6 +12,7 @@
 #include "scoring/windows/register_view.h"
 #include "scoring/windows/rotation_chooser.h"
 
+#include <QScrollArea>
 #include <QStatusBar>
 
 namespace brivol::organizer {
@@ -36,7 +37,13 @@ void Form2::addDesk() {
     statusBar()->addPermanentWidget(m_follower);
 
     m_scoreboard = new scoreboard::ScoreboardTab(station());
-    m_area->addTab(SideTab::Scoreboard, m_scoreboard, text(Text::Panel));
+    // Its buttons need more height than the side panel keeps while the register is shown.
+    auto* scrolled = new QScrollArea;
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolled->setWidgetResizable(true);
+    scrolled->setWidget(m_scoreboard);
+    m_area->addTab(SideTab::Scoreboard, scrolled, text(Text::Panel));
     auto* rounds = new scoring::RotationChooser(station(), *m_judging);
     m_scoreboard->addRotationBar(rounds, rounds->button(1), [rounds] {
         return std::optional(

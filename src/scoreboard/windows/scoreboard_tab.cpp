@@ -41,6 +41,8 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     : m_station(station), m_clocks(std::move(now)), m_pictures(station.folder()) {
     setObjectName("PnPanel");
     auto* layout = new QVBoxLayout(this);
+    // Narrow margins keep the nine list buttons in one row also beside the scroll bar of a low side panel.
+    layout->setContentsMargins(4, 6, 4, 6);
     m_LbCom = new QLabel;
     m_LbCom->setObjectName("LbCom(1)");
     m_ImPanel = new QLabel;
