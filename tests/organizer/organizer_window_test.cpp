@@ -1,6 +1,8 @@
 #include "organizer_test.h"
+#include "scoring/windows/judging_desk.h"
 #include "ui/units.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -139,6 +141,24 @@ TEST_F(OrganizerWindow, TheScoreboardTabIsOfferedOnlyWithTheHallsScreenAndEntrie
     file.execute("DELETE FROM gim");
     reactivate();
     EXPECT_EQ(offered(), "disabled");
+}
+
+TEST_F(OrganizerWindow, TheScoreboardTabsCategoryFollowsEachEntryOnTheDesk) {
+    addEntry(file, {"Ana", "Junior"});
+    addEntry(file, {"Bea", "senior"});
+    addEntry(file, {"Cris", ""});
+    prepareForMarks();
+    pc.settings.setFlagText("LlistatCompe/Editor", true);
+    pc.settings.set("LlistatCompe/Monitor", 1);
+    open();
+    const auto& category = test::find<QComboBox>(*window, "CbCatePanel");
+    QStringList followed;
+    for (const int Dorsal : {2, 1, 3}) {
+        window->judgingDesk().load(Dorsal, {});
+        followed << category.currentText();
+    }
+    // One without a category leaves the choice as it was.
+    EXPECT_EQ(followed.join(','), "senior,Junior,Junior");
 }
 
 TEST_F(OrganizerWindow, TheRegisterLeavesTheSidePanelTheRoomItsTabsNeed) {

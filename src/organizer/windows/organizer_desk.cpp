@@ -138,6 +138,8 @@ void Form2::connectDesk() {
         // The desk has just read her, so her row needs no reading of its own.
         Workstation::attemptQuietly([&] { m_list->showEntry(entry); });
         m_classification->setCurrentEntry(entry);
+        if (m_commands->isChecked(Command::ScoreboardTab))
+            m_scoreboard->followCategory(entry.valueOrNull("Categoria").toText());
     });
     connect(m_judging, &JudgingDesk::listMoveWanted, this, [this](const Row& entry, Apparatus apparatus) {
         // A terminal does not follow the file, so this is when it learns of the other computers' results.

@@ -1,5 +1,6 @@
 #include "scoreboard/windows/scoreboard_tab.h"
 
+#include "common/names.h"
 #include "common/text.h"
 #include "scoreboard/layout_store.h"
 #include "scoring/live_list.h"
@@ -192,6 +193,16 @@ void ScoreboardTab::OmplirCategories(const QString& Categoria) {
         m_CbCatePanel->setCurrentIndex(std::max(0, int(m_CbCatePanel->findText(Categoria))));
     } else if (!chosen.isEmpty()) {
         m_CbCatePanel->setCurrentIndex(std::max(0, int(m_CbCatePanel->findText(chosen))));
+    }
+}
+
+void ScoreboardTab::followCategory(const QString& Categoria) {
+    for (int index = 1; index < m_CbCatePanel->count(); ++index) {
+        if (sameName(m_CbCatePanel->itemText(index), Categoria)) {
+            m_CbCatePanel->setCurrentIndex(index);
+            m_categoryChosen = true;
+            return;
+        }
     }
 }
 
