@@ -162,5 +162,36 @@ TEST_F(PanelTest, BesideTwoTerminalsItShowsEachScoreTheyValidateOneAtEachTick) {
     EXPECT_EQ(panel->caption("LbNom"), "3  Cris");
 }
 
+TEST_F(PanelTest, AScoreTakenOverOnAListOfAnotherCategoryTakesTheListIntoHers) {
+    samples::addEntry(file, {"Bea", "Senior", "Reus", {{Aro, "11"}}});
+    samples::addSheet(file, samples::addEntry(file, {"Cris", "Junior", "Vic"}), Aro);
+    samples::addJudges(file, 1, 1, 1);
+    // Her places are among every entry, yet the list shown is of one category.
+    pc.state().RanquinPerCategoria = false;
+    ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+    // One that lists the categories of these entries.
+    delete panel;
+    panel = new Panel(pc.station, clocks, switches, pictures);
+    panel->resize(1920, 1080);
+    panel->show();
+    panel->receive();
+    QTest::keyClick(panel, Qt::Key_F6);
+    panel->chooseCategory(2);
+    ASSERT_EQ(panel->listRows().front().name, "Bea");
+    panel->followFile(5);
+
+    Database terminal = pc.station.open(file.path());
+    const RowKey sheet = terminal.queryValue("SELECT RowKey FROM Rot WHERE Num = 3").toInt64();
+    scoring::Marks marks{.results = {{"08.000"}}, .TOTAL = "08.000"};
+    scoring::acceptSheet(terminal, {sheet, marks});
+    ranking::CalcularRanquins(terminal, ranking::sharedOptions(pc.station));
+    test::advanceFileTime(file.path());
+    panel->followUpTick();
+    EXPECT_EQ(panel->state().categoryIndex, 1);
+    ASSERT_EQ(panel->listRows().size(), 2);
+    EXPECT_EQ(panel->listRows().back().name, "Cris");
+    EXPECT_TRUE(panel->state().MarcarGimnasta);
+}
+
 } // namespace
 } // namespace brivol::scoreboard

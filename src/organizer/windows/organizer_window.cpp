@@ -135,6 +135,9 @@ void Form2::activated() {
         state.HiHaRotacions = true;
         state.PeticioOrganitzador = OrganizerRequest::ShowScores;
     }
+    // The tab drives a scoreboard on the hall's own screen: on one screen the scoreboard stands over the
+    // organizer until it is closed, and without entries it has nothing to show.
+    m_commands->setAvailable(Command::ScoreboardTab, m_options.Monitor && m_list->recordCount() > 0);
     chooseLayout();
     m_area->restoreSelectedTab(station().settings());
     if (mail == Mailbox::EntryPlaced)

@@ -585,7 +585,12 @@ void Panel::followUpTick() {
             BtNumTag = int(validated->Aparell);
             lookUpShown();
             if (m_state.shown == Pane::FrNotes) {
-                buildList();
+                // The list follows her into her category, unless it lists them all.
+                const int hers = int(m_categories.indexOf(m_state.CategoriaGimnasta));
+                if (m_state.categoryIndex != 0 && hers > 0 && hers != m_state.categoryIndex)
+                    chooseCategory(hers);
+                else
+                    buildList();
                 markFollowed();
             }
             emit shown();
