@@ -69,6 +69,18 @@ TEST_F(LayoutEditorTest, ShowsEveryColumnOfItsGridsWhole) {
     }
 }
 
+TEST_F(LayoutEditorTest, ShowsEveryRowCaptionWholeBesideItsRow) {
+    for (const Pane shown : {Pane::PnLocal, Pane::FrNotes, Pane::PnCrono}) {
+        const auto editor = open(shown);
+        for (const QLabel* caption : editor->findChildren<QLabel*>()) {
+            if (!caption->objectName().startsWith("LbObjec") || !caption->isVisibleTo(editor.get()))
+                continue;
+            EXPECT_GE(caption->contentsRect().height(), caption->fontMetrics().height())
+                << caption->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(LayoutEditorTest, FillsTheScoreTabFromTheStoreAndTheSettings) {
     LayoutRows rows = stored(LayoutTable::Notes);
     rows[20].NomObjecte.clear();
