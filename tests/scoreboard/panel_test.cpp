@@ -126,6 +126,26 @@ TEST_F(PanelTest, KeypadDigitsTypeTheNumberAndDrivenItTakesNoKeys) {
     EXPECT_EQ(panel->TxNum, "7");
 }
 
+TEST_F(PanelTest, AListThatFollowsAnEntryFromAllCategoriesIntoHersPagesOnToTheNextCategory) {
+    const int bea = samples::addEntry(file, {"Bea", "Senior", "Reus", {{Aro, "11"}}});
+    samples::addSheet(file, bea, Aro, {{"TOTAL", "11.000"}, {"Control", 1}});
+    ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+    pc.reload();
+    pc.station.state().RanquinPerCategoria = true;
+    delete panel;
+    panel = new Panel(pc.station, clocks, switches, pictures);
+    panel->resize(1920, 1080);
+    panel->show();
+    panel->receive(); // The all-around list of the first category.
+    panel->chooseCategory(0);
+
+    panel->TxNum = QString::number(bea);
+    panel->receive(); // A score of Bea: the list takes her category.
+    ASSERT_EQ(panel->categories().at(panel->state().categoryIndex), "Senior");
+    QTest::keyClick(panel, Qt::Key_PageDown); // Her list fits on one page.
+    EXPECT_EQ(panel->categories().at(panel->state().categoryIndex), "Junior");
+}
+
 TEST_F(PanelTest, BesideTwoTerminalsItShowsEachScoreTheyValidateOneAtEachTick) {
     for (const char* name : {"Bea", "Cris", "Dana"})
         samples::addSheet(file, samples::addEntry(file, {name, "Junior", "Reus"}), Aro);

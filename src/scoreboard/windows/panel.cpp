@@ -362,11 +362,16 @@ void Panel::fillCategories() {
     m_state.categoryIndex = 0;
 }
 
+/// The category combo's choice: paging goes on to the next category only from a category, never from "(All)".
+void Panel::takeCategory(int index) {
+    m_state.categoryIndex = index;
+    m_state.PassarCategoria = index != 0 && m_station.settings().flag("Pantalla/SiPassarCate", true);
+}
+
 void Panel::chooseCategory(int index) {
     if (index < 0 || index >= m_categories.size())
         return;
-    m_state.categoryIndex = index;
-    m_state.PassarCategoria = index != 0 && m_station.settings().flag("Pantalla/SiPassarCate", true);
+    takeCategory(index);
     if (m_state.listButton != 0 && m_state.shown == Pane::FrNotes)
         buildList();
 }
@@ -507,7 +512,7 @@ void Panel::TrobarCategoriaGimnasta() {
         return;
     }
     if (const int index = int(m_categories.indexOf(m_state.CategoriaGimnasta)); index > 0)
-        m_state.categoryIndex = index;
+        takeCategory(index);
 }
 
 void Panel::showSheet() {

@@ -150,6 +150,7 @@ private:
     void lookUpShown();
     void showSheet();
     void TrobarCategoriaGimnasta();
+    void takeCategory(int index);
     void nextApparatus();
     void typeDigit(QChar digit);
 
