@@ -52,6 +52,11 @@ TEST_F(LayoutEditorTest, OffersTheTabOfThePaneShownBesideTheGeneralOne) {
             EXPECT_EQ(tabs.isTabVisible(int(tab)), tab == EditorTab::General || tab == tried.tab);
         EXPECT_EQ(test::find<QComboBox>(*editor, "CbResult").isVisible(), tried.ratios);
     }
+    // No ratio is picked when the editor opens, and the box says what it offers.
+    const auto editor = open();
+    const QComboBox& ratios = test::find<QComboBox>(*editor, "CbResult");
+    EXPECT_EQ(ratios.currentIndex(), -1);
+    EXPECT_EQ(ratios.placeholderText().trimmed(), "Screen Scale");
 }
 
 TEST_F(LayoutEditorTest, ShowsEveryColumnOfItsGridsWhole) {
