@@ -182,5 +182,32 @@ TEST_F(PanelTest, BesideTwoTerminalsItShowsEachScoreTheyValidateOneAtEachTick) {
     EXPECT_EQ(panel->caption("LbNom"), "3  Cris");
 }
 
+TEST_F(PanelTest, ItStopsFollowingTheFileOnceItsComputerIsNoLongerTheControlComputer) {
+    for (const char* name : {"Bea", "Cris"})
+        samples::addSheet(file, samples::addEntry(file, {name, "Junior", "Reus"}), Aro);
+    samples::addJudges(file, 1, 1, 1);
+    for (const QString stopped : {"LlistatCompe/Terminal", "LlistatCompe/Actualitzar"}) {
+        pc.settings.set("LlistatCompe/Actualitzar", 1);
+        pc.settings.set("LlistatCompe/Terminal", 1);
+        pc.reload();
+        panel->TxNum = "1";
+        panel->Tag = {Word::Score};
+        panel->receive();
+        panel->followFile(5);
+
+        // An apparatus terminal, or a computer that does not follow the file at all.
+        pc.settings.set(stopped, stopped.endsWith("Terminal") ? 2 : 0);
+        panel->Tag = {Word::VincOpcions};
+        panel->receive();
+        Database terminal = pc.station.open(file.path());
+        const RowKey sheet = terminal.queryValue("SELECT RowKey FROM Rot WHERE Num = 2").toInt64();
+        terminal.execute("UPDATE Rot SET Control = 1, TOTAL = '09.000' WHERE RowKey = ?", {sheet});
+        test::advanceFileTime(file.path());
+        panel->followUpTick();
+        EXPECT_EQ(panel->caption("LbNom"), "1  Ana") << stopped.toStdString();
+        terminal.execute("UPDATE Rot SET Control = 0, TOTAL = NULL WHERE RowKey = ?", {sheet});
+    }
+}
+
 } // namespace
 } // namespace brivol::scoreboard

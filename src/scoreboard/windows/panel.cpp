@@ -398,6 +398,12 @@ void Panel::showPane(Pane pane) {
 void Panel::receive() {
     const Mail mail = std::exchange(Tag, Mail{});
     m_state.MarcarGimnasta = false;
+    // A computer that no longer follows the file as its control computer, since its organizer's options were
+    // changed, no longer follows it here either, until the scoreboard is opened again.
+    if (m_followUp && OrganizerOptions::read(m_station.settings()).Terminal != TerminalRole::Control) {
+        m_Timer.stop();
+        m_followUp.reset();
+    }
     if (m_state.SegonMonitor && !m_state.PaginarAuto)
         stopPaging();
     switch (mail.word) {
