@@ -118,6 +118,26 @@ TEST_F(PanelTest, TheKeyHelpNamesThePanesKeysAndTakesEveryKeyUntilTheSpaceBarOrI
     EXPECT_EQ(line(14), "");
 }
 
+TEST_F(PanelTest, ADorsalTypedAfterAnEntryIsShownReplacesHers) {
+    const int bea = samples::addEntry(file, {"Bea", "Junior", "Reus"});
+    samples::addSheet(file, bea, Aro, {{"TOTAL", "11.000"}, {"Control", 1}});
+    samples::addJudges(file, 1, 1, 1);
+    pc.reload();
+    panel->TxNum = "1";
+    panel->receive();
+    ASSERT_EQ(panel->caption("LbNom"), "1  Ana");
+    // The number shown is selected, as after every entry shown: a digit typed replaces it.
+    QTest::keyClick(panel, Qt::Key_2);
+    EXPECT_EQ(panel->TxNum, "2");
+    QTest::keyClick(panel, Qt::Key_Return);
+    EXPECT_EQ(panel->caption("LbNom"), "2  Bea");
+    QTest::keyClick(panel, Qt::Key_Backspace); // Takes the whole selected number.
+    EXPECT_EQ(panel->TxNum, "");
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_2, Qt::Key_Return})
+        QTest::keyClick(panel, key);
+    EXPECT_EQ(panel->caption("LbNom"), "2  Bea");
+}
+
 TEST_F(PanelTest, KeypadDigitsTypeTheNumberAndDrivenItTakesNoKeys) {
     QTest::keyClick(panel, Qt::Key_7, Qt::KeypadModifier);
     EXPECT_EQ(panel->TxNum, "7");

@@ -484,6 +484,7 @@ void Panel::lookUpShown() {
     const int Num = TxNum.trimmed().toInt(&ok);
     if (!ok)
         return;
+    m_TxNumSelected = true;
     LookUp request{.Num = Num, .mode = m_state.ModeNavegacio};
     if (BtNumTag != 0)
         request.Aparell = std::exchange(BtNumTag, 0);

@@ -135,7 +135,7 @@ void Panel::keyPressEvent(QKeyEvent* event) {
             typeDigit(QChar(key));
     } else if (key == Qt::Key_Backspace) {
         if (onScores)
-            TxNum.chop(1);
+            std::exchange(m_TxNumSelected, false) ? TxNum.clear() : TxNum.chop(1);
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if ((onScores || onList) && !TxNum.isEmpty()) {
             lookUpShown();
@@ -182,6 +182,8 @@ void Panel::keyPressEvent(QKeyEvent* event) {
 }
 
 void Panel::typeDigit(QChar digit) {
+    if (std::exchange(m_TxNumSelected, false))
+        TxNum.clear();
     if (TxNum.size() < 4)
         TxNum += digit;
 }
