@@ -166,6 +166,27 @@ TEST_F(PanelTest, AListThatFollowsAnEntryFromAllCategoriesIntoHersPagesOnToTheNe
     EXPECT_EQ(panel->categories().at(panel->state().categoryIndex), "Junior");
 }
 
+TEST_F(PanelTest, HomeAndEndShowTheListOfAllCategoriesAgainAlsoWhereNoEntryHasOne) {
+    file.execute("UPDATE gim SET Categoria = ''");
+    delete panel;
+    panel = new Panel(pc.station, clocks, switches, pictures);
+    panel->resize(1920, 1080);
+    panel->show();
+    panel->receive(); // The all-around list of all categories, the only choice.
+    ASSERT_EQ(panel->categories().size(), 1);
+    ASSERT_EQ(panel->state().shown, Pane::FrNotes);
+    ASSERT_EQ(panel->listRows().size(), 1);
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+        const int added = samples::addEntry(file, {"Bea", "", "Reus", {{Aro, "11"}}});
+        samples::addSheet(file, added, Aro, {{"TOTAL", "11.000"}, {"Control", 1}});
+        ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+        const std::size_t before = panel->listRows().size();
+        QTest::keyClick(panel, key);
+        EXPECT_EQ(panel->listRows().size(), before + 1) << int(key);
+        EXPECT_EQ(panel->state().categoryIndex, 0);
+    }
+}
+
 TEST_F(PanelTest, BesideTwoTerminalsItShowsEachScoreTheyValidateOneAtEachTick) {
     for (const char* name : {"Bea", "Cris", "Dana"})
         samples::addSheet(file, samples::addEntry(file, {name, "Junior", "Reus"}), Aro);

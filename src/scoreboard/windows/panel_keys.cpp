@@ -123,7 +123,8 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         if (onList)
             pageBack();
     } else if (key == Qt::Key_Home || key == Qt::Key_End) {
-        if (onList && m_categories.size() > 1) {
+        // With "(All)" chosen, also where it is the only choice, the list is shown again.
+        if (onList) {
             chooseCategory(m_state.categoryIndex == 0 ? 0
                            : key == Qt::Key_Home      ? 1
                                                       : int(m_categories.size()) - 1);
