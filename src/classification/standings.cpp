@@ -67,17 +67,21 @@ int compareAsNames(const Value& a, const Value& b) {
     }
 }
 
-/// Reads the entries that meet `condition` in the order of `terms` and then of their keys, the first `limit`
-/// of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as these,
-/// and more per row the more there are.
-Rows readSorted(Database& file, const QStringList& fields, const Condition& condition,
-                const std::vector<OrderTerm>& terms, int limit) {
+/// Reads the entries that meet `condition`, to be sorted by sortRead() on the same `terms`.
+Rows readUnsorted(Database& file, const QStringList& fields, const Condition& condition,
+                  const std::vector<OrderTerm>& terms) {
     QStringList selected = fields;
     for (const OrderTerm& term : terms)
         selected << term.expression;
     selected << rowKeyField;
-    Rows rows = file.query(QString("SELECT %1 FROM gim WHERE %2").arg(selected.join(", "), condition.sql),
-                           condition.params);
+    return file.query(QString("SELECT %1 FROM gim WHERE %2").arg(selected.join(", "), condition.sql),
+                      condition.params);
+}
+
+/// Puts the `rows` of readUnsorted() in the order of `terms` and then of their keys, and keeps the first
+/// `limit` of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as
+/// these, and more per row the more there are. Reads no file.
+Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit) {
     if (rows.empty())
         return rows;
 
@@ -375,17 +379,26 @@ public:
 
     /// The entries of `filter` in the order of the list, after the name fields of `first`.
     Rows read(Database& file, const EntryFilter& filter, const QStringList& first, int limit = -1) const {
+        return sortRead(readUnsorted(file, filter, first), orderAfter(first), limit);
+    }
+
+    /// The same rows, to be put in order by sortRead() on orderAfter(first).
+    Rows readUnsorted(Database& file, const EntryFilter& filter, const QStringList& first = {}) const {
         QStringList fields = shownFields(m_state, m_list.apparatus, m_list.withApparatus);
         if (m_finals)
             fields << *m_finals;
         EntryList list = m_list;
         list.filter = filter;
+        return classification::readUnsorted(file, m_list.medium == Medium::Paper ? QStringList("*") : fields,
+                                            listed(m_state, list), orderAfter(first));
+    }
+
+    std::vector<OrderTerm> orderAfter(const QStringList& first) const {
         std::vector<OrderTerm> order;
         for (const QString& field : first)
             order.push_back(byName(field));
         std::ranges::copy(orderOf(m_state, m_list), std::back_inserter(order));
-        return readSorted(file, m_list.medium == Medium::Paper ? QStringList("*") : fields,
-                          listed(m_state, list), order, limit);
+        return order;
     }
 
     /// The standings of the rows from `first` to `end`, down to the place limit and those who tie with it.
@@ -429,9 +442,17 @@ const ResultFields& resultFields(std::optional<Apparatus> apparatus) {
 }
 
 std::vector<Standing> readStandings(Database& file, const GIM11& state, const EntryList& list) {
-    const ListQuery query(state, list);
-    Rows entries = query.read(file, list.filter, {}, list.medium == Medium::Paper ? -1 : query.places());
-    return query.standingsOf(entries.begin(), entries.end());
+    return readStandingsForLater(file, state, list)();
+}
+
+StandingsRead readStandingsForLater(Database& file, const GIM11& state, const EntryList& list) {
+    auto read = std::make_shared<Rows>(ListQuery(state, list).readUnsorted(file, list.filter));
+    return [read, &state, list] {
+        const ListQuery query(state, list);
+        Rows entries = sortRead(std::move(*read), query.orderAfter({}),
+                                list.medium == Medium::Paper ? -1 : query.places());
+        return query.standingsOf(entries.begin(), entries.end());
+    };
 }
 
 StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state, const EntryList& list) {
