@@ -241,6 +241,17 @@ std::vector<OrderTerm> orderOf(const GIM11& state, const EntryList& list) {
     return order;
 }
 
+/// Where the fields of MemberKey are, in every row of one reading; -1 for those that do not rank.
+struct MemberColumns {
+    MemberColumns(const Row& any, const GIM11& state, Order order)
+        : club(any.column(u"Club")), name(any.column(u"Cognoms")), teamScore(any.column(u"ClasMillor")),
+          share(any.column(u"EquipTot")), rank(state.ModeConsulta ? -1 : any.column(u"RanEquip")),
+          teamPoints(order == Order::Points ? any.column(u"PuntEquipTotal") : -1),
+          sharePoints(order == Order::Points ? any.column(u"PuntEquipTot") : -1) {}
+
+    int club, name, teamScore, share, rank, teamPoints, sharePoints;
+};
+
 /// What gives a gymnast her place in the list of teams.
 struct MemberKey {
     /// The club's points and score, and her own share of both. Points are left out when they do not rank.
@@ -250,15 +261,13 @@ struct MemberKey {
     QString Cognoms;
     Row* member;
 
-    MemberKey(Row& row, const GIM11& state, Order order)
-        : Club(row[u"Club"].toText()), Cognoms(row[u"Cognoms"].toText()), member(&row) {
-        const auto points = [&](QStringView field) {
-            return order == Order::Points ? row[field].toScore() : std::nullopt;
-        };
-        team = {points(u"PuntEquipTotal"), row[u"ClasMillor"].toScore()};
-        share = {points(u"PuntEquipTot"), row[u"EquipTot"].toScore()};
-        if (!state.ModeConsulta)
-            rank = row[u"RanEquip"].toOptionalInt();
+    MemberKey(Row& row, const MemberColumns& columns)
+        : Club(row[columns.club].toText()), Cognoms(row[columns.name].toText()), member(&row) {
+        const auto points = [&](int column) { return column >= 0 ? row[column].toScore() : std::nullopt; };
+        team = {points(columns.teamPoints), row[columns.teamScore].toScore()};
+        share = {points(columns.sharePoints), row[columns.share].toScore()};
+        if (columns.rank >= 0)
+            rank = row[columns.rank].toOptionalInt();
     }
 
     bool precedes(const MemberKey& other) const {
@@ -276,10 +285,13 @@ struct MemberKey {
 
 /// Sorted here, since the engine takes several times as long to sort rows as wide as these.
 Rows sortedMembers(Rows stored, const GIM11& state, Order order) {
+    if (stored.empty())
+        return stored;
+    const MemberColumns columns(stored.front(), state, order);
     std::vector<MemberKey> keys;
     keys.reserve(stored.size());
     for (Row& member : stored)
-        keys.emplace_back(member, state, order);
+        keys.emplace_back(member, columns);
     std::ranges::stable_sort(keys, &MemberKey::precedes);
 
     Rows members;
