@@ -186,6 +186,29 @@ TEST_F(ClassificationSheets, ApparatusListsStandSideBySideInCategoryBlocks) {
     EXPECT_EQ(sheet.lastRow(), 12);
 }
 
+// A group's score is no individual's, and the ranking places each kind apart: so does each sheet, in a block
+// of the category's groups after that of its individuals.
+TEST_F(ClassificationSheets, GroupsArePlacedApartFromTheIndividualsOfTheirCategory) {
+    add("Ana", "Junior", "Girona", {{Aro, "9"}}, {{"RanAro", "1"}, {"RanTot", "1"}});
+    samples::addEntry(
+        file(), {"Girona A", "Junior", "Girona", {{Aro, "18"}}, true, {{"RanAro", "1"}, {"RanTot", "1"}}});
+    samples::addEntry(file(),
+                      {"Reus A", "Junior", "Reus", {{Aro, "17"}}, true, {{"RanAro", "2"}, {"RanTot", "2"}}});
+    add("Bea", "Junior", "Reus", {{Aro, "8"}}, {{"RanAro", "2"}, {"RanTot", "2"}});
+    add("Dana", "Senior", "Reus", {{Aro, "7"}}, {{"RanAro", "1"}, {"RanTot", "1"}});
+    request = initialRequest(pc.station);
+    request.ChCat = true;
+
+    const ReadSheet allAround = build(ClasIndividual);
+    EXPECT_EQ(column(allAround, 2, 5, 16), (QStringList{"Gymnast", "Ana", "Bea", "", "", "Gymnast",
+                                                        "Girona A", "Reus A", "", "", "Gymnast", "Dana"}));
+    EXPECT_EQ(column(allAround, 1, 6, 7), column(allAround, 1, 11, 12));
+
+    const ReadSheet apparatus = build(ClasAparells);
+    EXPECT_EQ(column(apparatus, 9, 5, 16), column(allAround, 2, 5, 16));
+    EXPECT_EQ(column(apparatus, 8, 11, 12), (QStringList{"1", "2"}));
+}
+
 TEST_F(ClassificationSheets, ApparatusListsOfAConsultation) {
     for (const bool byPoints : {false, true}) {
         SCOPED_TRACE(byPoints);
