@@ -1,0 +1,125 @@
+#pragma once
+
+// Whether every output of an open competition shows the figures that its file holds: the places, totals
+// and team values of the classification windows, the scoreboard's lists, the printouts, the unprotected copy
+// and the workbook, each read through the program's own path and put into one form, against the stored ranks
+// and totals.
+//
+//     const agreement::Outputs outputs{mainWindow, pc.station, pc.prompts, pc.path("agreement")};
+//     EXPECT_EQ(agreement::disagreements(outputs), "");
+
+#include "common/apparatus.h"
+#include "data/value.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace brivol {
+class Workstation;
+namespace app {
+class MDIForm1;
+}
+namespace test {
+class ScriptedPrompts;
+}
+} // namespace brivol
+
+namespace brivol::rehearsal::agreement {
+
+enum class Kind { Individuals, Groups, Teams };
+
+/// One classification: of one category, or of the whole file when it does not rank per category.
+struct ListKey {
+    QString category; ///< "" for the whole file.
+    Kind kind = Kind::Individuals;
+    std::optional<Apparatus> apparatus; ///< Nothing for the all-around and the teams.
+
+    bool operator<(const ListKey& other) const {
+        return std::tie(category, kind, apparatus) < std::tie(other.category, other.kind, other.apparatus);
+    }
+    bool operator==(const ListKey&) const = default;
+};
+
+/// One row of a classification, as far as an output shows it.
+struct Line {
+    QString name;               ///< Of the entry, or of the club.
+    std::optional<int> place;   ///< A tied row takes the place of the row above it.
+    std::optional<Score> total; ///< The score, the total, or a team's score after its penalty.
+    /// A team's penalty; nothing where the output does not show it, zero where it shows none.
+    std::optional<Score> penalty;
+    /// What each member adds to her team, by her name in capitals; nothing where the output shows no members.
+    std::optional<std::map<QString, Score>> shares;
+};
+
+/// Each list's rows by whom they are about: an entry's number, or a club's name in capitals.
+using List = std::map<QString, Line>;
+using Figures = std::map<ListKey, List>;
+
+/// The key of a club's row, and of a member's share: the name in capitals.
+QString teamKey(const QString& name);
+
+/// Where team totals come from: the classifications total the individuals of one selection, while an export
+/// totals every entry, groups included, as its own rule says.
+enum class TeamBasis { Classification, Export };
+
+/// What the file holds, after the program has totalled its teams as `basis` does: the stored ranks and
+/// scores of every ranked entry, and each ranked team's rank, score, penalty and members' shares. Lists are
+/// per category when the file ranks per category. Totalling writes the file, as every output does.
+Figures readDatabase(Workstation& station, TeamBasis basis = TeamBasis::Classification);
+
+/// What the classification windows show, each opened through the main window for each category in turn,
+/// chosen in the classification options, and closed again; the groups through each window's own switch.
+Figures readWindows(app::MDIForm1& mainWindow, Workstation& station);
+
+/// What the scoreboard's lists hold, for each category.
+Figures readScoreboard(Workstation& station);
+
+/// What the printed classifications say: each list printed to a PDF file in `folder` and read back as text.
+/// The print format store must be there. The figures are found on the lines by the entries' numbers and the
+/// clubs' names, which `database` gives, as the lines give no category.
+Figures readPrintouts(Workstation& station, test::ScriptedPrompts& prompts, const QString& folder,
+                      const Figures& database);
+
+/// What the unprotected copy holds, exported to `path` with every list, per category as the file ranks.
+Figures readCopy(Workstation& station, const QString& path);
+
+/// What the workbook's classification sheets show, exported to `path` as the copy is. Groups are told from
+/// individuals by their numbers in `database`.
+Figures readWorkbook(Workstation& station, const QString& path, const Figures& database);
+
+/// One figure that an output shows otherwise than the file, or a row that one of them lacks.
+struct Disagreement {
+    QString output;
+    ListKey list;
+    QString who;
+    QString what; ///< "place", "total", "penalty", "share of ANA", "row".
+    QString stored;
+    QString shown;
+};
+
+/// What `shown` says otherwise than `stored`. Only the lists that the output has are compared, and within a
+/// team only what it shows; an output that has none of the lists disagrees on all of them.
+std::vector<Disagreement> compare(const Figures& stored, const Figures& shown, const QString& output);
+
+/// A line for each disagreement: "workbook, Junior, groups, hoop, 12: place 2 in the file, 3 shown".
+QString describe(const std::vector<Disagreement>& found);
+
+/// Everything a comparison needs of the program: its main window, wired and shown, with the competition
+/// open; the scripted user, who saves the printouts; and a folder for the printouts and exports.
+struct Outputs {
+    app::MDIForm1& mainWindow;
+    Workstation& station;
+    test::ScriptedPrompts& prompts;
+    QString folder;
+};
+
+/// Reads every output and describes where any of them differs from the file; "" when they all agree. The
+/// windows and the scoreboard are compared with the file as the classifications total its teams, the copy
+/// and the workbook as an export does.
+QString disagreements(const Outputs& outputs);
+
+} // namespace brivol::rehearsal::agreement
