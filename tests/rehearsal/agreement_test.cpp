@@ -3,9 +3,12 @@
 #include "rehearsal/agreement.h"
 
 #include "app/main_window_fixture.h"
+#include "app/model_copy.h"
 #include "data/stores.h"
 #include "formats/built_in_formats.h"
+#include "ranking/finals.h"
 #include "ranking/ranks.h"
+#include "samples/generated_competition.h"
 
 namespace brivol::rehearsal {
 namespace {
@@ -45,14 +48,17 @@ void judgedCompetition(Database& file) {
     ranking::CalcularRanquins(file, ranking::storedOptions(file));
 }
 
-/// The parameter is the computer's decimal separator.
+/// The parameter is the computer's decimal separator: a comma on a computer that speaks Catalan.
 class Agreement : public MainWindowFixture, public testing::WithParamInterface<char> {
 protected:
-    Agreement() : MainWindowFixture({.locale = QLocale(GetParam() == ',' ? "ca_ES" : "en_GB")}) {
+    Agreement()
+        : MainWindowFixture(
+              {.language = language(), .locale = QLocale(GetParam() == ',' ? "ca_ES" : "en_GB")}) {
         QLocale::setDefault(pc.station.locale());
-        generateMissingFormatStores(pc.station.folder(), pc.station.access(), Language::English,
+        generateMissingFormatStores(pc.station.folder(), pc.station.access(), language(),
                                     formats::writeBuiltInFormats);
     }
+    static Language language() { return GetParam() == ',' ? Language::Catalan : Language::English; }
     ~Agreement() override { QLocale::setDefault(m_usualLocale); }
 
     Outputs outputs() {
@@ -68,6 +74,48 @@ TEST_P(Agreement, EveryOutputShowsWhatTheFileHolds) {
     openNew("Trophy.mdb", judgedCompetition);
     // Individuals on two apparatus and all-around, groups in the juniors, and teams.
     ASSERT_EQ(readDatabase(pc.station).size(), 4u + 3u + 4u);
+    EXPECT_EQ(disagreements(outputs()), "");
+}
+
+TEST_P(Agreement, HoldsWhenTheFileRanksOverAllCategories) {
+    openNew("Open.mdb", [](Database& file) {
+        judgedCompetition(file);
+        file.updateOnlyRow("Dades", {{"RanquinCat", false}});
+        ranking::CalcularRanquins(file, ranking::storedOptions(file));
+    });
+    ASSERT_FALSE(pc.state().RanquinPerCategoria);
+    EXPECT_EQ(disagreements(outputs()), "");
+}
+
+// Tie-breaks decided by the score sheets, finals marks, and four apparatus in each of three categories.
+TEST_P(Agreement, HoldsOnAGeneratedCompetitionWithTieBreaksAndFinalists) {
+    openNew("Generated.mdb", [](Database& file) {
+        samples::generateCompetition(file, 150);
+        ranking::CalcularRanquins(file, ranking::storedOptions(file));
+        ranking::MarcarClassificatsFinals(file);
+    });
+    ASSERT_TRUE(pc.state().AmbDesempat);
+    EXPECT_EQ(disagreements(outputs()), "");
+}
+
+// The all-around final of that competition, with the finalists' results kept and ranked again.
+TEST_P(Agreement, HoldsOnAFinal) {
+    samples::createCompetition(pc.path("Qualifying.mdb"), pc.station.access(), [](Database& file) {
+        samples::generateCompetition(file, 150);
+        ranking::CalcularRanquins(file, ranking::storedOptions(file));
+        ranking::MarcarClassificatsFinals(file);
+    });
+    ASSERT_TRUE(QFile::copy(pc.path("Qualifying.mdb"), pc.path("Final.mdb")));
+    {
+        Database final = pc.station.open(pc.path("Final.mdb"));
+        Transaction write(final);
+        app::trimModelCopy(final, {.finalists = app::Finalists::AllAround, .results = true},
+                           Language::English, u'.');
+        write.commit();
+        ranking::CalcularRanquins(final, ranking::storedOptions(final));
+    }
+    open(pc.path("Final.mdb"));
+    ASSERT_GT(pc.station.competition().queryValue("SELECT count(*) FROM gim").toInt(), 10);
     EXPECT_EQ(disagreements(outputs()), "");
 }
 
