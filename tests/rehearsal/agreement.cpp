@@ -42,6 +42,16 @@ bool perCategory(Workstation& station) {
     return station.state().RanquinPerCategoria;
 }
 
+/// The all-around, then each apparatus.
+const std::vector<std::optional<Apparatus>>& everyList() {
+    static const std::vector<std::optional<Apparatus>> lists = [] {
+        std::vector<std::optional<Apparatus>> all{std::nullopt};
+        all.insert(all.end(), allApparatus.begin(), allApparatus.end());
+        return all;
+    }();
+    return lists;
+}
+
 /// The lists that the file's rows make, by the ranking's own rules: individuals and groups apart, per
 /// category when the file ranks so.
 Figures figuresOf(const Rows& entries, bool byCategory, bool groupsInTeams) {
@@ -50,11 +60,7 @@ Figures figuresOf(const Rows& entries, bool byCategory, bool groupsInTeams) {
         const QString category = byCategory ? entry["Categoria"].toText() : QString();
         const Kind kind = entry["Conjunt"].toBool() ? Kind::Groups : Kind::Individuals;
         const QString who = entry["Dorsal"].toText();
-        for (const std::optional<Apparatus> apparatus : [] {
-                 std::vector<std::optional<Apparatus>> lists{std::nullopt};
-                 lists.insert(lists.end(), allApparatus.begin(), allApparatus.end());
-                 return lists;
-             }()) {
+        for (const std::optional<Apparatus> apparatus : everyList()) {
             const classification::ResultFields& fields = resultFields(apparatus);
             const std::optional<Score> score = entry[fields.score].toScore();
             const std::optional<int> rank = entry[fields.rank].toOptionalInt();
@@ -88,10 +94,7 @@ const QStringList& entryFields() {
     static const QStringList fields = [] {
         QStringList names{"Dorsal",  "Cognoms",  "Categoria",  "Club",     "Conjunt",
                           "NoEquip", "EquipTot", "ClasMillor", "PenEquip", "RanEquip"};
-        for (const std::optional<Apparatus> apparatus :
-             {std::optional<Apparatus>(), std::optional(Apparatus::Corda), std::optional(Apparatus::Aro),
-              std::optional(Apparatus::Pilota), std::optional(Apparatus::Masses),
-              std::optional(Apparatus::Cinta), std::optional(Apparatus::Mans)})
+        for (const std::optional<Apparatus> apparatus : everyList())
             names << resultFields(apparatus).score << resultFields(apparatus).rank;
         return names;
     }();
@@ -199,9 +202,7 @@ void chooseCategory(app::MDIForm1& mainWindow, const QString& category, int entr
     QWidget& options = find(mainWindow, "Form10");
     test::choose(options, "CbCateg", category);
     test::fill(options, "TxNum", QString::number(entries));
-    if (find(options, "BtAplica").isEnabled())
-        test::click(options, "BtAplica");
-    trigger(mainWindow, "MnuOpcionsClassi");
+    test::click(options, "BtAcord");
     processEvents();
 }
 

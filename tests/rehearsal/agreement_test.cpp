@@ -87,6 +87,17 @@ TEST_P(Agreement, HoldsWhenTheFileRanksOverAllCategories) {
     EXPECT_EQ(disagreements(outputs()), "");
 }
 
+// Without score sheets the tie-breaks find nothing to decide by, and the ties stand.
+TEST_P(Agreement, HoldsWithTieBreaksThatDecideNothing) {
+    openNew("Broken.mdb", [](Database& file) {
+        judgedCompetition(file);
+        file.updateOnlyRow("Dades", {{"Desempat", true}});
+        ranking::CalcularRanquins(file, ranking::storedOptions(file));
+    });
+    ASSERT_TRUE(pc.state().AmbDesempat);
+    EXPECT_EQ(disagreements(outputs()), "");
+}
+
 // Tie-breaks decided by the score sheets, finals marks, and four apparatus in each of three categories.
 TEST_P(Agreement, HoldsOnAGeneratedCompetitionWithTieBreaksAndFinalists) {
     openNew("Generated.mdb", [](Database& file) {
