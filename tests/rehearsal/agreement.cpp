@@ -531,6 +531,7 @@ Figures readScoreboard(Workstation& station) {
 
 Figures readPrintouts(Workstation& station, test::ScriptedPrompts& prompts, const QString& folder,
                       const Figures& database) {
+    QDir().mkpath(folder);
     Database store = station.open(station.folder().formatStore());
     std::map<QString, QString> names; // Of every entry, by her number.
     for (const auto& [key, list] : database) {
