@@ -483,8 +483,8 @@ Figures readWindows(app::MDIForm1& mainWindow, Workstation& station) {
     const QStringList categories =
         perCategory(station) ? categoriesOf(station.competition()) : QStringList{QString()};
     for (const QString& category : categories) {
-        if (!category.isEmpty())
-            chooseCategory(mainWindow, category, entryCount(station));
+        chooseCategory(mainWindow, category.isEmpty() ? station.text(Text::AllCategories) : category,
+                       entryCount(station));
         for (const Apparatus apparatus : allApparatus) {
             const ListKey key{category, Kind::Individuals, apparatus};
             if (database.contains(key) || database.contains({category, Kind::Groups, apparatus}))

@@ -71,8 +71,9 @@ enum class TeamBasis { Classification, Export };
 /// per category when the file ranks per category. Totalling writes the file, as every output does.
 Figures readDatabase(Workstation& station, TeamBasis basis = TeamBasis::Classification);
 
-/// What the classification windows show, each opened through the main window for each category in turn,
-/// chosen in the classification options, and closed again; the groups through each window's own switch.
+/// What the classification windows show, each opened through the main window for each category in turn (or
+/// for all of them), chosen in the classification options with every place shown, and closed again; the
+/// groups through each window's own switch. The options keep the last choice.
 Figures readWindows(app::MDIForm1& mainWindow, Workstation& station);
 
 /// What the scoreboard's lists hold, for each category.
