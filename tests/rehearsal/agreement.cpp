@@ -75,16 +75,26 @@ Figures figuresOf(const Rows& entries, bool byCategory, bool groupsInTeams) {
         List& teams = figures[{category, Kind::Teams, {}}];
         Line& team = teams[teamKey(club)];
         if (!team.shares) {
-            team = {club, entry["RanEquip"].toOptionalInt(), entry["ClasMillor"].toScore(),
-                    entry["PenEquip"].toScore().value_or(Score()), std::map<QString, Score>()};
+            team = {club,
+                    entry["RanEquip"].toOptionalInt(),
+                    entry["ClasMillor"].toScore(),
+                    entry["PenEquip"].toScore().value_or(Score()),
+                    std::map<QString, Score>(),
+                    std::vector<Score>(allApparatus.size())};
         }
         if (const std::optional<Score> share = entry["EquipTot"].toScore())
             (*team.shares)[teamKey(entry["Cognoms"].toText())] = *share;
+        for (size_t index = 0; index < allApparatus.size(); ++index)
+            (*team.sums)[index] +=
+                entry[resultFields(allApparatus[index]).countedScore].toScore().value_or(Score());
     }
     // Only ranked teams are listed.
     for (auto& [key, list] : figures) {
-        if (key.kind == Kind::Teams)
-            std::erase_if(list, [](const auto& team) { return !team.second.place; });
+        if (key.kind != Kind::Teams)
+            continue;
+        std::erase_if(list, [](const auto& team) { return !team.second.place; });
+        for (auto& [club, team] : list)
+            std::erase_if(*team.sums, [](Score sum) { return sum.isZero(); });
     }
     std::erase_if(figures, [](const auto& list) { return list.second.empty(); });
     return figures;
@@ -96,6 +106,8 @@ const QStringList& entryFields() {
                           "NoEquip", "EquipTot", "ClasMillor", "PenEquip", "RanEquip"};
         for (const std::optional<Apparatus> apparatus : everyList())
             names << resultFields(apparatus).score << resultFields(apparatus).rank;
+        for (const Apparatus apparatus : allApparatus)
+            names << resultFields(apparatus).countedScore;
         return names;
     }();
     return fields;
@@ -142,6 +154,23 @@ List entriesOfGrid(const ui::Grid& grid) {
     return list;
 }
 
+/// The scores that are not zero in the cells from `first` to before `end`.
+std::vector<Score> nonZero(const std::vector<std::optional<Score>>& cells) {
+    std::vector<Score> scores;
+    for (const std::optional<Score>& each : cells) {
+        if (each && !each->isZero())
+            scores.push_back(*each);
+    }
+    return scores;
+}
+
+std::vector<Score> nonZero(const ui::Grid& grid, int row, int first, int end) {
+    std::vector<std::optional<Score>> cells;
+    for (int column = first; column < end; ++column)
+        cells.push_back(Score::parse(cell(grid, row, column)));
+    return nonZero(cells);
+}
+
 /// The rows of the team window: a club's row, place, name, six sums, score, penalty and difference, then
 /// its members', without a place and with their share where the club has its score.
 List teamsOfGrid(const ui::Grid& grid) {
@@ -154,8 +183,12 @@ List teamsOfGrid(const ui::Grid& grid) {
         if (!cell(grid, row, 0).trimmed().isEmpty() || !cell(grid, row, 1).startsWith(u' ')) {
             place = placeOf(cell(grid, row, 0), place);
             team = &list[teamKey(name)];
-            *team = {name, place, Score::parse(cell(grid, row, score)),
-                     Score::parse(cell(grid, row, score + 1)).value_or(Score()), std::map<QString, Score>()};
+            *team = {name,
+                     place,
+                     Score::parse(cell(grid, row, score)),
+                     Score::parse(cell(grid, row, score + 1)).value_or(Score()),
+                     std::map<QString, Score>(),
+                     nonZero(grid, row, 2, score)};
         } else if (team) {
             if (const std::optional<Score> share = Score::parse(cell(grid, row, score)))
                 (*team->shares)[teamKey(name)] = *share;
@@ -296,12 +329,16 @@ List teamsOfPrintout(const QStringList& lines, const List& expected,
             // A penalty has fewer decimals than the scores around it.
             static const QRegularExpression penaltyForm(R"(^\d+[.,]\d{1,2}$)");
             const QString penaltyWord = row.words.value(row.words.size() - 3);
-            const std::optional<Score> penalty =
-                row.scores.size() >= 3 && penaltyForm.match(penaltyWord).hasMatch()
-                    ? Score::parse(penaltyWord)
-                    : Score();
-            *team = {club->second.name, place, row.scores[row.scores.size() - 2], penalty,
-                     std::map<QString, Score>()};
+            const bool penalised = row.scores.size() >= 3 && penaltyForm.match(penaltyWord).hasMatch();
+            const std::optional<Score> penalty = penalised ? Score::parse(penaltyWord) : Score();
+            // The sums come before the penalty, the total and the difference.
+            const auto sums = row.scores.end() - (penalised ? 3 : 2);
+            *team = {club->second.name,
+                     place,
+                     row.scores[row.scores.size() - 2],
+                     penalty,
+                     std::map<QString, Score>(),
+                     nonZero(std::vector<std::optional<Score>>(row.scores.begin(), sums))};
         } else if (const auto member = names.find(row.words.value(0));
                    team && member != names.end() && begins(row.words, 1, member->second)) {
             (*team->shares)[teamKey(member->second)] = row.scores.back();
@@ -407,9 +444,13 @@ void teamsOfSheet(const ReadSheet& sheet, Language language, bool byCategory, Fi
         finish();
         if (const std::optional<double> position = numberAt(sheet, row, 1))
             place = int(*position);
-        team = Line{sheet.text(row, 2), place, scoreAt(sheet, row, total),
-                    penalty ? scoreAt(sheet, row, penalty).value_or(Score()) : Score(),
-                    std::map<QString, Score>()};
+        std::vector<std::optional<Score>> sums;
+        for (int column = 5; column < 5 + int(allApparatus.size()); ++column)
+            sums.push_back(scoreAt(sheet, row, column));
+        team = Line{
+            sheet.text(row, 2),         place,
+            scoreAt(sheet, row, total), penalty ? scoreAt(sheet, row, penalty).value_or(Score()) : Score(),
+            std::map<QString, Score>(), nonZero(sums)};
     }
     finish();
 }
@@ -437,6 +478,13 @@ QString listText(const ListKey& list) {
 
 QString shownScore(const std::optional<Score>& score) {
     return score ? score->partialText() : QStringLiteral("nothing");
+}
+
+QString scoresText(const std::vector<Score>& scores) {
+    QStringList texts;
+    for (const Score score : scores)
+        texts << score.partialText();
+    return texts.isEmpty() ? QStringLiteral("none") : texts.join(u' ');
 }
 
 } // namespace
@@ -638,6 +686,8 @@ std::vector<Disagreement> compare(const Figures& stored, const Figures& shown, c
                 differ(key, who, "total", shownScore(line.total), shownScore(seen.total));
             if (seen.penalty && line.penalty && seen.penalty != line.penalty)
                 differ(key, who, "penalty", shownScore(line.penalty), shownScore(seen.penalty));
+            if (seen.sums && line.sums && seen.sums != line.sums)
+                differ(key, who, "sums", scoresText(*line.sums), scoresText(*seen.sums));
             if (seen.shares && line.shares) {
                 for (const auto& [member, share] : *seen.shares) {
                     const auto kept = line.shares->find(member);

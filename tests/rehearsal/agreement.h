@@ -53,6 +53,9 @@ struct Line {
     std::optional<Score> penalty;
     /// What each member adds to her team, by her name in capitals; nothing where the output shows no members.
     std::optional<std::map<QString, Score>> shares;
+    /// A team's sums of what counts on each apparatus, those that are not zero, in the order of the
+    /// apparatus; nothing where the output does not show them.
+    std::optional<std::vector<Score>> sums;
 };
 
 /// Each list's rows by whom they are about: an entry's number, or a club's name in capitals.
@@ -97,7 +100,7 @@ struct Disagreement {
     QString output;
     ListKey list;
     QString who;
-    QString what; ///< "place", "total", "penalty", "share of ANA", "row".
+    QString what; ///< "place", "total", "penalty", "share of ANA", "sums", "row".
     QString stored;
     QString shown;
 };

@@ -138,7 +138,12 @@ TEST(AgreementComparison, NamesEachFigureThatDiffers) {
         {hoop, {{"1", {"Ana", 1, score(9500), {}, {}}}, {"2", {"Bea", 2, score(9000), {}, {}}}}},
         {teams,
          {{"GIRONA",
-           {"Girona", 1, score(18000), score(500), {{{"ANA", score(9500)}, {"BEA", score(9000)}}}}}}},
+           {"Girona",
+            1,
+            score(18000),
+            score(500),
+            {{{"ANA", score(9500)}, {"BEA", score(9000)}}},
+            {{score(18500)}}}}}},
     };
     struct Case {
         const char* change;
@@ -167,6 +172,8 @@ TEST(AgreementComparison, NamesEachFigureThatDiffers) {
          "out, Junior, teams, GIRONA: share of BEA 9.000 in the file, 8.000 shown"},
         {"member left out", [&](Figures& shown) { shown[teams]["GIRONA"].shares->erase("ANA"); },
          "out, Junior, teams, GIRONA: share of ANA 9.500 in the file, missing shown"},
+        {"sums", [&](Figures& shown) { shown[teams]["GIRONA"].sums->push_back(score(1)); },
+         "out, Junior, teams, GIRONA: sums 18.500 in the file, 18.500 0.001 shown"},
         {"no members shown", [&](Figures& shown) { shown[teams]["GIRONA"].shares.reset(); }, ""},
     };
     for (const Case& c : cases) {
