@@ -6,16 +6,19 @@
 #include "common/text.h"
 #include "exporting/access_copy.h"
 #include "exporting/sheets.h"
-#include "exporting/workbook_export.h"
 #include "formats/format_store.h"
 #include "printing/print_run.h"
 #include "printing/windows/printers.h"
 #include "ranking/teams.h"
 #include "scoreboard/lists.h"
 #include "support/scripted_prompts.h"
+#include "support/windows/modal_script.h"
 #include "support/windows/user.h"
 #include "support/workbook_reader.h"
+#include "ui/controls.h"
 #include "ui/grid/grid.h"
+
+#include <QCheckBox>
 
 #include <QDir>
 #include <QFileInfo>
@@ -455,12 +458,9 @@ void teamsOfSheet(const ReadSheet& sheet, Language language, bool byCategory, Fi
     finish();
 }
 
-exporting::ExportRequest fullRequest(Workstation& station) {
-    exporting::ExportRequest request = exporting::initialRequest(station);
-    request.ChExel.fill(true);
-    request.ChCat = perCategory(station);
-    exporting::followCategoryBox(request, station);
-    return request;
+/// What names the tables and columns of the copy and the sheets of the workbook.
+exporting::ExportRequest namingRequest(Workstation& station) {
+    return exporting::initialRequest(station);
 }
 
 QString categoryText(const QString& category) {
@@ -619,13 +619,32 @@ Figures readPrintouts(Workstation& station, test::ScriptedPrompts& prompts, cons
     return figures;
 }
 
+void exportThroughTheWindow(const Outputs& outputs, const QString& copy, const QString& book) {
+    QFile::remove(copy);
+    QFile::remove(book);
+    outputs.modals.expect("Exportar", [&](QWidget& window) {
+        for (int box = 0; box < exporting::boxCount; ++box) {
+            if (!find<QCheckBox>(window, ui::indexedName("ChExel", box)).isChecked())
+                test::click(window, ui::indexedName("ChExel", box));
+        }
+        if (find<QCheckBox>(window, "ChCat").isChecked() != perCategory(outputs.station))
+            test::click(window, "ChCat");
+        outputs.prompts.chooseFile(book);
+        test::click(window, "BtExel");
+        outputs.prompts.chooseFile(copy);
+        test::click(window, "BtAcces");
+        test::click(window, "BtSortir");
+    });
+    trigger(outputs.mainWindow, "MnuFitxerExportar");
+    processEvents();
+}
+
 Figures readCopy(Workstation& station, const QString& path) {
     Database& file = station.competition();
-    const exporting::ExportRequest request = fullRequest(station);
-    exporting::writeAccessCopy(file, request, path);
+    const exporting::ExportRequest request = namingRequest(station);
     const std::vector<exporting::CopiedTable> tables = exporting::copiedTables(file, request);
     const auto entries = std::ranges::find(tables, QString("gim"), &exporting::CopiedTable::source);
-    if (entries == tables.end())
+    if (entries == tables.end() || !QFileInfo::exists(path))
         return {};
     DatabaseAccess keyless = file.access();
     keyless.password.clear();
@@ -637,25 +656,25 @@ Figures readCopy(Workstation& station, const QString& path) {
                                                                           &exporting::CopiedColumn::source);
                                      return found == entries->columns.end() ? field : found->name;
                                  }),
-                     request.ChCat, true);
+                     perCategory(station), true);
 }
 
 Figures readWorkbook(Workstation& station, const QString& path, const Figures& database) {
-    const exporting::ExportRequest request = fullRequest(station);
-    QFile::remove(path);
-    exporting::writeWorkbook(station.competition(), request, path, {}, {});
+    if (!QFileInfo::exists(path))
+        return {};
     const test::ReadWorkbook book(path);
-    const Language language = request.Idioma;
+    const Language language = namingRequest(station).Idioma;
+    const bool byCategory = perCategory(station);
     Figures figures;
     constexpr int allAroundTotal = 12;
     entriesOfSheet(book.sheet(exporting::sheetName(exporting::Box::Individual, language)), 1, allAroundTotal,
-                   std::nullopt, request.ChCat, database, figures);
+                   std::nullopt, byCategory, database, figures);
     const ReadSheet& apparatus = book.sheet(exporting::sheetName(exporting::Box::Apparatus, language));
     for (int list = 0; const Apparatus each : allApparatus) {
         const int first = 7 * list++ + 1;
-        entriesOfSheet(apparatus, first, first + 5, each, request.ChCat, database, figures);
+        entriesOfSheet(apparatus, first, first + 5, each, byCategory, database, figures);
     }
-    teamsOfSheet(book.sheet(exporting::sheetName(exporting::Box::Teams, language)), language, request.ChCat,
+    teamsOfSheet(book.sheet(exporting::sheetName(exporting::Box::Teams, language)), language, byCategory,
                  figures);
     return figures;
 }
@@ -725,6 +744,8 @@ QString describe(const std::vector<Disagreement>& found) {
 
 QString disagreements(const Outputs& outputs) {
     Workstation& station = outputs.station;
+    if (station.state().ModeConsulta)
+        return "a consultation is open, whose outputs are not read here";
     QDir().mkpath(outputs.folder);
     const QDir folder(outputs.folder);
     std::vector<Disagreement> found;
@@ -738,9 +759,12 @@ QString disagreements(const Outputs& outputs) {
     add(compare(classified, readPrintouts(station, outputs.prompts, outputs.folder, classified),
                 "printouts"));
 
+    const QString copy = folder.filePath("copy.mdb");
+    const QString book = folder.filePath("book.xlsx");
+    exportThroughTheWindow(outputs, copy, book);
     const Figures exported = readDatabase(station, TeamBasis::Export);
-    add(compare(exported, readCopy(station, folder.filePath("copy.mdb")), "copy"));
-    add(compare(exported, readWorkbook(station, folder.filePath("book.xlsx"), exported), "workbook"));
+    add(compare(exported, readCopy(station, copy), "copy"));
+    add(compare(exported, readWorkbook(station, book, exported), "workbook"));
     return describe(found);
 }
 

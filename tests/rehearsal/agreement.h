@@ -5,7 +5,7 @@
 // and the workbook, each read through the program's own path and put into one form, against the stored ranks
 // and totals.
 //
-//     const agreement::Outputs outputs{mainWindow, pc.station, pc.prompts, pc.path("agreement")};
+//     const agreement::Outputs outputs{mainWindow, pc.station, pc.prompts, modals, pc.path("agreement")};
 //     EXPECT_EQ(agreement::disagreements(outputs), "");
 
 #include "common/apparatus.h"
@@ -24,8 +24,9 @@ namespace app {
 class MDIForm1;
 }
 namespace test {
+class ModalScript;
 class ScriptedPrompts;
-}
+} // namespace test
 } // namespace brivol
 
 namespace brivol::rehearsal::agreement {
@@ -88,11 +89,11 @@ Figures readScoreboard(Workstation& station);
 Figures readPrintouts(Workstation& station, test::ScriptedPrompts& prompts, const QString& folder,
                       const Figures& database);
 
-/// What the unprotected copy holds, exported to `path` with every list, per category as the file ranks.
+/// What the unprotected copy at `path` holds; nothing when there is none.
 Figures readCopy(Workstation& station, const QString& path);
 
-/// What the workbook's classification sheets show, exported to `path` as the copy is. Groups are told from
-/// individuals by their numbers in `database`.
+/// What the classification sheets of the workbook at `path` show; nothing when there is none. Groups are
+/// told from individuals by their numbers in `database`.
 Figures readWorkbook(Workstation& station, const QString& path, const Figures& database);
 
 /// One figure that an output shows otherwise than the file, or a row that one of them lacks.
@@ -113,17 +114,23 @@ std::vector<Disagreement> compare(const Figures& stored, const Figures& shown, c
 QString describe(const std::vector<Disagreement>& found);
 
 /// Everything a comparison needs of the program: its main window, wired and shown, with the competition
-/// open; the scripted user, who saves the printouts; and a folder for the printouts and exports.
+/// open; the scripted user, who saves the printouts and the exports, and who plays the export window; and
+/// a folder for the printouts and exports.
 struct Outputs {
     app::MDIForm1& mainWindow;
     Workstation& station;
     test::ScriptedPrompts& prompts;
+    test::ModalScript& modals;
     QString folder;
 };
 
+/// Exports the open competition through File > Export, to the workbook `book` and then to the unprotected
+/// copy `copy`, with every box ticked, per category as the file ranks; files there are removed first.
+void exportThroughTheWindow(const Outputs& outputs, const QString& copy, const QString& book);
+
 /// Reads every output and describes where any of them differs from the file; "" when they all agree. The
-/// windows and the scoreboard are compared with the file as the classifications total its teams, the copy
-/// and the workbook as an export does.
+/// windows, the scoreboard and the printouts are compared with the file as the classifications total its
+/// teams, the copy and the workbook as an export does. A consultation is not read, and says so.
 QString disagreements(const Outputs& outputs);
 
 } // namespace brivol::rehearsal::agreement

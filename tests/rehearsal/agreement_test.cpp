@@ -61,10 +61,7 @@ protected:
     static Language language() { return GetParam() == ',' ? Language::Catalan : Language::English; }
     ~Agreement() override { QLocale::setDefault(m_usualLocale); }
 
-    Outputs outputs() {
-        return {mainWindow, pc.station, pc.prompts,
-                qEnvironmentVariable("AGREEMENT_KEEP", pc.path("outputs"))};
-    }
+    Outputs outputs() { return {mainWindow, pc.station, pc.prompts, modals, pc.path("outputs")}; }
 
 private:
     const QLocale m_usualLocale;
