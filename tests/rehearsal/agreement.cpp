@@ -6,8 +6,6 @@
 #include "common/text.h"
 #include "exporting/access_copy.h"
 #include "exporting/sheets.h"
-#include "formats/format_store.h"
-#include "printing/print_run.h"
 #include "printing/windows/printers.h"
 #include "ranking/teams.h"
 #include "scoreboard/lists.h"
@@ -24,7 +22,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
+
+#include <set>
 
 namespace brivol::rehearsal::agreement {
 namespace {
@@ -350,13 +349,37 @@ List teamsOfPrintout(const QStringList& lines, const List& expected,
     return list;
 }
 
-void printToPdf(Workstation& station, test::ScriptedPrompts& prompts, Database& store,
-                const printing::PrintRequest& request, const QString& path) {
-    QFile::remove(path);
-    prompts.chooseFile(path);
-    const std::unique_ptr<printing::Printer> printer =
-        printing::openPrinter(station, printing::pdfPrinterName, QFileInfo(path).completeBaseName());
-    printing::printDocument(station, store, request, *printer);
+/// The category that a page heading names: "Category : Junior", and more after it on a list of teams.
+std::optional<QString> categoryHeading(const QString& line, const QStringList& categories) {
+    const qsizetype colon = line.indexOf(" : ");
+    if (colon <= 0 || line.left(colon).contains(u' '))
+        return std::nullopt;
+    const QString rest = line.mid(colon + 3) + u' ';
+    for (const QString& category : categories) {
+        if (!category.isEmpty() && rest.startsWith(category.simplified() + u' '))
+            return category;
+    }
+    return std::nullopt;
+}
+
+/// Prints one classification, of every category, through File > Print to the PDF file `path`.
+void printThroughTheDialog(const Outputs& outputs, Kind kind, std::optional<Apparatus> apparatus,
+                           const QString& path) {
+    outputs.modals.expect("Form19", [&](QWidget& dialog) {
+        test::click(dialog, kind == Kind::Teams ? "OpClas(2)" : apparatus ? "OpClas(1)" : "OpClas(0)");
+        if (kind == Kind::Groups)
+            trigger(dialog, "TbClas(1)");
+        for (const Apparatus each : allApparatus) {
+            const QString name = ui::indexedName("ChAparell", int(each) - 1);
+            if (apparatus && find<QCheckBox>(dialog, name).isChecked() != (each == *apparatus))
+                test::click(dialog, name);
+        }
+        outputs.prompts.chooseFile(path);
+        test::click(dialog, "BtImprimir");
+        test::click(dialog, "BtAnular");
+    });
+    trigger(outputs.mainWindow, "MnuFitxerImprimir");
+    processEvents();
 }
 
 // ---- The workbook.
@@ -577,44 +600,51 @@ Figures readScoreboard(Workstation& station) {
     return figures;
 }
 
-Figures readPrintouts(Workstation& station, test::ScriptedPrompts& prompts, const QString& folder,
-                      const Figures& database) {
-    QDir().mkpath(folder);
-    Database store = station.open(station.folder().formatStore());
+Figures readPrintouts(const Outputs& outputs, const Figures& database) {
+    Workstation& station = outputs.station;
+    QDir().mkpath(outputs.folder);
     std::map<QString, QString> names; // Of every entry, by her number.
+    std::set<std::pair<Kind, std::optional<Apparatus>>> documents;
+    QStringList categories;
     for (const auto& [key, list] : database) {
+        documents.emplace(key.kind, key.apparatus);
+        if (!categories.contains(key.category))
+            categories << key.category;
         if (key.kind != Kind::Teams) {
             for (const auto& [who, line] : list)
                 names[who] = line.name;
         }
     }
-    // Every place is printed, whatever the options last showed.
-    const int shownPlaces = std::exchange(station.state().NumClassificats, entryCount(station));
-    const auto restore = qScopeGuard([&] { station.state().NumClassificats = shownPlaces; });
+    // The longest first, so that a category is not taken for another that begins its name.
+    std::ranges::sort(categories, [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    station.settings().set("Preferencies/Impresora", printing::pdfPrinterName);
+    chooseCategory(outputs.mainWindow, station.text(Text::AllCategories), entryCount(station));
+
     Figures figures;
     int printout = 0;
-    for (const auto& [key, expected] : database) {
-        printing::PrintRequest request;
-        request.kind = key.kind == Kind::Teams ? DocumentKind::Equips
-                       : key.apparatus         ? DocumentKind::Aparells
-                                               : DocumentKind::Individual;
-        request.EsConjunts = key.kind == Kind::Groups;
-        const std::vector<formats::FormatHeader> offered = formats::formatsFor(
-            store, request.kind, formats::audienceOf(request.kind, false, request.EsConjunts));
-        request.formatId = offered.empty() ? 1 : offered.front().Id;
-        if (!key.category.isEmpty())
-            request.sections = QStringList{key.category};
-        if (key.apparatus)
-            request.apparatus = {*key.apparatus};
-        if (!station.competition().queryTexts("SELECT 1 FROM Rot WHERE Subdivisio > 0 LIMIT 1").isEmpty())
-            request.subdivision = 0;
-        const QString path = QDir(folder).filePath(QString("printout %1.pdf").arg(++printout));
-        printToPdf(station, prompts, store, request, path);
-        const QStringList lines = QFileInfo::exists(path) ? pdfLines(path) : QStringList();
-        List list = key.kind == Kind::Teams ? teamsOfPrintout(lines, expected, names)
-                                            : entriesOfPrintout(lines, expected);
-        if (!list.empty())
-            figures[key] = std::move(list);
+    for (const auto& [kind, apparatus] : documents) {
+        // A printout of groups always goes by category, and would not hold the lists of such a file.
+        if (kind == Kind::Groups && !perCategory(station))
+            continue;
+        const QString path = QDir(outputs.folder).filePath(QString("printout %1.pdf").arg(++printout));
+        QFile::remove(path);
+        printThroughTheDialog(outputs, kind, apparatus, path);
+        std::map<QString, QStringList> sections;
+        QString category;
+        for (const QString& line : QFileInfo::exists(path) ? pdfLines(path) : QStringList()) {
+            if (const std::optional<QString> heading = categoryHeading(line, categories))
+                category = *heading;
+            sections[category] << line;
+        }
+        for (const auto& [section, lines] : sections) {
+            const auto expected = database.find({section, kind, apparatus});
+            if (expected == database.end())
+                continue;
+            List list = kind == Kind::Teams ? teamsOfPrintout(lines, expected->second, names)
+                                            : entriesOfPrintout(lines, expected->second);
+            if (!list.empty())
+                figures[{section, kind, apparatus}] = std::move(list);
+        }
     }
     return figures;
 }
@@ -756,8 +786,10 @@ QString disagreements(const Outputs& outputs) {
     const Figures classified = readDatabase(station, TeamBasis::Classification);
     add(compare(classified, readWindows(outputs.mainWindow, station), "windows"));
     add(compare(classified, readScoreboard(station), "scoreboard"));
-    add(compare(classified, readPrintouts(station, outputs.prompts, outputs.folder, classified),
-                "printouts"));
+    Figures printable = classified;
+    if (!perCategory(station))
+        std::erase_if(printable, [](const auto& list) { return list.first.kind == Kind::Groups; });
+    add(compare(printable, readPrintouts(outputs, classified), "printouts"));
 
     const QString copy = folder.filePath("copy.mdb");
     const QString book = folder.filePath("book.xlsx");

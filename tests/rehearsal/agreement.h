@@ -83,12 +83,6 @@ Figures readWindows(app::MDIForm1& mainWindow, Workstation& station);
 /// What the scoreboard's lists hold, for each category.
 Figures readScoreboard(Workstation& station);
 
-/// What the printed classifications say: each list printed to a PDF file in `folder` and read back as text.
-/// The print format store must be there. The figures are found on the lines by the entries' numbers and the
-/// clubs' names, which `database` gives, as the lines give no category.
-Figures readPrintouts(Workstation& station, test::ScriptedPrompts& prompts, const QString& folder,
-                      const Figures& database);
-
 /// What the unprotected copy at `path` holds; nothing when there is none.
 Figures readCopy(Workstation& station, const QString& path);
 
@@ -124,13 +118,22 @@ struct Outputs {
     QString folder;
 };
 
+/// What the printed classifications say: each printed through File > Print, with every category and every
+/// place, to a PDF file in the folder, and read back as text, split at the headings of the categories. The
+/// figures are found on the lines by the entries' numbers and the clubs' names, which `database` gives. The
+/// print format store must be there. The printer "PDF" becomes this computer's choice, and the options show
+/// every category. The groups of a file that does not rank per category are left out: they are printed by
+/// category whatever the file does.
+Figures readPrintouts(const Outputs& outputs, const Figures& database);
+
 /// Exports the open competition through File > Export, to the workbook `book` and then to the unprotected
 /// copy `copy`, with every box ticked, per category as the file ranks; files there are removed first.
 void exportThroughTheWindow(const Outputs& outputs, const QString& copy, const QString& book);
 
 /// Reads every output and describes where any of them differs from the file; "" when they all agree. The
 /// windows, the scoreboard and the printouts are compared with the file as the classifications total its
-/// teams, the copy and the workbook as an export does. A consultation is not read, and says so.
+/// teams, the copy and the workbook as an export does; the printouts without the groups of a file that
+/// does not rank per category. A consultation is not read, and says so.
 QString disagreements(const Outputs& outputs);
 
 } // namespace brivol::rehearsal::agreement
