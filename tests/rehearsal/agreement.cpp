@@ -115,6 +115,10 @@ const QStringList& entryFields() {
     return fields;
 }
 
+QString sameField(const QString& field) {
+    return field;
+}
+
 Rows readEntries(Database& file, const QString& table, const std::function<QString(const QString&)>& column) {
     QStringList selected;
     for (const QString& field : entryFields())
@@ -521,16 +525,14 @@ Figures readDatabase(Workstation& station, TeamBasis basis) {
     const bool byCategory = perCategory(station);
     if (basis == TeamBasis::Export) {
         ranking::CreraMillorEquipResultats(file, ranking::exportRun(station, byCategory));
-        return figuresOf(readEntries(file, "gim", [](const QString& field) { return field; }), byCategory,
-                         true);
+        return figuresOf(readEntries(file, "gim", sameField), byCategory, true);
     }
     Figures figures;
     const QStringList categories = byCategory ? categoriesOf(file) : QStringList{QString()};
     for (const QString& category : categories) {
         const std::optional<QString> chosen = byCategory ? std::optional(category) : std::nullopt;
         ranking::CreraMillorEquipResultats(file, ranking::categoryRun(station, chosen));
-        Figures read = figuresOf(readEntries(file, "gim", [](const QString& field) { return field; }),
-                                 byCategory, false);
+        Figures read = figuresOf(readEntries(file, "gim", sameField), byCategory, false);
         for (auto& [key, list] : read) {
             if (key.category == category || key.kind != Kind::Teams)
                 figures[key] = std::move(list);
@@ -541,15 +543,8 @@ Figures readDatabase(Workstation& station, TeamBasis basis) {
 
 Figures readWindows(app::MDIForm1& mainWindow, Workstation& station) {
     // The groups are told by their numbers, which the file gives.
-    const Figures database = [&] {
-        Figures entries;
-        const bool byCategory = perCategory(station);
-        for (auto& [key, list] :
-             figuresOf(readEntries(station.competition(), "gim", [](const QString& field) { return field; }),
-                       byCategory, false))
-            entries[key] = std::move(list);
-        return entries;
-    }();
+    const Figures database =
+        figuresOf(readEntries(station.competition(), "gim", sameField), perCategory(station), false);
     Figures figures;
     const QStringList categories =
         perCategory(station) ? categoriesOf(station.competition()) : QStringList{QString()};
