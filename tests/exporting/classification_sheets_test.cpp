@@ -304,7 +304,9 @@ TEST_F(TeamSheet, APenaltyKeepsColumn11ForEveryClub) {
     EXPECT_EQ(file().queryValue("SELECT ClasMillor FROM gim WHERE Cognoms = 'Cris'"), "009.000");
 }
 
-TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeam) {
+// The entries without a club are totalled as a team of their own, which the ranking places nowhere: so it is
+// listed without a place, and takes none from the clubs.
+TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeamWithoutAPlace) {
     add("Ana", "Junior", "Reus", {{Corda, "9"}});
     add("Bea", "Senior", "Reus", {{Corda, "8"}});
     add("Cris", "Junior", "Alt", {{Corda, "5"}});
@@ -314,7 +316,7 @@ TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeam) {
     const ReadSheet sheet = build(ClasEquips);
 
     EXPECT_EQ(column(sheet, 1, 5, 19),
-              (QStringList{"Ranking", "1", "", "2", "", "", "3", "", "", "", "Ranking", "1", "", "2", ""}));
+              (QStringList{"Ranking", "1", "", "", "", "", "2", "", "", "", "Ranking", "", "", "1", ""}));
     EXPECT_EQ(column(sheet, 2, 6, 19), (QStringList{"REUS", "Ana", "", "Dana", "Eva", "ALT", "Cris", "", "",
                                                     "Gymnast", "", "Fay", "REUS", "Bea"}));
     EXPECT_EQ(valueAt(sheet, 8, 11), "SUM(E8:J8) 7");
