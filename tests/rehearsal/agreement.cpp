@@ -445,8 +445,9 @@ void teamsOfSheet(const ReadSheet& sheet, Language language, bool byCategory, Fi
     std::optional<int> place;
     std::optional<Line> team;
     QString category;
+    // The entries without a club are listed as a team of their own, which no other output has.
     const auto finish = [&] {
-        if (team)
+        if (team && !team->name.isEmpty())
             figures[{category, Kind::Teams, {}}][teamKey(team->name)] = *team;
         team.reset();
     };
@@ -462,7 +463,7 @@ void teamsOfSheet(const ReadSheet& sheet, Language language, bool byCategory, Fi
             penalty = sheet.text(row, total - 1).isEmpty() ? total - 1 : 0;
             continue;
         }
-        if (!total || sheet.text(row, 2).isEmpty())
+        if (!total || !sheet.cell(row, total))
             continue;
         if (dorsalAt(sheet, row, 3)) {
             if (byCategory)

@@ -63,7 +63,8 @@ struct Line {
 using List = std::map<QString, Line>;
 using Figures = std::map<ListKey, List>;
 
-/// The key of a club's row, and of a member's share: the name in capitals.
+/// The key of a club's row, and of a member's share: the name in capitals, with its blanks simplified as a
+/// printout's text has them, so that two clubs whose names differ only in blanks are not told apart.
 QString teamKey(const QString& name);
 
 /// Where team totals come from: the classifications total the individuals of one selection, while an export

@@ -19,7 +19,8 @@ using enum Apparatus;
 
 /// Two categories, each with individuals of three clubs and, in the juniors, groups too. Ties on an
 /// apparatus, in the all-around and between two teams; one club has a team penalty, and an entry counts for
-/// no team; one has no score, and another no all-around total.
+/// no team, and one belongs to no club, with scores above those of a club; one has no score, and another no
+/// all-around total.
 void judgedCompetition(Database& file) {
     file.updateOnlyRow("Dades", {{"NumNt", 2}, {"RanquinCat", true}});
     samples::addCategory(file, "Junior", {Aro, Pilota});
@@ -33,6 +34,7 @@ void judgedCompetition(Database& file) {
         {"Eva", "Junior", "Reus", {{Aro, "21.9"}, {Pilota, "21.7"}}},
         {"Flora", "Junior", "Vic", {{Aro, "21.9"}, {Pilota, "21.7"}}},
         {"Gala", "Junior", "Vic", {{Aro, "20.1"}}},
+        {"Ona", "Junior", "", {{Aro, "45"}, {Pilota, "45"}}},
         {"Girona A", "Junior", "Girona", {{Aro, "18.4"}, {Pilota, "19.05"}}, true},
         {"Reus A", "Junior", "Reus", {{Aro, "19.2"}, {Pilota, "18.25"}}, true},
         {"Vic A", "Junior", "Vic", {{Aro, "18.4"}, {Pilota, "19.05"}}, true},
