@@ -19,8 +19,8 @@ using enum Apparatus;
 
 /// Two categories, each with individuals of three clubs and, in the juniors, groups too. Ties on an
 /// apparatus, in the all-around and between two teams; one club has a team penalty, and an entry counts for
-/// no team, and one belongs to no club, with scores above those of a club; one has no score, and another no
-/// all-around total.
+/// no team, and one belongs to no club, with scores above those of a club; one has no score, and another
+/// performed one apparatus only.
 void judgedCompetition(Database& file) {
     file.updateOnlyRow("Dades", {{"NumNt", 2}, {"RanquinCat", true}});
     samples::addCategory(file, "Junior", {Aro, Pilota});
