@@ -44,6 +44,11 @@ bool perCategory(Workstation& station) {
     return station.state().RanquinPerCategoria;
 }
 
+/// Whether the lists show finals marks.
+bool marks(Workstation& station) {
+    return station.state().AmbQualificacio;
+}
+
 /// The all-around, then each apparatus.
 const std::vector<std::optional<Apparatus>>& everyList() {
     static const std::vector<std::optional<Apparatus>> lists = [] {
@@ -54,9 +59,16 @@ const std::vector<std::optional<Apparatus>>& everyList() {
     return lists;
 }
 
+/// The field of the finals marks of a list; nothing for the groups on one apparatus, which have no final.
+std::optional<QString> finalsField(Kind kind, std::optional<Apparatus> apparatus) {
+    if (apparatus)
+        return kind == Kind::Groups ? std::nullopt : std::optional(namesOf(*apparatus).finalsField);
+    return kind == Kind::Groups ? "QConjun" : "QTot";
+}
+
 /// The lists that the file's rows make, by the ranking's own rules: individuals and groups apart, per
-/// category when the file ranks so.
-Figures figuresOf(const Rows& entries, bool byCategory, bool groupsInTeams) {
+/// category when the file ranks so; with their finals marks when `marks` says that the file has them.
+Figures figuresOf(const Rows& entries, bool byCategory, bool groupsInTeams, bool marks) {
     Figures figures;
     for (const Row& entry : entries) {
         const QString category = byCategory ? entry["Categoria"].toText() : QString();
@@ -66,8 +78,12 @@ Figures figuresOf(const Rows& entries, bool byCategory, bool groupsInTeams) {
             const classification::ResultFields& fields = resultFields(apparatus);
             const std::optional<Score> score = entry[fields.score].toScore();
             const std::optional<int> rank = entry[fields.rank].toOptionalInt();
-            if (score && rank)
-                figures[{category, kind, apparatus}][who] = {entry["Cognoms"].toText(), rank, score, {}, {}};
+            if (!score || !rank)
+                continue;
+            Line& line = figures[{category, kind, apparatus}][who];
+            line = {entry["Cognoms"].toText(), rank, score, {}, {}, {}, {}};
+            if (const std::optional<QString> field = finalsField(kind, apparatus); marks && field)
+                line.mark = classification::letterOf(classification::finalsMark(entry[*field]));
         }
 
         const QString club = entry["Club"].toText().trimmed();
@@ -109,7 +125,9 @@ const QStringList& entryFields() {
         for (const std::optional<Apparatus> apparatus : everyList())
             names << resultFields(apparatus).score << resultFields(apparatus).rank;
         for (const Apparatus apparatus : allApparatus)
-            names << resultFields(apparatus).countedScore;
+            names << resultFields(apparatus).countedScore << namesOf(apparatus).finalsField;
+        names << "QTot"
+              << "QConjun";
         return names;
     }();
     return fields;
@@ -147,15 +165,25 @@ std::optional<int> placeOf(const QString& shown, std::optional<int> above) {
     return found.hasMatch() ? found.captured().toInt() : above;
 }
 
-/// The rows of an apparatus or all-around window's grid: place, name, number, ..., score, difference.
-List entriesOfGrid(const ui::Grid& grid) {
+/// The finals mark of a row that begins with `label`, " 3.Q" or "R" on a tied row.
+QString markOf(const QString& label) {
+    return label.contains(u'Q')   ? QStringLiteral("Q")
+           : label.contains(u'R') ? QStringLiteral("R")
+                                  : QString();
+}
+
+/// The rows of an apparatus or all-around window's grid: place, name, number, ..., score, difference; with
+/// their finals marks in the place's cell when `marks` says that the list shows them.
+List entriesOfGrid(const ui::Grid& grid, bool marks) {
     List list;
     std::optional<int> place;
     const int score = grid.columnCount() - 2;
     for (int row = 0; row < grid.recordCount(); ++row) {
         place = placeOf(cell(grid, row, 0), place);
-        list[cell(grid, row, 2).trimmed()] = {
-            cell(grid, row, 1).trimmed(), place, Score::parse(cell(grid, row, score)), {}, {}};
+        Line& line = list[cell(grid, row, 2).trimmed()];
+        line = {cell(grid, row, 1).trimmed(), place, Score::parse(cell(grid, row, score)), {}, {}, {}, {}};
+        if (marks)
+            line.mark = markOf(cell(grid, row, 0));
     }
     return list;
 }
@@ -211,14 +239,14 @@ bool holdsGroups(const List& list, const Figures& database, const QString& categ
 
 /// Opens a window by its command, reads its individuals and groups, and closes it.
 void readEntryWindow(app::MDIForm1& mainWindow, const QString& command, const QString& gridName,
-                     const ListKey& key, const Figures& database, Figures& figures) {
+                     const ListKey& key, const Figures& database, bool withMarks, Figures& figures) {
     trigger(mainWindow, command);
     processEvents();
     QWidget* window = &find<ui::Grid>(mainWindow, gridName);
     while (window->parentWidget() && !window->objectName().startsWith("Form"))
         window = window->parentWidget();
     const auto read = [&] {
-        const List list = entriesOfGrid(find<ui::Grid>(*window, gridName));
+        const List list = entriesOfGrid(find<ui::Grid>(*window, gridName), withMarks);
         if (list.empty())
             return Kind::Individuals;
         const Kind kind = holdsGroups(list, database, key.category) ? Kind::Groups : Kind::Individuals;
@@ -304,7 +332,10 @@ List entriesOfPrintout(const QStringList& lines, const List& expected) {
             continue;
         if (placed)
             place = row.words[at].toInt();
-        list[number] = {expected.at(number).name, place, row.scores[row.scores.size() - 2], {}, {}};
+        Line& shown = list[number];
+        shown = {expected.at(number).name, place, row.scores[row.scores.size() - 2], {}, {}, {}, {}};
+        if (expected.at(number).mark)
+            shown.mark = at == 1 ? row.words[0] : QString();
     }
     return list;
 }
@@ -508,6 +539,10 @@ QString shownScore(const std::optional<Score>& score) {
     return score ? score->partialText() : QStringLiteral("nothing");
 }
 
+QString markText(const QString& mark) {
+    return mark.isEmpty() ? QStringLiteral("none") : mark;
+}
+
 QString scoresText(const std::vector<Score>& scores) {
     QStringList texts;
     for (const Score score : scores)
@@ -526,14 +561,14 @@ Figures readDatabase(Workstation& station, TeamBasis basis) {
     const bool byCategory = perCategory(station);
     if (basis == TeamBasis::Export) {
         ranking::CreraMillorEquipResultats(file, ranking::exportRun(station, byCategory));
-        return figuresOf(readEntries(file, "gim", sameField), byCategory, true);
+        return figuresOf(readEntries(file, "gim", sameField), byCategory, true, marks(station));
     }
     Figures figures;
     const QStringList categories = byCategory ? categoriesOf(file) : QStringList{QString()};
     for (const QString& category : categories) {
         const std::optional<QString> chosen = byCategory ? std::optional(category) : std::nullopt;
         ranking::CreraMillorEquipResultats(file, ranking::categoryRun(station, chosen));
-        Figures read = figuresOf(readEntries(file, "gim", sameField), byCategory, false);
+        Figures read = figuresOf(readEntries(file, "gim", sameField), byCategory, false, marks(station));
         for (auto& [key, list] : read) {
             if (key.category == category || key.kind != Kind::Teams)
                 figures[key] = std::move(list);
@@ -545,7 +580,7 @@ Figures readDatabase(Workstation& station, TeamBasis basis) {
 Figures readWindows(app::MDIForm1& mainWindow, Workstation& station) {
     // The groups are told by their numbers, which the file gives.
     const Figures database =
-        figuresOf(readEntries(station.competition(), "gim", sameField), perCategory(station), false);
+        figuresOf(readEntries(station.competition(), "gim", sameField), perCategory(station), false, false);
     Figures figures;
     const QStringList categories =
         perCategory(station) ? categoriesOf(station.competition()) : QStringList{QString()};
@@ -556,10 +591,10 @@ Figures readWindows(app::MDIForm1& mainWindow, Workstation& station) {
             const ListKey key{category, Kind::Individuals, apparatus};
             if (database.contains(key) || database.contains({category, Kind::Groups, apparatus}))
                 readEntryWindow(mainWindow, apparatusCommands[size_t(apparatus) - 1], "GdApa", key, database,
-                                figures);
+                                marks(station), figures);
         }
         readEntryWindow(mainWindow, "MnuClassificacioRanquin", "GdRan", {category, Kind::Individuals, {}},
-                        database, figures);
+                        database, marks(station), figures);
         trigger(mainWindow, "MnuClassificacioClubs");
         processEvents();
         if (List teams = teamsOfGrid(find<ui::Grid>(mainWindow, "GdClub")); !teams.empty())
@@ -682,7 +717,7 @@ Figures readCopy(Workstation& station, const QString& path) {
                                                                           &exporting::CopiedColumn::source);
                                      return found == entries->columns.end() ? field : found->name;
                                  }),
-                     perCategory(station), true);
+                     perCategory(station), true, marks(station));
 }
 
 Figures readWorkbook(Workstation& station, const QString& path, const Figures& database) {
@@ -729,6 +764,8 @@ std::vector<Disagreement> compare(const Figures& stored, const Figures& shown, c
                        QString::number(seen.place.value_or(0)));
             if (seen.total != line.total)
                 differ(key, who, "total", shownScore(line.total), shownScore(seen.total));
+            if (seen.mark && line.mark && seen.mark != line.mark)
+                differ(key, who, "mark", markText(*line.mark), markText(*seen.mark));
             if (seen.penalty && line.penalty && seen.penalty != line.penalty)
                 differ(key, who, "penalty", shownScore(line.penalty), shownScore(seen.penalty));
             if (seen.sums && line.sums && seen.sums != line.sums)

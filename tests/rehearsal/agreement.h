@@ -1,9 +1,10 @@
 #pragma once
 
-// Whether every output of an open competition shows the figures that its file holds: the places, totals
-// and team values of the classification windows, the scoreboard's lists, the printouts, the unprotected copy
-// and the workbook, each read through the program's own path and put into one form, against the stored ranks
-// and totals.
+// Whether every output of an open competition shows the figures that its file holds: the places, totals,
+// finals marks and team values of the classification windows, the scoreboard's lists, the printouts, the
+// unprotected copy and the workbook, each read through the program's own path and put into one form, against
+// the stored ranks, totals and marks. Each output is compared on what it shows: the scoreboard shows no
+// members and no marks, the workbook no marks.
 //
 //     const agreement::Outputs outputs{mainWindow, pc.station, pc.prompts, modals, pc.path("agreement")};
 //     EXPECT_EQ(agreement::disagreements(outputs), "");
@@ -57,6 +58,9 @@ struct Line {
     /// A team's sums of what counts on each apparatus, those that are not zero, in the order of the
     /// apparatus; nothing where the output does not show them.
     std::optional<std::vector<Score>> sums;
+    /// An entry's finals mark, "Q", "R" or "", in a file that marks its finalists; nothing where the output
+    /// shows none.
+    std::optional<QString> mark;
 };
 
 /// Each list's rows by whom they are about: an entry's number, or a club's name in capitals.
@@ -71,9 +75,10 @@ QString teamKey(const QString& name);
 /// totals every entry, groups included, as its own rule says.
 enum class TeamBasis { Classification, Export };
 
-/// What the file holds, after the program has totalled its teams as `basis` does: the stored ranks and
-/// scores of every ranked entry, and each ranked team's rank, score, penalty and members' shares. Lists are
-/// per category when the file ranks per category. Totalling writes the file, as every output does.
+/// What the file holds, after the program has totalled its teams as `basis` does: the stored ranks, scores
+/// and finals marks of every ranked entry, and each ranked team's rank, score, penalty, sums and members'
+/// shares. Lists are per category when the file ranks per category. Totalling writes the file, as every
+/// output does.
 Figures readDatabase(Workstation& station, TeamBasis basis = TeamBasis::Classification);
 
 /// What the classification windows show, each opened through the main window for each category in turn (or
@@ -96,7 +101,7 @@ struct Disagreement {
     QString output;
     ListKey list;
     QString who;
-    QString what; ///< "place", "total", "penalty", "share of ANA", "sums", "row".
+    QString what; ///< "place", "total", "mark", "penalty", "share of ANA", "sums", "row".
     QString stored;
     QString shown;
 };

@@ -134,7 +134,7 @@ TEST(AgreementComparison, NamesEachFigureThatDiffers) {
     const ListKey teams{"Junior", Kind::Teams, {}};
     const auto score = [](int thousandths) { return Score::fromThousandths(thousandths); };
     const Figures stored{
-        {hoop, {{"1", {"Ana", 1, score(9500), {}, {}}}, {"2", {"Bea", 2, score(9000), {}, {}}}}},
+        {hoop, {{"1", {"Ana", 1, score(9500), {}, {}, {}, ""}}, {"2", {"Bea", 2, score(9000), {}, {}}}}},
         {teams,
          {{"GIRONA",
            {"Girona",
@@ -153,6 +153,9 @@ TEST(AgreementComparison, NamesEachFigureThatDiffers) {
         {"none", [](Figures&) {}, ""},
         {"place", [&](Figures& shown) { shown[hoop]["2"].place = 1; },
          "out, Junior, individuals, Aro, 2: place 2 in the file, 1 shown"},
+        {"mark", [&](Figures& shown) { shown[hoop]["1"].mark = "Q"; },
+         "out, Junior, individuals, Aro, 1: mark none in the file, Q shown"},
+        {"no mark shown", [&](Figures& shown) { shown[hoop]["1"].mark.reset(); }, ""},
         {"total", [&](Figures& shown) { shown[hoop]["1"].total.reset(); },
          "out, Junior, individuals, Aro, 1: total 9.500 in the file, nothing shown"},
         {"missing row", [&](Figures& shown) { shown[hoop].erase("2"); },
