@@ -135,6 +135,10 @@ Figures readWindows(app::MDIForm1& mainWindow, Workstation& station) {
     const QStringList categories =
         perCategory(station) ? categoriesOf(station.competition()) : QStringList{QString()};
     for (const QString& category : categories) {
+        // The entries without a category of a file that ranks per category cannot be chosen, and so have no
+        // window: their lists are missing.
+        if (category.isEmpty() && perCategory(station))
+            continue;
         chooseCategory(mainWindow, category.isEmpty() ? station.text(Text::AllCategories) : category,
                        entryCount(station));
         for (const Apparatus apparatus : allApparatus) {
