@@ -111,6 +111,12 @@ Figures figuresOf(const Rows& entries, bool byCategory, bool groupsInTeams, bool
             line = {entry["Cognoms"].toText(), rank, score, {}, {}, {}, {}};
             if (const std::optional<QString> field = finalsField(kind, apparatus); marks && field)
                 line.mark = classification::letterOf(classification::finalsMark(entry[*field]));
+            if (!apparatus) {
+                std::vector<std::optional<Score>> scores;
+                for (const Apparatus each : allApparatus)
+                    scores.push_back(entry[resultFields(each).score].toScore());
+                line.onApparatus = nonZero(scores);
+            }
         }
 
         const QString club = entry["Club"].toText().trimmed();
@@ -130,7 +136,7 @@ Figures figuresOf(const Rows& entries, bool byCategory, bool groupsInTeams, bool
         if (const std::optional<Score> share = entry["EquipTot"].toScore())
             (*team.shares)[teamKey(entry["Cognoms"].toText())] = *share;
         for (size_t index = 0; index < allApparatus.size(); ++index)
-            (*team.sums)[index] +=
+            (*team.onApparatus)[index] +=
                 entry[resultFields(allApparatus[index]).countedScore].toScore().value_or(Score());
     }
     // Only ranked teams are listed.
@@ -139,7 +145,7 @@ Figures figuresOf(const Rows& entries, bool byCategory, bool groupsInTeams, bool
             continue;
         std::erase_if(list, [](const auto& team) { return !team.second.place; });
         for (auto& [club, team] : list)
-            std::erase_if(*team.sums, [](Score sum) { return sum.isZero(); });
+            std::erase_if(*team.onApparatus, [](Score sum) { return sum.isZero(); });
     }
     std::erase_if(figures, [](const auto& list) { return list.second.empty(); });
     return figures;
@@ -223,8 +229,8 @@ std::vector<Disagreement> compare(const Figures& stored, const Figures& shown, c
                 differ(key, who, "mark", markText(*line.mark), markText(*seen.mark));
             if (seen.penalty && line.penalty && seen.penalty != line.penalty)
                 differ(key, who, "penalty", shownScore(line.penalty), shownScore(seen.penalty));
-            if (seen.sums && line.sums && seen.sums != line.sums)
-                differ(key, who, "sums", scoresText(*line.sums), scoresText(*seen.sums));
+            if (seen.onApparatus && line.onApparatus && seen.onApparatus != line.onApparatus)
+                differ(key, who, "apparatus", scoresText(*line.onApparatus), scoresText(*seen.onApparatus));
             if (seen.shares && line.shares) {
                 for (const auto& [member, share] : *seen.shares) {
                     const auto kept = line.shares->find(member);

@@ -1,10 +1,10 @@
 #pragma once
 
 // Whether every output of an open competition shows the figures that its file holds: the places, totals,
-// finals marks and team values of the classification windows, the scoreboard's lists, the printouts, the
-// unprotected copy and the workbook, each read through the program's own path and put into one form, against
-// the stored ranks, totals and marks. Each output is compared on what it shows: the scoreboard shows no
-// members and no marks, the workbook no marks.
+// finals marks, all-around rows' apparatus scores and team values of the classification windows, the
+// scoreboard's lists, the printouts, the unprotected copy and the workbook, each read through the program's
+// own path and put into one form, against the stored ranks, totals and marks. Each output is compared on what
+// it shows: the scoreboard shows no members and no marks, the workbook no marks.
 //
 //     const agreement::Outputs outputs{mainWindow, pc.station, pc.prompts, modals, pc.path("agreement")};
 //     EXPECT_EQ(agreement::disagreements(outputs), "");
@@ -55,9 +55,10 @@ struct Line {
     std::optional<Score> penalty;
     /// What each member adds to her team, by her name in capitals; nothing where the output shows no members.
     std::optional<std::map<QString, Score>> shares;
-    /// A team's sums of what counts on each apparatus, those that are not zero, in the order of the
-    /// apparatus; nothing where the output does not show them.
-    std::optional<std::vector<Score>> sums;
+    /// A team's sums of what counts on each apparatus, or an entry's scores on each apparatus in the
+    /// all-around: those that are not zero, in the order of the apparatus; nothing where the output does not
+    /// show them.
+    std::optional<std::vector<Score>> onApparatus;
     /// An entry's finals mark, "Q", "R" or "", in a file that marks its finalists; nothing where the output
     /// shows none.
     std::optional<QString> mark;
@@ -101,7 +102,7 @@ struct Disagreement {
     QString output;
     ListKey list;
     QString who;
-    QString what; ///< "place", "total", "mark", "penalty", "share of ANA", "sums", "row".
+    QString what; ///< "place", "total", "mark", "penalty", "share of ANA", "apparatus", "row".
     QString stored;
     QString shown;
 };

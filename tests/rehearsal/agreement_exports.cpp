@@ -69,8 +69,15 @@ void entriesOfSheet(const ReadSheet& sheet, int first, int score, std::optional<
             place = int(*shown);
         const QString who = QString::number(*dorsal);
         const bool group = holdsGroups({{who, {}}}, database, category);
-        figures[{category, group ? Kind::Groups : Kind::Individuals, apparatus}][who] = {
-            sheet.text(row, first + 1), place, scoreAt(sheet, row, score), {}, {}};
+        Line& line = figures[{category, group ? Kind::Groups : Kind::Individuals, apparatus}][who];
+        line = {sheet.text(row, first + 1), place, scoreAt(sheet, row, score), {}, {}, {}, {}};
+        // The all-around sheet has the six apparatus after the club.
+        if (!apparatus) {
+            std::vector<std::optional<Score>> scores;
+            for (int column = first + 5; column < first + 5 + int(allApparatus.size()); ++column)
+                scores.push_back(scoreAt(sheet, row, column));
+            line.onApparatus = nonZero(scores);
+        }
     }
 }
 

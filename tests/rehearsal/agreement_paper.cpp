@@ -69,7 +69,7 @@ bool isWhole(const QString& word) {
 
 /// The entries of a printed list: "Q 1 13 Dana ... 48.750 0", or "14 Eva ..." on a tied row. The total is
 /// the last score but the difference.
-List entriesOfPrintout(const QStringList& lines, const List& expected) {
+List entriesOfPrintout(const QStringList& lines, const List& expected, bool allAround) {
     List list;
     std::optional<int> place;
     for (const QString& line : lines) {
@@ -85,6 +85,10 @@ List entriesOfPrintout(const QStringList& lines, const List& expected) {
             place = row.words[at].toInt();
         Line& shown = list[number];
         shown = {expected.at(number).name, place, row.scores[row.scores.size() - 2], {}, {}, {}, {}};
+        // On an all-around row the scores of the apparatus come before the total and the difference.
+        if (allAround)
+            shown.onApparatus =
+                nonZero(std::vector<std::optional<Score>>(row.scores.begin(), row.scores.end() - 2));
         if (expected.at(number).mark)
             shown.mark = at == 1 ? row.words[0] : QString();
     }
@@ -211,7 +215,7 @@ Figures readPrintouts(const Outputs& outputs, const Figures& database) {
             if (expected == database.end())
                 continue;
             List list = kind == Kind::Teams ? teamsOfPrintout(lines, expected->second, names)
-                                            : entriesOfPrintout(lines, expected->second);
+                                            : entriesOfPrintout(lines, expected->second, !apparatus);
             if (!list.empty())
                 figures[{section, kind, apparatus}] = std::move(list);
         }

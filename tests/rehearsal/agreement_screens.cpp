@@ -40,6 +40,17 @@ QString markOf(const QString& label) {
                                   : QString();
 }
 
+/// The scores that are not zero in the cells of `row` from `first` to before `end`.
+std::vector<Score> nonZeroCells(const ui::Grid& grid, int row, int first, int end) {
+    std::vector<std::optional<Score>> cells;
+    for (int column = first; column < end; ++column)
+        cells.push_back(Score::parse(cell(grid, row, column)));
+    return nonZero(cells);
+}
+
+/// Place, name, number, category, the six apparatus, score and difference.
+constexpr int allAroundColumns = 12;
+
 /// The rows of an apparatus or all-around window's grid: place, name, number, ..., score, difference; with
 /// their finals marks in the place's cell when `marks` says that the list shows them.
 List entriesOfGrid(const ui::Grid& grid, bool marks) {
@@ -52,16 +63,11 @@ List entriesOfGrid(const ui::Grid& grid, bool marks) {
         line = {cell(grid, row, 1).trimmed(), place, Score::parse(cell(grid, row, score)), {}, {}, {}, {}};
         if (marks)
             line.mark = markOf(cell(grid, row, 0));
+        // The all-around list has the six apparatus after the category.
+        if (grid.columnCount() == allAroundColumns)
+            line.onApparatus = nonZeroCells(grid, row, 4, 4 + int(allApparatus.size()));
     }
     return list;
-}
-
-/// The scores that are not zero in the cells of `row` from `first` to before `end`.
-std::vector<Score> nonZeroCells(const ui::Grid& grid, int row, int first, int end) {
-    std::vector<std::optional<Score>> cells;
-    for (int column = first; column < end; ++column)
-        cells.push_back(Score::parse(cell(grid, row, column)));
-    return nonZero(cells);
 }
 
 /// The rows of the team window: a club's row, place, name, six sums, score, penalty and difference, then

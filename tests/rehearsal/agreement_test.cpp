@@ -174,8 +174,8 @@ TEST(AgreementComparison, NamesEachFigureThatDiffers) {
          "out, Junior, teams, GIRONA: share of BEA 9.000 in the file, 8.000 shown"},
         {"member left out", [&](Figures& shown) { shown[teams]["GIRONA"].shares->erase("ANA"); },
          "out, Junior, teams, GIRONA: share of ANA 9.500 in the file, missing shown"},
-        {"sums", [&](Figures& shown) { shown[teams]["GIRONA"].sums->push_back(score(1)); },
-         "out, Junior, teams, GIRONA: sums 18.500 in the file, 18.500 0.001 shown"},
+        {"sums", [&](Figures& shown) { shown[teams]["GIRONA"].onApparatus->push_back(score(1)); },
+         "out, Junior, teams, GIRONA: apparatus 18.500 in the file, 18.500 0.001 shown"},
         {"no members shown", [&](Figures& shown) { shown[teams]["GIRONA"].shares.reset(); }, ""},
     };
     for (const Case& c : cases) {
