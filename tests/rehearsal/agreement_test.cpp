@@ -86,14 +86,23 @@ TEST_P(Agreement, HoldsWhenTheFileRanksOverAllCategories) {
     EXPECT_EQ(disagreements(outputs()), "");
 }
 
-// Without score sheets the tie-breaks find nothing to decide by, and the ties stand.
-TEST_P(Agreement, HoldsWithTieBreaksThatDecideNothing) {
+// Without score sheets the tie-breaks find nothing to decide by, and the ties stand; the finalists of the
+// individuals and of the groups are marked.
+TEST_P(Agreement, HoldsWithTieBreaksThatDecideNothingAndMarkedFinalists) {
     openNew("Broken.mdb", [](Database& file) {
         judgedCompetition(file);
-        file.updateOnlyRow("Dades", {{"Desempat", true}});
+        file.updateOnlyRow("Dades", {{"Desempat", true},
+                                     {"Qualificacio", true},
+                                     {"QInd", 3},
+                                     {"QIndRes", 1},
+                                     {"QApa", 2},
+                                     {"QApaRes", 1},
+                                     {"QConjun", 2}});
         ranking::CalcularRanquins(file, ranking::storedOptions(file));
+        ranking::MarcarClassificatsFinals(file);
     });
-    ASSERT_TRUE(pc.state().AmbDesempat);
+    ASSERT_TRUE(pc.state().AmbDesempat && pc.state().AmbQualificacio);
+    ASSERT_EQ(pc.station.competition().queryValue("SELECT count(*) FROM gim WHERE QConjun = 1").toInt(), 3);
     EXPECT_EQ(disagreements(outputs()), "");
 }
 
