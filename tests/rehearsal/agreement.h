@@ -107,11 +107,11 @@ struct Disagreement {
     QString shown;
 };
 
-/// What `shown` says otherwise than `stored`. Only the lists that the output has are compared, and within a
-/// team only what it shows; an output that has none of the lists disagrees on all of them.
+/// What `shown` says otherwise than `stored`: a list or a row that one of them lacks, and each figure that
+/// differs, of those that the output shows.
 std::vector<Disagreement> compare(const Figures& stored, const Figures& shown, const QString& output);
 
-/// A line for each disagreement: "workbook, Junior, groups, hoop, 12: place 2 in the file, 3 shown".
+/// A line for each disagreement: "workbook, Junior, groups, Aro, 12: place 2 in the file, 3 shown".
 QString describe(const std::vector<Disagreement>& found);
 
 /// Everything a comparison needs of the program: its main window, wired and shown, with the competition
