@@ -138,8 +138,8 @@ std::optional<SheetChoice> lookUp(Database& competition, const LookUp& request,
     return choice;
 }
 
-std::optional<Row> stepPassage(Database& competition, int OrdrePas, Direction direction,
-                               const PerApparatus<bool>& SenseAcces) {
+std::optional<Row> stepPassage(Database& competition, int OrdrePas, std::optional<RowKey> sheet,
+                               Direction direction, const PerApparatus<bool>& SenseAcces) {
     QStringList served;
     for (const Apparatus apparatus : allApparatus) {
         if (!SenseAcces[apparatus])
@@ -149,10 +149,11 @@ std::optional<Row> stepPassage(Database& competition, int OrdrePas, Direction di
         return std::nullopt;
     const bool next = direction == Direction::Next;
     // A sheet that is not in the order any more steps from where it stood.
-    const QString sql = QString("SELECT * FROM Rot WHERE Aparell IN (%1) AND OrdrePas %2 ? "
-                                "ORDER BY OrdrePas %3, RowKey %3 LIMIT 1")
-                            .arg(served.join(','), next ? ">" : "<", next ? "ASC" : "DESC");
-    return competition.queryRow(sql, {OrdrePas});
+    const QString sql = QString("SELECT * FROM Rot WHERE Aparell IN (%1) AND %2 %3 %4 "
+                                "ORDER BY OrdrePas %5, RowKey %5 LIMIT 1")
+                            .arg(served.join(','), sheet ? "(OrdrePas, RowKey)" : "OrdrePas",
+                                 next ? ">" : "<", sheet ? "(?, ?)" : "?", next ? "ASC" : "DESC");
+    return sheet ? competition.queryRow(sql, {OrdrePas, *sheet}) : competition.queryRow(sql, {OrdrePas});
 }
 
 RoundCaptions roundCaptions(Language language, int subdivision, int rotation, bool pending) {

@@ -96,9 +96,10 @@ std::optional<SheetChoice> lookUp(Database& competition, const LookUp& request,
 int walkServed(const Rows& sheets, int start, const PerApparatus<bool>& SenseAcces, NavigationMode& mode);
 
 /// The sheet before or after `OrdrePas` in the order of passage of the served apparatus; nothing past
-/// either end. Throws DatabaseError.
-std::optional<Row> stepPassage(Database& competition, int OrdrePas, Direction direction,
-                               const PerApparatus<bool>& SenseAcces);
+/// either end. With the `sheet` that stands there, sheets that share its number are stepped through in
+/// their order too. Throws DatabaseError.
+std::optional<Row> stepPassage(Database& competition, int OrdrePas, std::optional<RowKey> sheet,
+                               Direction direction, const PerApparatus<bool>& SenseAcces);
 
 /// The two captions above a list (`LbSub`, `LbRot`).
 struct RoundCaptions {

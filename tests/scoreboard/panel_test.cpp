@@ -79,6 +79,23 @@ TEST_F(PanelTest, AnEntryWithoutAServedApparatusLeavesTheNextOneItsWalk) {
     EXPECT_EQ(panel->caption("LbPunts"), "8.000"); // Her hoop, not her rope.
 }
 
+TEST_F(PanelTest, PlusAndMinusStepThroughSheetsThatShareTheirPlaceInTheOrder) {
+    for (const char* name : {"Bea", "Cris", "Dana"})
+        samples::addSheet(file, samples::addEntry(file, {name}), Aro);
+    // Before a renumbering two sheets may stand at one place.
+    file.execute("UPDATE Rot SET OrdrePas = 5");
+    panel->receive();
+    panel->TxNum = QString::number(file.queryValue("SELECT Num FROM Rot ORDER BY RowKey LIMIT 1").toInt());
+    panel->Tag = {Word::Score};
+    panel->receive();
+    QStringList shown{panel->caption("LbNom").section(u' ', -1)};
+    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus}) {
+        QTest::keyClick(panel, key);
+        shown << panel->caption("LbNom").section(u' ', -1);
+    }
+    EXPECT_EQ(shown.join(','), "Ana,Bea,Cris,Dana,Dana,Cris");
+}
+
 TEST_F(PanelTest, WhatTheStoreLacksStaysAsDesigned) {
     Database store = pc.station.open(layoutStorePath(pc.station.folder()));
     store.execute("DELETE FROM Notes WHERE NomObjecte = 'NF'");

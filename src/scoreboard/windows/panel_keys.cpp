@@ -201,11 +201,12 @@ void Panel::nextApparatus() {
 
 void Panel::stepPassage(Direction direction) {
     m_state.SentitOrdrePas = direction;
-    const int from = m_sheets ? m_sheets->sheets.at(m_sheets->current)["OrdrePas"].toInt()
-                              : m_station.state().OrdrePasActual;
+    const Row* shown = m_sheets ? &m_sheets->sheets.at(m_sheets->current) : nullptr;
+    const int from = shown ? (*shown)["OrdrePas"].toInt() : m_station.state().OrdrePasActual;
+    const std::optional<RowKey> sheet = shown ? std::optional((*shown)["RowKey"].toInt64()) : std::nullopt;
     Workstation::attemptQuietly([&] {
         const std::optional<Row> next =
-            scoreboard::stepPassage(m_station.competition(), from, direction, m_state.SenseAcces);
+            scoreboard::stepPassage(m_station.competition(), from, sheet, direction, m_state.SenseAcces);
         if (!next)
             return;
         TxNum = (*next)["Num"].toText();
