@@ -27,6 +27,9 @@ enum ListedRole {
     Unused ///< A column that is set up and holds nothing.
 };
 
+/// Individuals and groups are ranked apart, so each kind is a block of its own, the individuals first.
+const QString groupsLast = QStringLiteral("ifnull(Conjunt, 0) <> 0, ");
+
 /// The place of the next entry of a list: on its points, or on its score and, to break a tie, its rank.
 classification::Place nextPlace(PlaceCounter& places, bool byPoints, const Value& points, const Value& score,
                                 const Value& rank) {
@@ -66,7 +69,7 @@ SheetColumns individualColumns(const ExportRequest& request) {
 }
 
 QString individualFields(const ExportRequest& request) {
-    QStringList fields{"Cognoms", "Categoria", "Club", "Total", "RanTot"};
+    QStringList fields{"Cognoms", "Categoria", "Club", "Conjunt", "Total", "RanTot"};
     if (!request.ModeConsulta)
         fields << "Dorsal";
     for (const Apparatus apparatus : allApparatus) {
@@ -88,7 +91,7 @@ void ClasIndividual(const Sheet& sheet) {
 
     Transaction read(sheet.file, Transaction::Mode::Read);
     writeTitleColumn(sheet.file, sheet.sheet, 2, request.ModeConsulta);
-    const QString byCategory = request.ChCat ? "ifnull(Categoria, '') COLLATE NOCASE, " : "";
+    const QString byCategory = (request.ChCat ? "ifnull(Categoria, '') COLLATE NOCASE, " : "") + groupsLast;
     const QString statement =
         request.ChOrdre
             ? "SELECT " + individualFields(request) + " FROM gim WHERE ifnull(Total, '') <> '' ORDER BY " +
@@ -101,11 +104,14 @@ void ClasIndividual(const Sheet& sheet) {
 
     int row = 4;
     std::optional<Value> category;
+    bool groups = false;
     PlaceCounter places(false);
     for (const Row& entry : rows) {
-        if (!category || (request.ChCat && !sameName(entry["Categoria"], *category))) {
+        if (!category || (request.ChCat && !sameName(entry["Categoria"], *category)) ||
+            entry["Conjunt"].toBool() != groups) {
             row += category ? 3 : 1;
             category = entry["Categoria"];
+            groups = entry["Conjunt"].toBool();
             columns.writeHeadings(sheet.sheet, row, request.Idioma);
             places = PlaceCounter(!request.ChOrdre && request.AmbDesempat);
         }
@@ -146,9 +152,9 @@ SheetColumns apparatusColumns(const ExportRequest& request, Apparatus apparatus,
 /// The entries of one apparatus list, best first, category by category when asked.
 Rows apparatusRows(Database& file, const ExportRequest& request, Apparatus apparatus) {
     const ApparatusNames& names = namesOf(apparatus);
-    QStringList fields{"Cognoms", "Categoria", "Club", names.scoreField, names.rankField};
+    QStringList fields{"Cognoms", "Categoria", "Club", "Conjunt", names.scoreField, names.rankField};
     fields << (request.ModeConsulta ? pointsField(apparatus) : "Dorsal");
-    const QString byCategory = request.ChCat ? "ifnull(Categoria, '') COLLATE NOCASE, " : "";
+    const QString byCategory = (request.ChCat ? "ifnull(Categoria, '') COLLATE NOCASE, " : "") + groupsLast;
     const QString score = quoted(names.scoreField);
     const QString rank = quoted(names.rankField);
     const bool byPoints = request.ChOrdre && request.byPoints();
@@ -191,8 +197,8 @@ void ClasAparells(const Sheet& sheet) {
     }
     std::vector<std::size_t> next(rows.size(), 0);
     SheetProgress progress(sheet.progress, totalled * qsizetype(allApparatus.size()));
-    int top = 5;
-    for (const QString& category : categories) {
+    // Writes the block of one kind of entry of a category from the row `top` on, and gives its length.
+    const auto writeBlock = [&](const QString& category, bool groups, int top) {
         int longest = 0;
         for (std::size_t list = 0; list < rows.size(); ++list) {
             const SheetColumns& columns = lists[list];
@@ -203,7 +209,8 @@ void ClasAparells(const Sheet& sheet) {
             int row = top;
             for (; next[list] < rows[list].size(); ++next[list]) {
                 const Row& entry = rows[list][next[list]];
-                if (request.ChCat && compareNames(entry["Categoria"].toText(), category) != 0)
+                if ((request.ChCat && compareNames(entry["Categoria"].toText(), category) != 0) ||
+                    entry["Conjunt"].toBool() != groups)
                     break;
                 if (row == top)
                     columns.writeHeadings(sheet.sheet, top, request.Idioma);
@@ -218,7 +225,17 @@ void ClasAparells(const Sheet& sheet) {
             }
             longest = std::max(longest, row - top);
         }
-        top += longest + 3;
+        return longest;
+    };
+    // Each kind that a category has is a block; a category that has neither leaves an empty one.
+    int top = 5;
+    for (const QString& category : categories) {
+        const int individuals = writeBlock(category, false, top);
+        if (individuals > 0)
+            top += individuals + 3;
+        const int groups = writeBlock(category, true, top);
+        if (groups > 0 || individuals == 0)
+            top += groups + 3;
     }
 }
 

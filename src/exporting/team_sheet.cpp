@@ -199,12 +199,18 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
             columns.writeHeadings(out, row, request.Idioma);
         }
         const int clubRow = ++row;
-        const classification::Place place = places.next(
-            request.ChOrdre ? pointsValue(team.storedPoints) : team.score.value_or(Score()), team.rank);
-        if (place.tied)
+        // The entries without a club are totalled together, but the ranking gives them no place among the
+        // clubs, and neither does the sheet.
+        const bool ranked = !nameOf(first["Club"]).isEmpty();
+        const std::optional<classification::Place> place =
+            ranked ? std::optional(places.next(request.ChOrdre ? pointsValue(team.storedPoints)
+                                                               : team.score.value_or(Score()),
+                                               team.rank))
+                   : std::nullopt;
+        if (!place || place->tied)
             out.writeText(clubRow, columns.of(TeamRank), {}, true);
         else
-            out.writeNumber(clubRow, columns.of(TeamRank), place.number, true);
+            out.writeNumber(clubRow, columns.of(TeamRank), place->number, true);
         out.writeText(clubRow, columns.of(TeamName), nameOf(first["Club"]).toUpper(), true);
 
         PerApparatus<double> sums;

@@ -186,6 +186,29 @@ TEST_F(ClassificationSheets, ApparatusListsStandSideBySideInCategoryBlocks) {
     EXPECT_EQ(sheet.lastRow(), 12);
 }
 
+// A group's score is no individual's, and the ranking places each kind apart: so does each sheet, in a block
+// of the category's groups after that of its individuals.
+TEST_F(ClassificationSheets, GroupsArePlacedApartFromTheIndividualsOfTheirCategory) {
+    add("Ana", "Junior", "Girona", {{Aro, "9"}}, {{"RanAro", "1"}, {"RanTot", "1"}});
+    samples::addEntry(
+        file(), {"Girona A", "Junior", "Girona", {{Aro, "18"}}, true, {{"RanAro", "1"}, {"RanTot", "1"}}});
+    samples::addEntry(file(),
+                      {"Reus A", "Junior", "Reus", {{Aro, "17"}}, true, {{"RanAro", "2"}, {"RanTot", "2"}}});
+    add("Bea", "Junior", "Reus", {{Aro, "8"}}, {{"RanAro", "2"}, {"RanTot", "2"}});
+    add("Dana", "Senior", "Reus", {{Aro, "7"}}, {{"RanAro", "1"}, {"RanTot", "1"}});
+    request = initialRequest(pc.station);
+    request.ChCat = true;
+
+    const ReadSheet allAround = build(ClasIndividual);
+    EXPECT_EQ(column(allAround, 2, 5, 16), (QStringList{"Gymnast", "Ana", "Bea", "", "", "Gymnast",
+                                                        "Girona A", "Reus A", "", "", "Gymnast", "Dana"}));
+    EXPECT_EQ(column(allAround, 1, 6, 7), column(allAround, 1, 11, 12));
+
+    const ReadSheet apparatus = build(ClasAparells);
+    EXPECT_EQ(column(apparatus, 9, 5, 16), column(allAround, 2, 5, 16));
+    EXPECT_EQ(column(apparatus, 8, 11, 12), (QStringList{"1", "2"}));
+}
+
 TEST_F(ClassificationSheets, ApparatusListsOfAConsultation) {
     for (const bool byPoints : {false, true}) {
         SCOPED_TRACE(byPoints);
@@ -281,7 +304,9 @@ TEST_F(TeamSheet, APenaltyKeepsColumn11ForEveryClub) {
     EXPECT_EQ(file().queryValue("SELECT ClasMillor FROM gim WHERE Cognoms = 'Cris'"), "009.000");
 }
 
-TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeam) {
+// The entries without a club are totalled as a team of their own, which the ranking places nowhere: so it is
+// listed without a place, and takes none from the clubs.
+TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeamWithoutAPlace) {
     add("Ana", "Junior", "Reus", {{Corda, "9"}});
     add("Bea", "Senior", "Reus", {{Corda, "8"}});
     add("Cris", "Junior", "Alt", {{Corda, "5"}});
@@ -291,7 +316,7 @@ TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeam) {
     const ReadSheet sheet = build(ClasEquips);
 
     EXPECT_EQ(column(sheet, 1, 5, 19),
-              (QStringList{"Ranking", "1", "", "2", "", "", "3", "", "", "", "Ranking", "1", "", "2", ""}));
+              (QStringList{"Ranking", "1", "", "", "", "", "2", "", "", "", "Ranking", "", "", "1", ""}));
     EXPECT_EQ(column(sheet, 2, 6, 19), (QStringList{"REUS", "Ana", "", "Dana", "Eva", "ALT", "Cris", "", "",
                                                     "Gymnast", "", "Fay", "REUS", "Bea"}));
     EXPECT_EQ(valueAt(sheet, 8, 11), "SUM(E8:J8) 7");

@@ -91,6 +91,24 @@ TEST_F(DeskViews, TheClassificationFollowsTheGymnastJustScored) {
     EXPECT_EQ(listed("SgClas", {2, 5}), "Bea 1.000 |");
 }
 
+TEST_F(DeskViews, TheListOfTeamsGivesTheClubsTheRoomThatTheOthersGiveTheNames) {
+    open();
+    trigger(*window, "MnuOpcionsClas");
+    ui::Grid& list = grid("SgClas");
+    const auto widths = [&] {
+        test::processEvents();
+        QStringList read;
+        for (int column = 1; column < list.columnCount(); ++column)
+            read << (list.isColumnHidden(column) ? "-" : QString::number(list.columnWidth(column)));
+        return read.join(' ');
+    };
+    trigger(*window, "TbClas(2)");
+    // The club takes the room; the total keeps the width of a score.
+    EXPECT_EQ(widths(), QString("%1 73").arg(list.viewport()->width() - 37 - 73));
+    trigger(*window, "TbClas(1)");
+    EXPECT_EQ(widths(), QString("38 %1 47 - 54").arg(list.viewport()->width() - 37 - 38 - 47 - 54));
+}
+
 /// An organizer whose write transactions are counted.
 class DeskWrites : public DeskViews {
 protected:

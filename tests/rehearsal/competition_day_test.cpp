@@ -3,6 +3,7 @@
 #include "app/main_window_fixture.h"
 #include "data/stores.h"
 #include "formats/built_in_formats.h"
+#include "rehearsal/agreement.h"
 #include "rehearsal/spring_cup.h"
 #include "ui/grid/grid.h"
 
@@ -273,12 +274,15 @@ TEST_P(CompetitionDay, GoesFromTheWizardToTheFinal) {
     showTheClassifications();
     setTheQuotasForTheFinal();
     printTheResults();
+    EXPECT_EQ(agreement::disagreements({mainWindow, pc.station, pc.prompts, modals, pc.path("agreement")}),
+              "");
 
     createTheFinalWithoutTheReserve();
     drawTheOrderOfPassage();
     takeTheMarks();
     rankByLeavingTheOrganizer();
     showTheTeamsInTheFinal();
+    EXPECT_EQ(agreement::disagreements({mainWindow, pc.station, pc.prompts, modals, pc.path("final")}), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separator, CompetitionDay, testing::Values('.', ','),

@@ -124,7 +124,7 @@ void ClassificationTab::setUpColumns() {
         return ui::GridColumn{.caption = caption, .width = width, .alignment = Qt::AlignRight};
     };
     const auto text = [this](Text id) { return m_station.text(id); };
-    // A stretched column keeps its width against setColumns(): the stretch goes before the new widths.
+    // A section that stretches takes no width of its own, so the columns get theirs before one stretches.
     QHeaderView* header = m_SgClas->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     if (m_rowsAreTeams)
