@@ -69,7 +69,8 @@ QString Form23::selectedPath() const {
 }
 
 void Form23::listFiles() {
-    const QStringList patterns{"*.bmp", "*.ico", "*.jpg", "*.gif", "*.dib", "*.jpeg"};
+    // PNG too, which logos and photos mostly come in now.
+    const QStringList patterns{"*.bmp", "*.ico", "*.jpg", "*.gif", "*.dib", "*.jpeg", "*.png"};
     File1->clear();
     File1->addItems(QDir(m_folders->folder()).entryList(patterns, QDir::Files, QDir::IgnoreCase));
     if (File1->count() > 0)

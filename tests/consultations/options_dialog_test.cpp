@@ -69,6 +69,7 @@ TEST_F(OptionsDialog, ThresholdsAreNormalisedAndRelabelled) {
     ConsultationOptions options;
     modals.expect("OpConsul", [](QWidget& dialog) {
         EXPECT_EQ(shown(dialog, "LbPerMax"), "Of 80% to 99% The Score D and their % will print in Bold.");
+        EXPECT_EQ(find(dialog, "LbSup").size(), find(dialog, "TxPerMax").size()) << "the last band's box";
         fill(dialog, "TxPerMin", "");
         type(dialog, "\n");
         EXPECT_EQ(focusedName(dialog), "TxPerMax");

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -431,6 +432,20 @@ TEST_F(ListsWindow, ACommandSeesTheCellBeingTypedOrIsStoppedByItsRefusal) {
     EXPECT_TRUE(pc.prompts.takeText().contains("with the federative initials FGCV."));
     EXPECT_EQ(printed, 0);
     window.close();
+}
+
+TEST_F(ListsWindow, EachToolButtonShowsAPictureOfItsOwn) {
+    Form7 window(desktop);
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (const QAction* button : window.findChildren<QAction*>(QRegularExpression(R"(^TbLlistat\(\d+\)$)")))
+        pictures.emplace_back(button->objectName(), button->icon().pixmap(22).toImage());
+    ASSERT_EQ(pictures.size(), 19u);
+    for (auto one = pictures.begin(); one != pictures.end(); ++one) {
+        EXPECT_FALSE(one->second.isNull()) << one->first.toStdString();
+        for (auto other = std::next(one); other != pictures.end(); ++other)
+            EXPECT_NE(one->second, other->second)
+                << one->first.toStdString() << " " << other->first.toStdString();
+    }
 }
 
 } // namespace

@@ -47,6 +47,26 @@ TEST_F(PicturePickerTest, PathsAreRelativeOnlyInsideTheProgramFolder) {
     }
 }
 
+TEST_F(PicturePickerTest, ListsPortableNetworkGraphicsBesideTheOlderKinds) {
+    QImage logo(QSize(4, 4), QImage::Format_ARGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(pc.path("Brivol/RG/Logo.png"), "PNG"));
+    savePicture(pc.path("Brivol/RG/Photo.jpg"));
+    QFile notes(pc.path("Brivol/RG/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    const auto choice = choose([](QWidget& picker) {
+        const auto& files = find<QListWidget>(picker, "File1");
+        QStringList listed;
+        for (int row = 0; row < files.count(); ++row)
+            listed << files.item(row)->text();
+        EXPECT_EQ(listed, QStringList({"Logo.png", "Photo.jpg"}));
+        confirm(picker);
+    });
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->fileName, "Logo.png");
+    EXPECT_EQ(QImage::fromData(choice->picture).pixelColor(0, 0), QColor(Qt::blue));
+}
+
 TEST_F(PicturePickerTest, OnlyAReadablePictureOrTheTickReplacesTheOldOne) {
     PictureBox box("ImFoto", {10, 10});
     box.setStored("old");

@@ -99,7 +99,8 @@ OpConsul::OpConsul(ui::Desktop& desktop, ConsultationOptions& options, int liste
     LbSup = ui::makeLabel("LbSup");
     LbSup->setFrameShape(QFrame::Box);
     LbSup->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LbSup->setFixedWidth(TxPerMax->minimumWidth());
+    // As large as the boxes above it, which it continues.
+    LbSup->setFixedSize(TxPerMax->minimumWidth(), TxPerMax->sizeHint().height());
     LbMes = ui::makeLabel("LbMes");
 
     auto* layout = new QVBoxLayout(this);

@@ -118,8 +118,10 @@ void Form7::makeMenus(QLayout* layout) {
 }
 
 void Form7::makeToolBar() {
-    const char* const icons[] = {"im-user",           "system-users", "user-identity",  "user-group-new",
-                                 "view-list-details", "flag",         "view-list-text", "view-list-icons"};
+    // The judges and the enrolment wear the organizer's pictures of the same things; Breeze draws
+    // "user-identity" as "im-user", and "contact-new" as "list-add".
+    const char* const icons[] = {"im-user",           "system-users", "meeting-organizer", "user-group-new",
+                                 "view-list-details", "flag",         "view-list-text",    "view-list-icons"};
     for (int position = 1; position <= 8; ++position) {
         const ListKind kind = allListKinds[position - 1];
         TbLlistat->addCheckButton(position, ui::icon(icons[position - 1]), {},
@@ -131,7 +133,7 @@ void Form7::makeToolBar() {
     TbLlistat->addButton(14, ui::icon("view-sort-ascending"), {}, [this] { OrdenarLlistat(); });
     TbLlistat->addButton(16, ui::icon("edit-select-none"), {}, [this] { markAll(); });
     TbLlistat->addButton(17, ui::icon("edit-select"), {}, [this] { toggleMark(); });
-    connect(TbLlistat->addButton(19, ui::icon("contact-new"), {}), &QAction::triggered, this, &Form7::enrol);
+    connect(TbLlistat->addButton(19, ui::icon(enrolmentIcon), {}), &QAction::triggered, this, &Form7::enrol);
     // Rows of a person list dragged from the grid are enrolled where they are dropped.
     TbLlistat->setAcceptDrops(true);
     TbLlistat->installEventFilter(this);

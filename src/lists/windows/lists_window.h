@@ -15,6 +15,9 @@ class QLineEdit;
 
 namespace brivol::lists {
 
+/// The picture of the enrolment, on its button and on the rows dragged onto the toolbar.
+inline constexpr auto enrolmentIcon = "list-add-user";
+
 /// The general lists window: one master list of the general database at a time. The person and club lists
 /// are read-only here and change through their record cards; the lookup lists are edited in the grid, where
 /// a rename or a deletion is carried into every row that refers to the value, in the row's transaction.

@@ -50,7 +50,7 @@ void Form7::startDrag() {
     auto* data = new QMimeData;
     data->setData(draggedRowsFormat, {});
     drag->setMimeData(data);
-    drag->setPixmap(ui::icon("contact-new").pixmap(32));
+    drag->setPixmap(ui::icon(enrolmentIcon).pixmap(32));
     drag->exec(Qt::CopyAction);
 }
 
