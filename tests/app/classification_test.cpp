@@ -77,6 +77,26 @@ TEST_F(Classifications, AppliedOptionsAndAnotherFileReachTheOpenWindows) {
     EXPECT_FALSE(find(options, "BtAplica").isEnabled());
 }
 
+TEST_F(Classifications, TheGeneralListsLeaveThemOpenAndThePreferencesCloseThem) {
+    trigger(mainWindow, "TbGim(14)");
+    trigger(mainWindow, "TbGim(15)");
+    modals.expect("Form7", [&](QWidget& lists) {
+        samples::addEntry(pc.station.competition(), {"Carla", "Junior", "Olot", {{Aro, "15"}}});
+        ranking::CalcularRanquins(pc.station.competition(), {});
+        lists.close();
+    });
+    trigger(mainWindow, "MnuFitxerFitxer");
+    EXPECT_THAT(children(), ElementsAre("Form4", "Form16"));
+    EXPECT_TRUE(action("TbGim(15)").isChecked());
+    EXPECT_EQ(find<QTableView>(mainWindow, "GdRan").model()->index(1, 1).data(), "Carla");
+
+    modals.expect("Preferencies", [](QWidget& dialog) { click(dialog, "BtCancelar"); });
+    trigger(mainWindow, "MnuFitxerPrefe");
+    processEvents();
+    EXPECT_THAT(children(), ElementsAre());
+    EXPECT_FALSE(action("TbGim(15)").isChecked());
+}
+
 TEST_F(Classifications, TeamSizesFromTheChecklistReachTheTeamsAfterTheOrganizer) {
     trigger(mainWindow, "TbGim(15)");
     trigger(mainWindow, "MnuEditarDades");

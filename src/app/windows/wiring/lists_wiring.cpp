@@ -24,9 +24,11 @@ void showGeneralLists(MDIForm1& mainWindow, bool mayOpen) {
 }
 
 void wireLists(MDIForm1& mainWindow) {
+    // The classification windows stay open, and show the entries enrolled meanwhile when the lists close.
     mainWindow.serve(Command::GeneralLists, [&] {
-        mainWindow.TancarFormularis();
         showGeneralLists(mainWindow, true);
+        mainWindow.RefrescarLlistats = ListRefresh::All;
+        mainWindow.ControlRegistresBtnMnuInsert();
     });
 }
 
