@@ -1,0 +1,135 @@
+#pragma once
+
+// The season that season_test.cpp plays: competitions of the same eight gymnasts, two clubs of four, in two
+// categories. Every figure is worked out by hand: when the program disagrees, do the sum again before
+// changing it.
+
+#include "common/apparatus.h"
+#include "rehearsal/shown_lines.h"
+
+#include <vector>
+
+namespace brivol::rehearsal::season {
+
+struct Person {
+    QString name;
+    QString surname;
+    QString club;
+    QString category;
+};
+
+/// Reus's gymnasts come from the general lists, through their record cards; the federation's list brings
+/// Vic's, each with her code of the general lists.
+inline const Person reus[] = {{"Ana", "Puig", "Reus", "Junior"},
+                              {"Berta", "Roca", "Reus", "Junior"},
+                              {"Elna", "Sala", "Reus", "Senior"},
+                              {"Fina", "Vila", "Reus", "Senior"}};
+inline const Person vic[] = {{"Carla", "Mas", "Vic", "Junior"},
+                             {"Dana", "Riu", "Vic", "Junior"},
+                             {"Gala", "Pons", "Vic", "Senior"},
+                             {"Hana", "Coll", "Vic", "Senior"}};
+inline const Person judges[] = {{"Marta", "Gil", "", ""}, {"Neus", "Ros", "", ""}, {"Olga", "Soler", "", ""}};
+inline const Person coaches[] = {{"Pere", "Font", "Reus", ""}, {"Quim", "Prat", "Vic", ""}};
+
+/// What the judges hand in for one exercise: one D mark, and the A and E marks as deductions from 10.
+/// The score is D + (10 - A) + (10 - E).
+struct Slip {
+    QString gymnast;
+    Apparatus apparatus;
+    QString D, A, E;
+    QString score;
+};
+
+struct Competition {
+    QString title;
+    std::vector<Slip> slips;
+    Lines allAround;
+    Lines teams;
+    Lines printedAllAround;
+    Lines printedTeams;
+};
+
+// clang-format off
+inline const std::vector<Slip> firstSlips{
+    //                                  D      A      E                D     A     E
+    {"Ana",   Apparatus::Aro,    "5",   "1",   "1.5", "22.500"},  // 5   + 9   + 8.5
+    {"Ana",   Apparatus::Pilota, "4.8", "1.2", "1.6", "22.000"},  // 4.8 + 8.8 + 8.4
+    {"Berta", Apparatus::Aro,    "4.5", "1.5", "2",   "21.000"},  // 4.5 + 8.5 + 8
+    {"Berta", Apparatus::Pilota, "4.6", "1.4", "1.8", "21.400"},  // 4.6 + 8.6 + 8.2
+    {"Carla", Apparatus::Aro,    "5.2", "1.1", "1.7", "22.400"},  // 5.2 + 8.9 + 8.3
+    {"Carla", Apparatus::Pilota, "5",   "1",   "1.4", "22.600"},  // 5   + 9   + 8.6
+    {"Dana",  Apparatus::Aro,    "4",   "2",   "2.2", "19.800"},  // 4   + 8   + 7.8
+    {"Dana",  Apparatus::Pilota, "4.2", "1.8", "2.4", "20.000"},  // 4.2 + 8.2 + 7.6
+    {"Elna",  Apparatus::Aro,    "6",   "1",   "1.2", "23.800"},  // 6   + 9   + 8.8
+    {"Elna",  Apparatus::Pilota, "5.8", "1.2", "1",   "23.600"},  // 5.8 + 8.8 + 9
+    {"Fina",  Apparatus::Aro,    "5.5", "1.5", "1.5", "22.500"},  // 5.5 + 8.5 + 8.5
+    {"Fina",  Apparatus::Pilota, "5.4", "1.6", "1.4", "22.400"},  // 5.4 + 8.4 + 8.6
+    {"Gala",  Apparatus::Aro,    "6.2", "1.2", "1",   "24.000"},  // 6.2 + 8.8 + 9
+    {"Gala",  Apparatus::Pilota, "6",   "1",   "1.3", "23.700"},  // 6   + 9   + 8.7
+    {"Hana",  Apparatus::Aro,    "5",   "1.8", "2",   "21.200"},  // 5   + 8.2 + 8
+    {"Hana",  Apparatus::Pilota, "5.1", "1.9", "1.9", "21.300"},  // 5.1 + 8.1 + 8.1
+};
+// clang-format on
+
+// clang-format off
+// The live windows rank everybody together; the printout ranks each category on its own.
+// Place, name, number, category, hoop, ball, total, distance from the first.
+inline const Lines firstAllAround{
+    "1.- Pons, Gala 12 Senior 24.000 23.700 47.700 0",
+    "2.- Sala, Elna 16 Senior 23.800 23.600 47.400 -0.300",
+    "3.- Mas, Carla 11 Junior 22.400 22.600 45.000 -2.700",
+    "4.- Vila, Fina 17 Senior 22.500 22.400 44.900 -2.800",
+    "5.- Puig, Ana 14 Junior 22.500 22.000 44.500 -3.200",
+    "6.- Coll, Hana 10 Senior 21.200 21.300 42.500 -5.200",
+    "7.- Roca, Berta 15 Junior 21.000 21.400 42.400 -5.300",
+    "8.- Riu, Dana 13 Junior 19.800 20.000 39.800 -7.900",
+};
+
+// The best two scores of a club count on each apparatus. Ana and Fina tie on hoop for Reus's second.
+inline const Lines firstTeams{
+    "1.- Vic 46.400 46.300 92.700 0",                      // (24 + 22.4) + (23.7 + 22.6)
+    "Pons, Gala 24.000 23.700 47.700 0",
+    "Mas, Carla 22.400 22.600 45.000 -2.700",
+    "Coll, Hana 21.200 21.300 0",
+    "Riu, Dana 19.800 20.000 0",
+    "2.- Reus 46.300 46.000 92.300 -0.400",                // (23.8 + 22.5) + (23.6 + 22.4)
+    "Sala, Elna 23.800 23.600 47.400 0",
+    "Vila, Fina 22.500 22.400 44.900 -2.500",
+    "Puig, Ana 22.500 22.000 0",
+    "Roca, Berta 21.000 21.400 0",
+};
+
+// Place, number, name, hoop (its place), ball (its place), total, distance; under each the D, A and E of
+// her slips.
+inline const Lines firstPrintedAllAround{
+    "1 11 Mas, Carla 22.400 (2) 22.600 (1) 45.000 0",      "Vic 5.200 8.900 8.300 5.000 9.000 8.600",
+    "2 14 Puig, Ana 22.500 (1) 22.000 (2) 44.500 -0.500",  "Reus 5.000 9.000 8.500 4.800 8.800 8.400",
+    "3 15 Roca, Berta 21.000 (3) 21.400 (3) 42.400 -2.600", "Reus 4.500 8.500 8.000 4.600 8.600 8.200",
+    "4 13 Riu, Dana 19.800 (4) 20.000 (4) 39.800 -5.200",  "Vic 4.000 8.000 7.800 4.200 8.200 7.600",
+    "1 12 Pons, Gala 24.000 (1) 23.700 (1) 47.700 0",      "Vic 6.200 8.800 9.000 6.000 9.000 8.700",
+    "2 16 Sala, Elna 23.800 (2) 23.600 (2) 47.400 -0.300", "Reus 6.000 9.000 8.800 5.800 8.800 9.000",
+    "3 17 Vila, Fina 22.500 (3) 22.400 (3) 44.900 -2.800", "Reus 5.500 8.500 8.500 5.400 8.400 8.600",
+    "4 10 Coll, Hana 21.200 (4) 21.300 (4) 42.500 -5.200", "Vic 5.000 8.200 8.000 5.100 8.100 8.100",
+};
+
+// Each category's teams: its two gymnasts of a club, both counting.
+inline const Lines firstPrintedTeams{
+    "1 Reus 43.500 43.400 86.900 0",                       // (22.5 + 21) + (22 + 21.4)
+    "14 Puig, Ana 22.500 22.000 44.500",
+    "15 Roca, Berta 21.000 21.400 42.400",
+    "2 Vic 42.200 42.600 84.800 -2.100",                   // (22.4 + 19.8) + (22.6 + 20)
+    "11 Mas, Carla 22.400 22.600 45.000",
+    "13 Riu, Dana 19.800 20.000 39.800",
+    "1 Reus 46.300 46.000 92.300 0",                       // (23.8 + 22.5) + (23.6 + 22.4)
+    "16 Sala, Elna 23.800 23.600 47.400",
+    "17 Vila, Fina 22.500 22.400 44.900",
+    "2 Vic 45.200 45.000 90.200 -2.100",                   // (24 + 21.2) + (23.7 + 21.3)
+    "12 Pons, Gala 24.000 23.700 47.700",
+    "10 Coll, Hana 21.200 21.300 42.500",
+};
+// clang-format on
+
+inline const Competition competitions[] = {
+    {"Autumn Trophy", firstSlips, firstAllAround, firstTeams, firstPrintedAllAround, firstPrintedTeams}};
+
+} // namespace brivol::rehearsal::season

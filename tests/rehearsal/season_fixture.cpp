@@ -1,0 +1,387 @@
+#include "rehearsal/season_fixture.h"
+
+#include "common/text.h"
+#include "exporting/export_request.h"
+#include "lists/windows/lists_window.h"
+#include "scoreboard/windows/panel.h"
+#include "support/access_writer.h"
+#include "support/workbook_reader.h"
+#include "ui/grid/grid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <QTabWidget>
+#include <numeric>
+
+namespace brivol::rehearsal {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+void showLastTab(QWidget& window) {
+    auto& tabs = find<QTabWidget>(window, "TbOpcions");
+    tabs.setCurrentIndex(tabs.count() - 1);
+}
+
+/// Hoop and ball, in the entries and in the finals alike.
+void giveTheCategoryHoopAndBall(QWidget& dialog) {
+    click(dialog, "ChApaI(1)");
+    click(dialog, "ChApaI(2)");
+    showLastTab(dialog);
+    click(dialog, "ChApa(1)");
+    click(dialog, "ChApa(2)");
+    click(dialog, "BtAcord");
+}
+
+} // namespace
+
+SeasonFixture::SeasonFixture(SeasonSetting setting) : RehearsalFixture(setting.separator, setting.language) {}
+
+SeasonFiles SeasonFixture::playSeason() {
+    SeasonFiles files;
+    fillTheGeneralLists();
+    for (const season::Competition& competition : season::competitions)
+        files.competitions.push_back(playCompetition(competition));
+    return files;
+}
+
+void SeasonFixture::fillTheGeneralLists() {
+    modals.expect("Form7", [this](QWidget& lists) {
+        // The categories, each with its apparatus.
+        trigger(lists, "TbLlistat(5)");
+        for (const char* category : {"Junior", "Senior"}) {
+            trigger(lists, "TbLlistat(10)");
+            modals.expect("CatConju", giveTheCategoryHoopAndBall);
+            type(lists, QString(category) + "\n");
+            press(lists, Qt::Key_Down);
+        }
+        // The record cards offer the categories that are marked.
+        pc.prompts.answer(Answer::Yes);
+        trigger(lists, "TbLlistat(16)");
+        EXPECT_THAT(linesOf(lists, "SgLlistat"), ElementsAre("Junior", "Senior"));
+        // The clubs, each with a team.
+        trigger(lists, "TbLlistat(2)");
+        for (const char* club : {"Reus", "Vic"}) {
+            modals.expect("FitxesClub", [this, club](QWidget& card) {
+                type(card, club);
+                click(card, "BtGravar");
+                modals.expect("FitxesEquips", [club](QWidget& teams) {
+                    trigger(teams, "TbGrup(1)");
+                    type(teams, QString(club) + " A\n");
+                    trigger(teams, "TbGrup(4)");
+                });
+                click(card, "BtEquips");
+                click(card, "BtDire(4)");
+            });
+            trigger(lists, "TbLlistat(10)");
+        }
+        EXPECT_THAT(linesOf(lists, "SgLlistat"), ElementsAre("1 Reus", "2 Vic"));
+        // Reus's gymnasts; the card keeps the category and the club of the one before.
+        trigger(lists, "TbLlistat(1)");
+        modals.expect("FitxesGim", [this](QWidget& card) {
+            for (const season::Person& gymnast : season::reus) {
+                if (gymnast.name != season::reus[0].name)
+                    click(card, "BtNou");
+                type(card, gymnast.name + '\n' + gymnast.surname);
+                choose(card, "CbCate", gymnast.category);
+                choose(card, "CbClub", gymnast.club);
+                click(card, "BtGravar");
+            }
+            click(card, "BtDire(4)");
+        });
+        trigger(lists, "TbLlistat(10)");
+        EXPECT_THAT(linesOf(lists, "SgLlistat"),
+                    ElementsAre("1 Puig, Ana Junior Reus", "2 Roca, Berta Junior Reus",
+                                "3 Sala, Elna Senior Reus", "4 Vila, Fina Senior Reus"));
+        trigger(lists, "TbLlistat(3)");
+        modals.expect("FitxesJut", [this](QWidget& card) {
+            for (const season::Person& judge : season::judges) {
+                if (judge.name != season::judges[0].name)
+                    click(card, "BtNou");
+                type(card, judge.name + '\n' + judge.surname);
+                click(card, "BtGravar");
+            }
+            click(card, "BtDire(4)");
+        });
+        trigger(lists, "TbLlistat(10)");
+        EXPECT_THAT(linesOf(lists, "SgLlistat"), ElementsAre("1 Gil, Marta", "2 Ros, Neus", "3 Soler, Olga"));
+        trigger(lists, "TbLlistat(4)");
+        modals.expect("FitxesEnt", [this](QWidget& card) {
+            for (const season::Person& coach : season::coaches) {
+                if (coach.name != season::coaches[0].name)
+                    click(card, "BtNou");
+                type(card, coach.name + '\n' + coach.surname);
+                choose(card, "CbClub", coach.club);
+                click(card, "BtGravar");
+            }
+            click(card, "BtDire(4)");
+        });
+        trigger(lists, "TbLlistat(10)");
+        EXPECT_THAT(linesOf(lists, "SgLlistat"), ElementsAre("1 Font, Pere Reus", "2 Prat, Quim Vic"));
+        lists.close();
+    });
+    trigger(mainWindow, "MnuFitxerFitxer");
+    pc.prompts.take();
+}
+
+SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competition& competition) {
+    SeasonFiles::Competition files{.file = pc.path(competition.title + ".mdb")};
+    modals.expect("Form5", [&](QWidget& wizard) {
+        type(wizard, competition.title + '\n');
+        pc.prompts.chooseFile(files.file);
+        click(wizard, "BtUbicacio");
+        type(wizard, "\n");
+        click(wizard, "ChDesempat");
+        fill(wizard, "TxEquipNota", "2\n");
+        choose(wizard, "CbExp", "1");
+        choose(wizard, "CbJutA", "1");
+        choose(wizard, "CbJut", "1");
+        click(wizard, "BtAceptar");
+        click(wizard, "BtAceptar");
+    });
+    trigger(mainWindow, "MnuFitxerCrear");
+    EXPECT_EQ(mainWindow.windowTitle(), "Brivol RG - [" + competition.title.toUpper() + ']');
+
+    // The federation's list brings Vic's gymnasts.
+    const QString federationList = pc.path(competition.title + " entries.mdb");
+    AccessTable entries{"Import",
+                        {{"Code Brivol", AccessType::LongInteger},
+                         {"Name", AccessType::Text},
+                         {"Surnames", AccessType::Text},
+                         {"Team", AccessType::Text},
+                         {"Category", AccessType::Text}}};
+    qint64 code = 11;
+    for (const season::Person& gymnast : season::vic)
+        entries.rows.push_back({code++, gymnast.name, gymnast.surname, gymnast.club, gymnast.category});
+    writeAccessFile(federationList, {1, "", {entries}});
+    modals.expect("Importar", [&](QWidget& window) {
+        pc.prompts.chooseFile(federationList);
+        click(window, "BtExaminar");
+        // They stay out of the general lists, with the federation's codes.
+        pc.prompts.answer(Answer::No);
+        click(window, "BtImportar");
+        EXPECT_EQ(pc.prompts.take().size(), 2);
+        click(window, "BtSortir");
+    });
+    trigger(organizer(), "MnuFitxerImportar");
+    EXPECT_THAT(linesOf(organizer(), "SgGim"),
+                ElementsAre("Coll, Hana 10", "Mas, Carla 11", "Pons, Gala 12", "Riu, Dana 13"));
+
+    // Reus's gymnasts, the judges and the coaches are enrolled from the lists.
+    modals.expect("Form7", [this](QWidget& window) {
+        auto& lists = static_cast<lists::Form7&>(window);
+        for (const char* list : {"TbLlistat(1)", "TbLlistat(3)", "TbLlistat(4)"}) {
+            trigger(lists, list);
+            std::vector<int> rows(lists.grid().recordCount());
+            std::iota(rows.begin(), rows.end(), 0);
+            lists.grid().setSelectedRows(rows);
+            modals.expect("IncriureGim", [](QWidget& dialog) { click(dialog, "BtInscriure"); });
+            trigger(lists, "MnuEinesGim");
+            EXPECT_EQ(pc.prompts.take().size(), 1) << "how many were registered";
+        }
+        lists.close();
+    });
+    trigger(mainWindow, "MnuFitxerFitxer");
+    EXPECT_THAT(linesOf(organizer(), "SgGim"),
+                ElementsAre("Coll, Hana 10", "Mas, Carla 11", "Pons, Gala 12", "Puig, Ana 14", "Riu, Dana 13",
+                            "Roca, Berta 15", "Sala, Elna 16", "Vila, Fina 17"));
+
+    drawTheJudges();
+    const std::vector<season::Slip> drawn = drawTheOrderOfPassage(competition.slips);
+    putTheScoreboardOnTheHallsScreen();
+    takeTheMarks(drawn);
+    showTheTeamsOnTheHallsScreen();
+    verifyTheResults();
+    press(organizer(), Qt::CTRL | Qt::Key_S);
+    EXPECT_THAT(onScreen(Qt::Key_I, "GdRan"), ElementsAreArray(competition.allAround));
+    EXPECT_THAT(onScreen(Qt::Key_E, "GdClub"), ElementsAreArray(competition.teams));
+    files.allAroundPdf = pc.path(competition.title + " all-around.pdf");
+    files.teamsPdf = pc.path(competition.title + " teams.pdf");
+    EXPECT_THAT(onPaper("OpClas(0)", files.allAroundPdf), ElementsAreArray(competition.printedAllAround));
+    EXPECT_THAT(onPaper("OpClas(2)", files.teamsPdf), ElementsAreArray(competition.printedTeams));
+    files.copy = pc.path(competition.title + " copy.mdb");
+    files.workbook = pc.path(competition.title + ".xlsx");
+    exportTheResults(files);
+    return files;
+}
+
+void SeasonFixture::drawTheJudges() {
+    modals.expect("Form14", [this](QWidget& judges) {
+        modals.expect("Form24", [](QWidget& draw) { click(draw, "BtSorteig"); });
+        trigger(judges, "StJutges(4)");
+        // The wizard's seats stay; the judges enrolled from the lists are drawn to seats of their own.
+        const Lines seated = linesOf(judges, "SgJut");
+        EXPECT_EQ(seated.size(), 6);
+        for (const season::Person& judge : season::judges)
+            EXPECT_EQ(seated.filter(QRegularExpression("^" + judge.surname + ", " + judge.name + " .* J-1$"))
+                          .size(),
+                      1)
+                << qPrintable(seated.join(" | "));
+        press(judges, Qt::CTRL | Qt::Key_S);
+    });
+    trigger(organizer(), "MnuFitxerJutges");
+    pc.prompts.take();
+}
+
+std::vector<season::Slip> SeasonFixture::drawTheOrderOfPassage(const std::vector<season::Slip>& slips) {
+    std::vector<season::Slip> drawn;
+    modals.expect("Form25", [](QWidget& draw) { click(draw, "BtSorteig"); });
+    modals.expect("Form21", [&](QWidget& order) {
+        pc.prompts.answer(Answer::Yes); // Complete the rotations.
+        pc.prompts.answer(Answer::Yes); // Keep the order.
+        trigger(order, "StFormat(7)");
+        const auto& grid = find<ui::Grid>(order, "GdRot");
+        constexpr int nameColumn = 2;
+        constexpr int columnBeforeApparatus = 5;
+        for (int row = 0; row < grid.recordCount(); ++row) {
+            std::ranges::copy_if(slips, std::back_inserter(drawn), [&](const season::Slip& slip) {
+                return grid.text(row, nameColumn).endsWith(", " + slip.gymnast) &&
+                       grid.text(row, columnBeforeApparatus + int(slip.apparatus)) == "X";
+            });
+        }
+        trigger(order, "StFormat(11)");
+    });
+    trigger(organizer(), "MnuFitxerRotacio");
+    pc.prompts.take();
+    EXPECT_EQ(drawn.size(), slips.size());
+    return drawn;
+}
+
+void SeasonFixture::putTheScoreboardOnTheHallsScreen() {
+    modals.expect("Restring", [this](QWidget& options) {
+        click(options, "ChPanel");
+        modals.expect("Monitors", [](QWidget& monitors) { click(monitors, "BtSortir"); });
+        click(options, "ChExtens");
+        click(options, "BtSortir");
+    });
+    trigger(organizer(), "MnuOpcionsOcultar");
+}
+
+void SeasonFixture::takeTheMarks(const std::vector<season::Slip>& drawn) {
+    trigger(organizer(), "TbAceptar(1)");
+    for (const season::Slip& slip : drawn) {
+        EXPECT_TRUE(shown("LbNom").contains(slip.gymnast, Qt::CaseInsensitive)) << qPrintable(slip.gymnast);
+        const QStringList boxes{slip.D, slip.A, slip.E};
+        type(organizer(), withSeparator(boxes.join(u'\n')) + "\n\n");
+        EXPECT_EQ(shown("TxNota"), slip.score) << qPrintable(slip.gymnast);
+        type(organizer(), "-");
+        auto* hall = dynamic_cast<scoreboard::Panel*>(scoreboard());
+        ASSERT_TRUE(hall) << "The scoreboard is shown from the first score on";
+        EXPECT_EQ(hall->screen()->name(), "second");
+        EXPECT_THAT(hall->caption("LbNom").toStdString(), testing::EndsWith(slip.gymnast.toStdString()));
+        EXPECT_EQ(hall->caption("LbPunts"), slip.score);
+    }
+    EXPECT_EQ(shown("LbSub"), text(Text::CompetitionConcluded));
+}
+
+void SeasonFixture::showTheTeamsOnTheHallsScreen() {
+    // Putting the scoreboard on the hall's screen has shown the tab that drives it.
+    EXPECT_TRUE(find<QAction>(organizer(), "MnuOpcionsEditor").isChecked());
+    // Shown by the option, it offers no category until it is shown again.
+    trigger(organizer(), "MnuOpcionsEditor");
+    modals.expect("Monitors", [](QWidget& monitors) { click(monitors, "BtSortir"); });
+    trigger(organizer(), "MnuOpcionsEditor");
+    choose(organizer(), "CbCatePanel", "Senior");
+    click(organizer(), "TbPanelLlist(5)");
+    EXPECT_EQ(static_cast<scoreboard::Panel*>(scoreboard())->caption("LbCate"), "Senior");
+    EXPECT_THAT(scoreboardLines(), ElementsAre("1.- Reus", "2.- Vic")); // 92.300 and 90.200
+}
+
+Lines SeasonFixture::scoreboardLines() {
+    Lines lines;
+    if (auto* panel = dynamic_cast<scoreboard::Panel*>(scoreboard())) {
+        for (const scoreboard::ListRow& row : panel->listRows())
+            lines << (row.label + ' ' + row.name).simplified();
+    }
+    return lines;
+}
+
+void SeasonFixture::verifyTheResults() {
+    modals.expect("VeriRest", [this](QWidget& check) {
+        // Each apparatus says that nobody is missing.
+        for (const Apparatus apparatus : allApparatus) {
+            const auto& list = find<QListWidget>(check, "List" + QString::number(int(apparatus)));
+            ASSERT_EQ(list.count(), 1);
+            EXPECT_TRUE(list.item(0)->text().endsWith(" : " + text(Text::NoGymnastMissing)));
+        }
+        click(check, "BtSortir");
+    });
+    trigger(organizer(), "MnuFitxerVeri");
+    pc.prompts.take();
+}
+
+void SeasonFixture::exportTheResults(const SeasonFiles::Competition& files) {
+    modals.expect("Exportar", [&](QWidget& window) {
+        // Every list and classification, a sheet each.
+        for (int box = 0; box < exporting::boxCount; ++box) {
+            if (!find<QCheckBox>(window, QString("ChExel(%1)").arg(box)).isChecked())
+                click(window, QString("ChExel(%1)").arg(box));
+        }
+        pc.prompts.chooseFile(files.workbook);
+        click(window, "BtExel");
+        pc.prompts.chooseFile(files.copy);
+        click(window, "BtAcces");
+        click(window, "BtSortir");
+    });
+    trigger(mainWindow, "MnuFitxerExportar");
+    EXPECT_TRUE(QFileInfo::exists(files.copy));
+    checkTheSums(ReadWorkbook(files.workbook));
+}
+
+void SeasonFixture::checkTheSums(const ReadWorkbook& workbook) {
+    const QRegularExpression sum(R"(^SUM\(([A-Z]+)(\d+):([A-Z]+)(\d+)\)$)");
+    int sums = 0;
+    for (const ReadSheet& sheet : workbook.sheets()) {
+        for (const auto& [place, cell] : sheet.cells) {
+            if (cell.kind != CellKind::Formula)
+                continue;
+            const QRegularExpressionMatch range = sum.match(cell.formula);
+            ASSERT_TRUE(range.hasMatch()) << qPrintable(cell.formula);
+            double added = 0;
+            for (int row = range.captured(2).toInt(); row <= range.captured(4).toInt(); ++row) {
+                for (int column = columnNumber(range.captured(1)); column <= columnNumber(range.captured(3));
+                     ++column) {
+                    if (const ReadCell* term = sheet.cell(row, column))
+                        added += term->number;
+                }
+            }
+            EXPECT_NEAR(cell.number, added, 0.0005) << qPrintable(sheet.name + ' ' + cell.formula);
+            ++sums;
+        }
+    }
+    EXPECT_EQ(sums, 2 * 2 * 7 + 2 * 2 * 2) << "a team's six apparatus and total, and each gymnast's total";
+    // The totals of the teams and of their gymnasts, as printed.
+    const ReadSheet& teams = workbook.sheets().at(int(exporting::Box::Teams));
+    QStringList totals;
+    for (int row = 1; row <= teams.lastRow(); ++row) {
+        if (const ReadCell* total = teams.cell(row, 11); total && total->kind == CellKind::Formula)
+            totals << teams.text(row, 2) + ' ' + QString::number(total->number, 'f', 3);
+    }
+    EXPECT_THAT(totals,
+                ElementsAre("REUS 86.900", "Puig, Ana 44.500", "Roca, Berta 42.400", "VIC 84.800",
+                            "Mas, Carla 45.000", "Riu, Dana 39.800", "REUS 92.300", "Sala, Elna 47.400",
+                            "Vila, Fina 44.900", "VIC 90.200", "Pons, Gala 47.700", "Coll, Hana 42.500"));
+}
+
+QWidget* SeasonFixture::scoreboard() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "Panel" && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QString SeasonFixture::text(Text name) const {
+    return pc.station.text(name);
+}
+
+} // namespace brivol::rehearsal

@@ -1,0 +1,64 @@
+#pragma once
+
+// A season played through the real windows and keys, against the figures of season.h: the general lists,
+// and then each competition from the wizard to its export. The fixture plays it and hands back its files, for
+// tests that compare what each of them holds.
+
+#include "rehearsal/rehearsal_fixture.h"
+#include "rehearsal/season.h"
+#include "support/workbook_reader.h"
+
+namespace brivol::rehearsal {
+
+/// The computer's decimal separator, which its operator types too, and the language of the program.
+struct SeasonSetting {
+    char separator = '.';
+    Language language = Language::English;
+};
+
+/// What a season leaves behind, by path.
+struct SeasonFiles {
+    struct Competition {
+        QString file;         ///< The competition.
+        QString allAroundPdf; ///< Its all-around classification, printed to PDF.
+        QString teamsPdf;     ///< Its team classification, printed to PDF.
+        QString copy;         ///< The unprotected copy of its export.
+        QString workbook;     ///< The workbook of its export.
+    };
+    std::vector<Competition> competitions;
+};
+
+class SeasonFixture : public RehearsalFixture {
+protected:
+    explicit SeasonFixture(SeasonSetting setting);
+
+    /// Plays the whole season, checking each step against season.h, and returns its files. Call it once.
+    SeasonFiles playSeason();
+
+    /// The general lists get their clubs, teams, gymnasts, judges and coaches through the record cards.
+    void fillTheGeneralLists();
+    /// One competition from the wizard to its export.
+    SeasonFiles::Competition playCompetition(const season::Competition& competition);
+
+    void drawTheJudges();
+    /// Returns the slips in the order drawn.
+    std::vector<season::Slip> drawTheOrderOfPassage(const std::vector<season::Slip>& slips);
+    void putTheScoreboardOnTheHallsScreen();
+    /// From the first gymnast on, the minus key accepts a slip and calls the next in the order drawn.
+    void takeTheMarks(const std::vector<season::Slip>& drawn);
+
+    /// The Panel tab shows one category's teams on the hall's scoreboard.
+    void showTheTeamsOnTheHallsScreen();
+    void verifyTheResults();
+    void exportTheResults(const SeasonFiles::Competition& files);
+    /// Every sum of the workbook comes to the result stored with it, and the teams' to the hand figures.
+    void checkTheSums(const test::ReadWorkbook& workbook);
+    /// The list that the scoreboard shows, a line for each row: its place and name.
+    static Lines scoreboardLines();
+
+    /// The scoreboard, when it is shown.
+    static QWidget* scoreboard();
+    QString text(Text name) const;
+};
+
+} // namespace brivol::rehearsal
