@@ -47,6 +47,13 @@ struct Competition {
     Lines teams;
     Lines printedAllAround;
     Lines printedTeams;
+    /// The totals of the workbook's team sheet, a team's and then its gymnasts'.
+    Lines workbookTeams;
+    /// The senior podium and teams, as the hall's scoreboard lists them.
+    Lines seniorPodium;
+    Lines seniorTeamsOnTheHallsScreen;
+    /// The first name under which the federation's list brings Dana, which the identity check corrects.
+    QString danaAs = "Dana";
 };
 
 // clang-format off
@@ -129,7 +136,192 @@ inline const Lines firstPrintedTeams{
 };
 // clang-format on
 
+inline const Lines firstWorkbookTeams{"REUS 86.900", "Puig, Ana 44.500",  "Roca, Berta 42.400",
+                                      "VIC 84.800",  "Mas, Carla 45.000", "Riu, Dana 39.800",
+                                      "REUS 92.300", "Sala, Elna 47.400", "Vila, Fina 44.900",
+                                      "VIC 90.200",  "Pons, Gala 47.700", "Coll, Hana 42.500"};
+
+// clang-format off
+// Ana, Dana, Fina and Hana gain on D: 0.6, 1, 0.3 and 0.6. The others do as in the first.
+inline const std::vector<Slip> secondSlips{
+    {"Ana",   Apparatus::Aro,    "5.6", "1",   "1.5", "23.100"},  // 5.6 + 9   + 8.5
+    {"Ana",   Apparatus::Pilota, "5.4", "1.2", "1.6", "22.600"},  // 5.4 + 8.8 + 8.4
+    {"Berta", Apparatus::Aro,    "4.5", "1.5", "2",   "21.000"},
+    {"Berta", Apparatus::Pilota, "4.6", "1.4", "1.8", "21.400"},
+    {"Carla", Apparatus::Aro,    "5.2", "1.1", "1.7", "22.400"},
+    {"Carla", Apparatus::Pilota, "5",   "1",   "1.4", "22.600"},
+    {"Dana",  Apparatus::Aro,    "5",   "2",   "2.2", "20.800"},  // 5   + 8   + 7.8
+    {"Dana",  Apparatus::Pilota, "5.2", "1.8", "2.4", "21.000"},  // 5.2 + 8.2 + 7.6
+    {"Elna",  Apparatus::Aro,    "6",   "1",   "1.2", "23.800"},
+    {"Elna",  Apparatus::Pilota, "5.8", "1.2", "1",   "23.600"},
+    {"Fina",  Apparatus::Aro,    "5.8", "1.5", "1.5", "22.800"},  // 5.8 + 8.5 + 8.5
+    {"Fina",  Apparatus::Pilota, "5.7", "1.6", "1.4", "22.700"},  // 5.7 + 8.4 + 8.6
+    {"Gala",  Apparatus::Aro,    "6.2", "1.2", "1",   "24.000"},
+    {"Gala",  Apparatus::Pilota, "6",   "1",   "1.3", "23.700"},
+    {"Hana",  Apparatus::Aro,    "5.6", "1.8", "2",   "21.800"},  // 5.6 + 8.2 + 8
+    {"Hana",  Apparatus::Pilota, "5.7", "1.9", "1.9", "21.900"},  // 5.7 + 8.1 + 8.1
+};
+
+inline const Lines secondAllAround{
+    "1.- Pons, Gala 12 Senior 24.000 23.700 47.700 0",
+    "2.- Sala, Elna 16 Senior 23.800 23.600 47.400 -0.300",
+    "3.- Puig, Ana 14 Junior 23.100 22.600 45.700 -2.000",
+    "4.- Vila, Fina 17 Senior 22.800 22.700 45.500 -2.200",
+    "5.- Mas, Carla 11 Junior 22.400 22.600 45.000 -2.700",
+    "6.- Coll, Hana 10 Senior 21.800 21.900 43.700 -4.000",
+    "7.- Roca, Berta 15 Junior 21.000 21.400 42.400 -5.300",
+    "8.- Riu, Dana 13 Junior 20.800 21.000 41.800 -5.900",
+};
+
+// Reus's second hoop is now Ana's, and its second ball Fina's.
+inline const Lines secondTeams{
+    "1.- Reus 46.900 46.300 93.200 0",                     // (23.8 + 23.1) + (23.6 + 22.7)
+    "Sala, Elna 23.800 23.600 47.400 0",
+    "Puig, Ana 23.100 22.600 23.100 -24.300",
+    "Vila, Fina 22.800 22.700 22.700 -24.700",
+    "Roca, Berta 21.000 21.400 0",
+    "2.- Vic 46.400 46.300 92.700 -0.500",                 // (24 + 22.4) + (23.7 + 22.6)
+    "Pons, Gala 24.000 23.700 47.700 0",
+    "Mas, Carla 22.400 22.600 45.000 -2.700",
+    "Coll, Hana 21.800 21.900 0",
+    "Riu, Dana 20.800 21.000 0",
+};
+
+// Ana and Carla tie on ball, and Carla's execution, 8.6 to 8.4, puts her first.
+inline const Lines secondPrintedAllAround{
+    "1 14 Puig, Ana 23.100 (1) 22.600 (2) 45.700 0",       "Reus 5.600 9.000 8.500 5.400 8.800 8.400",
+    "2 11 Mas, Carla 22.400 (2) 22.600 (1) 45.000 -0.700", "Vic 5.200 8.900 8.300 5.000 9.000 8.600",
+    "3 15 Roca, Berta 21.000 (3) 21.400 (3) 42.400 -3.300", "Reus 4.500 8.500 8.000 4.600 8.600 8.200",
+    "4 13 Riu, Dana 20.800 (4) 21.000 (4) 41.800 -3.900",  "Vic 5.000 8.000 7.800 5.200 8.200 7.600",
+    "1 12 Pons, Gala 24.000 (1) 23.700 (1) 47.700 0",      "Vic 6.200 8.800 9.000 6.000 9.000 8.700",
+    "2 16 Sala, Elna 23.800 (2) 23.600 (2) 47.400 -0.300", "Reus 6.000 9.000 8.800 5.800 8.800 9.000",
+    "3 17 Vila, Fina 22.800 (3) 22.700 (3) 45.500 -2.200", "Reus 5.800 8.500 8.500 5.700 8.400 8.600",
+    "4 10 Coll, Hana 21.800 (4) 21.900 (4) 43.700 -4.000", "Vic 5.600 8.200 8.000 5.700 8.100 8.100",
+};
+
+inline const Lines secondPrintedTeams{
+    "1 Reus 44.100 44.000 88.100 0",                       // (23.1 + 21) + (22.6 + 21.4)
+    "14 Puig, Ana 23.100 22.600 45.700",
+    "15 Roca, Berta 21.000 21.400 42.400",
+    "2 Vic 43.200 43.600 86.800 -1.300",                   // (22.4 + 20.8) + (22.6 + 21)
+    "11 Mas, Carla 22.400 22.600 45.000",
+    "13 Riu, Dana 20.800 21.000 41.800",
+    "1 Reus 46.600 46.300 92.900 0",                       // (23.8 + 22.8) + (23.6 + 22.7)
+    "16 Sala, Elna 23.800 23.600 47.400",
+    "17 Vila, Fina 22.800 22.700 45.500",
+    "2 Vic 45.800 45.600 91.400 -1.500",                   // (24 + 21.8) + (23.7 + 21.9)
+    "12 Pons, Gala 24.000 23.700 47.700",
+    "10 Coll, Hana 21.800 21.900 43.700",
+};
+
+// Berta and Gala gain on D, 0.7 and 0.2; Carla and Elna lose 0.4 and 1. The federation's list misspells Dana.
+inline const std::vector<Slip> thirdSlips{
+    {"Ana",   Apparatus::Aro,    "5",   "1",   "1.5", "22.500"},
+    {"Ana",   Apparatus::Pilota, "4.8", "1.2", "1.6", "22.000"},
+    {"Berta", Apparatus::Aro,    "5.2", "1.5", "2",   "21.700"},  // 5.2 + 8.5 + 8
+    {"Berta", Apparatus::Pilota, "5.3", "1.4", "1.8", "22.100"},  // 5.3 + 8.6 + 8.2
+    {"Carla", Apparatus::Aro,    "4.8", "1.1", "1.7", "22.000"},  // 4.8 + 8.9 + 8.3
+    {"Carla", Apparatus::Pilota, "4.6", "1",   "1.4", "22.200"},  // 4.6 + 9   + 8.6
+    {"Dani",  Apparatus::Aro,    "4",   "2",   "2.2", "19.800"},
+    {"Dani",  Apparatus::Pilota, "4.2", "1.8", "2.4", "20.000"},
+    {"Elna",  Apparatus::Aro,    "5",   "1",   "1.2", "22.800"},  // 5   + 9   + 8.8
+    {"Elna",  Apparatus::Pilota, "4.8", "1.2", "1",   "22.600"},  // 4.8 + 8.8 + 9
+    {"Fina",  Apparatus::Aro,    "5.5", "1.5", "1.5", "22.500"},
+    {"Fina",  Apparatus::Pilota, "5.4", "1.6", "1.4", "22.400"},
+    {"Gala",  Apparatus::Aro,    "6.4", "1.2", "1",   "24.200"},  // 6.4 + 8.8 + 9
+    {"Gala",  Apparatus::Pilota, "6.2", "1",   "1.3", "23.900"},  // 6.2 + 9   + 8.7
+    {"Hana",  Apparatus::Aro,    "5",   "1.8", "2",   "21.200"},
+    {"Hana",  Apparatus::Pilota, "5.1", "1.9", "1.9", "21.300"},
+};
+
+inline const Lines thirdAllAround{
+    "1.- Pons, Gala 12 Senior 24.200 23.900 48.100 0",
+    "2.- Sala, Elna 16 Senior 22.800 22.600 45.400 -2.700",
+    "3.- Vila, Fina 17 Senior 22.500 22.400 44.900 -3.200",
+    "4.- Puig, Ana 14 Junior 22.500 22.000 44.500 -3.600",
+    "5.- Mas, Carla 11 Junior 22.000 22.200 44.200 -3.900",
+    "6.- Roca, Berta 15 Junior 21.700 22.100 43.800 -4.300",
+    "7.- Coll, Hana 10 Senior 21.200 21.300 42.500 -5.600",
+    "8.- Riu, Dani 13 Junior 19.800 20.000 39.800 -8.300",
+};
+
+inline const Lines thirdTeams{
+    "1.- Vic 46.200 46.100 92.300 0",                      // (24.2 + 22) + (23.9 + 22.2)
+    "Pons, Gala 24.200 23.900 48.100 0",
+    "Mas, Carla 22.000 22.200 44.200 -3.900",
+    "Coll, Hana 21.200 21.300 0",
+    "Riu, Dani 19.800 20.000 0",
+    "2.- Reus 45.300 45.000 90.300 -2.000",                // (22.8 + 22.5) + (22.6 + 22.4)
+    "Sala, Elna 22.800 22.600 45.400 0",
+    "Vila, Fina 22.500 22.400 44.900 -0.500",
+    "Puig, Ana 22.500 22.000 0",
+    "Roca, Berta 21.700 22.100 0",
+};
+
+inline const Lines thirdPrintedAllAround{
+    "1 14 Puig, Ana 22.500 (1) 22.000 (3) 44.500 0",       "Reus 5.000 9.000 8.500 4.800 8.800 8.400",
+    "2 11 Mas, Carla 22.000 (2) 22.200 (1) 44.200 -0.300", "Vic 4.800 8.900 8.300 4.600 9.000 8.600",
+    "3 15 Roca, Berta 21.700 (3) 22.100 (2) 43.800 -0.700", "Reus 5.200 8.500 8.000 5.300 8.600 8.200",
+    "4 13 Riu, Dani 19.800 (4) 20.000 (4) 39.800 -4.700",  "Vic 4.000 8.000 7.800 4.200 8.200 7.600",
+    "1 12 Pons, Gala 24.200 (1) 23.900 (1) 48.100 0",      "Vic 6.400 8.800 9.000 6.200 9.000 8.700",
+    "2 16 Sala, Elna 22.800 (2) 22.600 (2) 45.400 -2.700", "Reus 5.000 9.000 8.800 4.800 8.800 9.000",
+    "3 17 Vila, Fina 22.500 (3) 22.400 (3) 44.900 -3.200", "Reus 5.500 8.500 8.500 5.400 8.400 8.600",
+    "4 10 Coll, Hana 21.200 (4) 21.300 (4) 42.500 -5.600", "Vic 5.000 8.200 8.000 5.100 8.100 8.100",
+};
+
+// Vic's seniors now come first.
+inline const Lines thirdPrintedTeams{
+    "1 Reus 44.200 44.100 88.300 0",                       // (22.5 + 21.7) + (22 + 22.1)
+    "14 Puig, Ana 22.500 22.000 44.500",
+    "15 Roca, Berta 21.700 22.100 43.800",
+    "2 Vic 41.800 42.200 84.000 -4.300",                   // (22 + 19.8) + (22.2 + 20)
+    "11 Mas, Carla 22.000 22.200 44.200",
+    "13 Riu, Dani 19.800 20.000 39.800",
+    "1 Vic 45.400 45.200 90.600 0",                        // (24.2 + 21.2) + (23.9 + 21.3)
+    "12 Pons, Gala 24.200 23.900 48.100",
+    "10 Coll, Hana 21.200 21.300 42.500",
+    "2 Reus 45.300 45.000 90.300 -0.300",                  // (22.8 + 22.5) + (22.6 + 22.4)
+    "16 Sala, Elna 22.800 22.600 45.400",
+    "17 Vila, Fina 22.500 22.400 44.900",
+};
+// clang-format on
+
+// The seniors' podium is the same throughout: Gala, Elna and Fina.
+inline const Lines seniorPodium{"1.- Pons, Gala", "2.- Sala, Elna", "3.- Vila, Fina"};
+
 inline const Competition competitions[] = {
-    {"Autumn Trophy", firstSlips, firstAllAround, firstTeams, firstPrintedAllAround, firstPrintedTeams}};
+    {"Autumn Trophy",
+     firstSlips,
+     firstAllAround,
+     firstTeams,
+     firstPrintedAllAround,
+     firstPrintedTeams,
+     firstWorkbookTeams,
+     seniorPodium,
+     {"1.- Reus", "2.- Vic"}},
+    {"Winter Trophy",
+     secondSlips,
+     secondAllAround,
+     secondTeams,
+     secondPrintedAllAround,
+     secondPrintedTeams,
+     {"REUS 88.100", "Puig, Ana 45.700", "Roca, Berta 42.400", "VIC 86.800", "Mas, Carla 45.000",
+      "Riu, Dana 41.800", "REUS 92.900", "Sala, Elna 47.400", "Vila, Fina 45.500", "VIC 91.400",
+      "Pons, Gala 47.700", "Coll, Hana 43.700"},
+     seniorPodium,
+     {"1.- Reus", "2.- Vic"}},
+    {"Spring Trophy",
+     thirdSlips,
+     thirdAllAround,
+     thirdTeams,
+     thirdPrintedAllAround,
+     thirdPrintedTeams,
+     {"REUS 88.300", "Puig, Ana 44.500", "Roca, Berta 43.800", "VIC 84.000", "Mas, Carla 44.200",
+      "Riu, Dani 39.800", "VIC 90.600", "Pons, Gala 48.100", "Coll, Hana 42.500", "REUS 90.300",
+      "Sala, Elna 45.400", "Vila, Fina 44.900"},
+     seniorPodium,
+     {"1.- Vic", "2.- Reus"},
+     "Dani"},
+};
 
 } // namespace brivol::rehearsal::season

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QToolButton>
 
 #include <QTabWidget>
 #include <numeric>
@@ -140,7 +141,9 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
         pc.prompts.chooseFile(files.file);
         click(wizard, "BtUbicacio");
         type(wizard, "\n");
-        click(wizard, "ChDesempat");
+        // The wizard keeps its switches from one competition to the next.
+        if (!find<QCheckBox>(wizard, "ChDesempat").isChecked())
+            click(wizard, "ChDesempat");
         fill(wizard, "TxEquipNota", "2\n");
         choose(wizard, "CbExp", "1");
         choose(wizard, "CbJutA", "1");
@@ -161,7 +164,8 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
                          {"Category", AccessType::Text}}};
     qint64 code = 11;
     for (const season::Person& gymnast : season::vic)
-        entries.rows.push_back({code++, gymnast.name, gymnast.surname, gymnast.club, gymnast.category});
+        entries.rows.push_back({code++, gymnast.name == "Dana" ? competition.danaAs : gymnast.name,
+                                gymnast.surname, gymnast.club, gymnast.category});
     writeAccessFile(federationList, {1, "", {entries}});
     modals.expect("Importar", [&](QWidget& window) {
         pc.prompts.chooseFile(federationList);
@@ -173,8 +177,8 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
         click(window, "BtSortir");
     });
     trigger(organizer(), "MnuFitxerImportar");
-    EXPECT_THAT(linesOf(organizer(), "SgGim"),
-                ElementsAre("Coll, Hana 10", "Mas, Carla 11", "Pons, Gala 12", "Riu, Dana 13"));
+    EXPECT_THAT(linesOf(organizer(), "SgGim"), ElementsAre("Coll, Hana 10", "Mas, Carla 11", "Pons, Gala 12",
+                                                           "Riu, " + competition.danaAs + " 13"));
 
     // Reus's gymnasts, the judges and the coaches are enrolled from the lists.
     modals.expect("Form7", [this](QWidget& window) {
@@ -192,15 +196,19 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
     });
     trigger(mainWindow, "MnuFitxerFitxer");
     EXPECT_THAT(linesOf(organizer(), "SgGim"),
-                ElementsAre("Coll, Hana 10", "Mas, Carla 11", "Pons, Gala 12", "Puig, Ana 14", "Riu, Dana 13",
-                            "Roca, Berta 15", "Sala, Elna 16", "Vila, Fina 17"));
+                ElementsAre("Coll, Hana 10", "Mas, Carla 11", "Pons, Gala 12", "Puig, Ana 14",
+                            "Riu, " + competition.danaAs + " 13", "Roca, Berta 15", "Sala, Elna 16",
+                            "Vila, Fina 17"));
 
     drawTheJudges();
     const std::vector<season::Slip> drawn = drawTheOrderOfPassage(competition.slips);
     putTheScoreboardOnTheHallsScreen();
     takeTheMarks(drawn);
-    showTheTeamsOnTheHallsScreen();
     verifyTheResults();
+    // Leaving the organizer ranks the competition, and the organizer is opened again for the hall.
+    press(organizer(), Qt::CTRL | Qt::Key_S);
+    trigger(mainWindow, "MnuEditarDades");
+    showThePodiumAndTheTeams(competition);
     press(organizer(), Qt::CTRL | Qt::Key_S);
     EXPECT_THAT(onScreen(Qt::Key_I, "GdRan"), ElementsAreArray(competition.allAround));
     EXPECT_THAT(onScreen(Qt::Key_E, "GdClub"), ElementsAreArray(competition.teams));
@@ -210,7 +218,7 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
     EXPECT_THAT(onPaper("OpClas(2)", files.teamsPdf), ElementsAreArray(competition.printedTeams));
     files.copy = pc.path(competition.title + " copy.mdb");
     files.workbook = pc.path(competition.title + ".xlsx");
-    exportTheResults(files);
+    exportTheResults(files, competition.workbookTeams);
     return files;
 }
 
@@ -258,15 +266,22 @@ std::vector<season::Slip> SeasonFixture::drawTheOrderOfPassage(const std::vector
 
 void SeasonFixture::putTheScoreboardOnTheHallsScreen() {
     modals.expect("Restring", [this](QWidget& options) {
-        click(options, "ChPanel");
-        modals.expect("Monitors", [](QWidget& monitors) { click(monitors, "BtSortir"); });
-        click(options, "ChExtens");
+        // The computer keeps them from one competition to the next.
+        if (!find<QCheckBox>(options, "ChPanel").isChecked())
+            click(options, "ChPanel");
+        if (!find<QCheckBox>(options, "ChExtens").isChecked()) {
+            modals.expect("Monitors", [](QWidget& monitors) { click(monitors, "BtSortir"); });
+            click(options, "ChExtens");
+        }
         click(options, "BtSortir");
     });
     trigger(organizer(), "MnuOpcionsOcultar");
 }
 
 void SeasonFixture::takeTheMarks(const std::vector<season::Slip>& drawn) {
+    // Shown since the entries came, the scoreboard has started on a list, which a score leaves in place.
+    if (scoreboard())
+        click(organizer(), "TbPanelLlist(1)");
     trigger(organizer(), "TbAceptar(1)");
     for (const season::Slip& slip : drawn) {
         EXPECT_TRUE(shown("LbNom").contains(slip.gymnast, Qt::CaseInsensitive)) << qPrintable(slip.gymnast);
@@ -283,17 +298,18 @@ void SeasonFixture::takeTheMarks(const std::vector<season::Slip>& drawn) {
     EXPECT_EQ(shown("LbSub"), text(Text::CompetitionConcluded));
 }
 
-void SeasonFixture::showTheTeamsOnTheHallsScreen() {
+void SeasonFixture::showThePodiumAndTheTeams(const season::Competition& competition) {
     // Putting the scoreboard on the hall's screen has shown the tab that drives it.
     EXPECT_TRUE(find<QAction>(organizer(), "MnuOpcionsEditor").isChecked());
-    // Shown by the option, it offers no category until it is shown again.
-    trigger(organizer(), "MnuOpcionsEditor");
-    modals.expect("Monitors", [](QWidget& monitors) { click(monitors, "BtSortir"); });
-    trigger(organizer(), "MnuOpcionsEditor");
     choose(organizer(), "CbCatePanel", "Senior");
+    click(organizer(), "TbPanelLlist(4)");
+    click(organizer(), "TbPanelLlist(17)");
+    auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
+    EXPECT_EQ(hall.caption("LbCate"), "Senior");
+    EXPECT_THAT(scoreboardLines(), ElementsAreArray(competition.seniorPodium));
+    click(organizer(), "TbPanelLlist(17)");
     click(organizer(), "TbPanelLlist(5)");
-    EXPECT_EQ(static_cast<scoreboard::Panel*>(scoreboard())->caption("LbCate"), "Senior");
-    EXPECT_THAT(scoreboardLines(), ElementsAre("1.- Reus", "2.- Vic")); // 92.300 and 90.200
+    EXPECT_THAT(scoreboardLines(), ElementsAreArray(competition.seniorTeamsOnTheHallsScreen));
 }
 
 Lines SeasonFixture::scoreboardLines() {
@@ -319,7 +335,7 @@ void SeasonFixture::verifyTheResults() {
     pc.prompts.take();
 }
 
-void SeasonFixture::exportTheResults(const SeasonFiles::Competition& files) {
+void SeasonFixture::exportTheResults(const SeasonFiles::Competition& files, const Lines& teamTotals) {
     modals.expect("Exportar", [&](QWidget& window) {
         // Every list and classification, a sheet each.
         for (int box = 0; box < exporting::boxCount; ++box) {
@@ -334,10 +350,10 @@ void SeasonFixture::exportTheResults(const SeasonFiles::Competition& files) {
     });
     trigger(mainWindow, "MnuFitxerExportar");
     EXPECT_TRUE(QFileInfo::exists(files.copy));
-    checkTheSums(ReadWorkbook(files.workbook));
+    checkTheSums(ReadWorkbook(files.workbook), teamTotals);
 }
 
-void SeasonFixture::checkTheSums(const ReadWorkbook& workbook) {
+void SeasonFixture::checkTheSums(const ReadWorkbook& workbook, const Lines& teamTotals) {
     const QRegularExpression sum(R"(^SUM\(([A-Z]+)(\d+):([A-Z]+)(\d+)\)$)");
     int sums = 0;
     for (const ReadSheet& sheet : workbook.sheets()) {
@@ -366,10 +382,7 @@ void SeasonFixture::checkTheSums(const ReadWorkbook& workbook) {
         if (const ReadCell* total = teams.cell(row, 11); total && total->kind == CellKind::Formula)
             totals << teams.text(row, 2) + ' ' + QString::number(total->number, 'f', 3);
     }
-    EXPECT_THAT(totals,
-                ElementsAre("REUS 86.900", "Puig, Ana 44.500", "Roca, Berta 42.400", "VIC 84.800",
-                            "Mas, Carla 45.000", "Riu, Dana 39.800", "REUS 92.300", "Sala, Elna 47.400",
-                            "Vila, Fina 44.900", "VIC 90.200", "Pons, Gala 47.700", "Coll, Hana 42.500"));
+    EXPECT_THAT(totals, ElementsAreArray(teamTotals));
 }
 
 QWidget* SeasonFixture::scoreboard() {

@@ -47,12 +47,13 @@ protected:
     /// From the first gymnast on, the minus key accepts a slip and calls the next in the order drawn.
     void takeTheMarks(const std::vector<season::Slip>& drawn);
 
-    /// The Panel tab shows one category's teams on the hall's scoreboard.
-    void showTheTeamsOnTheHallsScreen();
+    /// The Panel tab shows the seniors' podium and teams on the hall's scoreboard.
+    void showThePodiumAndTheTeams(const season::Competition& competition);
     void verifyTheResults();
-    void exportTheResults(const SeasonFiles::Competition& files);
-    /// Every sum of the workbook comes to the result stored with it, and the teams' to the hand figures.
-    void checkTheSums(const test::ReadWorkbook& workbook);
+    /// `teamTotals` are those of the workbook's team sheet.
+    void exportTheResults(const SeasonFiles::Competition& files, const Lines& teamTotals);
+    /// Every sum of the workbook comes to the result stored with it, and the teams' to `teamTotals`.
+    void checkTheSums(const test::ReadWorkbook& workbook, const Lines& teamTotals);
     /// The list that the scoreboard shows, a line for each row: its place and name.
     static Lines scoreboardLines();
 
