@@ -30,9 +30,12 @@ Lines RehearsalFixture::onScreen(Qt::Key key, const QString& list) {
     return lines.replaceInStrings(QRegularExpression(QString(R"((\d)\%1(\d))").arg(m_separator)), R"(\1.\2)");
 }
 
-Lines RehearsalFixture::onPaper(const QString& document, const QString& path) {
+Lines RehearsalFixture::onPaper(const QString& document, const QString& path,
+                                const std::function<void(QWidget&)>& choose) {
     modals.expect("Form19", [&](QWidget& dialog) {
         click(dialog, document);
+        if (choose)
+            choose(dialog);
         pc.prompts.chooseFile(path);
         click(dialog, "BtImprimir");
         click(dialog, "BtAnular");

@@ -15,8 +15,10 @@ protected:
     /// Opens a classification with Ctrl and `key`, reads it and closes it. The figures that it works out
     /// itself have the computer's separator, and are read with a point.
     Lines onScreen(Qt::Key key, const QString& list);
-    /// Prints `document` of the print dialog to the PDF file `path`, and reads it back.
-    Lines onPaper(const QString& document, const QString& path);
+    /// Prints `document` of the print dialog to the PDF file `path`, and reads it back. `choose` sets the
+    /// dialog's options once the document is chosen.
+    Lines onPaper(const QString& document, const QString& path,
+                  const std::function<void(QWidget&)>& choose = {});
 
     /// The organizer, which is to be the active window.
     QWidget& organizer();

@@ -324,4 +324,45 @@ inline const Competition competitions[] = {
      "Dani"},
 };
 
+// clang-format off
+// The consultation over the three, once Dana is one gymnast. Place, name, results, category, hoop, ball,
+// total, distance from the first: each gymnast's two best totals, and the means of their scores. Ties by
+// stored order: Gala's second best is the first competition's.
+inline const Lines meanOfTheBestTwo{
+    "1.- Pons, Gala 3 Senior 24.100 23.800 47.900 0",       // 48.1 and 47.7
+    "2.- Sala, Elna 3 Senior 23.800 23.600 47.400 -0.500",  // 47.4 twice
+    "3.- Vila, Fina 3 Senior 22.650 22.550 45.200 -2.700",  // 45.5 and 44.9
+    "4.- Puig, Ana 3 Junior 22.800 22.300 45.100 -2.800",   // 45.7 and 44.5
+    "5.- Mas, Carla 3 Junior 22.400 22.600 45.000 -2.900",  // 45 twice
+    "6.- Coll, Hana 3 Senior 21.500 21.600 43.100 -4.800",  // 43.7 and 42.5
+    "Roca, Berta 3 Junior 21.350 21.750 43.100 -4.800",     // 43.8 and 42.4
+    "8.- Riu, Dana 3 Junior 20.300 20.500 40.800 -7.100",   // 41.8 and 39.8
+};
+
+// By points, every result counting: the criterion's 50, 45, 40 and 36 for the first four places of a category
+// on an apparatus. The scores are the means of the three, and the total their sum.
+inline const Lines byPoints{
+    "1.- Pons, Gala 3 Senior 24.067 23.767 47.834 0 300",          // first on both, three times
+    "2.- Mas, Carla 3 Junior 22.267 22.467 44.734 -15 285",        // second on hoop, first on ball
+    "3.- Puig, Ana 3 Junior 22.700 22.200 44.900 -20 280",         // 95, 95, and 50 + 40
+    "4.- Sala, Elna 3 Senior 23.467 23.267 46.734 -30 270",        // second on both
+    "5.- Roca, Berta 3 Junior 21.233 21.633 42.866 -55 245",       // 80, 80, and 40 + 45
+    "6.- Vila, Fina 3 Senior 22.600 22.500 45.100 -60 240",        // third on both
+    "7.- Coll, Hana 3 Senior 21.400 21.500 42.900 -84 216",        // fourth on both
+    "Riu, Dana 3 Junior 20.133 20.333 40.466 -84 216",             // fourth on both
+};
+
+// On paper, by points and each category on its own; the distances are in points.
+inline const Lines printedByPoints{
+    "1 Mas, Carla Junior 3 22.267 22.467 44.734 0",    // 285
+    "2 Puig, Ana Junior 3 22.700 22.200 44.900 -5",    // 280
+    "3 Roca, Berta Junior 3 21.233 21.633 42.866 -40", // 245
+    "4 Riu, Dana Junior 3 20.133 20.333 40.466 -69",   // 216
+    "1 Pons, Gala Senior 3 24.067 23.767 47.834 0",    // 300
+    "2 Sala, Elna Senior 3 23.467 23.267 46.734 -30",  // 270
+    "3 Vila, Fina Senior 3 22.600 22.500 45.100 -60",  // 240
+    "4 Coll, Hana Senior 3 21.400 21.500 42.900 -84",  // 216
+};
+// clang-format on
+
 } // namespace brivol::rehearsal::season

@@ -52,6 +52,7 @@ SeasonFiles SeasonFixture::playSeason() {
     fillTheGeneralLists();
     for (const season::Competition& competition : season::competitions)
         files.competitions.push_back(playCompetition(competition));
+    gatherTheSeason(files);
     return files;
 }
 
@@ -383,6 +384,84 @@ void SeasonFixture::checkTheSums(const ReadWorkbook& workbook, const Lines& team
             totals << teams.text(row, 2) + ' ' + QString::number(total->number, 'f', 3);
     }
     EXPECT_THAT(totals, ElementsAreArray(teamTotals));
+}
+
+void SeasonFixture::gatherTheSeason(SeasonFiles& files) {
+    files.consultation = pc.path("Season.mdb");
+    files.consultationPdf = pc.path("Season.pdf");
+    modals.expect("Consulta", [&](QWidget& window) {
+        for (const SeasonFiles::Competition& competition : files.competitions) {
+            pc.prompts.chooseFile(competition.file);
+            click(window, "BtAfegir");
+        }
+        modals.expect("OpConsul", [](QWidget& options) {
+            if (find<QCheckBox>(options, "ChPunts").isChecked())
+                click(options, "ChPunts");
+            click(options, "VsNumDown");
+            click(options, "OpNotesPunts(0)");
+            click(options, "BtAcord");
+        });
+        click(window, "BtOpcions");
+        modals.expect("ConsulControl", [this](QWidget& check) { correctDana(check); });
+        click(window, "BtCrear");
+        pc.prompts.chooseFile(files.consultation);
+        click(window, "BtDesar");
+        click(window, "BtAnular");
+    });
+    trigger(mainWindow, "MnuClassificacioConsul");
+    EXPECT_EQ(mainWindow.windowTitle(), "Brivol RG - [SEASON]");
+    EXPECT_THAT(onScreen(Qt::Key_I, "GdRan"), ElementsAreArray(season::meanOfTheBestTwo));
+    // The correction went into the competition too, score sheets and all.
+    EXPECT_EQ(pc.station.open(files.competitions.back().file)
+                  .queryTexts("SELECT Cognoms FROM gim WHERE Dorsal = 13"),
+              QStringList{"Riu, Dana"});
+
+    // Opened again, it is ranked by the points of every result.
+    open(files.competitions.front().file);
+    open(files.consultation);
+    modals.expect("Consulta", [&](QWidget& window) {
+        EXPECT_EQ(find<QListWidget>(window, "LsTitol").count(), 3);
+        modals.expect("OpConsul", [](QWidget& options) {
+            click(options, "ChPunts");
+            if (!find<QCheckBox>(options, "ChPuntsApa").isChecked())
+                click(options, "ChPuntsApa");
+            click(options, "VsNumUp");
+            click(options, "BtAcord");
+        });
+        click(window, "BtOpcions");
+        modals.expect("ConsulControl", [this](QWidget& check) {
+            click(check, "BtControl");
+            EXPECT_EQ(pc.prompts.takeText(), text(Text::CompetitionsCorrected) + '.');
+            click(check, "BtSortir");
+        });
+        click(window, "BtCrear");
+        pc.prompts.chooseFile(files.consultation);
+        pc.prompts.answer(Answer::Yes); // Replace the saved one.
+        click(window, "BtDesar");
+        pc.prompts.take();
+        click(window, "BtAnular");
+    });
+    trigger(mainWindow, "MnuClassificacioConsul");
+    EXPECT_THAT(onScreen(Qt::Key_I, "GdRan"), ElementsAreArray(season::byPoints));
+    const auto byPoints = [this](QWidget& dialog) { choose(dialog, "CbOrdre", text(Text::Points)); };
+    EXPECT_THAT(onPaper("OpClas(0)", files.consultationPdf, byPoints),
+                ElementsAreArray(season::printedByPoints));
+}
+
+void SeasonFixture::correctDana(QWidget& check) {
+    auto& grid = find<ui::Grid>(check, "SgGim");
+    ASSERT_EQ(grid.recordCount(), 24);
+    // Code 12 under two names: the search stops at the second, on her name.
+    click(check, "BtControl");
+    EXPECT_EQ(pc.prompts.takeText(), "");
+    EXPECT_EQ(linesOf(check, "SgGim").at(grid.currentRow()), "SPRING TROPHY Riu, Dani 12 Junior Vic");
+    pc.prompts.answer(Answer::Ok); // The correction goes into the competitions.
+    click(check, "ChDades");
+    type(check, "Riu, Dana\n");
+    pc.prompts.take();
+    click(check, "BtControl");
+    EXPECT_EQ(pc.prompts.takeText(), text(Text::CompetitionsCorrected) + '.');
+    click(check, "BtSortir");
 }
 
 QWidget* SeasonFixture::scoreboard() {

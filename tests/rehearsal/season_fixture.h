@@ -26,6 +26,8 @@ struct SeasonFiles {
         QString workbook;     ///< The workbook of its export.
     };
     std::vector<Competition> competitions;
+    QString consultation;    ///< The consultation over them, as saved and ranked by points.
+    QString consultationPdf; ///< Its all-around classification, printed to PDF.
 };
 
 class SeasonFixture : public RehearsalFixture {
@@ -39,6 +41,12 @@ protected:
     void fillTheGeneralLists();
     /// One competition from the wizard to its export.
     SeasonFiles::Competition playCompetition(const season::Competition& competition);
+
+    /// The three competitions gathered, checked, saved, reopened, ranked by points and printed.
+    void gatherTheSeason(SeasonFiles& files);
+    /// The identity check finds Dana's code under the name that the third competition gave her, and
+    /// corrects it there too.
+    void correctDana(QWidget& check);
 
     void drawTheJudges();
     /// Returns the slips in the order drawn.

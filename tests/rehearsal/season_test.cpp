@@ -12,7 +12,7 @@ protected:
     Season() : SeasonFixture(GetParam()) {}
 };
 
-TEST_P(Season, GoesFromTheGeneralListsToTheExports) {
+TEST_P(Season, GoesFromTheGeneralListsToTheConsultation) {
     const SeasonFiles files = playSeason();
     ASSERT_EQ(files.competitions.size(), std::size(season::competitions));
     for (const SeasonFiles::Competition& competition : files.competitions) {
@@ -20,6 +20,8 @@ TEST_P(Season, GoesFromTheGeneralListsToTheExports) {
                                     competition.copy, competition.workbook})
             EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
     }
+    EXPECT_TRUE(QFileInfo::exists(files.consultation));
+    EXPECT_TRUE(QFileInfo::exists(files.consultationPdf));
 }
 
 INSTANTIATE_TEST_SUITE_P(Setting, Season,
