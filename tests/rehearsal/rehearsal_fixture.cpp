@@ -1,7 +1,6 @@
 #include "rehearsal/rehearsal_fixture.h"
 
-#include "data/stores.h"
-#include "formats/built_in_formats.h"
+#include "app/installation.h"
 
 #include <QRegularExpression>
 
@@ -13,8 +12,8 @@ RehearsalFixture::RehearsalFixture(char separator, Language language)
     : MainWindowFixture({.language = language, .locale = QLocale(separator == ',' ? "ca_ES" : "en_GB")}),
       m_separator(separator) {
     QLocale::setDefault(pc.station.locale());
-    generateMissingFormatStores(pc.station.folder(), pc.station.access(), language,
-                                formats::writeBuiltInFormats);
+    // As the program's start leaves the program folder: the print formats and the scoreboard's layouts too.
+    EXPECT_EQ(app::prepareInstallation(pc.station, [](Language) {}), app::Installation::Ready);
     pc.settings.set("Preferencies/Impresora", "PDF");
 }
 

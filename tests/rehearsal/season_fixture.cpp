@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <QTabWidget>
@@ -210,6 +211,7 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
     press(organizer(), Qt::CTRL | Qt::Key_S);
     trigger(mainWindow, "MnuEditarDades");
     showThePodiumAndTheTeams(competition);
+    callThePicture();
     press(organizer(), Qt::CTRL | Qt::Key_S);
     EXPECT_THAT(onScreen(Qt::Key_I, "GdRan"), ElementsAreArray(competition.allAround));
     EXPECT_THAT(onScreen(Qt::Key_E, "GdClub"), ElementsAreArray(competition.teams));
@@ -311,6 +313,39 @@ void SeasonFixture::showThePodiumAndTheTeams(const season::Competition& competit
     click(organizer(), "TbPanelLlist(17)");
     click(organizer(), "TbPanelLlist(5)");
     EXPECT_THAT(scoreboardLines(), ElementsAreArray(competition.seniorTeamsOnTheHallsScreen));
+}
+
+void SeasonFixture::callThePicture() {
+    // The layout editor, over the scoreboard, leads to the resources, where the picture is kept under P.
+    if (!m_pictureKept) {
+        const QString path = pc.path("Sponsor.png");
+        QImage picture(64, 32, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        ASSERT_TRUE(picture.save(path));
+        modals.expect("RestringPanel", [this, path](QWidget& editor) {
+            modals.expect("PanelRecurs", [this, path](QWidget& resources) {
+                modals.expect("PanelRecurs2", [this, path](QWidget& resource) {
+                    fill(resource, "TxRecurs(0)", "Sponsor");
+                    choose(resource, "CbRecurs(1)", "P");
+                    pc.prompts.chooseFile(path);
+                    click(resource, "BtTancar");
+                    click(resource, "BtTancar");
+                });
+                trigger(resources, "TbGrup(1)");
+                trigger(resources, "TbGrup(5)");
+            });
+            find<QTabWidget>(editor, "TbOpcions").setCurrentIndex(0); // General
+            click(editor, "BtVideo");
+            click(editor, "BtCancelar");
+        });
+        click(organizer(), "TbPanelLlist(14)");
+        m_pictureKept = true;
+    }
+    choose(organizer(), "CbRecursos", "Sponsor" + QString(44, u' ') + 'P');
+    click(organizer(), "TbPanelLlist(24)");
+    auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
+    EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
+    EXPECT_TRUE(find(hall, "ImImatge").isVisible()) << "over the whole screen";
 }
 
 Lines SeasonFixture::scoreboardLines() {

@@ -57,6 +57,9 @@ protected:
 
     /// The Panel tab shows the seniors' podium and teams on the hall's scoreboard.
     void showThePodiumAndTheTeams(const season::Competition& competition);
+    /// The hall's scoreboard shows a picture resource by its key letter, kept the first time through the
+    /// layout editor's resources.
+    void callThePicture();
     void verifyTheResults();
     /// `teamTotals` are those of the workbook's team sheet.
     void exportTheResults(const SeasonFiles::Competition& files, const Lines& teamTotals);
@@ -68,6 +71,9 @@ protected:
     /// The scoreboard, when it is shown.
     static QWidget* scoreboard();
     QString text(Text name) const;
+
+private:
+    bool m_pictureKept = false;
 };
 
 } // namespace brivol::rehearsal
