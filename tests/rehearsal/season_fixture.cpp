@@ -19,8 +19,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <QTabWidget>
+#include <functional>
 #include <numeric>
+#include <span>
 
 namespace brivol::rehearsal {
 namespace {
@@ -42,6 +43,20 @@ void giveTheCategoryHoopAndBall(QWidget& dialog) {
     click(dialog, "ChApa(1)");
     click(dialog, "ChApa(2)");
     click(dialog, "BtAcord");
+}
+
+/// Types each of `people` into a card of its own, New clearing it for the next; `more` fills the rest of it.
+void fillCards(QWidget& card, std::span<const season::Person> people,
+               const std::function<void(QWidget&, const season::Person&)>& more = {}) {
+    for (const season::Person& person : people) {
+        if (&person != people.data())
+            click(card, "BtNou");
+        type(card, person.name + '\n' + person.surname);
+        if (more)
+            more(card, person);
+        click(card, "BtGravar");
+    }
+    click(card, "BtDire(4)");
 }
 
 } // namespace
@@ -80,6 +95,7 @@ void SeasonFixture::fillTheGeneralLists() {
                 modals.expect("FitxesEquips", [club](QWidget& teams) {
                     trigger(teams, "TbGrup(1)");
                     type(teams, QString(club) + " A\n");
+                    EXPECT_THAT(linesOf(teams, "SgGrup"), ElementsAre(QString(club) + " A"));
                     trigger(teams, "TbGrup(4)");
                 });
                 click(card, "BtEquips");
@@ -88,45 +104,26 @@ void SeasonFixture::fillTheGeneralLists() {
             trigger(lists, "TbLlistat(10)");
         }
         EXPECT_THAT(linesOf(lists, "SgLlistat"), ElementsAre("1 Reus", "2 Vic"));
-        // Reus's gymnasts; the card keeps the category and the club of the one before.
+        // Reus's gymnasts, each with her category and club.
         trigger(lists, "TbLlistat(1)");
-        modals.expect("FitxesGim", [this](QWidget& card) {
-            for (const season::Person& gymnast : season::reus) {
-                if (gymnast.name != season::reus[0].name)
-                    click(card, "BtNou");
-                type(card, gymnast.name + '\n' + gymnast.surname);
-                choose(card, "CbCate", gymnast.category);
-                choose(card, "CbClub", gymnast.club);
-                click(card, "BtGravar");
-            }
-            click(card, "BtDire(4)");
+        modals.expect("FitxesGim", [](QWidget& card) {
+            fillCards(card, season::reus, [](QWidget& same, const season::Person& gymnast) {
+                choose(same, "CbCate", gymnast.category);
+                choose(same, "CbClub", gymnast.club);
+            });
         });
         trigger(lists, "TbLlistat(10)");
         EXPECT_THAT(linesOf(lists, "SgLlistat"),
                     ElementsAre("1 Puig, Ana Junior Reus", "2 Roca, Berta Junior Reus",
                                 "3 Sala, Elna Senior Reus", "4 Vila, Fina Senior Reus"));
         trigger(lists, "TbLlistat(3)");
-        modals.expect("FitxesJut", [this](QWidget& card) {
-            for (const season::Person& judge : season::judges) {
-                if (judge.name != season::judges[0].name)
-                    click(card, "BtNou");
-                type(card, judge.name + '\n' + judge.surname);
-                click(card, "BtGravar");
-            }
-            click(card, "BtDire(4)");
-        });
+        modals.expect("FitxesJut", [](QWidget& card) { fillCards(card, season::judges); });
         trigger(lists, "TbLlistat(10)");
         EXPECT_THAT(linesOf(lists, "SgLlistat"), ElementsAre("1 Gil, Marta", "2 Ros, Neus", "3 Soler, Olga"));
         trigger(lists, "TbLlistat(4)");
-        modals.expect("FitxesEnt", [this](QWidget& card) {
-            for (const season::Person& coach : season::coaches) {
-                if (coach.name != season::coaches[0].name)
-                    click(card, "BtNou");
-                type(card, coach.name + '\n' + coach.surname);
-                choose(card, "CbClub", coach.club);
-                click(card, "BtGravar");
-            }
-            click(card, "BtDire(4)");
+        modals.expect("FitxesEnt", [](QWidget& card) {
+            fillCards(card, season::coaches,
+                      [](QWidget& same, const season::Person& coach) { choose(same, "CbClub", coach.club); });
         });
         trigger(lists, "TbLlistat(10)");
         EXPECT_THAT(linesOf(lists, "SgLlistat"), ElementsAre("1 Font, Pere Reus", "2 Prat, Quim Vic"));
@@ -410,7 +407,8 @@ void SeasonFixture::checkTheSums(const ReadWorkbook& workbook, const Lines& team
             ++sums;
         }
     }
-    EXPECT_EQ(sums, 2 * 2 * 7 + 2 * 2 * 2) << "a team's six apparatus and total, and each gymnast's total";
+    // In each category, the six apparatus and the total of each team, and the total of each of its two.
+    EXPECT_EQ(sums, 2 * 2 * (7 + 2));
     // The totals of the teams and of their gymnasts, as printed.
     const ReadSheet& teams = workbook.sheets().at(int(exporting::Box::Teams));
     QStringList totals;
@@ -447,9 +445,9 @@ void SeasonFixture::gatherTheSeason(SeasonFiles& files) {
     EXPECT_EQ(mainWindow.windowTitle(), "Brivol RG - [SEASON]");
     EXPECT_THAT(onScreen(Qt::Key_I, "GdRan"), ElementsAreArray(season::meanOfTheBestTwo));
     // The correction went into the competition too, score sheets and all.
-    EXPECT_EQ(pc.station.open(files.competitions.back().file)
-                  .queryTexts("SELECT Cognoms FROM gim WHERE Dorsal = 13"),
-              QStringList{"Riu, Dana"});
+    Database third = pc.station.open(files.competitions.back().file);
+    EXPECT_EQ(third.queryTexts("SELECT Cognoms FROM gim WHERE Dorsal = 13"), QStringList{"Riu, Dana"});
+    EXPECT_EQ(third.queryTexts("SELECT DISTINCT Nom FROM Rot WHERE Num = 13"), QStringList{"Riu, Dana"});
 
     // Opened again, it is ranked by the points of every result.
     open(files.competitions.front().file);
