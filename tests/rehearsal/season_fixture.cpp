@@ -61,6 +61,12 @@ void fillCards(QWidget& card, std::span<const season::Person> people,
 
 } // namespace
 
+std::string nameOf(const SeasonSetting& setting) {
+    constexpr std::array languages{"InCatalan", "InSpanish", "InEnglish", "InPortuguese"};
+    return std::string(setting.separator == ',' ? "Comma" : "Point") +
+           languages.at(int(setting.language) - 1);
+}
+
 SeasonFixture::SeasonFixture(SeasonSetting setting) : RehearsalFixture(setting.separator, setting.language) {}
 
 SeasonFiles SeasonFixture::playSeason() {

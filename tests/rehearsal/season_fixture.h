@@ -16,6 +16,12 @@ struct SeasonSetting {
     Language language = Language::English;
 };
 
+/// As the test's name gives it.
+std::string nameOf(const SeasonSetting& setting);
+inline void PrintTo(const SeasonSetting& setting, std::ostream* out) {
+    *out << nameOf(setting);
+}
+
 /// What a season leaves behind, by path.
 struct SeasonFiles {
     struct Competition {

@@ -27,9 +27,7 @@ TEST_P(Season, GoesFromTheGeneralListsToTheConsultation) {
 INSTANTIATE_TEST_SUITE_P(Setting, Season,
                          testing::Values(SeasonSetting{'.', Language::English},
                                          SeasonSetting{',', Language::Catalan}),
-                         [](const auto& each) {
-                             return each.param.separator == '.' ? "PointInEnglish" : "CommaInCatalan";
-                         });
+                         [](const auto& each) { return nameOf(each.param); });
 
 } // namespace
 } // namespace brivol::rehearsal
