@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
@@ -388,8 +387,22 @@ void SeasonFixture::exportTheResults(const SeasonFiles::Competition& files, cons
         click(window, "BtSortir");
     });
     trigger(mainWindow, "MnuFitxerExportar");
-    EXPECT_TRUE(QFileInfo::exists(files.copy));
+    checkTheCopy(files.copy);
     checkTheSums(ReadWorkbook(files.workbook), teamTotals);
+}
+
+void SeasonFixture::checkTheCopy(const QString& path) {
+    DatabaseAccess keyless = pc.station.access();
+    keyless.password.clear();
+    keyless.unencrypted = true;
+    Database copy = Database::open(path, keyless);
+    const auto rows = [&](Text table) {
+        return copy.queryValue("SELECT count(*) FROM " + quoted(text(table).replace(u' ', u'_'))).toInt();
+    };
+    EXPECT_EQ(rows(Text::Classification), 8);
+    EXPECT_EQ(rows(Text::OrderOfPassage), 16);
+    EXPECT_EQ(rows(Text::Judges), 6);
+    EXPECT_EQ(rows(Text::Coaches), 2);
 }
 
 void SeasonFixture::checkTheSums(const ReadWorkbook& workbook, const Lines& teamTotals) {

@@ -69,6 +69,9 @@ protected:
     void verifyTheResults();
     /// `teamTotals` are those of the workbook's team sheet.
     void exportTheResults(const SeasonFiles::Competition& files, const Lines& teamTotals);
+    /// The unprotected copy opens without a password, and holds the entries, the exercises, the judges' seats
+    /// and the coaches, under names in the language in use.
+    void checkTheCopy(const QString& path);
     /// Every sum of the workbook comes to the result stored with it, and the teams' to `teamTotals`.
     void checkTheSums(const test::ReadWorkbook& workbook, const Lines& teamTotals);
     /// The list that the scoreboard shows, a line for each row: its place and name.
