@@ -34,7 +34,7 @@ void showLastTab(QWidget& window) {
     tabs.setCurrentIndex(tabs.count() - 1);
 }
 
-/// Hoop and ball, in the entries and in the finals alike.
+/// Hoop and ball, for gymnasts and for groups alike.
 void giveTheCategoryHoopAndBall(QWidget& dialog) {
     click(dialog, "ChApaI(1)");
     click(dialog, "ChApaI(2)");
