@@ -18,8 +18,8 @@ struct Person {
     QString category;
 };
 
-/// Reus's gymnasts come from the general lists, through their record cards; the federation's list brings
-/// Vic's, each with her code of the general lists.
+/// Reus's gymnasts come from the general lists, through their record cards, with the codes 1 to 4; the
+/// federation's list brings Vic's with its own codes, 11 to 14, and they stay out of the general lists.
 inline const Person reus[] = {{"Ana", "Puig", "Reus", "Junior"},
                               {"Berta", "Roca", "Reus", "Junior"},
                               {"Elna", "Sala", "Reus", "Senior"},
@@ -43,8 +43,10 @@ struct Slip {
 struct Competition {
     QString title;
     std::vector<Slip> slips;
+    /// The all-around and team classification windows.
     Lines allAround;
     Lines teams;
+    /// The all-around and team classifications on paper.
     Lines printedAllAround;
     Lines printedTeams;
     /// The totals of the workbook's team sheet, a team's and then its gymnasts'.
