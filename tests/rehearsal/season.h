@@ -1,8 +1,8 @@
 #pragma once
 
 // The season that season_test.cpp plays: competitions of the same eight gymnasts, two clubs of four, in two
-// categories. Every figure is worked out by hand: when the program disagrees, do the sum again before
-// changing it.
+// categories, and of a group, Reus A, of Reus's two juniors. Every figure is worked out by hand: when the
+// program disagrees, do the sum again before changing it.
 
 #include "common/apparatus.h"
 #include "rehearsal/shown_lines.h"
@@ -49,7 +49,8 @@ struct Competition {
     /// The all-around and team classifications on paper.
     Lines printedAllAround;
     Lines printedTeams;
-    /// The totals of the workbook's team sheet, a team's and then its gymnasts'.
+    /// The totals of the workbook's team sheet, a team's and then its gymnasts'. The export makes a team of
+    /// the juniors' group, Reus A, whose hoop and ball count both: 23 + 22.7.
     Lines workbookTeams;
     /// The senior podium and teams, as the hall's scoreboard lists them.
     Lines seniorPodium;
@@ -77,6 +78,8 @@ inline const std::vector<Slip> firstSlips{
     {"Gala",  Apparatus::Pilota, "6",   "1",   "1.3", "23.700"},  // 6   + 9   + 8.7
     {"Hana",  Apparatus::Aro,    "5",   "1.8", "2",   "21.200"},  // 5   + 8.2 + 8
     {"Hana",  Apparatus::Pilota, "5.1", "1.9", "1.9", "21.300"},  // 5.1 + 8.1 + 8.1
+    {"Reus A", Apparatus::Aro,    "5",   "1",   "1",   "23.000"},  // 5   + 9   + 9
+    {"Reus A", Apparatus::Pilota, "5.2", "1",   "1.5", "22.700"},  // 5.2 + 9   + 8.5
 };
 // clang-format on
 
@@ -138,10 +141,10 @@ inline const Lines firstPrintedTeams{
 };
 // clang-format on
 
-inline const Lines firstWorkbookTeams{"REUS 86.900", "Puig, Ana 44.500",  "Roca, Berta 42.400",
-                                      "VIC 84.800",  "Mas, Carla 45.000", "Riu, Dana 39.800",
-                                      "REUS 92.300", "Sala, Elna 47.400", "Vila, Fina 44.900",
-                                      "VIC 90.200",  "Pons, Gala 47.700", "Coll, Hana 42.500"};
+inline const Lines firstWorkbookTeams{
+    "REUS 86.900",       "Puig, Ana 44.500", "Roca, Berta 42.400", "VIC 84.800",       "Mas, Carla 45.000",
+    "Riu, Dana 39.800",  "REUS A 45.700",    "Reus A 45.700",      "REUS 92.300",      "Sala, Elna 47.400",
+    "Vila, Fina 44.900", "VIC 90.200",       "Pons, Gala 47.700",  "Coll, Hana 42.500"};
 
 // clang-format off
 // Ana, Dana, Fina and Hana gain on D: 0.6, 1, 0.3 and 0.6. The others do as in the first.
@@ -162,6 +165,8 @@ inline const std::vector<Slip> secondSlips{
     {"Gala",  Apparatus::Pilota, "6",   "1",   "1.3", "23.700"},
     {"Hana",  Apparatus::Aro,    "5.6", "1.8", "2",   "21.800"},  // 5.6 + 8.2 + 8
     {"Hana",  Apparatus::Pilota, "5.7", "1.9", "1.9", "21.900"},  // 5.7 + 8.1 + 8.1
+    {"Reus A", Apparatus::Aro,    "5",   "1",   "1",   "23.000"},  // 5   + 9   + 9
+    {"Reus A", Apparatus::Pilota, "5.2", "1",   "1.5", "22.700"},  // 5.2 + 9   + 8.5
 };
 
 inline const Lines secondAllAround{
@@ -234,6 +239,8 @@ inline const std::vector<Slip> thirdSlips{
     {"Gala",  Apparatus::Pilota, "6.2", "1",   "1.3", "23.900"},  // 6.2 + 9   + 8.7
     {"Hana",  Apparatus::Aro,    "5",   "1.8", "2",   "21.200"},
     {"Hana",  Apparatus::Pilota, "5.1", "1.9", "1.9", "21.300"},
+    {"Reus A", Apparatus::Aro,    "5",   "1",   "1",   "23.000"},  // 5   + 9   + 9
+    {"Reus A", Apparatus::Pilota, "5.2", "1",   "1.5", "22.700"},  // 5.2 + 9   + 8.5
 };
 
 inline const Lines thirdAllAround{
@@ -308,8 +315,8 @@ inline const Competition competitions[] = {
      secondPrintedAllAround,
      secondPrintedTeams,
      {"REUS 88.100", "Puig, Ana 45.700", "Roca, Berta 42.400", "VIC 86.800", "Mas, Carla 45.000",
-      "Riu, Dana 41.800", "REUS 92.900", "Sala, Elna 47.400", "Vila, Fina 45.500", "VIC 91.400",
-      "Pons, Gala 47.700", "Coll, Hana 43.700"},
+      "Riu, Dana 41.800", "REUS A 45.700", "Reus A 45.700", "REUS 92.900", "Sala, Elna 47.400",
+      "Vila, Fina 45.500", "VIC 91.400", "Pons, Gala 47.700", "Coll, Hana 43.700"},
      seniorPodium,
      {"1.- Reus", "2.- Vic"}},
     {"Spring Trophy",
@@ -319,47 +326,50 @@ inline const Competition competitions[] = {
      thirdPrintedAllAround,
      thirdPrintedTeams,
      {"REUS 88.300", "Puig, Ana 44.500", "Roca, Berta 43.800", "VIC 84.000", "Mas, Carla 44.200",
-      "Riu, Dani 39.800", "VIC 90.600", "Pons, Gala 48.100", "Coll, Hana 42.500", "REUS 90.300",
-      "Sala, Elna 45.400", "Vila, Fina 44.900"},
+      "Riu, Dani 39.800", "REUS A 45.700", "Reus A 45.700", "VIC 90.600", "Pons, Gala 48.100",
+      "Coll, Hana 42.500", "REUS 90.300", "Sala, Elna 45.400", "Vila, Fina 44.900"},
      seniorPodium,
      {"1.- Vic", "2.- Reus"},
      "Dani"},
 };
 
 // clang-format off
-// The consultation over the three, once Dana is one gymnast. Place, name, results, category, hoop, ball,
-// total, distance from the first: each gymnast's two best totals, and the means of their scores. Ties by
-// stored order: Gala's second best is the first competition's.
+// The consultation over the three, once Dana is one gymnast; it ranks every row as a gymnast, the group too.
+// Place, name, results, category, hoop, ball, total, distance from the first: each one's two best totals, and
+// the means of their scores. Ties by stored order: Gala's second best is the first competition's.
 inline const Lines meanOfTheBestTwo{
     "1.- Pons, Gala 3 Senior 24.100 23.800 47.900 0",       // 48.1 and 47.7
     "2.- Sala, Elna 3 Senior 23.800 23.600 47.400 -0.500",  // 47.4 twice
-    "3.- Vila, Fina 3 Senior 22.650 22.550 45.200 -2.700",  // 45.5 and 44.9
-    "4.- Puig, Ana 3 Junior 22.800 22.300 45.100 -2.800",   // 45.7 and 44.5
-    "5.- Mas, Carla 3 Junior 22.400 22.600 45.000 -2.900",  // 45 twice
-    "6.- Coll, Hana 3 Senior 21.500 21.600 43.100 -4.800",  // 43.7 and 42.5
+    "3.- Reus A 3 Junior 23.000 22.700 45.700 -2.200",      // 45.7 throughout
+    "4.- Vila, Fina 3 Senior 22.650 22.550 45.200 -2.700",  // 45.5 and 44.9
+    "5.- Puig, Ana 3 Junior 22.800 22.300 45.100 -2.800",   // 45.7 and 44.5
+    "6.- Mas, Carla 3 Junior 22.400 22.600 45.000 -2.900",  // 45 twice
+    "7.- Coll, Hana 3 Senior 21.500 21.600 43.100 -4.800",  // 43.7 and 42.5
     "Roca, Berta 3 Junior 21.350 21.750 43.100 -4.800",     // 43.8 and 42.4
-    "8.- Riu, Dana 3 Junior 20.300 20.500 40.800 -7.100",   // 41.8 and 39.8
+    "9.- Riu, Dana 3 Junior 20.300 20.500 40.800 -7.100",   // 41.8 and 39.8
 };
 
 // By points, every result counting: the criterion's 50, 45, 40 and 36 for the first four places of a category
 // on an apparatus. The scores are the means of the three, and the total their sum.
 inline const Lines byPoints{
     "1.- Pons, Gala 3 Senior 24.067 23.767 47.834 0 300",          // first on both, three times
-    "2.- Mas, Carla 3 Junior 22.267 22.467 44.734 -15 285",        // second on hoop, first on ball
-    "3.- Puig, Ana 3 Junior 22.700 22.200 44.900 -20 280",         // 95, 95, and 50 + 40
-    "4.- Sala, Elna 3 Senior 23.467 23.267 46.734 -30 270",        // second on both
-    "5.- Roca, Berta 3 Junior 21.233 21.633 42.866 -55 245",       // 80, 80, and 40 + 45
-    "6.- Vila, Fina 3 Senior 22.600 22.500 45.100 -60 240",        // third on both
-    "7.- Coll, Hana 3 Senior 21.400 21.500 42.900 -84 216",        // fourth on both
+    "Reus A 3 Junior 23.000 22.700 45.700 0 300",                  // the first group on both, three times
+    "3.- Mas, Carla 3 Junior 22.267 22.467 44.734 -15 285",        // second on hoop, first on ball
+    "4.- Puig, Ana 3 Junior 22.700 22.200 44.900 -20 280",         // 95, 95, and 50 + 40
+    "5.- Sala, Elna 3 Senior 23.467 23.267 46.734 -30 270",        // second on both
+    "6.- Roca, Berta 3 Junior 21.233 21.633 42.866 -55 245",       // 80, 80, and 40 + 45
+    "7.- Vila, Fina 3 Senior 22.600 22.500 45.100 -60 240",        // third on both
+    "8.- Coll, Hana 3 Senior 21.400 21.500 42.900 -84 216",        // fourth on both
     "Riu, Dana 3 Junior 20.133 20.333 40.466 -84 216",             // fourth on both
 };
 
 // On paper, by points and each category on its own; the distances are in points.
 inline const Lines printedByPoints{
-    "1 Mas, Carla Junior 3 22.267 22.467 44.734 0",    // 285
-    "2 Puig, Ana Junior 3 22.700 22.200 44.900 -5",    // 280
-    "3 Roca, Berta Junior 3 21.233 21.633 42.866 -40", // 245
-    "4 Riu, Dana Junior 3 20.133 20.333 40.466 -69",   // 216
+    "1 Reus A Junior 3 23.000 22.700 45.700 0",        // 300
+    "2 Mas, Carla Junior 3 22.267 22.467 44.734 -15",  // 285
+    "3 Puig, Ana Junior 3 22.700 22.200 44.900 -20",   // 280
+    "4 Roca, Berta Junior 3 21.233 21.633 42.866 -55", // 245
+    "5 Riu, Dana Junior 3 20.133 20.333 40.466 -84",   // 216
     "1 Pons, Gala Senior 3 24.067 23.767 47.834 0",    // 300
     "2 Sala, Elna Senior 3 23.467 23.267 46.734 -30",  // 270
     "3 Vila, Fina Senior 3 22.600 22.500 45.100 -60",  // 240

@@ -184,7 +184,8 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
     EXPECT_THAT(linesOf(organizer(), "SgGim"), ElementsAre("Coll, Hana 10", "Mas, Carla 11", "Pons, Gala 12",
                                                            "Riu, " + competition.danaAs + " 13"));
 
-    // Reus's gymnasts, the judges and the coaches are enrolled from the lists.
+    // Reus's gymnasts, the judges and the coaches are enrolled from the lists, and Reus's juniors again as
+    // the club's team's group.
     modals.expect("Form7", [this](QWidget& window) {
         auto& lists = static_cast<lists::Form7&>(window);
         for (const char* list : {"TbLlistat(1)", "TbLlistat(3)", "TbLlistat(4)"}) {
@@ -192,15 +193,31 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
             std::vector<int> rows(lists.grid().recordCount());
             std::iota(rows.begin(), rows.end(), 0);
             lists.grid().setSelectedRows(rows);
-            modals.expect("IncriureGim", [](QWidget& dialog) { click(dialog, "BtInscriure"); });
+            modals.expect("IncriureGim", [](QWidget& dialog) {
+                // The window keeps the last kind chosen, a group's in the last competition.
+                if (find(dialog, "OpCon(0)").isVisible())
+                    click(dialog, "OpCon(0)");
+                click(dialog, "BtInscriure");
+            });
             trigger(lists, "MnuEinesGim");
             EXPECT_EQ(pc.prompts.take().size(), 1) << "how many were registered";
         }
+        trigger(lists, "TbLlistat(1)");
+        lists.grid().setSelectedRows({0, 1}); // Ana and Berta
+        ASSERT_EQ(lists.grid().text(0, 1) + " & " + lists.grid().text(1, 1), "Puig, Ana & Roca, Berta");
+        modals.expect("IncriureGim", [](QWidget& dialog) {
+            click(dialog, "OpCon(1)");
+            choose(dialog, "CbClub", "Reus A");
+            click(dialog, "BtInscriure");
+        });
+        trigger(lists, "MnuEinesGim");
+        EXPECT_EQ(pc.prompts.takeText(),
+                  text(Text::RegisteredPrefix) + ' ' + text(Text::Ensemble) + " Reus A.");
         lists.close();
     });
     trigger(mainWindow, "MnuFitxerFitxer");
     EXPECT_THAT(linesOf(organizer(), "SgGim"),
-                ElementsAre("Coll, Hana 10", "Mas, Carla 11", "Pons, Gala 12", "Puig, Ana 14",
+                ElementsAre("Coll, Hana 10", "Mas, Carla 11", "Pons, Gala 12", "Puig, Ana 14", "Reus A 18",
                             "Riu, " + competition.danaAs + " 13", "Roca, Berta 15", "Sala, Elna 16",
                             "Vila, Fina 17"));
 
@@ -257,7 +274,8 @@ std::vector<season::Slip> SeasonFixture::drawTheOrderOfPassage(const std::vector
         constexpr int columnBeforeApparatus = 5;
         for (int row = 0; row < grid.recordCount(); ++row) {
             std::ranges::copy_if(slips, std::back_inserter(drawn), [&](const season::Slip& slip) {
-                return grid.text(row, nameColumn).endsWith(", " + slip.gymnast) &&
+                const QString name = grid.text(row, nameColumn);
+                return (name == slip.gymnast || name.endsWith(", " + slip.gymnast)) &&
                        grid.text(row, columnBeforeApparatus + int(slip.apparatus)) == "X";
             });
         }
@@ -399,8 +417,8 @@ void SeasonFixture::checkTheCopy(const QString& path) {
     const auto rows = [&](Text table) {
         return copy.queryValue("SELECT count(*) FROM " + quoted(text(table).replace(u' ', u'_'))).toInt();
     };
-    EXPECT_EQ(rows(Text::Classification), 8);
-    EXPECT_EQ(rows(Text::OrderOfPassage), 16);
+    EXPECT_EQ(rows(Text::Classification), 9);
+    EXPECT_EQ(rows(Text::OrderOfPassage), 18);
     EXPECT_EQ(rows(Text::Judges), 6);
     EXPECT_EQ(rows(Text::Coaches), 2);
 }
@@ -426,8 +444,9 @@ void SeasonFixture::checkTheSums(const ReadWorkbook& workbook, const Lines& team
             ++sums;
         }
     }
-    // In each category, the six apparatus and the total of each team, and the total of each of its two.
-    EXPECT_EQ(sums, 2 * 2 * (7 + 2));
+    // In each category, the six apparatus and the total of each club, and the total of each of its two; and
+    // the same of the juniors' group, which the export makes a team of its own.
+    EXPECT_EQ(sums, 2 * 2 * (7 + 2) + 7 + 1);
     // The totals of the teams and of their gymnasts, as printed.
     const ReadSheet& teams = workbook.sheets().at(int(exporting::Box::Teams));
     QStringList totals;
@@ -502,7 +521,7 @@ void SeasonFixture::gatherTheSeason(SeasonFiles& files) {
 
 void SeasonFixture::correctDana(QWidget& check) {
     auto& grid = find<ui::Grid>(check, "SgGim");
-    ASSERT_EQ(grid.recordCount(), 24);
+    ASSERT_EQ(grid.recordCount(), 27) << "eight gymnasts and a group, three times";
     // Code 12 under two names: the search stops at the second, on her name.
     click(check, "BtControl");
     EXPECT_EQ(pc.prompts.takeText(), "");
