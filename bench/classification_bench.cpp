@@ -1,4 +1,5 @@
 #include "bench_computer.h"
+#include "c_api.h"
 
 #include "classification/standings.h"
 #include "classification/windows/classification_window.h"
@@ -76,18 +77,33 @@ void ClassificationRows(benchmark::State& run, std::optional<Apparatus> apparatu
 BENCHMARK_CAPTURE(ClassificationRows, apparatus, Apparatus::Aro)->Apply(upToHuge);
 BENCHMARK_CAPTURE(ClassificationRows, individual, std::nullopt)->Apply(upToHuge);
 
-/// The same for the teams: their members read, as totalled, after the other computer's write.
+/// The same for the teams: the fields that the window totals, ranks and lists, of every entry of a club that
+/// it lists, read through the engine alone after the other computer's write.
 void ClassificationTeamRows(benchmark::State& run) {
     BenchComputer pc(run);
     ranking::rankOpenFile(pc.station);
     ranking::CreraMillorEquipResultats(pc.competition(), ranking::teamWindowRun(pc.station));
+    QStringList fields{"Cognoms",  "Categoria",  "Club",     "Dorsal",     "Conjunt",  "NoEquip",  "Total",
+                       "EquipTot", "EquipTotal", "PenEquip", "ClasMillor", "RanEquip", "Desempat", "QEquip"};
+    for (const Apparatus apparatus : allApparatus) {
+        const ApparatusNames& names = namesOf(apparatus);
+        fields << names.scoreField << names.rankField << names.teamField;
+    }
+    const Condition selection = pc.state().FiltreGimnastes.condition();
+    if (!selection.params.empty())
+        run.SkipWithError("the window's selection is not the one read here");
+    const QByteArray read = ("SELECT " + fields.join(", ") + ", RowKey, (" + selection.sql +
+                             ") AS InSelection FROM gim ORDER BY RowKey")
+                                .toUtf8();
+    RawFile file(pc);
     Database elsewhere = pc.station.open(pc.competition().path());
     for (auto _ : run) {
         run.PauseTiming();
         elsewhere.execute(changeElsewhere);
         run.ResumeTiming();
-        benchmark::DoNotOptimize(classification::readTeamStandings(
-            pc.competition(), pc.state(), {pc.state().FiltreGimnastes, classification::Order::Results}));
+        file.execute("BEGIN");
+        benchmark::DoNotOptimize(file.read(read.constData()));
+        file.execute("COMMIT");
     }
 }
 BENCHMARK(ClassificationTeamRows)->Apply(upToHuge);

@@ -67,17 +67,21 @@ int compareAsNames(const Value& a, const Value& b) {
     }
 }
 
-/// Reads the entries that meet `condition` in the order of `terms` and then of their keys, the first `limit`
-/// of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as these,
-/// and more per row the more there are.
-Rows readSorted(Database& file, const QStringList& fields, const Condition& condition,
-                const std::vector<OrderTerm>& terms, int limit) {
+/// Reads the entries that meet `condition`, to be sorted by sortRead() on the same `terms`.
+Rows readUnsorted(Database& file, const QStringList& fields, const Condition& condition,
+                  const std::vector<OrderTerm>& terms) {
     QStringList selected = fields;
     for (const OrderTerm& term : terms)
         selected << term.expression;
     selected << rowKeyField;
-    Rows rows = file.query(QString("SELECT %1 FROM gim WHERE %2").arg(selected.join(", "), condition.sql),
-                           condition.params);
+    return file.query(QString("SELECT %1 FROM gim WHERE %2").arg(selected.join(", "), condition.sql),
+                      condition.params);
+}
+
+/// Puts the `rows` of readUnsorted() in the order of `terms` and then of their keys, and keeps the first
+/// `limit` of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as
+/// these, and more per row the more there are. Reads no file.
+Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit) {
     if (rows.empty())
         return rows;
 
@@ -237,6 +241,17 @@ std::vector<OrderTerm> orderOf(const GIM11& state, const EntryList& list) {
     return order;
 }
 
+/// Where the fields of MemberKey are, in every row of one reading; -1 for those that do not rank.
+struct MemberColumns {
+    MemberColumns(const Row& any, const GIM11& state, Order order)
+        : club(any.column(u"Club")), name(any.column(u"Cognoms")), teamScore(any.column(u"ClasMillor")),
+          share(any.column(u"EquipTot")), rank(state.ModeConsulta ? -1 : any.column(u"RanEquip")),
+          teamPoints(order == Order::Points ? any.column(u"PuntEquipTotal") : -1),
+          sharePoints(order == Order::Points ? any.column(u"PuntEquipTot") : -1) {}
+
+    int club, name, teamScore, share, rank, teamPoints, sharePoints;
+};
+
 /// What gives a gymnast her place in the list of teams.
 struct MemberKey {
     /// The club's points and score, and her own share of both. Points are left out when they do not rank.
@@ -246,15 +261,13 @@ struct MemberKey {
     QString Cognoms;
     Row* member;
 
-    MemberKey(Row& row, const GIM11& state, Order order)
-        : Club(row[u"Club"].toText()), Cognoms(row[u"Cognoms"].toText()), member(&row) {
-        const auto points = [&](QStringView field) {
-            return order == Order::Points ? row[field].toScore() : std::nullopt;
-        };
-        team = {points(u"PuntEquipTotal"), row[u"ClasMillor"].toScore()};
-        share = {points(u"PuntEquipTot"), row[u"EquipTot"].toScore()};
-        if (!state.ModeConsulta)
-            rank = row[u"RanEquip"].toOptionalInt();
+    MemberKey(Row& row, const MemberColumns& columns)
+        : Club(row[columns.club].toText()), Cognoms(row[columns.name].toText()), member(&row) {
+        const auto points = [&](int column) { return column >= 0 ? row[column].toScore() : std::nullopt; };
+        team = {points(columns.teamPoints), row[columns.teamScore].toScore()};
+        share = {points(columns.sharePoints), row[columns.share].toScore()};
+        if (columns.rank >= 0)
+            rank = row[columns.rank].toOptionalInt();
     }
 
     bool precedes(const MemberKey& other) const {
@@ -272,10 +285,13 @@ struct MemberKey {
 
 /// Sorted here, since the engine takes several times as long to sort rows as wide as these.
 Rows sortedMembers(Rows stored, const GIM11& state, Order order) {
+    if (stored.empty())
+        return stored;
+    const MemberColumns columns(stored.front(), state, order);
     std::vector<MemberKey> keys;
     keys.reserve(stored.size());
     for (Row& member : stored)
-        keys.emplace_back(member, state, order);
+        keys.emplace_back(member, columns);
     std::ranges::stable_sort(keys, &MemberKey::precedes);
 
     Rows members;
@@ -375,17 +391,26 @@ public:
 
     /// The entries of `filter` in the order of the list, after the name fields of `first`.
     Rows read(Database& file, const EntryFilter& filter, const QStringList& first, int limit = -1) const {
+        return sortRead(readUnsorted(file, filter, first), orderAfter(first), limit);
+    }
+
+    /// The same rows, to be put in order by sortRead() on orderAfter(first).
+    Rows readUnsorted(Database& file, const EntryFilter& filter, const QStringList& first = {}) const {
         QStringList fields = shownFields(m_state, m_list.apparatus, m_list.withApparatus);
         if (m_finals)
             fields << *m_finals;
         EntryList list = m_list;
         list.filter = filter;
+        return classification::readUnsorted(file, m_list.medium == Medium::Paper ? QStringList("*") : fields,
+                                            listed(m_state, list), orderAfter(first));
+    }
+
+    std::vector<OrderTerm> orderAfter(const QStringList& first) const {
         std::vector<OrderTerm> order;
         for (const QString& field : first)
             order.push_back(byName(field));
         std::ranges::copy(orderOf(m_state, m_list), std::back_inserter(order));
-        return readSorted(file, m_list.medium == Medium::Paper ? QStringList("*") : fields,
-                          listed(m_state, list), order, limit);
+        return order;
     }
 
     /// The standings of the rows from `first` to `end`, down to the place limit and those who tie with it.
@@ -429,9 +454,17 @@ const ResultFields& resultFields(std::optional<Apparatus> apparatus) {
 }
 
 std::vector<Standing> readStandings(Database& file, const GIM11& state, const EntryList& list) {
-    const ListQuery query(state, list);
-    Rows entries = query.read(file, list.filter, {}, list.medium == Medium::Paper ? -1 : query.places());
-    return query.standingsOf(entries.begin(), entries.end());
+    return readStandingsForLater(file, state, list)();
+}
+
+StandingsRead readStandingsForLater(Database& file, const GIM11& state, const EntryList& list) {
+    auto read = std::make_shared<Rows>(ListQuery(state, list).readUnsorted(file, list.filter));
+    return [read, &state, list] {
+        const ListQuery query(state, list);
+        Rows entries = sortRead(std::move(*read), query.orderAfter({}),
+                                list.medium == Medium::Paper ? -1 : query.places());
+        return query.standingsOf(entries.begin(), entries.end());
+    };
 }
 
 StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state, const EntryList& list) {

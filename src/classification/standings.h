@@ -65,6 +65,14 @@ struct Standing {
 /// file and its tie-break and finals switches.
 std::vector<Standing> readStandings(Database& file, const GIM11& state, const EntryList& list);
 
+/// What readStandingsForLater() has read, sorted and listed once asked: in memory only, so a caller inside a
+/// write transaction may do that after the transaction has ended, and hold the lock for the reading alone.
+using StandingsRead = std::function<std::vector<Standing>()>;
+
+/// readStandings(), whose rows come from the function it returns. Throws DatabaseError; the function throws
+/// nothing and runs once. `state` must outlive it.
+StandingsRead readStandingsForLater(Database& file, const GIM11& state, const EntryList& list);
+
 /// Lists by their category, which finds them whatever its case.
 using StandingsByCategory = std::map<QString, std::vector<Standing>, NameLess>;
 

@@ -93,13 +93,86 @@ bool Entry::differs() const {
 }
 
 void Entry::addChanged(std::vector<int>& fields) const {
-    if (!m_stored)
-        return;
-    for (int column = 0; column < int(m_current.names().size()); ++column) {
-        if (m_current[column] != (*m_stored)[column] && !std::ranges::binary_search(fields, column))
+    for (const int column : changedColumns()) {
+        if (!std::ranges::binary_search(fields, column))
             fields.insert(std::ranges::upper_bound(fields, column), column);
     }
 }
+
+std::vector<int> Entry::changedColumns() const {
+    std::vector<int> columns;
+    if (!m_stored)
+        return columns;
+    for (int column = 0; column < int(m_current.names().size()); ++column) {
+        if (m_current[column] != (*m_stored)[column])
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+namespace {
+
+/// From this many entries on, in a write of few fields, the new values go into a table of their own and one
+/// statement writes them all: a row costs about two thirds as long so (9.5 against 14 microseconds on a
+/// large competition), the statement of each row being left out. Each field of that statement looks its
+/// value up twice in each row.
+constexpr std::size_t fewestJoined = 32;
+constexpr std::size_t mostJoinedFields = 8;
+/// Within the engine's limit on the values of one statement.
+constexpr std::size_t mostValues = 900;
+
+void storeJoined(Database& file, const std::vector<Entry>& entries, const std::vector<int>& fields) {
+    // One table of one shape serves every write, emptied before and after: a table made and dropped for each
+    // write has the connection prepare its statements again, which costs as much as the join saves.
+    const QString table = "temp.[changed entries]";
+    QStringList columns{"[key] INTEGER PRIMARY KEY"};
+    QStringList written{"[key]"};
+    for (std::size_t field = 0; field < mostJoinedFields; ++field) {
+        columns << "v" + QString::number(field);
+        if (field < fields.size())
+            written << columns.back();
+    }
+    file.execute("CREATE TABLE IF NOT EXISTS " + table + " (" + columns.join(", ") + ")");
+    file.execute("DELETE FROM " + table);
+
+    const std::size_t perRow = fields.size() + 1;
+    const std::size_t rowsPerInsert = mostValues / perRow;
+    const QString row = "(" + placeholders(qsizetype(perRow)) + ")";
+    Params values;
+    const auto insert = [&] {
+        QStringList rows(qsizetype(values.size() / perRow), row);
+        file.execute("INSERT INTO " + table + " (" + written.join(", ") + ") VALUES " + rows.join(", "),
+                     values);
+        values.clear();
+    };
+    for (const Entry& entry : entries) {
+        if (!entry.differs())
+            continue;
+        values.push_back(entry.key());
+        for (const int column : fields)
+            values.push_back(entry[column]);
+        if (values.size() == rowsPerInsert * perRow)
+            insert();
+    }
+    if (!values.empty())
+        insert();
+    // The table's fields have no affinity, so they compare with those of gim as bound values do.
+    const QStringList& names = entries.front().names();
+    QStringList assignments;
+    QStringList differences;
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        const QString name = quoted(names[fields[field]]);
+        const QString value = "v" + QString::number(field);
+        assignments << name + " = (SELECT " + value + " FROM " + table + " WHERE [key] = gim.rowid)";
+        differences << "stored." + name + " IS NOT changed." + value + " COLLATE BINARY";
+    }
+    file.execute("UPDATE gim SET " + assignments.join(", ") + " WHERE rowid IN (SELECT changed.[key] FROM " +
+                 table + " AS changed JOIN main.gim AS stored ON stored.rowid = changed.[key] WHERE " +
+                 differences.join(" OR ") + ")");
+    file.execute("DELETE FROM " + table);
+}
+
+} // namespace
 
 void storeEntries(Database& file, const std::vector<Entry>& entries,
                   const std::function<void(std::size_t)>& stored) {
@@ -110,6 +183,15 @@ void storeEntries(Database& file, const std::vector<Entry>& entries,
         return;
     // Inside the transaction that read them the rows are still there; a row that holds these values already
     // is left untouched.
+    const std::size_t changed = std::ranges::count_if(entries, &Entry::differs);
+    if (changed >= fewestJoined && fields.size() <= mostJoinedFields) {
+        storeJoined(file, entries, fields);
+        if (stored) {
+            for (std::size_t index = 0; index < entries.size(); ++index)
+                stored(index);
+        }
+        return;
+    }
     const QStringList& names = entries.front().names();
     QStringList assignments;
     QStringList differences;

@@ -66,6 +66,8 @@ public:
     const QStringList& names() const { return m_current.names(); }
     /// Adds those that differ from what was read to `fields`, which are sorted.
     void addChanged(std::vector<int>& fields) const;
+    /// The columns that differ from what was read, in order.
+    std::vector<int> changedColumns() const;
 
 private:
     std::optional<Score> storedScore(int column) const;
@@ -80,9 +82,10 @@ private:
     bool m_hasClub;
 };
 
-/// Writes the entries that differ from what was read, each by one statement of the same shape: all the fields
-/// that differ in any of them, so that the statement is prepared once. A field written to an entry in which
-/// it did not change gets the value that it holds.
+/// Writes the entries that differ from what was read: each by one statement of the same shape, all the fields
+/// that differ in any of them, so that the statement is prepared once; or, when they are many and the fields
+/// few, all by one statement. A field written to an entry in which it did not change gets the value that it
+/// holds. `stored` is told of each entry once it is stored.
 void storeEntries(Database& file, const std::vector<Entry>& entries,
                   const std::function<void(std::size_t)>& stored = {});
 

@@ -88,6 +88,11 @@ void applyLayout(LayoutTable table, const LayoutRows& rows, PaneLayout& layout) 
         // the end read before.
         if (row.NomObjecte == notes::Linia)
             element.Llarg = row.Llarg;
+        // The list and the competition's title are written in Arial when their row names no face, as the
+        // editor stores an emptied face of theirs.
+        if (table == LayoutTable::Llistats &&
+            (row.NomObjecte == lists::Llistat || row.NomObjecte == lists::Compe))
+            element.Font = row.Font.value_or("Arial");
     }
 }
 

@@ -43,18 +43,18 @@ LiveRowsRead readLiveListForLater(Workstation& station, const LiveList& list) {
     // It shows only the result of its own list.
     EntryList read{filter, list.apparatus, list.ClasConjunts};
     read.withApparatus = false;
-    auto standings =
-        std::make_shared<std::vector<Standing>>(readStandings(competition, station.state(), read));
+    // Sorted once the caller's transaction has ended: most of the time of a long list goes to its names.
+    const StandingsRead standings = readStandingsForLater(competition, station.state(), read);
     return [standings, apparatus = list.apparatus] {
         std::vector<LiveRow> rows;
-        rows.reserve(standings->size());
+        const std::vector<Standing> listed = standings();
+        rows.reserve(listed.size());
         const QString& score = resultFields(apparatus).score;
-        for (const Standing& standing : *standings) {
+        for (const Standing& standing : listed) {
             const Row& entry = standing.entry;
             rows.push_back({standing.place, entry["Dorsal"].toOptionalInt(), standing.name(),
                             entry["Club"].toText(), entry["Categoria"].toText(), shortScore(entry[score])});
         }
-        standings->clear();
         return rows;
     };
 }

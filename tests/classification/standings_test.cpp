@@ -91,6 +91,21 @@ TEST_F(Standings, EqualScoresGoByTheTotalThenTheNameInAnyCaseThenTheStoredOrder)
               pc.station.competition().query("SELECT * FROM gim LIMIT 1").front().names());
 }
 
+TEST_F(Standings, AListReadForLaterIsSortedAsItWasReadWhateverTheFileHoldsSince) {
+    pc.newCompetition();
+    add("Berta", "9", "2");
+    add("Ana", "12", "1");
+    add("Cris", "9", "2");
+    Database& file = pc.station.competition();
+    const StandingsRead read = readStandingsForLater(file, pc.state(), {.apparatus = Aro});
+    file.execute("UPDATE gim SET Aro = '20', RanAro = '1' WHERE Cognoms = 'Cris'");
+
+    std::vector<QString> listed;
+    for (const Standing& row : read())
+        listed.push_back(markedLabel(row.place) + "|" + row.name());
+    EXPECT_THAT(listed, ElementsAre(" 1.-|Ana", " 2.-|Berta", "|Cris"));
+}
+
 TEST_F(Standings, OnlyPaperListsTiesPastTheLastPlace) {
     pc.newCompetition();
     pc.state().AmbDesempat = true;

@@ -85,8 +85,28 @@ TEST_F(DeskViews, TheClassificationFollowsTheGymnastJustScored) {
     keys("2\n1+");
     EXPECT_EQ(shown("LbCom(0)"), "Classification for Teams");
     EXPECT_EQ(listed("SgClas", {0, 1, 2}), "1.- Reus 8.000 | 2.- Girona 7.000 |");
+    // The team's name takes the room that the gymnast's took, not her list's last column.
+    EXPECT_GT(grid("SgClas").columnWidth(1), grid("SgClas").columnWidth(2));
     trigger(*window, "TbClas(5)");
     EXPECT_EQ(listed("SgClas", {2, 5}), "Bea 1.000 |");
+}
+
+TEST_F(DeskViews, TheListOfTeamsGivesTheClubsTheRoomThatTheOthersGiveTheNames) {
+    open();
+    trigger(*window, "MnuOpcionsClas");
+    ui::Grid& list = grid("SgClas");
+    const auto widths = [&] {
+        test::processEvents();
+        QStringList read;
+        for (int column = 1; column < list.columnCount(); ++column)
+            read << (list.isColumnHidden(column) ? "-" : QString::number(list.columnWidth(column)));
+        return read.join(' ');
+    };
+    trigger(*window, "TbClas(2)");
+    // The club takes the room; the total keeps the width of a score.
+    EXPECT_EQ(widths(), QString("%1 73").arg(list.viewport()->width() - 37 - 73));
+    trigger(*window, "TbClas(1)");
+    EXPECT_EQ(widths(), QString("38 %1 47 - 54").arg(list.viewport()->width() - 37 - 38 - 47 - 54));
 }
 
 /// An organizer whose write transactions are counted.

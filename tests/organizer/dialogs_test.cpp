@@ -161,5 +161,24 @@ TEST_F(OptionsDialog, TheRoleSetsItsBoxesAndTheIntervalHasAFloor) {
               (OrganizerOptions{.Terminal = TerminalRole::Control, .ActualitzarIntervar = 90}));
 }
 
+TEST_F(OptionsDialog, TheMonitorTestComesWithTheFirstOkOfASecondScreen) {
+    click(dialog, "ChExtens");
+    EXPECT_EQ(pc.settings.text("LlistatCompe/PnClasTab"), "2");
+    click(dialog, "BtCancelar");
+    EXPECT_FALSE(OrganizerOptions::read(pc.settings).Monitor);
+
+    Restring ticked(desktop, OrganizerOptions::read(pc.settings));
+    ticked.show();
+    click(ticked, "ChExtens");
+    modals.expect("Monitors", [](QWidget& monitors) { click(monitors, "BtSortir"); });
+    click(ticked, "BtSortir");
+    ASSERT_TRUE(OrganizerOptions::read(pc.settings).Monitor);
+
+    Restring again(desktop, OrganizerOptions::read(pc.settings));
+    again.show();
+    click(again, "BtSortir");
+    EXPECT_TRUE(OrganizerOptions::read(pc.settings).Monitor);
+}
+
 } // namespace
 } // namespace brivol::organizer

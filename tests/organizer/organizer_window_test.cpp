@@ -1,9 +1,14 @@
 #include "organizer_test.h"
+#include "scoring/windows/judging_desk.h"
+#include "ui/units.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace brivol::organizer {
 namespace {
@@ -106,6 +111,120 @@ TEST_F(OrganizerWindow, PermissionsTakeEffectAtTheNextActivation) {
     EXPECT_FALSE(window->close());
     EXPECT_EQ(pc.settings.text("LlistatCompe/ControlTareas"), "False");
     EXPECT_FALSE(test::find(*window, "PnClas").isVisible());
+}
+
+TEST_F(OrganizerWindow, EachSideTabClosesFromItsCrossAndTheScoreboardOneStaysWithoutListOptions) {
+    addEntry(file, {"Ana"});
+    pc.settings.set("LlistatCompe/Editor", "True");
+    OrganizerOptions{.Monitor = true, .denied = {Permission::ListOptions}}.write(pc.settings);
+    open();
+    auto& tabs = test::find<QTabWidget>(*window, "PnClas");
+    const auto shownTabs = [&] {
+        QStringList captions;
+        for (int index = 0; index < tabs.count(); ++index) {
+            if (tabs.isTabVisible(index))
+                captions << tabs.tabText(index);
+        }
+        return captions.join(',');
+    };
+    EXPECT_EQ(shownTabs(), "Panel");
+    EXPECT_EQ(pc.settings.text("LlistatCompe/Editor"), "True");
+
+    OrganizerOptions{.Monitor = true}.write(pc.settings);
+    pc.settings.set("LlistatCompe/ControlTareas", "True");
+    reactivate();
+    ASSERT_EQ(shownTabs(), "Tasks,Panel");
+    const int panel = int(std::ranges::find_if(std::views::iota(0, tabs.count()),
+                                               [&](int index) { return tabs.tabText(index) == "Panel"; }) -
+                          std::views::iota(0, tabs.count()).begin());
+    QTest::mouseClick(tabs.tabBar()->tabButton(panel, QTabBar::RightSide), Qt::LeftButton);
+    EXPECT_EQ(shownTabs(), "Tasks");
+    EXPECT_EQ(tabs.tabText(tabs.currentIndex()), "Tasks");
+    EXPECT_EQ(pc.settings.text("LlistatCompe/Editor"), "False");
+    EXPECT_EQ(pc.settings.text("LlistatCompe/Classificacions"), "False");
+}
+
+TEST_F(OrganizerWindow, AScoreboardWithAScreenOfItsOwnShowsItsTabUntilItIsClosed) {
+    addEntry(file, {"Ana"});
+    for (const bool monitor : {false, true}) {
+        pc.settings.set("LlistatCompe/Monitor", int(monitor));
+        open();
+        EXPECT_EQ(action("MnuOpcionsEditor").isChecked(), monitor);
+        window->close();
+    }
+    pc.settings.set("LlistatCompe/Editor", "False");
+    open();
+    EXPECT_FALSE(action("MnuOpcionsEditor").isChecked());
+}
+
+TEST_F(OrganizerWindow, TheScoreboardTabIsOfferedOnlyWithTheHallsScreenAndEntries) {
+    addEntry(file, {"Ana"});
+    pc.settings.setFlagText("LlistatCompe/Editor", true);
+    open();
+    const auto offered = [&] {
+        QAction& menu = action("MnuOpcionsEditor");
+        const auto& tabs = test::find<QTabWidget>(*window, "PnClas");
+        bool shown = false;
+        for (int tab = 0; tab < tabs.count(); ++tab)
+            shown |=
+                tabs.isTabVisible(tab) && tabs.widget(tab)->isAncestorOf(&test::find(*window, "PnPanel"));
+        return QString(menu.isEnabled() ? "enabled" : "disabled") + (menu.isChecked() ? " ticked" : "") +
+               (shown ? " shown" : "");
+    };
+    EXPECT_EQ(offered(), "disabled");
+
+    pc.settings.set("LlistatCompe/Monitor", 1);
+    reactivate();
+    EXPECT_EQ(offered(), "enabled ticked shown");
+    // The choice stays for the next time the hall's screen is there.
+    pc.settings.set("LlistatCompe/Monitor", 0);
+    reactivate();
+    EXPECT_EQ(offered(), "disabled");
+    EXPECT_EQ(pc.settings.text("LlistatCompe/Editor"), "True");
+
+    pc.settings.set("LlistatCompe/Monitor", 1);
+    file.execute("DELETE FROM gim");
+    reactivate();
+    EXPECT_EQ(offered(), "disabled");
+}
+
+TEST_F(OrganizerWindow, TheScoreboardTabsCategoryFollowsEachEntryOnTheDesk) {
+    addEntry(file, {"Ana", "Junior"});
+    addEntry(file, {"Bea", "senior"});
+    addEntry(file, {"Cris", ""});
+    prepareForMarks();
+    pc.settings.setFlagText("LlistatCompe/Editor", true);
+    pc.settings.set("LlistatCompe/Monitor", 1);
+    open();
+    const auto& category = test::find<QComboBox>(*window, "CbCatePanel");
+    QStringList followed;
+    for (const int Dorsal : {2, 1, 3}) {
+        window->judgingDesk().load(Dorsal, {});
+        followed << category.currentText();
+    }
+    // One without a category leaves the choice as it was.
+    EXPECT_EQ(followed.join(','), "senior,Junior,Junior");
+}
+
+TEST_F(OrganizerWindow, TheRegisterLeavesTheSidePanelTheRoomItsTabsNeed) {
+    addEntry(file, {"Ana"});
+    prepareForMarks();
+    for (const char* shown : {"Editor", "RegistreNotes"})
+        pc.settings.setFlagText(QString("LlistatCompe/") + shown, true);
+    pc.settings.set("LlistatCompe/Monitor", 1);
+    pc.settings.set("LlistatCompe/PnClasTab", 2);
+    open();
+    window->setGeometry(0, 0, 1366, 768);
+    test::processEvents();
+    ASSERT_TRUE(test::find<QWidget>(*window, "SgRot").isVisible());
+    // However far the operator drags the bar, the scoreboard's buttons are not drawn over one another.
+    auto& bar = test::find<QSplitter>(*window, "PnRot");
+    bar.setSizes({1, 2000});
+    test::processEvents();
+    const QWidget& tab = test::find<QWidget>(*window, "PnPanel");
+    ASSERT_TRUE(tab.isVisible());
+    EXPECT_GE(tab.height(), tab.minimumSizeHint().height());
+    EXPECT_GE(bar.sizes().at(1), ui::pixelsFromTwips(1500));
 }
 
 TEST_F(OrganizerWindow, ShortcutsWorkFromATextBox) {

@@ -102,6 +102,35 @@ TEST_F(Teams, ARunOfOneCategoryReachesItsClubsInAnyCaseAndLeavesOtherClubsAlone)
     EXPECT_EQ(column("RanEquip"), "1 - 1 - -");
 }
 
+TEST_F(Teams, AClubThatPassesManyMovesEachOfThemAndWritesNoOtherRow) {
+    constexpr int clubs = 40;
+    QStringList ranks;
+    for (int club = 1; club <= clubs; ++club) {
+        addHoop(QString("C%1").arg(club, 2, 10, QChar(u'0')), QString::number(clubs + 1 - club));
+        ranks << QString::number(club);
+    }
+    total();
+    ASSERT_EQ(column("RanEquip"), ranks.join(u' '));
+
+    file().execute("UPDATE gim SET Aro = '50' WHERE Club = 'C40'");
+    // Each row written, once for each time.
+    file().execute("CREATE TEMP TABLE written (entry)");
+    file().execute("CREATE TEMP TRIGGER noted AFTER UPDATE ON main.gim BEGIN "
+                   "INSERT INTO written VALUES (new.RowKey); END");
+    const auto writes = [&] { return file().queryValue("SELECT count(*) FROM written").toInt(); };
+    total();
+    ranks.removeLast();
+    for (QString& rank : ranks)
+        rank = QString::number(rank.toInt() + 1);
+    EXPECT_EQ(column("RanEquip"), ranks.join(u' ') + " 1");
+    EXPECT_EQ(column("ClasMillor").split(u' ').back(), "050.000");
+    EXPECT_EQ(writes(), clubs);
+    EXPECT_EQ(file().queryValue("SELECT count(DISTINCT entry) FROM written").toInt(), clubs);
+
+    total();
+    EXPECT_EQ(writes(), clubs);
+}
+
 TEST_F(Teams, TeamsTiedWithTheLastQualifyToo) {
     addHoop("A", "12");
     addHoop("B", "11");

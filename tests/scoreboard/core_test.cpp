@@ -81,6 +81,20 @@ TEST_F(Scoreboard, LayoutRowsReplaceOnlyTheValuesTheyHaveAndFreeTextsAreKnownByP
     EXPECT_EQ(read.Font, "DejaVu Sans");
 }
 
+TEST_F(Scoreboard, TheListAndItsTitleWithoutAFaceAreInArial) {
+    LayoutRows rows = builtInLayout(LayoutTable::Llistats);
+    PaneLayout layout = emptyLayout(LayoutTable::Llistats);
+    applyLayout(LayoutTable::Llistats, rows, layout);
+    EXPECT_EQ(layout[lists::Llistat].Font, "Arial Narrow");
+    for (const int row : {5, 7})
+        rows.at(row).Font.reset();
+    rows.at(1).Font.reset(); // Any other text keeps the face it had.
+    applyLayout(LayoutTable::Llistats, rows, layout);
+    EXPECT_EQ(layout[lists::Llistat].Font, "Arial");
+    EXPECT_EQ(layout[lists::Compe].Font, "Arial");
+    EXPECT_EQ(layout[lists::Sub].Font, "Arial Narrow");
+}
+
 TEST_F(Scoreboard, AListFitsItsPaneWithAtLeastOneRow) {
     struct Case {
         int height, rows, minRow, top, paneHeight;

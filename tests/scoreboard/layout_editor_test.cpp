@@ -52,6 +52,11 @@ TEST_F(LayoutEditorTest, OffersTheTabOfThePaneShownBesideTheGeneralOne) {
             EXPECT_EQ(tabs.isTabVisible(int(tab)), tab == EditorTab::General || tab == tried.tab);
         EXPECT_EQ(test::find<QComboBox>(*editor, "CbResult").isVisible(), tried.ratios);
     }
+    // No ratio is picked when the editor opens, and the box says what it offers.
+    const auto editor = open();
+    const QComboBox& ratios = test::find<QComboBox>(*editor, "CbResult");
+    EXPECT_EQ(ratios.currentIndex(), -1);
+    EXPECT_EQ(ratios.placeholderText().trimmed(), "Screen Scale");
 }
 
 TEST_F(LayoutEditorTest, ShowsEveryColumnOfItsGridsWhole) {
@@ -65,6 +70,18 @@ TEST_F(LayoutEditorTest, ShowsEveryColumnOfItsGridsWhole) {
                           grid->viewport()->width())
                     << grid->objectName().toStdString() << " " << column;
             }
+        }
+    }
+}
+
+TEST_F(LayoutEditorTest, ShowsEveryRowCaptionWholeBesideItsRow) {
+    for (const Pane shown : {Pane::PnLocal, Pane::FrNotes, Pane::PnCrono}) {
+        const auto editor = open(shown);
+        for (const QLabel* caption : editor->findChildren<QLabel*>()) {
+            if (!caption->objectName().startsWith("LbObjec") || !caption->isVisibleTo(editor.get()))
+                continue;
+            EXPECT_GE(caption->contentsRect().height(), caption->fontMetrics().height())
+                << caption->objectName().toStdString();
         }
     }
 }

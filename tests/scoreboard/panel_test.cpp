@@ -118,12 +118,73 @@ TEST_F(PanelTest, TheKeyHelpNamesThePanesKeysAndTakesEveryKeyUntilTheSpaceBarOrI
     EXPECT_EQ(line(14), "");
 }
 
+TEST_F(PanelTest, ADorsalTypedAfterAnEntryIsShownReplacesHers) {
+    const int bea = samples::addEntry(file, {"Bea", "Junior", "Reus"});
+    samples::addSheet(file, bea, Aro, {{"TOTAL", "11.000"}, {"Control", 1}});
+    samples::addJudges(file, 1, 1, 1);
+    pc.reload();
+    panel->TxNum = "1";
+    panel->receive();
+    ASSERT_EQ(panel->caption("LbNom"), "1  Ana");
+    // The number shown is selected, as after every entry shown: a digit typed replaces it.
+    QTest::keyClick(panel, Qt::Key_2);
+    EXPECT_EQ(panel->TxNum, "2");
+    QTest::keyClick(panel, Qt::Key_Return);
+    EXPECT_EQ(panel->caption("LbNom"), "2  Bea");
+    QTest::keyClick(panel, Qt::Key_Backspace); // Takes the whole selected number.
+    EXPECT_EQ(panel->TxNum, "");
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_2, Qt::Key_Return})
+        QTest::keyClick(panel, key);
+    EXPECT_EQ(panel->caption("LbNom"), "2  Bea");
+}
+
 TEST_F(PanelTest, KeypadDigitsTypeTheNumberAndDrivenItTakesNoKeys) {
     QTest::keyClick(panel, Qt::Key_7, Qt::KeypadModifier);
     EXPECT_EQ(panel->TxNum, "7");
     panel->setDriven(true);
     QTest::keyClick(panel, Qt::Key_8);
     EXPECT_EQ(panel->TxNum, "7");
+}
+
+TEST_F(PanelTest, AListThatFollowsAnEntryFromAllCategoriesIntoHersPagesOnToTheNextCategory) {
+    const int bea = samples::addEntry(file, {"Bea", "Senior", "Reus", {{Aro, "11"}}});
+    samples::addSheet(file, bea, Aro, {{"TOTAL", "11.000"}, {"Control", 1}});
+    ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+    pc.reload();
+    pc.station.state().RanquinPerCategoria = true;
+    delete panel;
+    panel = new Panel(pc.station, clocks, switches, pictures);
+    panel->resize(1920, 1080);
+    panel->show();
+    panel->receive(); // The all-around list of the first category.
+    panel->chooseCategory(0);
+
+    panel->TxNum = QString::number(bea);
+    panel->receive(); // A score of Bea: the list takes her category.
+    ASSERT_EQ(panel->categories().at(panel->state().categoryIndex), "Senior");
+    QTest::keyClick(panel, Qt::Key_PageDown); // Her list fits on one page.
+    EXPECT_EQ(panel->categories().at(panel->state().categoryIndex), "Junior");
+}
+
+TEST_F(PanelTest, HomeAndEndShowTheListOfAllCategoriesAgainAlsoWhereNoEntryHasOne) {
+    file.execute("UPDATE gim SET Categoria = ''");
+    delete panel;
+    panel = new Panel(pc.station, clocks, switches, pictures);
+    panel->resize(1920, 1080);
+    panel->show();
+    panel->receive(); // The all-around list of all categories, the only choice.
+    ASSERT_EQ(panel->categories().size(), 1);
+    ASSERT_EQ(panel->state().shown, Pane::FrNotes);
+    ASSERT_EQ(panel->listRows().size(), 1);
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+        const int added = samples::addEntry(file, {"Bea", "", "Reus", {{Aro, "11"}}});
+        samples::addSheet(file, added, Aro, {{"TOTAL", "11.000"}, {"Control", 1}});
+        ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+        const std::size_t before = panel->listRows().size();
+        QTest::keyClick(panel, key);
+        EXPECT_EQ(panel->listRows().size(), before + 1) << int(key);
+        EXPECT_EQ(panel->state().categoryIndex, 0);
+    }
 }
 
 TEST_F(PanelTest, BesideTwoTerminalsItShowsEachScoreTheyValidateOneAtEachTick) {
@@ -160,6 +221,64 @@ TEST_F(PanelTest, BesideTwoTerminalsItShowsEachScoreTheyValidateOneAtEachTick) {
     judge(first, 3, "08.000");
     panel->followUpTick();
     EXPECT_EQ(panel->caption("LbNom"), "3  Cris");
+}
+
+TEST_F(PanelTest, AScoreTakenOverOnAListOfAnotherCategoryTakesTheListIntoHers) {
+    samples::addEntry(file, {"Bea", "Senior", "Reus", {{Aro, "11"}}});
+    samples::addSheet(file, samples::addEntry(file, {"Cris", "Junior", "Vic"}), Aro);
+    samples::addJudges(file, 1, 1, 1);
+    // Her places are among every entry, yet the list shown is of one category.
+    pc.state().RanquinPerCategoria = false;
+    ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+    // One that lists the categories of these entries.
+    delete panel;
+    panel = new Panel(pc.station, clocks, switches, pictures);
+    panel->resize(1920, 1080);
+    panel->show();
+    panel->receive();
+    QTest::keyClick(panel, Qt::Key_F6);
+    panel->chooseCategory(2);
+    ASSERT_EQ(panel->listRows().front().name, "Bea");
+    panel->followFile(5);
+
+    Database terminal = pc.station.open(file.path());
+    const RowKey sheet = terminal.queryValue("SELECT RowKey FROM Rot WHERE Num = 3").toInt64();
+    scoring::Marks marks{.results = {{"08.000"}}, .TOTAL = "08.000"};
+    scoring::acceptSheet(terminal, {sheet, marks});
+    ranking::CalcularRanquins(terminal, ranking::sharedOptions(pc.station));
+    test::advanceFileTime(file.path());
+    panel->followUpTick();
+    EXPECT_EQ(panel->state().categoryIndex, 1);
+    ASSERT_EQ(panel->listRows().size(), 2);
+    EXPECT_EQ(panel->listRows().back().name, "Cris");
+    EXPECT_TRUE(panel->state().MarcarGimnasta);
+}
+
+TEST_F(PanelTest, ItStopsFollowingTheFileOnceItsComputerIsNoLongerTheControlComputer) {
+    for (const char* name : {"Bea", "Cris"})
+        samples::addSheet(file, samples::addEntry(file, {name, "Junior", "Reus"}), Aro);
+    samples::addJudges(file, 1, 1, 1);
+    for (const QString stopped : {"LlistatCompe/Terminal", "LlistatCompe/Actualitzar"}) {
+        pc.settings.set("LlistatCompe/Actualitzar", 1);
+        pc.settings.set("LlistatCompe/Terminal", 1);
+        pc.reload();
+        panel->TxNum = "1";
+        panel->Tag = {Word::Score};
+        panel->receive();
+        panel->followFile(5);
+
+        // An apparatus terminal, or a computer that does not follow the file at all.
+        pc.settings.set(stopped, stopped.endsWith("Terminal") ? 2 : 0);
+        panel->Tag = {Word::VincOpcions};
+        panel->receive();
+        Database terminal = pc.station.open(file.path());
+        const RowKey sheet = terminal.queryValue("SELECT RowKey FROM Rot WHERE Num = 2").toInt64();
+        terminal.execute("UPDATE Rot SET Control = 1, TOTAL = '09.000' WHERE RowKey = ?", {sheet});
+        test::advanceFileTime(file.path());
+        panel->followUpTick();
+        EXPECT_EQ(panel->caption("LbNom"), "1  Ana") << stopped.toStdString();
+        terminal.execute("UPDATE Rot SET Control = 0, TOTAL = NULL WHERE RowKey = ?", {sheet});
+    }
 }
 
 } // namespace

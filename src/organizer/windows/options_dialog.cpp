@@ -92,9 +92,6 @@ QWidget* Restring::makeGeneralPage() {
             return;
         station().settings().setFlagText("LlistatCompe/Editor", true);
         station().settings().set("LlistatCompe/PnClasTab", 2);
-        // Whether the desktop has the screen that is asked for.
-        if (!OrganizerOptions::read(station().settings()).Monitor)
-            scoreboard::Monitors(desktop()).exec();
     });
     return makePage(page);
 }
@@ -218,6 +215,9 @@ void Restring::setRole(TerminalRole role) {
 }
 
 void Restring::save() {
+    // The first time that the scoreboard is given a screen of its own, whether the desktop has one.
+    if (m_options.Monitor && !OrganizerOptions::read(station().settings()).Monitor)
+        scoreboard::Monitors(desktop()).exec();
     m_options.write(station().settings());
     restrictColumns(station().settings(), m_options);
     BuscarPrimerOrdrePas(station().competition(), station().settings(), station().state());

@@ -12,6 +12,7 @@
 #include "scoring/windows/register_view.h"
 #include "scoring/windows/rotation_chooser.h"
 
+#include <QScrollArea>
 #include <QStatusBar>
 
 namespace brivol::organizer {
@@ -36,7 +37,13 @@ void Form2::addDesk() {
     statusBar()->addPermanentWidget(m_follower);
 
     m_scoreboard = new scoreboard::ScoreboardTab(station());
-    m_area->addTab(SideTab::Scoreboard, m_scoreboard, text(Text::Panel));
+    // Its buttons need more height than the side panel keeps while the register is shown.
+    auto* scrolled = new QScrollArea;
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolled->setWidgetResizable(true);
+    scrolled->setWidget(m_scoreboard);
+    m_area->addTab(SideTab::Scoreboard, scrolled, text(Text::Panel));
     auto* rounds = new scoring::RotationChooser(station(), *m_judging);
     m_scoreboard->addRotationBar(rounds, rounds->button(1), [rounds] {
         return std::optional(
@@ -131,6 +138,8 @@ void Form2::connectDesk() {
         // The desk has just read her, so her row needs no reading of its own.
         Workstation::attemptQuietly([&] { m_list->showEntry(entry); });
         m_classification->setCurrentEntry(entry);
+        if (m_commands->isChecked(Command::ScoreboardTab))
+            m_scoreboard->followCategory(entry.valueOrNull("Categoria").toText());
     });
     connect(m_judging, &JudgingDesk::listMoveWanted, this, [this](const Row& entry, Apparatus apparatus) {
         // A terminal does not follow the file, so this is when it learns of the other computers' results.

@@ -15,12 +15,13 @@ struct View {
     Command command;
     const char* key;
     std::optional<SideTab> tab; ///< Nothing for the register.
+    bool isListOption = true;   ///< A computer denied the list options closes it for good.
 };
 
 constexpr View views[] = {
     {Command::ClassificationTab, "LlistatCompe/Classificacions", SideTab::Classification},
     {Command::TasksTab, "LlistatCompe/ControlTareas", SideTab::Tasks},
-    {Command::ScoreboardTab, "LlistatCompe/Editor", SideTab::Scoreboard},
+    {Command::ScoreboardTab, "LlistatCompe/Editor", SideTab::Scoreboard, false},
     {Command::Register, "LlistatCompe/RegistreNotes", std::nullopt}};
 
 } // namespace
@@ -69,9 +70,11 @@ void Form2::showViews() {
     m_area->setShown(WorkArea::Part::Locator, locator);
 
     for (const View& view : views) {
-        if (!m_options.allows(Permission::ListOptions) && settings.flag(view.key))
+        if (view.isListOption && !m_options.allows(Permission::ListOptions) && settings.flag(view.key))
             settings.setFlagText(view.key, false);
-        const bool shown = m_commands->isEnabled(view.command) && settings.flag(view.key);
+        // A scoreboard given a screen of its own brings its tab until the user closes it.
+        const bool byDefault = view.command == Command::ScoreboardTab && m_options.Monitor;
+        const bool shown = m_commands->isEnabled(view.command) && settings.flag(view.key, byDefault);
         m_commands->setChecked(view.command, shown);
         if (view.tab)
             m_area->setTabShown(*view.tab, shown);

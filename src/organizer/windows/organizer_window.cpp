@@ -63,8 +63,10 @@ Form2::Form2(ui::Desktop& desktop)
     connect(m_tasks, &TaskList::taskChosen, this, &Form2::runTask);
     connect(m_area, &WorkArea::tabClicked, this, [this] { m_desk.focusNumberBox(); });
     connect(m_area, &WorkArea::tabClosed, this, [this](SideTab tab) {
-        m_commands->run(tab == SideTab::Tasks ? Command::TasksTab : Command::ClassificationTab,
-                        Commands::Source::Menu);
+        constexpr std::array commands{Command::ClassificationTab, Command::TasksTab, Command::ScoreboardTab};
+        m_commands->run(commands.at(int(tab)), Commands::Source::Menu);
+        if (tab == SideTab::Scoreboard)
+            m_area->selectTab(SideTab::Tasks);
     });
 }
 
@@ -134,6 +136,9 @@ void Form2::activated() {
         state.HiHaRotacions = true;
         state.PeticioOrganitzador = OrganizerRequest::ShowScores;
     }
+    // The tab drives a scoreboard on the hall's own screen: on one screen the scoreboard stands over the
+    // organizer until it is closed, and without entries it has nothing to show.
+    m_commands->setAvailable(Command::ScoreboardTab, m_options.Monitor && m_list->recordCount() > 0);
     chooseLayout();
     m_area->restoreSelectedTab(station().settings());
     // The scoreboard's tab may be shown by the settings alone, and entries may have come since it was filled.

@@ -150,6 +150,8 @@ QLayout* LayoutEditor::makeBottomRow() {
     m_CbResult->setObjectName("CbResult");
     m_CbResult->addItems({" Screen Scale      4:3", " Screen Scale    16:9", " Screen Scale  16:10"});
     m_CbResult->setCurrentIndex(-1);
+    // Nothing is picked until the defaults are wanted for a ratio; meanwhile the box says what it offers.
+    m_CbResult->setPlaceholderText(" Screen Scale");
     m_CbResult->setVisible(paneTab() != EditorTab::Clock);
     connect(m_CbResult, &QComboBox::activated, this, [this] {
         m_ratio.picked();

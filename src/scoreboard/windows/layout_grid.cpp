@@ -139,7 +139,9 @@ LayoutGrid::LayoutGrid(Prompts& prompts, const QLocale& locale, const LayoutGrid
     columns.at(table.fontColumn).choices = [this] { return fontChoices(); };
     setColumns(std::move(columns));
     setMode(ui::GridMode::Edit);
-    setUniformRowHeight(ui::pixelsFromTwips(layoutRowHeight));
+    // A row holds a line of text inside the sunken frame of its caption beside it (RowCaptions), whatever the
+    // desktop's font.
+    setUniformRowHeight(std::max(ui::pixelsFromTwips(layoutRowHeight), fontMetrics().height() + 2));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     hooks.keyPressed = [this](const QKeyEvent& key) { return onKey(key); };

@@ -84,7 +84,7 @@ const LayoutGridTable& clockGridTable();
 /// The grey of cells that do not apply to their row.
 inline constexpr int noColour = 15790320;
 
-/// The row height of the editor's grids, in twips.
+/// The least row height of the editor's grids, in twips.
 inline constexpr int layoutRowHeight = 244;
 
 /// A grid of pane elements. It keeps its rows itself: saving reads them back by position.

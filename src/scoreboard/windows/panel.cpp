@@ -362,11 +362,16 @@ void Panel::fillCategories() {
     m_state.categoryIndex = 0;
 }
 
+/// The category combo's choice: paging goes on to the next category only from a category, never from "(All)".
+void Panel::takeCategory(int index) {
+    m_state.categoryIndex = index;
+    m_state.PassarCategoria = index != 0 && m_station.settings().flag("Pantalla/SiPassarCate", true);
+}
+
 void Panel::chooseCategory(int index) {
     if (index < 0 || index >= m_categories.size())
         return;
-    m_state.categoryIndex = index;
-    m_state.PassarCategoria = index != 0 && m_station.settings().flag("Pantalla/SiPassarCate", true);
+    takeCategory(index);
     if (m_state.listButton != 0 && m_state.shown == Pane::FrNotes)
         buildList();
 }
@@ -393,6 +398,12 @@ void Panel::showPane(Pane pane) {
 void Panel::receive() {
     const Mail mail = std::exchange(Tag, Mail{});
     m_state.MarcarGimnasta = false;
+    // A computer that no longer follows the file as its control computer, since its organizer's options were
+    // changed, no longer follows it here either, until the scoreboard is opened again.
+    if (m_followUp && OrganizerOptions::read(m_station.settings()).Terminal != TerminalRole::Control) {
+        m_Timer.stop();
+        m_followUp.reset();
+    }
     if (m_state.SegonMonitor && !m_state.PaginarAuto)
         stopPaging();
     switch (mail.word) {
@@ -473,6 +484,7 @@ void Panel::lookUpShown() {
     const int Num = TxNum.trimmed().toInt(&ok);
     if (!ok)
         return;
+    m_TxNumSelected = true;
     LookUp request{.Num = Num, .mode = m_state.ModeNavegacio};
     if (BtNumTag != 0)
         request.Aparell = std::exchange(BtNumTag, 0);
@@ -507,7 +519,7 @@ void Panel::TrobarCategoriaGimnasta() {
         return;
     }
     if (const int index = int(m_categories.indexOf(m_state.CategoriaGimnasta)); index > 0)
-        m_state.categoryIndex = index;
+        takeCategory(index);
 }
 
 void Panel::showSheet() {

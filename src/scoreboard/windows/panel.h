@@ -150,6 +150,7 @@ private:
     void lookUpShown();
     void showSheet();
     void TrobarCategoriaGimnasta();
+    void takeCategory(int index);
     void nextApparatus();
     void typeDigit(QChar digit);
 
@@ -203,6 +204,8 @@ private:
     std::array<QPixmap, 3> m_listIcons; ///< Those of the all-around and team lists, once drawn.
     QStringList m_categories;
     Pager m_pager;
+    /// The number box's text is selected, as after each look-up: a digit typed replaces it.
+    bool m_TxNumSelected = false;
     std::optional<scoring::FollowUp> m_followUp;
     QTimer m_Timer;  ///< The follow-up.
     QTimer m_TmAuto; ///< Automatic paging.

@@ -123,7 +123,8 @@ void Panel::keyPressEvent(QKeyEvent* event) {
         if (onList)
             pageBack();
     } else if (key == Qt::Key_Home || key == Qt::Key_End) {
-        if (onList && m_categories.size() > 1) {
+        // With "(All)" chosen, also where it is the only choice, the list is shown again.
+        if (onList) {
             chooseCategory(m_state.categoryIndex == 0 ? 0
                            : key == Qt::Key_Home      ? 1
                                                       : int(m_categories.size()) - 1);
@@ -135,7 +136,7 @@ void Panel::keyPressEvent(QKeyEvent* event) {
             typeDigit(QChar(key));
     } else if (key == Qt::Key_Backspace) {
         if (onScores)
-            TxNum.chop(1);
+            std::exchange(m_TxNumSelected, false) ? TxNum.clear() : TxNum.chop(1);
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if ((onScores || onList) && !TxNum.isEmpty()) {
             lookUpShown();
@@ -182,6 +183,8 @@ void Panel::keyPressEvent(QKeyEvent* event) {
 }
 
 void Panel::typeDigit(QChar digit) {
+    if (std::exchange(m_TxNumSelected, false))
+        TxNum.clear();
     if (TxNum.size() < 4)
         TxNum += digit;
 }
@@ -585,7 +588,12 @@ void Panel::followUpTick() {
             BtNumTag = int(validated->Aparell);
             lookUpShown();
             if (m_state.shown == Pane::FrNotes) {
-                buildList();
+                // The list follows her into her category, unless it lists them all.
+                const int hers = int(m_categories.indexOf(m_state.CategoriaGimnasta));
+                if (m_state.categoryIndex != 0 && hers > 0 && hers != m_state.categoryIndex)
+                    chooseCategory(hers);
+                else
+                    buildList();
                 markFollowed();
             }
             emit shown();

@@ -158,12 +158,13 @@ void PanelRecurs2::typeChosen() {
 
 bool PanelRecurs2::browse() {
     const bool picture = chosenKind() == pictureKind;
-    // The filter lists every extension of the kind.
+    // The filter lists every extension of the kind; for videos, the open formats that the player decodes too.
     const QString path = station().prompts().fileToOpen(
         {.title = text(Text::OpenCompetitionOrQueryTitle),
          .description = text(picture ? Text::Images : Text::Video),
-         .extension = picture ? "jpg *.jpeg *.gif *.bmp *.ico *.png"
-                              : "wmv *.mpa *.mpe *.mpg *.mpeg *.avi *.wmm *.mp3 *.mov *.mp4"});
+         .extension = picture
+                          ? "jpg *.jpeg *.gif *.bmp *.ico *.png"
+                          : "wmv *.mpa *.mpe *.mpg *.mpeg *.avi *.wmm *.mp3 *.mov *.mp4 *.webm *.mkv *.ogv"});
     if (path.isEmpty())
         return false;
     m_LbDirec->setText(QFileInfo(path).absoluteFilePath());

@@ -1,5 +1,6 @@
 #include "scoreboard/windows/scoreboard_tab.h"
 
+#include "common/names.h"
 #include "common/text.h"
 #include "scoreboard/layout_store.h"
 #include "scoring/live_list.h"
@@ -41,6 +42,8 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     : m_station(station), m_clocks(std::move(now)), m_pictures(station.folder()) {
     setObjectName("PnPanel");
     auto* layout = new QVBoxLayout(this);
+    // Narrow margins keep the nine list buttons in one row also beside the scroll bar of a low side panel.
+    layout->setContentsMargins(4, 6, 4, 6);
     m_LbCom = new QLabel;
     m_LbCom->setObjectName("LbCom(1)");
     m_ImPanel = new QLabel;
@@ -190,6 +193,16 @@ void ScoreboardTab::OmplirCategories(const QString& Categoria) {
         m_CbCatePanel->setCurrentIndex(std::max(0, int(m_CbCatePanel->findText(Categoria))));
     } else if (!chosen.isEmpty()) {
         m_CbCatePanel->setCurrentIndex(std::max(0, int(m_CbCatePanel->findText(chosen))));
+    }
+}
+
+void ScoreboardTab::followCategory(const QString& Categoria) {
+    for (int index = 1; index < m_CbCatePanel->count(); ++index) {
+        if (sameName(m_CbCatePanel->itemText(index), Categoria)) {
+            m_CbCatePanel->setCurrentIndex(index);
+            m_categoryChosen = true;
+            return;
+        }
     }
 }
 

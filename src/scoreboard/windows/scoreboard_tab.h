@@ -62,6 +62,9 @@ public:
     /// Fills the category combo `CbCatePanel`, keeping the category chosen. Before any is, `Categoria` is
     /// chosen when the competition has it.
     void OmplirCategories(const QString& Categoria = {});
+    /// Chooses the category of the entry that the desk has loaded, when it is listed. The scoreboard is not
+    /// told: its lists take the choice with their next command.
+    void followCategory(const QString& Categoria);
     /// Releases the paging and podium switches, as when the tab is hidden.
     void releaseSwitches();
     /// Offers the lists of the apparatus that this computer serves, and the all-around and team lists where

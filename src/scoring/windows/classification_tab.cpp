@@ -124,6 +124,9 @@ void ClassificationTab::setUpColumns() {
         return ui::GridColumn{.caption = caption, .width = width, .alignment = Qt::AlignRight};
     };
     const auto text = [this](Text id) { return m_station.text(id); };
+    // A section that stretches takes no width of its own, so the columns get theirs before one stretches.
+    QHeaderView* header = m_SgClas->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
     if (m_rowsAreTeams)
         m_SgClas->setColumns({figure({}, 37), {.caption = text(Text::Team)}, figure(text(Text::Total), 73)});
     else
@@ -133,8 +136,6 @@ void ClassificationTab::setUpColumns() {
                               {.caption = text(Text::Team), .width = 47},
                               {.caption = text(Text::CategoryCaption).left(3) + u'.', .width = 40},
                               figure(text(Text::Value), 54)});
-    QHeaderView* header = m_SgClas->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(m_rowsAreTeams ? 1 : 2, QHeaderView::Stretch);
 }
 

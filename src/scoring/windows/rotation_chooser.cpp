@@ -74,7 +74,6 @@ void RotationChooser::followDesk() {
             fillRotations();
             chooseNumber(*m_CbRota, sheet->Rotacio);
         }
-        emit rotationModeEntered();
     }
     m_desk.TornarFocusEntrada();
 }

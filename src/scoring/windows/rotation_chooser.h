@@ -24,10 +24,6 @@ public:
     std::optional<int> subdivision() const;
     std::optional<int> rotation() const;
 
-signals:
-    /// The button has gone down, and the rotation of the sheet on the desk has been chosen.
-    void rotationModeEntered();
-
 private:
     void fill(QComboBox& choice, Text word, const std::function<std::vector<int>()>& read);
     void fillRotations();
