@@ -405,6 +405,7 @@ TEST_F(OrganizerInCatalan, LongHeadingsAreShortened) {
 TEST_F(OrganizerWindow, TheScoreboardTabShownByTheSettingsOffersTheCategoriesInUse) {
     addEntry(file, {"Ana", "Junior"});
     pc.settings.setFlagText("LlistatCompe/Editor", true);
+    pc.settings.set("LlistatCompe/Monitor", 1);
     open();
     const auto& categories = test::find<QComboBox>(*window, "CbCatePanel");
     const auto offered = [&] {

@@ -15,7 +15,9 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -303,8 +305,10 @@ void SeasonFixture::putTheScoreboardOnTheHallsScreen() {
 
 void SeasonFixture::takeTheMarks(const std::vector<season::Slip>& drawn) {
     // Shown since the entries came, the scoreboard has started on a list, which a score leaves in place.
-    if (scoreboard())
+    if (scoreboard()) {
+        showThePanelTab();
         click(organizer(), "TbPanelLlist(1)");
+    }
     trigger(organizer(), "TbAceptar(1)");
     for (const season::Slip& slip : drawn) {
         EXPECT_TRUE(shown("LbNom").contains(slip.gymnast, Qt::CaseInsensitive)) << qPrintable(slip.gymnast);
@@ -321,9 +325,22 @@ void SeasonFixture::takeTheMarks(const std::vector<season::Slip>& drawn) {
     EXPECT_EQ(shown("LbSub"), text(Text::CompetitionConcluded));
 }
 
-void SeasonFixture::showThePodiumAndTheTeams(const season::Competition& competition) {
-    // Putting the scoreboard on the hall's screen has shown the tab that drives it.
+void SeasonFixture::showThePanelTab() {
+    // Putting the scoreboard on the hall's screen has shown the tab that drives it, beside the others.
     EXPECT_TRUE(find<QAction>(organizer(), "MnuOpcionsEditor").isChecked());
+    auto& tabs = find<QTabWidget>(organizer(), "PnClas");
+    const QWidget& buttons = find(organizer(), "TbPanelLlist");
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        if (tabs.widget(tab)->isAncestorOf(&buttons)) {
+            QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(tab).center());
+            processEvents();
+        }
+    }
+    ASSERT_TRUE(buttons.isVisible());
+}
+
+void SeasonFixture::showThePodiumAndTheTeams(const season::Competition& competition) {
+    showThePanelTab();
     choose(organizer(), "CbCatePanel", "Senior");
     click(organizer(), "TbPanelLlist(4)");
     click(organizer(), "TbPanelLlist(17)");

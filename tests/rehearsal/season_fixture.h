@@ -61,6 +61,8 @@ protected:
     /// From the first gymnast on, the minus key accepts a slip and calls the next in the order drawn.
     void takeTheMarks(const std::vector<season::Slip>& drawn);
 
+    /// Brings the organizer's Panel tab forward, as a click on it does.
+    void showThePanelTab();
     /// The Panel tab shows the seniors' podium and teams on the hall's scoreboard.
     void showThePodiumAndTheTeams(const season::Competition& competition);
     /// The hall's scoreboard shows a picture resource by its key letter, kept the first time through the
