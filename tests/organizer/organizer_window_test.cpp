@@ -402,5 +402,26 @@ TEST_F(OrganizerInCatalan, LongHeadingsAreShortened) {
     EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("Brivol RG - [Organitza"));
 }
 
+TEST_F(OrganizerWindow, TheScoreboardTabShownByTheSettingsOffersTheCategoriesInUse) {
+    addEntry(file, {"Ana", "Junior"});
+    pc.settings.setFlagText("LlistatCompe/Editor", true);
+    pc.settings.set("LlistatCompe/Monitor", 1);
+    open();
+    const auto& categories = test::find<QComboBox>(*window, "CbCatePanel");
+    const auto offered = [&] {
+        QStringList items;
+        for (int item = 0; item < categories.count(); ++item)
+            items << categories.itemText(item);
+        return items.join(',');
+    };
+    EXPECT_EQ(offered(), "(All),Junior");
+    EXPECT_EQ(categories.currentText(), "Junior") << "that of the list's current entry";
+    // An entry that came meanwhile is offered at the next activation, and the choice stays.
+    addEntry(file, {"Bea", "Senior"});
+    reactivate();
+    EXPECT_EQ(offered(), "(All),Junior,Senior");
+    EXPECT_EQ(categories.currentText(), "Junior");
+}
+
 } // namespace
 } // namespace brivol::organizer

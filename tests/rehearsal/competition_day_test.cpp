@@ -1,51 +1,19 @@
 // A small competition from the wizard to its final, through the real windows and keys.
 
-#include "app/main_window_fixture.h"
-#include "data/stores.h"
-#include "formats/built_in_formats.h"
 #include "rehearsal/agreement.h"
+#include "rehearsal/rehearsal_fixture.h"
 #include "rehearsal/spring_cup.h"
 #include "ui/grid/grid.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace brivol::rehearsal {
 namespace {
 
 using namespace test;
-using spring_cup::Lines;
 using spring_cup::Slip;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-
-/// What a list shows, a line for each row, without its empty cells.
-Lines linesOf(const QWidget& window, const QString& list) {
-    const auto& grid = find<ui::Grid>(window, list);
-    Lines lines;
-    for (int row = 0; row < grid.recordCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.columnCount(); ++column) {
-            if (!grid.isColumnHidden(column))
-                cells << grid.model()->index(row, column).data().toString();
-        }
-        lines << cells.join(u' ').simplified();
-    }
-    return lines;
-}
-
-/// The lines of a printout that hold a score.
-Lines linesOfPdf(const QString& path) {
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", path, "-"});
-    EXPECT_TRUE(reader.waitForFinished(-1) && reader.exitCode() == 0)
-        << "pdftotext did not read the printout";
-    Lines lines;
-    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n'))
-        lines << line.simplified();
-    return lines.filter(QRegularExpression(R"(\d[.,]\d{3})"));
-}
 
 /// The slips in the order that the list of the order of passage gives.
 std::vector<Slip> slipsInOrder(const ui::Grid& order) {
@@ -67,15 +35,9 @@ void showLastTab(QWidget& window) {
 }
 
 /// The parameter is the computer's decimal separator, which its operator types too.
-class CompetitionDay : public MainWindowFixture, public testing::WithParamInterface<char> {
+class CompetitionDay : public RehearsalFixture, public testing::WithParamInterface<char> {
 protected:
-    CompetitionDay() : MainWindowFixture({.locale = QLocale(GetParam() == ',' ? "ca_ES" : "en_GB")}) {
-        QLocale::setDefault(pc.station.locale());
-        generateMissingFormatStores(pc.station.folder(), pc.station.access(), Language::English,
-                                    formats::writeBuiltInFormats);
-        pc.settings.set("Preferencies/Impresora", "PDF");
-    }
-    ~CompetitionDay() override { QLocale::setDefault(m_usualLocale); }
+    CompetitionDay() : RehearsalFixture(GetParam(), Language::English) {}
 
     void createTheCompetition() {
         runWizard("Spring Cup", [](QWidget& wizard) {
@@ -186,8 +148,10 @@ protected:
     }
 
     void printTheResults() {
-        EXPECT_THAT(onPaper("OpClas(0)"), ElementsAreArray(spring_cup::printedAllAround));
-        EXPECT_THAT(onPaper("OpClas(2)"), ElementsAreArray(spring_cup::printedTeams));
+        EXPECT_THAT(onPaper("OpClas(0)", pc.path("OpClas(0).pdf")),
+                    ElementsAreArray(spring_cup::printedAllAround));
+        EXPECT_THAT(onPaper("OpClas(2)", pc.path("OpClas(2).pdf")),
+                    ElementsAreArray(spring_cup::printedTeams));
     }
 
     void createTheFinalWithoutTheReserve() {
@@ -229,38 +193,7 @@ private:
         click(dialog, "BtAcord");
     }
 
-    /// Opens a classification with Ctrl and `key`, reads it and closes it. The figures that it works out
-    /// itself have the computer's separator, and are read with a point.
-    Lines onScreen(Qt::Key key, const QString& list) {
-        press(mainWindow, Qt::CTRL | key);
-        Lines lines = linesOf(*desktop.activeWindow(), list);
-        press(mainWindow, Qt::CTRL | key);
-        return lines.replaceInStrings(withSeparator("."), ".");
-    }
-
-    Lines onPaper(const QString& document) {
-        const QString path = pc.path(document + ".pdf");
-        modals.expect("Form19", [&](QWidget& dialog) {
-            click(dialog, document);
-            pc.prompts.chooseFile(path);
-            click(dialog, "BtImprimir");
-            click(dialog, "BtAnular");
-        });
-        trigger(mainWindow, "MnuFitxerImprimir");
-        return linesOfPdf(path);
-    }
-
-    QWidget& organizer() {
-        QWidget& window = *desktop.activeWindow();
-        EXPECT_EQ(window.objectName(), "Form2");
-        return window;
-    }
-
-    QString shown(const QString& name) { return find(organizer(), name).property("text").toString(); }
-    static QString withSeparator(QString text) { return text.replace(u'.', QChar(GetParam())); }
-
     std::vector<Slip> m_drawn;
-    const QLocale m_usualLocale;
 };
 
 TEST_P(CompetitionDay, GoesFromTheWizardToTheFinal) {

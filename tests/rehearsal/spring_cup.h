@@ -4,13 +4,9 @@
 // disagrees, do the sum again before changing it.
 
 #include "common/apparatus.h"
-
-#include <QStringList>
+#include "rehearsal/shown_lines.h"
 
 namespace brivol::rehearsal::spring_cup {
-
-/// A list on the screen or on paper. Each line has its texts from left to right, with blanks between them.
-using Lines = QStringList;
 
 struct Gymnast {
     QString name;

@@ -9,6 +9,7 @@
 #include "organizer/results.h"
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/task_list.h"
+#include "scoreboard/windows/scoreboard_tab.h"
 #include "scoring/steps.h"
 #include "ui/cursors.h"
 
@@ -140,6 +141,9 @@ void Form2::activated() {
     m_commands->setAvailable(Command::ScoreboardTab, m_options.Monitor && m_list->recordCount() > 0);
     chooseLayout();
     m_area->restoreSelectedTab(station().settings());
+    // The scoreboard's tab may be shown by the settings alone, and entries may have come since it was filled.
+    if (m_commands->isChecked(Command::ScoreboardTab))
+        m_scoreboard->OmplirCategories(m_list->currentEntry().valueOrNull("Categoria").toText());
     if (mail == Mailbox::EntryPlaced)
         m_list->presentCurrent();
     focusEntry();
