@@ -199,9 +199,9 @@ void writeTeams(const Sheet& sheet, const std::vector<ListedTeam>& teams, const 
             columns.writeHeadings(out, row, request.Idioma);
         }
         const int clubRow = ++row;
-        // The entries without a club are totalled together, but the ranking gives them no place among the
-        // clubs, and neither does the sheet.
-        const bool ranked = !nameOf(first["Club"]).isEmpty();
+        // The entries without a club are totalled together, and so is a club of groups alone, but the
+        // ranking gives them no place among the clubs, and neither does the sheet.
+        const bool ranked = !nameOf(first["Club"]).isEmpty() && (request.ModeConsulta || team.rank);
         const std::optional<classification::Place> place =
             ranked ? std::optional(places.next(request.ChOrdre ? pointsValue(team.storedPoints)
                                                                : team.score.value_or(Score()),

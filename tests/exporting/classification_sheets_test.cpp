@@ -325,6 +325,16 @@ TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeamWithoutAPlac
     EXPECT_EQ(valueAt(sheet, 18, 5), "SUM(E19:E19) 8");
 }
 
+TEST_F(TeamSheet, AClubOfGroupsAloneIsListedWithoutAPlace) {
+    add("Ana", "Junior", "Reus", {{Corda, "9"}});
+    samples::addEntry(file(), {"Reus A", "Junior", "Reus A", {{Corda, "20"}}, true, {}});
+    const ReadSheet sheet = build(ClasEquips);
+
+    // The export totals the group as a team, which the ranking, of gymnasts, leaves without a rank.
+    EXPECT_EQ(column(sheet, 1, 5, 9), (QStringList{"Ranking", "", "", "1", ""}));
+    EXPECT_EQ(column(sheet, 2, 5, 9), (QStringList{"Gymnast", "REUS A", "Reus A", "REUS", "Ana"}));
+}
+
 TEST_F(TeamSheet, AConsultationByPointsListsItsTeamsOnPoints) {
     useConsultation(true);
     pc.state().NotesEquip = 2;

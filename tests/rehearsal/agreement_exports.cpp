@@ -89,9 +89,11 @@ void teamsOfSheet(const ReadSheet& sheet, Language language, bool byCategory, Fi
     std::optional<int> place;
     std::optional<Line> team;
     QString category;
-    // The entries without a club are listed as a team of their own, which no other output has.
+    // The entries without a club are listed as a team of their own, which no other output has, and so is a
+    // club of groups alone; neither has a place, which a tie would take from the row above.
+    std::optional<Score> above;
     const auto finish = [&] {
-        if (team && !team->name.isEmpty())
+        if (team && !team->name.isEmpty() && team->place)
             figures[{category, Kind::Teams, {}}][teamKey(team->name)] = *team;
         team.reset();
     };
@@ -99,6 +101,7 @@ void teamsOfSheet(const ReadSheet& sheet, Language language, bool byCategory, Fi
         if (sheet.text(row, 2) == text(language, Text::Gymnast)) {
             finish();
             place.reset();
+            above.reset();
             for (int column = 3; column <= 13; ++column) {
                 if (sheet.text(row, column) == text(language, Text::Total))
                     total = column;
@@ -117,15 +120,21 @@ void teamsOfSheet(const ReadSheet& sheet, Language language, bool byCategory, Fi
             continue;
         }
         finish();
+        const std::optional<Score> score = scoreAt(sheet, row, total);
         if (const std::optional<double> position = numberAt(sheet, row, 1))
             place = int(*position);
+        else if (score != above)
+            place.reset();
+        above = score;
         std::vector<std::optional<Score>> sums;
         for (int column = 5; column < 5 + int(allApparatus.size()); ++column)
             sums.push_back(scoreAt(sheet, row, column));
-        team = Line{
-            sheet.text(row, 2),         place,
-            scoreAt(sheet, row, total), penalty ? scoreAt(sheet, row, penalty).value_or(Score()) : Score(),
-            std::map<QString, Score>(), nonZero(sums)};
+        team = Line{sheet.text(row, 2),
+                    place,
+                    score,
+                    penalty ? scoreAt(sheet, row, penalty).value_or(Score()) : Score(),
+                    std::map<QString, Score>(),
+                    nonZero(sums)};
     }
     finish();
 }

@@ -1,5 +1,6 @@
 // A season of competitions, through the real windows and keys.
 
+#include "rehearsal/agreement.h"
 #include "rehearsal/season_fixture.h"
 
 #include <QFileInfo>
@@ -22,6 +23,14 @@ TEST_P(Season, GoesFromTheGeneralListsToTheConsultation) {
     }
     EXPECT_TRUE(QFileInfo::exists(files.consultation));
     EXPECT_TRUE(QFileInfo::exists(files.consultationPdf));
+
+    // Every output of each competition shows what its file holds.
+    for (const SeasonFiles::Competition& competition : files.competitions) {
+        open(competition.file);
+        const QString folder = pc.path("agreement/" + QFileInfo(competition.file).completeBaseName());
+        EXPECT_EQ(agreement::disagreements({mainWindow, pc.station, pc.prompts, modals, folder}), "")
+            << qPrintable(competition.file);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Setting, Season,
