@@ -91,9 +91,12 @@ TEST(PowerCuts, NoCutLosesOrHalvesAnAcceptedScore) {
         if (event == "taken")
             taken.insert(detail);
     };
+    // The scoreboard lists once the control computer has found every sheet validated and the cuts are over.
+    bool cutsOver = false;
     control.onEnd = [&](bool sound) {
         EXPECT_TRUE(sound) << control.output();
-        scoreboard.finish();
+        if (cutsOver)
+            scoreboard.finish();
     };
     const int cuts = isLongRound() ? 200 : 6;
     control.start(competition.path(), {"control", "closing", QString::number(isLongRound() ? 12 : 4)});
@@ -168,6 +171,9 @@ TEST(PowerCuts, NoCutLosesOrHalvesAnAcceptedScore) {
         }
     }
     ranking::CalcularRanquins(competition, ranking::sharedOptions(pc.station));
+    cutsOver = true;
+    if (!control.isRunning())
+        scoreboard.finish();
     runUntilAllHaveEnded({&control, &scoreboard.process});
 
     EXPECT_EQ(closings, 1);

@@ -40,8 +40,9 @@ void runControl(const QDir& home, const QString& path, std::optional<int> closeA
 /// "listed Categoria:Dorsal place score,...".
 void runScoreboard(const QDir& home, const QString& path);
 
-/// Opens the file and every window that it allows, scores, ranks and prints. Reports "refused" or "opened",
-/// and "printed" for each document.
-void tourFile(const QDir& home, const QString& path);
+/// Opens the file and every window that it allows, scores, ranks, prints, shows the scoreboard and the
+/// general lists, and imports entries from `importSource` if there is one. Reports "refused" or "opened",
+/// "printed" for each document, and "imported" when the import window lets it import.
+void tourFile(const QDir& home, const QString& path, const QString& importSource = {});
 
 } // namespace brivol::rehearsal
