@@ -61,17 +61,20 @@ TEST(PowerCuts, NoCutLosesOrHalvesAnAcceptedScore) {
             sheets.push_back(addSheet(competition, Num, apparatus, {{"Subdivisio", 1}}));
     }
     pc.reload();
+    // This computer's own looks at the file wait for the others as long as they must: the round is of cuts.
+    DatabaseAccess patient = pc.station.access();
+    patient.lockWait = std::chrono::seconds(90);
+    Database file = Database::open(competition.path(), patient);
     const auto exerciseOf = [&](RowKey sheet) {
-        const Row row =
-            competition.queryRow("SELECT Num, Aparell FROM Rot WHERE RowKey = ?", {sheet}).value();
+        const Row row = file.queryRow("SELECT Num, Aparell FROM Rot WHERE RowKey = ?", {sheet}).value();
         return std::pair(row["Num"].toInt(), row["Aparell"].toInt());
     };
 
     // What the score pane may show of each sheet: what the file has held of it.
     std::map<std::pair<int, int>, std::set<ShownScore>> held;
-    const auto keepHeld = [&](Database& file, RowKey sheet) {
+    const auto keepHeld = [&](Database& holder, RowKey sheet) {
         const auto [Num, Aparell] = exerciseOf(sheet);
-        held[{Num, Aparell}].insert(scorePaneOf(file, Num, Aparell));
+        held[{Num, Aparell}].insert(scorePaneOf(holder, Num, Aparell));
     };
     ComputerProcess control(pc.path("Control"));
     HallScoreboard scoreboard(pc.path("Scoreboard"));
@@ -111,10 +114,10 @@ TEST(PowerCuts, NoCutLosesOrHalvesAnAcceptedScore) {
     int acceptances = 0, takeOvers = 0, rankings = 0, orders = 0, failed = 0;
     for (int cut = 0; cut < cuts; ++cut) {
         SCOPED_TRACE("cut " + std::to_string(cut));
-        DatabaseAccess access = pc.station.access();
+        DatabaseAccess access = patient;
         access.filesBelow = PowerCut::vfs();
         {
-            Database file = Database::open(competition.path(), access);
+            Database cutFile = Database::open(competition.path(), access);
             PowerCut::cutAtWrite(1 + int(random() % 120));
             try {
                 for (int step = 0; step < 24 && !PowerCut::hasCut(); ++step) {
@@ -125,22 +128,22 @@ TEST(PowerCuts, NoCutLosesOrHalvesAnAcceptedScore) {
                     case 1: {
                         const QString score =
                             QString::asprintf("%02d.%03d", 5 + int(random() % 5), 50 * int(random() % 20));
-                        scoring::acceptSheet(file, {sheet, marksOf(score)});
+                        scoring::acceptSheet(cutFile, {sheet, marksOf(score)});
                         accepted[sheet] = score;
                         ++acceptances;
-                        keepHeld(file, sheet);
+                        keepHeld(cutFile, sheet);
                         break;
                     }
                     case 2:
-                        scoring::acceptSheet(file, {sheet});
+                        scoring::acceptSheet(cutFile, {sheet});
                         ++takeOvers;
                         break;
                     default:
                         if (cut % 2 == 0) {
-                            ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+                            ranking::CalcularRanquins(cutFile, ranking::sharedOptions(pc.station));
                             ++rankings;
                         } else {
-                            entries::GravarOrdrePas(file, entries::CarregarOrdrePas(file),
+                            entries::GravarOrdrePas(cutFile, entries::CarregarOrdrePas(cutFile),
                                                     entries::OldResults::Keep, pc.state());
                             ++orders;
                         }
@@ -152,7 +155,7 @@ TEST(PowerCuts, NoCutLosesOrHalvesAnAcceptedScore) {
         }
         PowerCut::restore();
 
-        Database file = Database::open(competition.path(), pc.station.access());
+        file = Database::open(competition.path(), patient);
         EXPECT_EQ(file.queryValue("PRAGMA integrity_check").toText(), "ok");
         for (const auto& [sheet, score] : accepted)
             EXPECT_EQ(file.queryValue("SELECT TOTAL FROM Rot WHERE RowKey = ?", {sheet}), score)
@@ -166,11 +169,11 @@ TEST(PowerCuts, NoCutLosesOrHalvesAnAcceptedScore) {
     // The rest are scored, and everything ranked, so that the control computer finds all validated.
     for (const RowKey sheet : sheets) {
         if (!accepted.contains(sheet)) {
-            scoring::acceptSheet(competition, {sheet, marksOf("07.000")});
-            keepHeld(competition, sheet);
+            scoring::acceptSheet(file, {sheet, marksOf("07.000")});
+            keepHeld(file, sheet);
         }
     }
-    ranking::CalcularRanquins(competition, ranking::sharedOptions(pc.station));
+    ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
     cutsOver = true;
     if (!control.isRunning())
         scoreboard.finish();
@@ -184,8 +187,8 @@ TEST(PowerCuts, NoCutLosesOrHalvesAnAcceptedScore) {
         return found != held.end() && found->second.contains(shown);
     });
     EXPECT_GT(scoreboard.scoresShown(), 0) << "The scoreboard never followed a score";
-    ranking::CalcularRanquins(competition, ranking::sharedOptions(pc.station));
-    scoreboard.expectListsRanked(competition);
+    ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
+    scoreboard.expectListsRanked(file);
     std::printf("%d cuts, %d failed at the cut; %d scores accepted, %d take-overs, %d rankings, %d order "
                 "saves; %zu sheets checked after each cut; the control computer took over %zu, the "
                 "scoreboard showed %d scores\n",
