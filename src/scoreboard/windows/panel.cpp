@@ -468,35 +468,42 @@ void Panel::receive() {
     emit shown();
 }
 
-void Panel::lookUpShown() {
+std::optional<DatabaseError::Kind> Panel::lookUpShown() {
     bool ok = false;
     const int Num = TxNum.trimmed().toInt(&ok);
     if (!ok)
-        return;
+        return std::nullopt;
     LookUp request{.Num = Num, .mode = m_state.ModeNavegacio};
     if (BtNumTag != 0)
         request.Aparell = std::exchange(BtNumTag, 0);
+    std::optional<DatabaseError::Kind> failure;
     Workstation::attemptQuietly([&] {
-        NavigationMode mode =
-            m_state.ModeNavegacio == NavigationMode::None ? NavigationMode::Show : m_state.ModeNavegacio;
-        request.mode = mode;
-        if (std::optional<SheetChoice> found =
-                lookUp(m_station.competition(), request, m_state.SenseAcces, mode)) {
-            m_state.ModeNavegacio = mode;
-            m_sheets = std::move(found);
-            const Row& sheet = m_sheets->sheets.at(m_sheets->current);
-            m_state.NumGimnasta = sheet["Num"].toInt();
-            m_state.NomGimnasta = sheet["Nom"].toText();
-            m_state.ClubGimnasta = sheet["Club"].toText();
-            m_state.CategoriaGimnasta = sheet["Categoria"].toText();
-            m_state.ConjuntGimnasta = sheet["Conjunt"].toBool();
-            m_station.state().NumActual = m_state.NumGimnasta;
-            if (!request.Aparell)
-                m_station.state().OrdrePasActual = sheet["OrdrePas"].toInt();
-            showSheet();
-            TrobarCategoriaGimnasta();
+        try {
+            NavigationMode mode =
+                m_state.ModeNavegacio == NavigationMode::None ? NavigationMode::Show : m_state.ModeNavegacio;
+            request.mode = mode;
+            if (std::optional<SheetChoice> found =
+                    lookUp(m_station.competition(), request, m_state.SenseAcces, mode)) {
+                m_state.ModeNavegacio = mode;
+                m_sheets = std::move(found);
+                const Row& sheet = m_sheets->sheets.at(m_sheets->current);
+                m_state.NumGimnasta = sheet["Num"].toInt();
+                m_state.NomGimnasta = sheet["Nom"].toText();
+                m_state.ClubGimnasta = sheet["Club"].toText();
+                m_state.CategoriaGimnasta = sheet["Categoria"].toText();
+                m_state.ConjuntGimnasta = sheet["Conjunt"].toBool();
+                m_station.state().NumActual = m_state.NumGimnasta;
+                if (!request.Aparell)
+                    m_station.state().OrdrePasActual = sheet["OrdrePas"].toInt();
+                showSheet();
+                TrobarCategoriaGimnasta();
+            }
+        } catch (const DatabaseError& error) {
+            failure = error.kind();
+            throw;
         }
     });
+    return failure;
 }
 
 void Panel::TrobarCategoriaGimnasta() {

@@ -579,11 +579,13 @@ void Panel::followUpTick() {
     Workstation::attemptQuietly([&] {
         if (const std::optional<scoring::Exercise> validated =
                 m_followUp->nextValidated(m_station.competition())) {
-            m_followUp->remove(*validated);
             stopPaging();
             TxNum = QString::number(validated->Num);
             BtNumTag = int(validated->Aparell);
-            lookUpShown();
+            // Another computer holds the file: the score is still awaited, and shown at a later tick.
+            if (lookUpShown() == DatabaseError::Kind::Locked)
+                return;
+            m_followUp->remove(*validated);
             if (m_state.shown == Pane::FrNotes) {
                 buildList();
                 markFollowed();
