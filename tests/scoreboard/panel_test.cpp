@@ -163,6 +163,34 @@ TEST_F(PanelTest, BesideTwoTerminalsItShowsEachScoreTheyValidateOneAtEachTick) {
     EXPECT_EQ(panel->caption("LbNom"), "3  Cris");
 }
 
+TEST_F(PanelTest, AFileThatLacksAMarkShowsTheRestAndGivesNoKeyAnError) {
+    panel->receive(); // The first show, on the all-around list.
+    // First A's total, then the score as well.
+    for (const char* lost : {"TOTALA", "TOTAL"}) {
+        SCOPED_TRACE(lost);
+        QStringList kept = file.fieldsOf("Rot");
+        kept.removeAll(lost);
+        std::ranges::transform(kept, kept.begin(), quoted);
+        file.execute("ALTER TABLE Rot RENAME TO Whole");
+        file.execute("CREATE TABLE Rot AS SELECT " + kept.join(u',') + " FROM Whole");
+        file.execute("DROP TABLE Whole");
+        panel->TxNum = "1";
+        panel->Tag = {Word::Score};
+        panel->receive();
+        EXPECT_EQ(panel->caption("LbNom"), "1  Ana");
+        EXPECT_EQ(panel->caption("LbPunts"), QString(lost) == "TOTAL" ? "" : "12.500");
+        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Home, Qt::Key_0,
+                                  Qt::Key_Minus, Qt::Key_F6, Qt::Key_End}) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            try {
+                QTest::keyClick(panel, key);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}
+
 /// The engine's files, whose shared locks another computer refuses from the `allowed`-th on, while
 /// `refusing`.
 struct RefusedReads {

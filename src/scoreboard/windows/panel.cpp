@@ -521,7 +521,7 @@ void Panel::showSheet() {
     if (!m_sheets)
         return;
     const Row& sheet = m_sheets->sheets.at(m_sheets->current);
-    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt());
+    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet.valueOrNull("Aparell").toInt());
     ShownEntry entry;
     Workstation::attemptQuietly([&] { entry = readShownEntry(m_station.competition(), sheet); });
     const bool group = entry.composition.has_value();
@@ -529,7 +529,8 @@ void Panel::showSheet() {
     using namespace notes;
     QLabel& name = *m_labels["LbNom"];
     placeText(name, m_notes[group ? NomC : Nom]);
-    setText(name, sheet["Num"].toText() + "  " + sheet["Nom"].toText());
+    // The rows are read once: a field that a damaged file lacks shows nothing, on every key.
+    setText(name, sheet.valueOrNull("Num").toText() + "  " + sheet.valueOrNull("Nom").toText());
     name.setVisible(m_notes.isVisible(group ? NomC : Nom, true));
     QLabel& club = *m_labels["LbEquip"];
     placeText(club, m_notes[group ? EquipC : Equip]);

@@ -192,7 +192,7 @@ void Panel::nextApparatus() {
     m_sheets->current = (m_sheets->current + 1) % int(m_sheets->sheets.size());
     NavigationMode mode = NavigationMode::NextApparatus;
     m_sheets->current = walkServed(m_sheets->sheets, m_sheets->current, m_state.SenseAcces, mode);
-    m_station.state().OrdrePasActual = m_sheets->sheets.at(m_sheets->current)["OrdrePas"].toInt();
+    m_station.state().OrdrePasActual = m_sheets->sheets.at(m_sheets->current).valueOrNull("OrdrePas").toInt();
     showSheet();
 }
 
