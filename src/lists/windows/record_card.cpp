@@ -85,11 +85,13 @@ RecordCard::RecordCard(ui::Desktop& desktop, const ImportedGymnast& gymnast, con
     setBoxText("Categoria", gymnast.Categoria);
     setBoxText("Club", gymnast.Club);
     setBoxText("Fed", gymnast.Fed);
-    for (Box* box : m_boxes) {
+    for (const auto& box : m_boxes) {
         if (box->date)
             box->date->setDate(gymnast.Dataneix);
     }
 }
+
+RecordCard::~RecordCard() = default;
 
 void RecordCard::build() {
     auto* layout = new QGridLayout(this);
@@ -98,7 +100,7 @@ void RecordCard::build() {
     auto* lines = new QVBoxLayout;
     std::map<int, std::vector<std::pair<int, QLayout*>>> byTop;
     for (const BoxLayout& boxLayout : boxesOf(m_card)) {
-        auto* box = new Box{boxLayout};
+        Box* box = m_boxes.emplace_back(std::make_unique<Box>(boxLayout)).get();
         const QString name = ui::indexedName("TxFitxa", boxLayout.number);
         switch (boxLayout.kind) {
         case BoxKind::Date:
@@ -173,7 +175,6 @@ void RecordCard::build() {
         field->addWidget(box->label);
         field->addWidget(box->widget);
         byTop[boxLayout.at.y()].emplace_back(boxLayout.at.x(), field);
-        m_boxes.push_back(box);
     }
     // Each line keeps the widths between its boxes' left edges.
     const int right = sizeOf(m_card).width() - 120;
@@ -221,7 +222,7 @@ void RecordCard::build() {
 }
 
 bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
-    const auto at = std::ranges::find_if(m_boxes, [&](const Box* box) {
+    const auto at = std::ranges::find_if(m_boxes, [&](const std::unique_ptr<Box>& box) {
         return box->widget == watched || box->label == watched ||
                (box->combo && box->combo->lineEdit() == watched);
     });
@@ -230,8 +231,9 @@ bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
     Box& box = **at;
     if (watched == box.label) {
         // A label stands for its field, and that of an abbreviation for the pick list that fills it.
-        const auto filler = std::ranges::find_if(
-            m_boxes, [&](const Box* other) { return box.layout.field == QString(other->layout.fills); });
+        const auto filler = std::ranges::find_if(m_boxes, [&](const std::unique_ptr<Box>& other) {
+            return box.layout.field == QString(other->layout.fills);
+        });
         QWidget* field = box.widget->focusPolicy() != Qt::NoFocus ? box.widget
                          : filler != m_boxes.end()                ? (*filler)->widget
                                                                   : nullptr;
@@ -262,9 +264,9 @@ bool RecordCard::keyInBox(Box& box, const QKeyEvent& key) {
     if (key.modifiers() & ~Qt::KeypadModifier)
         return false;
     QLineEdit* line = box.edit ? box.edit : box.date ? box.date : box.combo->lineEdit();
-    const bool last = &box == m_boxes.back();
+    const bool last = &box == m_boxes.back().get();
     const auto move = [&](int step) {
-        const auto at = std::ranges::find(m_boxes, &box);
+        const auto at = std::ranges::find(m_boxes, &box, &std::unique_ptr<Box>::get);
         for (auto next = at + step; next >= m_boxes.begin() && next < m_boxes.end(); next += step) {
             if ((*next)->widget->focusPolicy() != Qt::NoFocus) {
                 (*next)->widget->setFocus(Qt::TabFocusReason);
@@ -300,7 +302,7 @@ bool RecordCard::keyInBox(Box& box, const QKeyEvent& key) {
 void RecordCard::Strings() {
     const Language language = station().state().Idioma;
     setWindowTitle(text(titleOf(m_card)));
-    for (Box* box : m_boxes) {
+    for (const auto& box : m_boxes) {
         QStringList parts;
         for (const Text part : box->layout.caption)
             parts << withoutAccessKey(text(part));
@@ -325,7 +327,7 @@ void RecordCard::Strings() {
 
 void RecordCard::fillChoices() {
     station().attempt([&] {
-        for (Box* box : m_boxes) {
+        for (const auto& box : m_boxes) {
             if (!box->combo)
                 continue;
             box->rows = readPickList(station().general(), *box->layout.choice, m_TextCap);
@@ -382,7 +384,7 @@ void RecordCard::showRecord(std::optional<RowKey> key) {
     m_loaded = std::move(loaded);
     m_photoChanged = false;
     m_splitDropped = false;
-    for (Box* box : m_boxes) {
+    for (const auto& box : m_boxes) {
         const brivol::Value value = m_loaded ? m_loaded->valueOrNull(box->layout.field) : brivol::Value();
         if (box->date)
             box->date->setDate(value.toDate());
@@ -410,7 +412,7 @@ void RecordCard::fieldEdited() {
 }
 
 QString RecordCard::boxText(const QString& field) const {
-    for (const Box* box : m_boxes) {
+    for (const auto& box : m_boxes) {
         if (box->layout.field != field)
             continue;
         const QString shown = box->combo  ? box->combo->currentText()
@@ -427,7 +429,7 @@ QString RecordCard::boxText(const QString& field) const {
 }
 
 void RecordCard::setBoxText(const QString& field, const QString& value) {
-    for (Box* box : m_boxes) {
+    for (const auto& box : m_boxes) {
         if (box->layout.field != field)
             continue;
         if (box->combo) {
@@ -451,7 +453,7 @@ CardRecord RecordCard::recordFromBoxes() const {
     record.Nom = boxText(club ? "Club" : "Nom");
     record.Cognom1 = club ? QString() : boxText("Cognom1");
     record.LicenciaFed = boxText("LicenciaFed");
-    for (const Box* box : m_boxes) {
+    for (const auto& box : m_boxes) {
         const QString field = box->layout.field;
         if (field == "licencia" || field == "Nom" || field == "Cognom1" || field == "LicenciaFed" ||
             (field == "Club" && club))
@@ -485,7 +487,7 @@ void RecordCard::newRecord() {
     qint64 last = 0;
     station().attempt([&] { last = countList(station().general(), m_list.kind, m_TextCap).lastCode; });
     setBoxText("licencia", QString::number(last + 1));
-    for (Box* box : m_boxes) {
+    for (const auto& box : m_boxes) {
         if (box->layout.field == QString(m_card == CardKind::Club ? "Club" : "Nom"))
             box->edit->setFocus();
     }
@@ -551,7 +553,7 @@ void RecordCard::save() {
 }
 
 void RecordCard::focusBox(const QString& field) {
-    for (Box* box : m_boxes) {
+    for (const auto& box : m_boxes) {
         if (box->layout.field != field)
             continue;
         box->widget->setFocus(Qt::OtherFocusReason);
@@ -638,7 +640,7 @@ void RecordCard::step(int index) {
 }
 
 QDate RecordCard::dateOfBox() const {
-    for (const Box* box : m_boxes) {
+    for (const auto& box : m_boxes) {
         if (box->date)
             return box->date->date();
     }

@@ -4,6 +4,8 @@
 #include "lists/general_list.h"
 #include "ui/window.h"
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 
@@ -29,6 +31,7 @@ public:
     /// The gymnast card in its import mode: a new gymnast filled with `gymnast`, among all those of this
     /// discipline. It closes once the gymnast is written.
     RecordCard(ui::Desktop& desktop, const ImportedGymnast& gymnast, const QString& TextCap);
+    ~RecordCard() override;
 
     /// The list that the card followed; its selection falls back to all when the card found no row in it.
     const GeneralList& list() const { return m_list; }
@@ -86,7 +89,7 @@ private:
     bool m_openedNew = false; ///< For a new record, until it is first written.
     std::optional<ImportedGymnast> m_imported;
 
-    std::vector<Box*> m_boxes;
+    std::vector<std::unique_ptr<Box>> m_boxes;
     ui::PictureBox* ImFoto;
     QPushButton* BtNou;
     QPushButton* BtGravar;
