@@ -169,7 +169,8 @@ protected:
     void printFigures(Harmed harmed, const char* what) {
         std::cout << copies(harmed) << " damaged " << what << ": " << figures["refused"] << " refused, "
                   << figures["opened"] << " opened, " << figures["printed"] << " documents printed, "
-                  << figures["imported"] << " imports, " << figures["message"] << " messages\n";
+                  << figures["scoreboard"] << " scoreboards shown, " << figures["imported"] << " imports, "
+                  << figures["message"] << " messages\n";
     }
 
     test::TestComputer pc{{.installed = false}};

@@ -59,8 +59,17 @@ void tourOrganizer(Computer& computer) {
     EXPECT_FALSE(window && window->isVisible()) << "The organizer cannot be closed";
 }
 
+/// An imported gymnast, as the import has filled her in; a card that cannot store her is cancelled.
+void saveOrLeave(QWidget& card) {
+    if (find(card, "BtGravar").isEnabled())
+        click(card, "BtGravar");
+    if (card.isVisible())
+        click(card, find(card, "BtBorrar").isEnabled() ? "BtBorrar" : "BtDire(4)");
+}
+
 /// Its lists, pages and keys, over the organizer.
 void playScoreboard(QWidget& scoreboard) {
+    report("scoreboard");
     for (const Qt::Key key : {Qt::Key_F2, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Home, Qt::Key_0})
         QTest::keyClick(&scoreboard, key);
     processEvents();
@@ -89,8 +98,8 @@ void tourFile(const QDir& home, const QString& path, const QString& importSource
             importFrom(computer, dialog, importSource);
         else if (dialog.objectName() == "ImportarBus")
             click(dialog, "BtAceptar"); // The choice that the import proposes.
-        else if (dialog.objectName() == "FitxesGim" && find(dialog, "BtGravar").isEnabled())
-            click(dialog, "BtGravar"); // An imported gymnast, as the import has filled her in.
+        else if (dialog.objectName() == "FitxesGim")
+            saveOrLeave(dialog);
         dialog.close();
     });
     if (!computer.open(path)) {
