@@ -67,7 +67,8 @@ QString readerOutcome(const QString& source) {
             reader.waitForFinished();
             return "timed out";
         }
-        if (reader.exitStatus() == QProcess::CrashExit)
+        // Built with the sanitizers, it stops with a report where it would have crashed.
+        if (reader.exitStatus() == QProcess::CrashExit || reader.readAllStandardError().contains("Sanitizer"))
             return "crashed";
         if (reader.exitCode() != 0)
             return "failed";
