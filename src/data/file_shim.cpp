@@ -1,5 +1,6 @@
 #include "data/file_shim.h"
 
+#include <deque>
 #include <utility>
 
 namespace brivol::shim {
@@ -178,10 +179,12 @@ int openBelow(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
 }
 
 const char* registerLockWatch(const char* name, LockWatch watch) {
-    auto* watching = new WatchingVfs{forwardingVfs(name, sqlite3_vfs_find(nullptr)), watch};
-    watching->vfs.xOpen = openWatched;
-    sqlite3_vfs_register(&watching->vfs, 0);
-    return watching->vfs.zName;
+    // The engine keeps a registered VFS for as long as the program runs, and so does this list.
+    static std::deque<WatchingVfs> registered;
+    WatchingVfs& watching = registered.emplace_back(forwardingVfs(name, sqlite3_vfs_find(nullptr)), watch);
+    watching.vfs.xOpen = openWatched;
+    sqlite3_vfs_register(&watching.vfs, 0);
+    return watching.vfs.zName;
 }
 
 } // namespace brivol::shim

@@ -36,18 +36,18 @@ int firstWhere(const Rows& sheets, const char* field, int value) {
 
 ScoreTexts scoreTexts(const Row& sheet, const QString& rank) {
     ScoreTexts texts;
-    texts.LbPunts = scoreText(sheet["TOTAL"], 3);
-    texts.LbExe = scoreText(sheet["TOTALD"], 3);
+    texts.LbPunts = scoreText(sheet.valueOrNull("TOTAL"), 3);
+    texts.LbExe = scoreText(sheet.valueOrNull("TOTALD"), 3);
     if (!texts.LbExe.isEmpty()) {
-        texts.LbJut = scoreText(sheet["TOTALA"], 2);
-        texts.LbEle = scoreText(sheet["TOTALE"], 2);
-        texts.LbSalt = sheet["TEMPS"].toText().trimmed();
+        texts.LbJut = scoreText(sheet.valueOrNull("TOTALA"), 2);
+        texts.LbEle = scoreText(sheet.valueOrNull("TOTALE"), 2);
+        texts.LbSalt = sheet.valueOrNull("TEMPS").toText().trimmed();
     }
-    if (const QString penalty = sheet["PANAL"].toText().trimmed(); !penalty.isEmpty())
+    if (const QString penalty = sheet.valueOrNull("PANAL").toText().trimmed(); !penalty.isEmpty())
         texts.LbPenal = u'-' + penalty;
     if (!texts.LbPunts.isEmpty() && !rank.trimmed().isEmpty())
         texts.LbRan = u'(' + rank.trimmed() + u')';
-    texts.LbEquip = sheet["Club"].toText();
+    texts.LbEquip = sheet.valueOrNull("Club").toText();
     return texts;
 }
 

@@ -24,7 +24,7 @@ struct ScoreTexts {
 };
 
 /// The marks of a row of `Rot`, and the stored rank of its entry on that apparatus. A, E and the time show
-/// only beside a D.
+/// only beside a D. A field that a damaged file lacks shows nothing.
 ScoreTexts scoreTexts(const Row& sheet, const QString& rank);
 
 /// What the score pane shows of the entry beside her sheet.

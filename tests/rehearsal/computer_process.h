@@ -25,6 +25,7 @@ public:
     /// Sends a line, which the computer awaits; nothing once it has ended.
     void tell(const QString& line);
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    const QString& home() const { return m_home; }
     /// All that this run has written, for the message of a failure.
     std::string output() const { return m_output.right(8000).toStdString(); }
 

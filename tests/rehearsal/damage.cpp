@@ -1,13 +1,10 @@
 #include "damage.h"
 
-#include "data/schema.h"
-
 #include <QFile>
+#include <QtEndian>
 
 namespace brivol::rehearsal {
 namespace {
-
-using schema::TableSchema;
 
 struct Victim {
     const QString& path;
@@ -19,12 +16,15 @@ struct Victim {
     qint64 below(qint64 limit) const { return qint64(random() % limit); }
     auto anyOf(const auto& items) const { return items[below(std::ssize(items))]; }
 
-    /// Half of the time, one of those that hold the options and the results.
-    TableSchema anyTable() const {
-        const schema::FileSchema tables = schema::competitionTables();
-        if (below(2) == 0)
-            return anyOf(tables);
-        return *std::ranges::find(tables, anyOf(QStringList{"Dades", "gim", "Rot"}), &TableSchema::name);
+    QStringList tables() const { return open().tables(); }
+    /// Half of the time, one of those that hold a competition's options and results, where it has them.
+    QString anyTable() const {
+        const QStringList all = tables();
+        QStringList favoured;
+        for (const char* name : {"Dades", "gim", "Rot"})
+            if (all.contains(name, Qt::CaseInsensitive))
+                favoured << name;
+        return below(2) == 0 || favoured.isEmpty() ? anyOf(all) : anyOf(favoured);
     }
 };
 
@@ -50,29 +50,37 @@ QString cutOff(const Victim& victim) {
 }
 
 QString loseTable(const Victim& victim) {
-    const QString sql = victim.anyOf(QStringList{"DROP TABLE ", "DROP TABLE ", "DELETE FROM "}) +
-                        victim.anyOf(schema::competitionTables()).name;
+    const QString sql =
+        victim.anyOf(QStringList{"DROP TABLE ", "DROP TABLE ", "DELETE FROM "}) + victim.anyTable();
     victim.open().execute(sql);
     return sql;
 }
 
 QString dropColumn(const Victim& victim) {
-    TableSchema table = victim.anyTable();
-    const auto dropped = table.fields.begin() + victim.below(std::ssize(table.fields));
-    const QString column = dropped->name;
-    table.fields.erase(dropped);
-    table.indexes.clear();
-
+    const QString table = victim.anyTable();
     Database file = victim.open();
+    QStringList kept, columns;
+    QString column;
+    const Rows fields = file.query("PRAGMA table_info(" + quoted(table) + ")");
+    // Not the row's key, which every table has.
+    const qint64 dropped = 1 + victim.below(std::max<qint64>(1, std::ssize(fields) - 1));
+    for (qint64 index = 0; index < std::ssize(fields); ++index) {
+        const Row& field = fields[size_t(index)];
+        if (index == dropped && !field["pk"].toInt()) {
+            column = field["name"].toText();
+            continue;
+        }
+        kept << quoted(field["name"].toText());
+        columns << quoted(field["name"].toText()) + u' ' + field["type"].toText() +
+                       (field["pk"].toInt() ? " PRIMARY KEY" : "");
+    }
     Transaction write(file);
-    file.execute("ALTER TABLE " + table.name + " RENAME TO Whole");
-    schema::createTable(file, table, schema::competitionVersion);
-    QStringList kept = file.fieldsOf(table.name);
-    std::ranges::transform(kept, kept.begin(), quoted);
-    file.execute("INSERT INTO " + table.name + " SELECT " + kept.join(u',') + " FROM Whole");
+    file.execute("ALTER TABLE " + quoted(table) + " RENAME TO Whole");
+    file.execute("CREATE TABLE " + quoted(table) + " (" + columns.join(u',') + ')');
+    file.execute("INSERT INTO " + quoted(table) + " SELECT " + kept.join(u',') + " FROM Whole");
     file.execute("DROP TABLE Whole");
     write.commit();
-    return "no column " + table.name + u'.' + column;
+    return "no column " + table + u'.' + column;
 }
 
 const std::vector<Value>& nonsense() {
@@ -111,13 +119,14 @@ QString writeNonsense(const Victim& victim) {
     file.execute("PRAGMA ignore_check_constraints = ON");
     Transaction write(file);
     const qint64 oneColumnIn = 2 + victim.below(12);
-    for (const TableSchema& table : schema::competitionTables()) {
-        for (const schema::FieldSchema& field : table.fields) {
-            if (victim.below(oneColumnIn) != 0)
+    for (const QString& table : file.tables()) {
+        for (const QString& field : file.fieldsOf(table)) {
+            // The row's key takes only numbers.
+            if (field.compare("RowKey", Qt::CaseInsensitive) == 0 || victim.below(oneColumnIn) != 0)
                 continue;
             for (qint64 count = 1 + victim.below(3); count > 0; --count) {
                 const qint64 oneRowIn = 1 + victim.below(5);
-                file.execute("UPDATE OR IGNORE " + table.name + " SET " + quoted(field.name) +
+                file.execute("UPDATE OR IGNORE " + quoted(table) + " SET " + quoted(field) +
                                  " = ? WHERE (RowKey - 1) % ? = ?",
                              {victim.anyOf(nonsense()), oneRowIn, victim.below(oneRowIn)});
             }
@@ -127,7 +136,74 @@ QString writeNonsense(const Victim& victim) {
     return QString("nonsense in one column of every %1").arg(oneColumnIn);
 }
 
+/// The Access files here are of pages of 4 KB, the first of them the header.
+QString flipAccessBytes(QByteArray& bytes, std::mt19937& random) {
+    QString done = "bytes flipped at";
+    for (int count = 1 + int(random() % 8); count > 0; --count) {
+        const qint64 position = 4096 + qint64(random() % (bytes.size() - 4096));
+        bytes[position] = char(random() % 256);
+        done += u' ' + QString::number(position);
+    }
+    return done;
+}
+
+QString accessPageNoise(QByteArray& bytes, std::mt19937& random) {
+    const qint64 pages = bytes.size() / 4096;
+    const qint64 page = 1 + qint64(random() % std::max<qint64>(1, pages - 1));
+    for (qint64 at = page * 4096; at < std::min<qint64>(bytes.size(), (page + 1) * 4096); ++at)
+        bytes[at] = char(random() % 256);
+    return QString("noise over the page at %1").arg(page * 4096);
+}
+
+/// Every 32-bit word of one page that names a page of the file names this page instead, so that chains of
+/// pages may run in a ring.
+QString accessPageRing(QByteArray& bytes, std::mt19937& random) {
+    const qint64 pages = bytes.size() / 4096;
+    const qint64 page = 1 + qint64(random() % std::max<qint64>(1, pages - 1));
+    int changed = 0;
+    for (qint64 at = page * 4096; at + 4 <= std::min<qint64>(bytes.size(), (page + 1) * 4096); at += 2) {
+        const quint32 word = qFromLittleEndian<quint32>(bytes.constData() + at);
+        if (word != 0 && word < quint32(pages) && random() % 2) {
+            qToLittleEndian<quint32>(quint32(page), bytes.data() + at);
+            ++changed;
+        }
+    }
+    return QString("%1 page numbers in the page at %2 made its own").arg(changed).arg(page * 4096);
+}
+
+/// A byte of a table definition's header, among its column counts, made large: the reader's library trusts
+/// it.
+QString accessTableDefinition(QByteArray& bytes, std::mt19937& random) {
+    std::vector<qint64> definitions;
+    for (qint64 at = 4096; at < bytes.size(); at += 4096)
+        if (bytes[at] == '\x02')
+            definitions.push_back(at);
+    if (definitions.empty())
+        return flipAccessBytes(bytes, random);
+    const qint64 at = definitions[random() % definitions.size()] + 55;
+    bytes[at] = char(0x80 | random() % 128);
+    return QString("byte %1 of a table definition set to %2").arg(at).arg(quint8(bytes[at]));
+}
+
+QString accessCutOff(QByteArray& bytes, std::mt19937& random) {
+    bytes.truncate(4096 + qint64(random() % (bytes.size() - 4096)));
+    return QString("cut off after %1 bytes").arg(bytes.size());
+}
+
 } // namespace
+
+QString damageAccess(const QString& path, int number, std::mt19937& random) {
+    QFile file(path);
+    if (!file.open(QFile::ReadWrite))
+        return "not there";
+    QByteArray bytes = file.readAll();
+    constexpr std::array kinds{flipAccessBytes, accessTableDefinition, accessPageRing,       accessPageNoise,
+                               accessCutOff,    flipAccessBytes,       accessTableDefinition};
+    const QString done = kinds[number % kinds.size()](bytes, random);
+    file.resize(0);
+    file.write(bytes);
+    return done;
+}
 
 QString damage(const QString& path, const DatabaseAccess& access, int number, std::mt19937& random) {
     constexpr std::array kinds{writeNonsense, flipBytes,     dropColumn, loseTable,     writeNonsense,

@@ -4,6 +4,7 @@
 // byte-range lock between computers.
 
 #include "computer_process.h"
+#include "hall_scoreboard.h"
 #include "planned_marks.h"
 #include "ranking/ranks.h"
 #include "samples/loopback_share.h"
@@ -67,12 +68,23 @@ protected:
 
     void play(int closeAfter) {
         control.onReport = std::bind_front(&SeveralComputers::hearControl, this);
-        control.onEnd = [this](bool sound) { EXPECT_TRUE(sound) << control.output(); };
+        control.onEnd = [this](bool sound) {
+            EXPECT_TRUE(sound) << control.output();
+            finishScoreboard();
+        };
         control.start(seat(0), {"control", "closing", QString::number(closeAfter)});
-        std::vector computers{&control};
+        std::vector computers{&control, &scoreboard.process};
         for (Terminal& terminal : terminals)
             computers.push_back(&terminal.process);
         runUntilAllHaveEnded(computers);
+    }
+
+    /// Once the others have ended, the scoreboard shows what is left and its lists.
+    void finishScoreboard() {
+        if (!control.isRunning() && std::ranges::none_of(terminals, [](const Terminal& terminal) {
+                return terminal.process.isRunning();
+            }))
+            scoreboard.finish();
     }
 
     void start(Terminal& terminal) {
@@ -90,6 +102,7 @@ protected:
     void restart(Terminal& terminal, bool sound) {
         if (!terminal.killed) {
             EXPECT_TRUE(sound) << terminal.process.output();
+            finishScoreboard();
             return;
         }
         ++figures["kills"];
@@ -113,6 +126,9 @@ protected:
     void hearControl(const QString& event, const QString& detail) {
         remember("control", event, detail);
         if (event == "following") {
+            scoreboard.process.installLike(control);
+            // On a share, from a mount of the terminals'.
+            scoreboard.start(seat(1));
             for (Terminal& terminal : terminals) {
                 terminal.process.installLike(control);
                 start(terminal);
@@ -223,11 +239,17 @@ protected:
         const QStringList live = ranks();
         ranking::CalcularRanquins(*file, ranking::storedOptions(*file));
         EXPECT_THAT(live, testing::ElementsAreArray(ranks()));
+        // Each sheet is given its marks once, so what it holds now is what the scoreboard may have shown.
+        scoreboard.expectShownHeld(
+            [&](const ShownScore& shown) { return shown == scorePaneOf(*file, shown.Num, shown.Aparell); });
+        EXPECT_GT(scoreboard.scoresShown(), 0) << "The scoreboard never followed a score";
+        scoreboard.expectListsRanked(*file);
 
         std::cout << sheets << " scores, " << figures["accepted"] << " of them reported as accepted; "
                   << figures["kills"] << " kills, " << figures["torn"]
                   << " of them in the middle of a write; longest wait for the lock " << figures["waited"]
-                  << " ms; " << figures["locked"] << " lock messages\n";
+                  << " ms; " << figures["locked"] << " lock messages; the scoreboard showed "
+                  << scoreboard.scoresShown() << " scores\n";
     }
 
     /// Two computers load the same sheet, and the second stores its marks over those of the first: for
@@ -333,6 +355,7 @@ protected:
     std::optional<Database> file;
     std::mt19937 random{roundSeed()};
     ComputerProcess control{pc.path("Control")};
+    HallScoreboard scoreboard{pc.path("Scoreboard")};
     std::deque<Terminal> terminals;
     std::set<QString> taken;
     QStringList awaitedOnReopening; ///< What the control computer waits for after closing its organizer.

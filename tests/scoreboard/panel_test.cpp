@@ -1,3 +1,4 @@
+#include "data/file_shim.h"
 #include "scoreboard/panel_fixture.h"
 #include "scoring/acceptance.h"
 #include "support/file_time.h"
@@ -296,6 +297,103 @@ TEST_F(PanelTest, ItStopsFollowingTheFileOnceItsComputerIsNoLongerTheControlComp
         EXPECT_EQ(panel->caption("LbNom"), "1  Ana") << stopped.toStdString();
         terminal.execute("UPDATE Rot SET Control = 0, TOTAL = NULL WHERE RowKey = ?", {sheet});
     }
+}
+
+TEST_F(PanelTest, AFileThatLacksAMarkShowsTheRestAndGivesNoKeyAnError) {
+    panel->receive(); // The first show, on the all-around list.
+    // First A's total, then the score as well.
+    for (const char* lost : {"TOTALA", "TOTAL"}) {
+        SCOPED_TRACE(lost);
+        QStringList kept = file.fieldsOf("Rot");
+        kept.removeAll(lost);
+        std::ranges::transform(kept, kept.begin(), quoted);
+        file.execute("ALTER TABLE Rot RENAME TO Whole");
+        file.execute("CREATE TABLE Rot AS SELECT " + kept.join(u',') + " FROM Whole");
+        file.execute("DROP TABLE Whole");
+        panel->TxNum = "1";
+        panel->Tag = {Word::Score};
+        panel->receive();
+        EXPECT_EQ(panel->caption("LbNom"), "1  Ana");
+        EXPECT_EQ(panel->caption("LbPunts"), QString(lost) == "TOTAL" ? "" : "12.500");
+        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Home, Qt::Key_0,
+                                  Qt::Key_Minus, Qt::Key_F6, Qt::Key_End}) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            try {
+                QTest::keyClick(panel, key);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}
+
+/// The engine's files, whose shared locks another computer refuses from the `allowed`-th on, while
+/// `refusing`.
+struct RefusedReads {
+    static inline int allowed = -1;
+    static inline bool refusing = false;
+
+    static int lock(sqlite3_file* file, int level) {
+        if (level == SQLITE_LOCK_SHARED && (refusing || (allowed >= 0 && allowed-- == 0))) {
+            refusing = true;
+            return SQLITE_BUSY;
+        }
+        return shim::real(file)->pMethods->xLock(shim::real(file), level);
+    }
+    static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        static const sqlite3_io_methods methods = [] {
+            sqlite3_io_methods forwarding = shim::forwardingMethods();
+            forwarding.xLock = lock;
+            return forwarding;
+        }();
+        return shim::openBelow(vfs, name, file, flags, outFlags, &methods, nullptr);
+    }
+    static const QByteArray& vfs() {
+        static const QByteArray name = [] {
+            static sqlite3_vfs vfs = shim::forwardingVfs("refused-reads", sqlite3_vfs_find(nullptr));
+            vfs.xOpen = open;
+            sqlite3_vfs_register(&vfs, 0);
+            return QByteArray(vfs.zName);
+        }();
+        return name;
+    }
+};
+
+TEST(PanelFollowingTheFile, AScoreWhoseLookUpMeetsAnotherComputersLockIsShownAtALaterTick) {
+    test::TestComputer pc({.filesBelow = RefusedReads::vfs()});
+    generateLayoutStore(pc.station.folder(), pc.station.access());
+    Database& file = pc.newCompetition();
+    samples::addJudges(file, 1, 1, 1);
+    for (const char* name : {"Ana", "Bea"})
+        samples::addSheet(file, samples::addEntry(file, {name, "Junior", "Reus"}), Aro);
+    pc.reload();
+    Clocks clocks;
+    ListSwitches switches;
+    formats::Pictures pictures{pc.station.folder()};
+    const QPointer panel = new Panel(pc.station, clocks, switches, pictures);
+    panel->resize(1920, 1080);
+    panel->show();
+    panel->TxNum = "1";
+    panel->Tag = {Word::Score};
+    panel->receive();
+    panel->followFile(5);
+
+    Database terminal = Database::open(file.path(), pc.station.access());
+    const RowKey sheet = terminal.queryValue("SELECT RowKey FROM Rot WHERE Num = 2").toInt64();
+    scoring::Marks marks{.results = {{"09.000"}}, .TOTAL = "09.000"};
+    marks.judges[Jury::D][0] = "09.000";
+    scoring::acceptSheet(terminal, {sheet, marks});
+    test::advanceFileTime(file.path());
+    // The tick finds her score validated, and then meets another computer's lock as it reads her sheet.
+    RefusedReads::allowed = 1;
+    panel->followUpTick();
+    RefusedReads::allowed = -1;
+    RefusedReads::refusing = false;
+    EXPECT_EQ(panel->caption("LbNom"), "1  Ana");
+    panel->followUpTick();
+    EXPECT_EQ(panel->caption("LbNom"), "2  Bea");
+    EXPECT_EQ(panel->caption("LbPunts"), "9.000");
+    delete panel;
 }
 
 } // namespace

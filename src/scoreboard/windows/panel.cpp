@@ -479,36 +479,43 @@ void Panel::receive() {
     emit shown();
 }
 
-void Panel::lookUpShown() {
+std::optional<DatabaseError::Kind> Panel::lookUpShown() {
     bool ok = false;
     const int Num = TxNum.trimmed().toInt(&ok);
     if (!ok)
-        return;
+        return std::nullopt;
     m_TxNumSelected = true;
     LookUp request{.Num = Num, .mode = m_state.ModeNavegacio};
     if (BtNumTag != 0)
         request.Aparell = std::exchange(BtNumTag, 0);
+    std::optional<DatabaseError::Kind> failure;
     Workstation::attemptQuietly([&] {
-        NavigationMode mode =
-            m_state.ModeNavegacio == NavigationMode::None ? NavigationMode::Show : m_state.ModeNavegacio;
-        request.mode = mode;
-        if (std::optional<SheetChoice> found =
-                lookUp(m_station.competition(), request, m_state.SenseAcces, mode)) {
-            m_state.ModeNavegacio = mode;
-            m_sheets = std::move(found);
-            const Row& sheet = m_sheets->sheets.at(m_sheets->current);
-            m_state.NumGimnasta = sheet["Num"].toInt();
-            m_state.NomGimnasta = sheet["Nom"].toText();
-            m_state.ClubGimnasta = sheet["Club"].toText();
-            m_state.CategoriaGimnasta = sheet["Categoria"].toText();
-            m_state.ConjuntGimnasta = sheet["Conjunt"].toBool();
-            m_station.state().NumActual = m_state.NumGimnasta;
-            if (!request.Aparell)
-                m_station.state().OrdrePasActual = sheet["OrdrePas"].toInt();
-            showSheet();
-            TrobarCategoriaGimnasta();
+        try {
+            NavigationMode mode =
+                m_state.ModeNavegacio == NavigationMode::None ? NavigationMode::Show : m_state.ModeNavegacio;
+            request.mode = mode;
+            if (std::optional<SheetChoice> found =
+                    lookUp(m_station.competition(), request, m_state.SenseAcces, mode)) {
+                m_state.ModeNavegacio = mode;
+                m_sheets = std::move(found);
+                const Row& sheet = m_sheets->sheets.at(m_sheets->current);
+                m_state.NumGimnasta = sheet["Num"].toInt();
+                m_state.NomGimnasta = sheet["Nom"].toText();
+                m_state.ClubGimnasta = sheet["Club"].toText();
+                m_state.CategoriaGimnasta = sheet["Categoria"].toText();
+                m_state.ConjuntGimnasta = sheet["Conjunt"].toBool();
+                m_station.state().NumActual = m_state.NumGimnasta;
+                if (!request.Aparell)
+                    m_station.state().OrdrePasActual = sheet["OrdrePas"].toInt();
+                showSheet();
+                TrobarCategoriaGimnasta();
+            }
+        } catch (const DatabaseError& error) {
+            failure = error.kind();
+            throw;
         }
     });
+    return failure;
 }
 
 void Panel::TrobarCategoriaGimnasta() {
@@ -526,7 +533,7 @@ void Panel::showSheet() {
     if (!m_sheets)
         return;
     const Row& sheet = m_sheets->sheets.at(m_sheets->current);
-    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet["Aparell"].toInt());
+    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet.valueOrNull("Aparell").toInt());
     ShownEntry entry;
     Workstation::attemptQuietly([&] { entry = readShownEntry(m_station.competition(), sheet); });
     const bool group = entry.composition.has_value();
@@ -534,7 +541,8 @@ void Panel::showSheet() {
     using namespace notes;
     QLabel& name = *m_labels["LbNom"];
     placeText(name, m_notes[group ? NomC : Nom]);
-    setText(name, sheet["Num"].toText() + "  " + sheet["Nom"].toText());
+    // The rows are read once: a field that a damaged file lacks shows nothing, on every key.
+    setText(name, sheet.valueOrNull("Num").toText() + "  " + sheet.valueOrNull("Nom").toText());
     name.setVisible(m_notes.isVisible(group ? NomC : Nom, true));
     QLabel& club = *m_labels["LbEquip"];
     placeText(club, m_notes[group ? EquipC : Equip]);

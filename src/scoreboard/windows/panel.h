@@ -147,7 +147,8 @@ private:
     void fillCategories();
 
     void showPane(Pane pane);
-    void lookUpShown();
+    /// Shows the sheet that the mailbox names. Nothing when the read went through, else why it failed.
+    std::optional<DatabaseError::Kind> lookUpShown();
     void showSheet();
     void TrobarCategoriaGimnasta();
     void takeCategory(int index);

@@ -195,7 +195,7 @@ void Panel::nextApparatus() {
     m_sheets->current = (m_sheets->current + 1) % int(m_sheets->sheets.size());
     NavigationMode mode = NavigationMode::NextApparatus;
     m_sheets->current = walkServed(m_sheets->sheets, m_sheets->current, m_state.SenseAcces, mode);
-    m_station.state().OrdrePasActual = m_sheets->sheets.at(m_sheets->current)["OrdrePas"].toInt();
+    m_station.state().OrdrePasActual = m_sheets->sheets.at(m_sheets->current).valueOrNull("OrdrePas").toInt();
     showSheet();
 }
 
@@ -583,11 +583,13 @@ void Panel::followUpTick() {
     Workstation::attemptQuietly([&] {
         if (const std::optional<scoring::Exercise> validated =
                 m_followUp->nextValidated(m_station.competition())) {
-            m_followUp->remove(*validated);
             stopPaging();
             TxNum = QString::number(validated->Num);
             BtNumTag = int(validated->Aparell);
-            lookUpShown();
+            // Another computer holds the file: the score is still awaited, and shown at a later tick.
+            if (lookUpShown() == DatabaseError::Kind::Locked)
+                return;
+            m_followUp->remove(*validated);
             if (m_state.shown == Pane::FrNotes) {
                 // The list follows her into her category, unless it lists them all.
                 const int hers = int(m_categories.indexOf(m_state.CategoriaGimnasta));

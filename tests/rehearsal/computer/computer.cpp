@@ -64,7 +64,11 @@ Computer::Computer(const QDir& home, const OrganizerOptions& options)
     options.write(settings);
 
     app::startUp(desktop);
-    app::saveOwnClub(station.general(), {{"club", "Girona"}, {"Fotos", test::samplePicture()}});
+    try {
+        app::saveOwnClub(station.general(), {{"club", "Girona"}, {"Fotos", test::samplePicture()}});
+    } catch (const DatabaseError&) {
+        // A damaged general database keeps no club of the user's own: the program is worked without one.
+    }
     app::wireWindows(mainWindow.emplace(desktop));
     mainWindow->show();
 }

@@ -112,4 +112,13 @@ QString awaitLine() {
     return QString::fromStdString(line);
 }
 
+std::optional<QString> takeLine() {
+    const std::scoped_lock hold(linesGuard);
+    if (lines.empty())
+        return std::nullopt;
+    const std::string line = lines.front();
+    lines.pop_front();
+    return QString::fromStdString(line);
+}
+
 } // namespace brivol::rehearsal

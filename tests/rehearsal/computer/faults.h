@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace brivol::rehearsal {
 
@@ -24,5 +25,7 @@ void watchLockWaits();
 void endWithParent();
 /// Waits for the rehearsal's next line.
 QString awaitLine();
+/// The rehearsal's next line, if one has come.
+std::optional<QString> takeLine();
 
 } // namespace brivol::rehearsal

@@ -1,7 +1,8 @@
 // brivol-computer HOME FILE control [closing COUNT]
 // brivol-computer HOME FILE terminal APPARATUS [GYMNAST milliseconds|writes COUNT]
 // brivol-computer HOME FILE rival APPARATUS GYMNAST PANEL replace|keep
-// brivol-computer HOME FILE tour
+// brivol-computer HOME FILE scoreboard
+// brivol-computer HOME FILE tour [IMPORT SOURCE]
 //
 // See roles.h. An exception that would reach the event loop ends the process, as a crash does.
 
@@ -50,8 +51,10 @@ int main(int argc, char** argv) {
     else if (role == "rival" && apparatus)
         runRival(home, path, *apparatus, arguments.value(5).toInt(), arguments.value(6).toInt(),
                  arguments.value(7) == "replace");
+    else if (role == "scoreboard")
+        runScoreboard(home, path);
     else if (role == "tour")
-        tourFile(home, path);
+        tourFile(home, path, arguments.value(4));
     else
         ADD_FAILURE() << "No such role";
     return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;

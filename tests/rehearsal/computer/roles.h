@@ -33,8 +33,16 @@ void runRival(const QDir& home, const QString& path, Apparatus apparatus, int Nu
 /// then, as "Num apparatus" separated by commas.
 void runControl(const QDir& home, const QString& path, std::optional<int> closeAfter);
 
-/// Opens the file and every window that it allows, scores, ranks and prints. Reports "refused" or "opened",
-/// and "printed" for each document.
-void tourFile(const QDir& home, const QString& path);
+/// Opens the file on a control computer and shows the scoreboard over its organizer, which follows the file
+/// by itself as the program's does without a tab that drives it. Reports "showing", then "shown" each time
+/// the score pane changes: "Num|apparatus|LbPunts|LbExe|LbJut|LbEle|LbRan". Once the rehearsal sends a line,
+/// follows until it has shown nothing new for three seconds, then reports each category's all-around list as
+/// "listed Categoria:Dorsal place score,...".
+void runScoreboard(const QDir& home, const QString& path);
+
+/// Opens the file and every window that it allows, scores, ranks, prints, shows the scoreboard and the
+/// general lists, and imports entries from `importSource` if there is one. Reports "refused" or "opened",
+/// "printed" for each document, and "imported" when the import window lets it import.
+void tourFile(const QDir& home, const QString& path, const QString& importSource = {});
 
 } // namespace brivol::rehearsal

@@ -4,6 +4,7 @@
 #include "support/windows/user.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ void tourOrganizer(Computer& computer) {
     const QPointer window = computer.openOrganizer();
     for (const char* command :
          {"MnuOpcionsOrdre(6)", "MnuEditarEditar", "MnuFitxerEntrena", "MnuFitxerJutges", "MnuFitxerRotacio",
-          "MnuFitxerGrups", "MnuFitxerPenal", "MnuBlocVisual", "MnuOpcionsSeleccio", "MnuFitxerImprimir"})
+          "MnuFitxerGrups", "MnuFitxerPenal", "MnuBlocVisual", "MnuOpcionsSeleccio", "MnuFitxerImprimir",
+          "MnuOpcionsMarcador", "MnuFitxerImportar"})
         tryCommand(window, command);
 
     if (window && window->judgingDesk().focusNumberBox()) {
@@ -57,13 +59,47 @@ void tourOrganizer(Computer& computer) {
     EXPECT_FALSE(window && window->isVisible()) << "The organizer cannot be closed";
 }
 
+/// An imported gymnast, as the import has filled her in; a card that cannot store her is cancelled.
+void saveOrLeave(QWidget& card) {
+    if (find(card, "BtGravar").isEnabled())
+        click(card, "BtGravar");
+    if (card.isVisible())
+        click(card, find(card, "BtBorrar").isEnabled() ? "BtBorrar" : "BtDire(4)");
+}
+
+/// Its lists, pages and keys, over the organizer.
+void playScoreboard(QWidget& scoreboard) {
+    report("scoreboard");
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Home, Qt::Key_0})
+        QTest::keyClick(&scoreboard, key);
+    processEvents();
+}
+
+/// Examines `source` and imports from it what the window allows.
+void importFrom(Computer& computer, QWidget& window, const QString& source) {
+    computer.user.chosenFile = source;
+    click(window, "BtExaminar");
+    if (find(window, "BtImportar").isEnabled()) {
+        click(window, "BtImportar");
+        report("imported");
+    }
+}
+
 } // namespace
 
-void tourFile(const QDir& home, const QString& path) {
+void tourFile(const QDir& home, const QString& path, const QString& importSource) {
     Computer computer(home, {});
     computer.modals.otherwise([&](QWidget& dialog) {
         if (dialog.objectName() == "Form19")
             printEveryDocument(computer, dialog, home.filePath("printout.pdf"));
+        else if (dialog.objectName() == "Panel")
+            playScoreboard(dialog);
+        else if (dialog.objectName() == "Importar" && !importSource.isEmpty())
+            importFrom(computer, dialog, importSource);
+        else if (dialog.objectName() == "ImportarBus")
+            click(dialog, "BtAceptar"); // The choice that the import proposes.
+        else if (dialog.objectName() == "FitxesGim")
+            saveOrLeave(dialog);
         dialog.close();
     });
     if (!computer.open(path)) {
@@ -74,8 +110,9 @@ void tourFile(const QDir& home, const QString& path) {
     report("opened");
 
     tourOrganizer(computer);
-    for (const char* command : {"MnuClassificacioCaball", "MnuClassificacioRanquin", "MnuClassificacioClubs",
-                                "MnuOpcionsClassi", "MnuEditarTitol", "MnuFitxerImprimir"})
+    for (const char* command :
+         {"MnuClassificacioCaball", "MnuClassificacioRanquin", "MnuClassificacioClubs", "MnuOpcionsClassi",
+          "MnuEditarTitol", "MnuFitxerImprimir", "MnuFitxerFitxer", "MnuClassificacioConsul"})
         tryCommand(&*computer.mainWindow, command);
     EXPECT_TRUE(computer.mainWindow->close());
     processEvents();

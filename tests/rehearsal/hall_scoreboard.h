@@ -1,0 +1,58 @@
+#pragma once
+
+// The scoreboard of a rehearsal: a computer whose scoreboard follows the file by itself, as the hall sees it.
+
+#include "computer_process.h"
+#include "data/database.h"
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace brivol::rehearsal {
+
+/// What the score pane showed once.
+struct ShownScore {
+    int Num = 0;
+    int Aparell = 0;
+    QString LbPunts, LbExe, LbJut, LbEle; ///< The rank is left aside: a later ranking may move it.
+
+    bool operator==(const ShownScore&) const = default;
+    bool operator<(const ShownScore& other) const {
+        return std::tie(Num, Aparell, LbPunts, LbExe, LbJut, LbEle) <
+               std::tie(other.Num, other.Aparell, other.LbPunts, other.LbExe, other.LbJut, other.LbEle);
+    }
+};
+
+/// The score pane's texts, but the rank, for the sheet `Num` on `Aparell` as `competition` holds it now.
+/// Throws DatabaseError.
+ShownScore scorePaneOf(Database& competition, int Num, int Aparell);
+
+class HallScoreboard {
+public:
+    explicit HallScoreboard(const QString& home);
+
+    void start(const QString& file);
+    /// Once every other computer has ended: it shows what is left, then its lists, and ends.
+    void finish() { process.tell("end"); }
+
+    /// Every score that it showed is one that `held` says the file has held for that sheet, with its marks.
+    void expectShownHeld(const std::function<bool(const ShownScore&)>& held) const;
+    /// Each category's list is as a fresh ranking of `competition` gives: the places and totals that its
+    /// entries hold, every entry with a total listed once.
+    void expectListsRanked(Database& competition) const;
+    /// How many scores it showed.
+    int scoresShown() const { return int(m_shown.size()); }
+
+    ComputerProcess process;
+    /// Whether it has shown the scoreboard and follows the file.
+    bool showing = false;
+
+private:
+    void hear(const QString& event, const QString& detail);
+
+    std::vector<ShownScore> m_shown;
+    std::map<QString, QStringList> m_lists; ///< By category: "Dorsal place score".
+};
+
+} // namespace brivol::rehearsal
