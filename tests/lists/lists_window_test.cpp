@@ -141,6 +141,24 @@ TEST_F(ListsWindow, ANoToADeletionKeepsTheRowsAndTakesOnlyTheOneRefusedOutOfTheS
     window.close();
 }
 
+TEST_F(ListsWindow, OpensNoCardOnAnEmptyListButAddsThere) {
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    window.showList(ListKind::Jutges);
+    ASSERT_EQ(window.grid().recordCount(), 0);
+    // Any card that came would fail the test: there is no record to show.
+    trigger(window, "MnuEditarModificar");
+    focus(window, "SgLlistat");
+    press(window, Qt::Key_Return);
+    modals.expect("FitxesJut", [](QWidget& card) {
+        EXPECT_EQ(find<QLineEdit>(card, "TxFitxa(0)").text(), "1") << "a new judge";
+        click(card, "BtBorrar");
+    });
+    press(window, Qt::Key_Insert);
+    window.close();
+}
+
 TEST_F(ListsWindow, TakesANewCategoryUnderAFreshNameOnly) {
     Form7 window(desktop);
     window.show();

@@ -516,8 +516,9 @@ void Form7::openCard(int mode) {
         SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
         return;
     }
+    // With no record there is nothing to show: a new one is the Add command's.
     if (mode == 0 && SgLlistat->recordCount() == 0)
-        mode = 1;
+        return;
     const RowKey current = SgLlistat->currentKey();
     // The whole list is long to sort again, and the card steps through the rows shown; a narrowed one is
     // read afresh, since it may have lost its last row.
