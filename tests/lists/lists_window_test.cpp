@@ -1,5 +1,7 @@
 #include "common/text.h"
 #include "lists/windows/lists_window.h"
+#include "lists/windows/record_card.h"
+#include "lists/windows/territorial_window.h"
 #include "support/shown_rows.h"
 #include "support/windows/window_test.h"
 
@@ -157,6 +159,24 @@ TEST_F(ListsWindow, OpensNoCardOnAnEmptyListButAddsThere) {
     });
     press(window, Qt::Key_Insert);
     window.close();
+}
+
+TEST_F(ListsWindow, IsMaximisedButNeverMinimisedAndItsCardsAreOfAFixedSize) {
+    Form7 window(desktop);
+    RecordCard card(desktop, startList(ListKind::Gimnastes, Language::English), none, std::nullopt);
+    Territorial territories(desktop, "Catalana", "FCG");
+    // Openbox and others draw every button for a window that does not say which it offers.
+    const std::pair<QWidget*, Qt::WindowFlags> windows[] = {
+        {&window, Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint},
+        {&card, Qt::WindowCloseButtonHint},
+        {&territories, Qt::WindowCloseButtonHint}};
+    const auto buttons =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    for (const auto& [shown, offered] : windows) {
+        EXPECT_TRUE(shown->windowFlags().testFlag(Qt::CustomizeWindowHint))
+            << shown->objectName().toStdString();
+        EXPECT_EQ(shown->windowFlags() & buttons, offered) << shown->objectName().toStdString();
+    }
 }
 
 TEST_F(ListsWindow, TakesANewCategoryUnderAFreshNameOnly) {

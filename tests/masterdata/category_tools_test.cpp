@@ -265,6 +265,22 @@ TEST_F(CategoryTools, TheCaptionsOfTheSheetAndOfTheDScoresFitTheirColumnsInEvery
     }
 }
 
+TEST_F(CategoryTools, TheToolsOfferNoFrameButtonButTheirCloseBoxWhereTheyHaveOne) {
+    CateAuto control(desktop);
+    CateControl sheet(desktop, ControlledField::Categoria, {});
+    CateSubs substitution(desktop, SubstitutedList::Gymnasts, "S", {"Club"});
+    OpConCate values(desktop, "D");
+    const std::pair<QWidget*, bool> windows[] = {
+        {&control, true}, {&sheet, true}, {&substitution, false}, {&values, false}};
+    for (const auto& [window, closes] : windows) {
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << window->objectName().toStdString();
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << window->objectName().toStdString();
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), closes) << window->objectName().toStdString();
+    }
+}
+
 TEST_F(CategoryTools, CleaningTheChosenRulesAsksOnceAndShowsThemEmpty) {
     addRules();
     CateAuto window(desktop);

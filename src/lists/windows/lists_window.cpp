@@ -36,7 +36,9 @@ Form7::Form7(ui::Desktop& desktop)
     : Window(desktop, "Form7"), m_pictures(desktop.station().folder()),
       TbLlistat(new ui::ToolBar("TbLlistat")),
       SgLlistat(new ui::Grid(station().prompts(), station().locale())) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    // Sizable and maximisable; it is modal, so it is never minimised out of sight.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     makeMenus(layout);
