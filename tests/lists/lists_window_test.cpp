@@ -330,6 +330,7 @@ TEST_F(ListsWindow, KeepTheTerritoriesOfAFederationAndTheirReferences) {
 
 TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
     general.insert("Categoria", {{"Categoria", "Senior"}, {"Rit", true}, {"Grup", false}});
+    general.execute("UPDATE Categoria SET Selec = -1 WHERE Categoria = 'Junior'");
     Form7 window(desktop);
     window.show();
     processEvents();
@@ -341,8 +342,8 @@ TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
         click(groups, "BtImAnular");
     });
     trigger(window, "MnuEinesCrear");
-    EXPECT_EQ(shownRows(general, "SELECT Grup FROM Categoria WHERE Categoria = 'Junior'"), "0")
-        << "a new group left without members is a category again";
+    EXPECT_EQ(shownRows(general, "SELECT Grup, Selec FROM Categoria WHERE Categoria = 'Junior'"), "0|-1")
+        << "a new group left without members is a category again, still offered in the pick lists";
 
     modals.expect("Form29", [](QWidget& groups) {
         auto& list = find<QListWidget>(groups, "LsImSeleccio");
