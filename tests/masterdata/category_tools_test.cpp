@@ -340,6 +340,22 @@ TEST_F(CategoryTools, ASubstitutedClubBringsItsFederationAndOnlyThisDisciplinesR
     EXPECT_TRUE(failureOf([&] { countHolding(general, SubstitutedList::Gymnasts, "Gimnasta", "x"); }));
 }
 
+TEST_F(CategoryTools, NoSubstitutionOffersThePlaceholderRow) {
+    // The placeholder rows are offered in the pick lists' sense: they carry the mark.
+    for (const char* table : {"Club", "Federacio", "CategoriaJut", "CategoriaEntrena"})
+        ASSERT_TRUE(
+            general.queryRow(QString("SELECT 1 FROM %1 WHERE %1 = ? AND Selec <> 0").arg(table), {none()}))
+            << table;
+    const std::pair<SubstitutedList, const char*> fields[] = {
+        {SubstitutedList::Gymnasts, "Club"},     {SubstitutedList::Clubs, "Federacio"},
+        {SubstitutedList::Clubs, "Territorial"}, {SubstitutedList::Judges, "Categoria"},
+        {SubstitutedList::Judges, "Federacio"},  {SubstitutedList::Coaches, "Categoria"},
+        {SubstitutedList::Coaches, "Club"}};
+    for (const auto& [list, field] : fields) {
+        EXPECT_FALSE(valuesOffered(general, list, field, none()).contains(none())) << field;
+    }
+}
+
 TEST_F(CategoryTools, ClubsOfEveryDisciplineTakeANewFederationWithItsAbbreviation) {
     general.execute("DELETE FROM Club");
     general.insert("Federacio", {{"Federacio", "Federació Balear"}, {"abre", "FBG"}, {"Selec", true}});
