@@ -107,11 +107,15 @@ QStringList valuesOffered(Database& general, SubstitutedList list, const QString
     if (category) {
         const QString table = list == SubstitutedList::Judges ? "CategoriaJut" : "CategoriaEntrena";
         return general.queryTexts("SELECT " + table + " FROM " + table + " WHERE Selec <> 0 AND IFNULL(" +
-                                  table + ", '') <> '' ORDER BY " + table + ", RowKey");
+                                      table + ", '') <> '' AND " + table + " <> ? ORDER BY " + table +
+                                      ", RowKey",
+                                  {TextCap});
     }
     const QString table = field.compare("Club", Qt::CaseInsensitive) == 0 ? "Club" : "Federacio";
+    // The placeholder row carries the mark, but stands for no value.
     return general.queryTexts("SELECT " + table + " FROM " + table + " WHERE Selec <> 0 AND IFNULL(" + table +
-                              ", '') <> '' ORDER BY " + table + ", RowKey");
+                                  ", '') <> '' AND " + table + " <> ? ORDER BY " + table + ", RowKey",
+                              {TextCap});
 }
 
 int countHolding(Database& general, SubstitutedList list, const QString& field, const QString& old) {

@@ -24,7 +24,7 @@ std::vector<SubstitutedField> substitutedFields(SubstitutedList list);
 /// gymnasts, of every row for the others.
 QStringList valuesInUse(Database& general, SubstitutedList list, const QString& field);
 /// The values that a choice field can take: this discipline's categories but `TextCap` and the groups, or
-/// the marked clubs, federations, judge or coach categories, by name.
+/// the marked clubs, federations, judge or coach categories but `TextCap`, by name.
 QStringList valuesOffered(Database& general, SubstitutedList list, const QString& field,
                           const QString& TextCap);
 

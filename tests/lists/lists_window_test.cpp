@@ -1,5 +1,7 @@
 #include "common/text.h"
 #include "lists/windows/lists_window.h"
+#include "lists/windows/record_card.h"
+#include "lists/windows/territorial_window.h"
 #include "support/shown_rows.h"
 #include "support/windows/window_test.h"
 
@@ -140,6 +142,42 @@ TEST_F(ListsWindow, ANoToADeletionKeepsTheRowsAndTakesOnlyTheOneRefusedOutOfTheS
     EXPECT_TRUE(grid.selectedRows().empty()) << "a single row leaves the selection";
     EXPECT_EQ(shownRows(general, stored), "2");
     window.close();
+}
+
+TEST_F(ListsWindow, OpensNoCardOnAnEmptyListButAddsThere) {
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    window.showList(ListKind::Jutges);
+    ASSERT_EQ(window.grid().recordCount(), 0);
+    // Any card that came would fail the test: there is no record to show.
+    trigger(window, "MnuEditarModificar");
+    focus(window, "SgLlistat");
+    press(window, Qt::Key_Return);
+    modals.expect("FitxesJut", [](QWidget& card) {
+        EXPECT_EQ(find<QLineEdit>(card, "TxFitxa(0)").text(), "1") << "a new judge";
+        click(card, "BtBorrar");
+    });
+    press(window, Qt::Key_Insert);
+    window.close();
+}
+
+TEST_F(ListsWindow, IsMaximisedButNeverMinimisedAndItsCardsAreOfAFixedSize) {
+    Form7 window(desktop);
+    RecordCard card(desktop, startList(ListKind::Gimnastes, Language::English), none, std::nullopt);
+    Territorial territories(desktop, "Catalana", "FCG");
+    // Openbox and others draw every button for a window that does not say which it offers.
+    const std::pair<QWidget*, Qt::WindowFlags> windows[] = {
+        {&window, Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint},
+        {&card, Qt::WindowCloseButtonHint},
+        {&territories, Qt::WindowCloseButtonHint}};
+    const auto buttons =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    for (const auto& [shown, offered] : windows) {
+        EXPECT_TRUE(shown->windowFlags().testFlag(Qt::CustomizeWindowHint))
+            << shown->objectName().toStdString();
+        EXPECT_EQ(shown->windowFlags() & buttons, offered) << shown->objectName().toStdString();
+    }
 }
 
 TEST_F(ListsWindow, TakesANewCategoryUnderAFreshNameOnly) {
@@ -293,6 +331,7 @@ TEST_F(ListsWindow, KeepTheTerritoriesOfAFederationAndTheirReferences) {
 
 TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
     general.insert("Categoria", {{"Categoria", "Senior"}, {"Rit", true}, {"Grup", false}});
+    general.execute("UPDATE Categoria SET Selec = -1 WHERE Categoria = 'Junior'");
     Form7 window(desktop);
     window.show();
     processEvents();
@@ -304,8 +343,8 @@ TEST_F(ListsWindow, MakeACategoryGroupThatStaysOneOnlyWithMembers) {
         click(groups, "BtImAnular");
     });
     trigger(window, "MnuEinesCrear");
-    EXPECT_EQ(shownRows(general, "SELECT Grup FROM Categoria WHERE Categoria = 'Junior'"), "0")
-        << "a new group left without members is a category again";
+    EXPECT_EQ(shownRows(general, "SELECT Grup, Selec FROM Categoria WHERE Categoria = 'Junior'"), "0|-1")
+        << "a new group left without members is a category again, still offered in the pick lists";
 
     modals.expect("Form29", [](QWidget& groups) {
         auto& list = find<QListWidget>(groups, "LsImSeleccio");

@@ -265,6 +265,22 @@ TEST_F(CategoryTools, TheCaptionsOfTheSheetAndOfTheDScoresFitTheirColumnsInEvery
     }
 }
 
+TEST_F(CategoryTools, TheToolsOfferNoFrameButtonButTheirCloseBoxWhereTheyHaveOne) {
+    CateAuto control(desktop);
+    CateControl sheet(desktop, ControlledField::Categoria, {});
+    CateSubs substitution(desktop, SubstitutedList::Gymnasts, "S", {"Club"});
+    OpConCate values(desktop, "D");
+    const std::pair<QWidget*, bool> windows[] = {
+        {&control, true}, {&sheet, true}, {&substitution, false}, {&values, false}};
+    for (const auto& [window, closes] : windows) {
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << window->objectName().toStdString();
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << window->objectName().toStdString();
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), closes) << window->objectName().toStdString();
+    }
+}
+
 TEST_F(CategoryTools, CleaningTheChosenRulesAsksOnceAndShowsThemEmpty) {
     addRules();
     CateAuto window(desktop);
@@ -322,6 +338,22 @@ TEST_F(CategoryTools, ASubstitutedClubBringsItsFederationAndOnlyThisDisciplinesR
     EXPECT_EQ(valuesOffered(general, SubstitutedList::Gymnasts, "Categoria", none()),
               (QStringList{"Junior", "Senior"}));
     EXPECT_TRUE(failureOf([&] { countHolding(general, SubstitutedList::Gymnasts, "Gimnasta", "x"); }));
+}
+
+TEST_F(CategoryTools, NoSubstitutionOffersThePlaceholderRow) {
+    // The placeholder rows are offered in the pick lists' sense: they carry the mark.
+    for (const char* table : {"Club", "Federacio", "CategoriaJut", "CategoriaEntrena"})
+        ASSERT_TRUE(
+            general.queryRow(QString("SELECT 1 FROM %1 WHERE %1 = ? AND Selec <> 0").arg(table), {none()}))
+            << table;
+    const std::pair<SubstitutedList, const char*> fields[] = {
+        {SubstitutedList::Gymnasts, "Club"},     {SubstitutedList::Clubs, "Federacio"},
+        {SubstitutedList::Clubs, "Territorial"}, {SubstitutedList::Judges, "Categoria"},
+        {SubstitutedList::Judges, "Federacio"},  {SubstitutedList::Coaches, "Categoria"},
+        {SubstitutedList::Coaches, "Club"}};
+    for (const auto& [list, field] : fields) {
+        EXPECT_FALSE(valuesOffered(general, list, field, none()).contains(none())) << field;
+    }
 }
 
 TEST_F(CategoryTools, ClubsOfEveryDisciplineTakeANewFederationWithItsAbbreviation) {

@@ -36,7 +36,9 @@ Form7::Form7(ui::Desktop& desktop)
     : Window(desktop, "Form7"), m_pictures(desktop.station().folder()),
       TbLlistat(new ui::ToolBar("TbLlistat")),
       SgLlistat(new ui::Grid(station().prompts(), station().locale())) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    // Sizable and maximisable; it is modal, so it is never minimised out of sight.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     makeMenus(layout);
@@ -518,8 +520,9 @@ void Form7::openCard(int mode) {
         SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
         return;
     }
+    // With no record there is nothing to show: a new one is the Add command's.
     if (mode == 0 && SgLlistat->recordCount() == 0)
-        mode = 1;
+        return;
     const RowKey current = SgLlistat->currentKey();
     // The whole list is long to sort again, and the card steps through the rows shown; a narrowed one is
     // read afresh, since it may have lost its last row.

@@ -55,6 +55,8 @@ void Form7::openGroups() {
                              : SgLlistat->cell(columnOf("Categoria")).toText();
     if (name.isEmpty())
         return;
+    const int selecColumn = columnOf("Selec");
+    const brivol::Value offered = SgLlistat->cell(selecColumn);
     if (!SgLlistat->cell(grupColumn).toBool()) {
         if (SgLlistat->isOnNewRow()) {
             bool taken = false;
@@ -67,12 +69,15 @@ void Form7::openGroups() {
             }
         }
         SgLlistat->setCell(grupColumn, true);
-        SgLlistat->setCell(columnOf("Selec"), false);
+        SgLlistat->setCell(selecColumn, false);
     }
     Form29 window(desktop(), name);
     window.exec();
     // The row is a group while it has members, and is stored with that, whatever else was typed.
     SgLlistat->setCell(grupColumn, window.isGroup());
+    // A category that stays one keeps its place in the pick lists.
+    if (!window.isGroup())
+        SgLlistat->setCell(selecColumn, offered);
     if (SgLlistat->commitRow())
         OrdenarLlistat();
 }

@@ -54,6 +54,7 @@ RecordCard::RecordCard(ui::Desktop& desktop, const GeneralList& list, const QStr
     : Window(desktop, "Fitxes"), m_list(list), m_TextCap(TextCap), m_card(cardOf(list.kind)) {
     const char* const names[] = {"FitxesGim", "FitxesJut", "FitxesEnt", "FitxesClub"};
     setObjectName(names[int(m_card)]);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     build();
     Strings();
     // The card's own size, unless its texts need more in the language shown.

@@ -16,6 +16,7 @@ Territorial::Territorial(ui::Desktop& desktop, const QString& Federacio, const Q
       m_pictures(desktop.station().folder()), TbEntrena(new ui::ToolBar("TbEntrena")),
       SgLlistat(new ui::Grid(station().prompts(), station().locale())), m_editing(desktop, *SgLlistat) {
     setWindowTitle(Federacio);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SgLlistat->setObjectName("SgLlistat");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeHeader());

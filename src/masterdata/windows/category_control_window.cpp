@@ -25,6 +25,7 @@ constexpr int followerColumn = 3;
 CateAuto::CateAuto(ui::Desktop& desktop)
     : Window(desktop, "CateAuto"), SgAuto(new ui::Grid(station().prompts(), station().locale())) {
     setWindowTitle(withoutAccessKey(text(CategoryControlCommand)));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SgAuto->setObjectName("SgAuto");
     station().attempt([&] {
         Database& general = station().general();

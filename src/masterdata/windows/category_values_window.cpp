@@ -18,7 +18,7 @@ QChar dScoreFilter(QChar typed, const QString& text) {
 OpConCate::OpConCate(ui::Desktop& desktop, const QString& caption)
     : Window(desktop, "OpConCate"), SgAuto(new ui::Grid(station().prompts(), station().locale())) {
     setWindowTitle(caption);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SgAuto->setObjectName("SgAuto");
     const auto width = [](int twips) { return ui::pixelsFromTwips(twips); };
     std::vector<ui::GridColumn> columns{

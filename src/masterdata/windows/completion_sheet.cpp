@@ -23,6 +23,7 @@ CateControl::CateControl(ui::Desktop& desktop, ControlledField field, std::vecto
     : Window(desktop, "CateControl"), m_field(field),
       SgAuto(new ui::Grid(station().prompts(), station().locale())) {
     setWindowTitle(text(misfits.empty() ? CompleteDataTitle : CorrectDataTitle));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SgAuto->setObjectName("SgAuto");
     QStringList categories;
     Rows rows;

@@ -36,7 +36,7 @@ CateSubs::CateSubs(ui::Desktop& desktop, SubstitutedList list, const QString& ca
       Lb2(ui::makeLabel("Lb2")),
       BtSortir(ui::makeButton("BtSortir", text(CloseButton), [this] { close(); })) {
     setWindowTitle(caption);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     entries.resize(qsizetype(m_fields.size()));
     CbCamp->addItems(entries);
     connect(CbCamp, &QComboBox::activated, this, &CateSubs::chooseField);
