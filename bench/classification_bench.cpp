@@ -65,40 +65,13 @@ BENCHMARK_CAPTURE(RefreshClassification, teamsFollowing, Subject::teams(), true)
 void ClassificationRows(benchmark::State& run, std::optional<Apparatus> apparatus) {
     BenchComputer pc(run);
     ranking::rankOpenFile(pc.station);
-    const GIM11& state = pc.state();
-    const classification::ResultFields& result = classification::resultFields(apparatus);
-    QStringList fields{"Cognoms", "Categoria", "Club", "Fed", "Conjunt", "Dorsal", result.score, result.rank};
-    if (!apparatus) {
-        for (const Apparatus each : allApparatus)
-            fields << namesOf(each).scoreField << namesOf(each).rankField;
-    }
-    if (state.AmbQualificacio)
-        fields << (apparatus ? namesOf(*apparatus).finalsField : "QTot");
-    // What the list is ordered by, beside the fields that it shows.
-    fields << result.score << "CAST(" + result.rank + " AS INTEGER)";
-    if (apparatus)
-        fields << "Total";
-    fields << "Cognoms"
-           << "RowKey";
-    const Condition selection = state.FiltreGimnastes.condition();
-    if (!selection.params.empty())
-        run.SkipWithError("the window's selection is not the one read here");
-    const QByteArray read = ("SELECT " + fields.join(", ") + " FROM gim WHERE (" + selection.sql + ") AND " +
-                             result.score + " <> '' AND " + result.rank + " IS NOT NULL AND Conjunt = 0")
-                                .toUtf8();
-    RawFile file(pc);
-    const std::size_t listed =
-        classification::readStandings(pc.competition(), state, {state.FiltreGimnastes, apparatus}).size();
-    if (std::size_t(file.read(read.constData())) != listed)
-        run.SkipWithError("these are not the rows that the window lists");
+    ListedRows listed(run, pc, pc.state().FiltreGimnastes, apparatus);
     Database elsewhere = pc.station.open(pc.competition().path());
     for (auto _ : run) {
         run.PauseTiming();
         elsewhere.execute(changeElsewhere);
         run.ResumeTiming();
-        file.execute("BEGIN");
-        benchmark::DoNotOptimize(file.read(read.constData()));
-        file.execute("COMMIT");
+        benchmark::DoNotOptimize(listed.read());
     }
 }
 BENCHMARK_CAPTURE(ClassificationRows, apparatus, Apparatus::Aro)->Apply(upToHuge);
