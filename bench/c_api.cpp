@@ -60,6 +60,53 @@ sqlite3_stmt* RawFile::prepare(const char* sql) {
     return statement;
 }
 
+QByteArray rankedFields() {
+    QStringList fields;
+    for (const QString prefix : {"Ran", "Q"}) {
+        fields << prefix + "Tot";
+        for (const Apparatus apparatus : allApparatus)
+            fields << prefix + namesOf(apparatus).suffix;
+    }
+    for (const Apparatus apparatus : allApparatus)
+        fields << namesOf(apparatus).scoreField;
+    fields << "Total"
+           << "QConjun"
+           << "Desempat"
+           << "Categoria"
+           << "Cognoms"
+           << "Club"
+           << "Dorsal"
+           << "Conjunt"
+           << "NoEquip"
+           << "RowKey";
+    return fields.join(", ").toUtf8();
+}
+
+CategoryRead::CategoryRead(RawFile& file)
+    : m_file(file),
+      m_entries(
+          file.prepare(("SELECT " + rankedFields() +
+                        " FROM gim WHERE Categoria = ? COLLATE BINARY AND (Conjunt <> 0) = ? ORDER BY RowKey")
+                           .constData())) {}
+
+CategoryRead::~CategoryRead() {
+    sqlite3_finalize(m_entries);
+}
+
+int CategoryRead::read(const QByteArray& category, bool groups) {
+    m_file.execute("BEGIN IMMEDIATE");
+    sqlite3_bind_text(m_entries, 1, category.constData(), int(category.size()), SQLITE_STATIC);
+    sqlite3_bind_int(m_entries, 2, groups ? 1 : 0);
+    int rows = 0;
+    for (; sqlite3_step(m_entries) == SQLITE_ROW; ++rows) {
+        for (int column = 0; column < sqlite3_column_count(m_entries); ++column)
+            benchmark::DoNotOptimize(sqlite3_column_text(m_entries, column));
+    }
+    sqlite3_reset(m_entries);
+    m_file.execute("COMMIT");
+    return rows;
+}
+
 ListedRows::ListedRows(benchmark::State& run, BenchComputer& pc, const EntryFilter& filter,
                        std::optional<Apparatus> apparatus)
     : m_file(pc) {

@@ -32,6 +32,25 @@ private:
     sqlite3* m_handle = nullptr;
 };
 
+/// What a ranking reads of each entry: her results and the fields that her list and her ties depend on.
+QByteArray rankedFields();
+
+/// The least that ranking one category costs: its entries of one kind, with rankedFields(), read in a write
+/// transaction.
+class CategoryRead {
+public:
+    explicit CategoryRead(RawFile& file);
+    CategoryRead(const CategoryRead&) = delete;
+    CategoryRead& operator=(const CategoryRead&) = delete;
+    ~CategoryRead();
+    /// How many entries there were.
+    int read(const QByteArray& category, bool groups);
+
+private:
+    RawFile& m_file;
+    sqlite3_stmt* m_entries;
+};
+
 /// What a screen's list of individuals reads of the entries of `filter` that it lists, read by the engine
 /// alone: the fields that it shows and those that it is ordered by, in stored order. The run fails when
 /// `filter` has values to bind or when these are not as many rows as the list shows.

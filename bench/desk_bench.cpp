@@ -158,12 +158,16 @@ BENCHMARK(DeskRepaint)->Apply(onceUpToHuge);
 /// The scores that the benchmarks give in turn, so that each one changes something.
 constexpr std::array scoresInTurn{"09.000", "09.500"};
 
-/// The yardstick of the ranking: her category ranked again after one of her scores has changed.
+/// The yardstick of the ranking: her category read as a ranking reads it, after one of her scores has
+/// changed.
 void DeskRankCategory(benchmark::State& run) {
     ControlComputer pc(run);
     Database& competition = pc.competition();
-    const Row entry =
-        *competition.queryRow("SELECT RowKey FROM gim WHERE Dorsal = ?", {*pc.state().NumActual});
+    const Row entry = *competition.queryRow("SELECT RowKey, Categoria, Conjunt FROM gim WHERE Dorsal = ?",
+                                            {*pc.state().NumActual});
+    const QByteArray category = entry["Categoria"].toText().toUtf8();
+    RawFile file(pc);
+    CategoryRead herCategory(file);
     int turn = 0;
     timeMedian(
         run,
@@ -173,7 +177,7 @@ void DeskRankCategory(benchmark::State& run) {
             entries::SumarTotalGimnasta(competition, entry.key());
             write.commit();
         },
-        [&] { scoring::rankLive(pc.station, entry.key()); });
+        [&] { benchmark::DoNotOptimize(herCategory.read(category, entry["Conjunt"].toBool())); });
 }
 BENCHMARK(DeskRankCategory)->Apply(onceUpToHuge);
 
