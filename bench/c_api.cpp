@@ -1,5 +1,7 @@
 #include "c_api.h"
 
+#include "classification/standings.h"
+
 namespace brivol::bench {
 namespace {
 
@@ -56,6 +58,89 @@ sqlite3_stmt* RawFile::prepare(const char* sql) {
     if (sqlite3_prepare_v2(m_handle, sql, -1, &statement, nullptr) != SQLITE_OK)
         qFatal("%s", sqlite3_errmsg(m_handle));
     return statement;
+}
+
+QByteArray rankedFields() {
+    QStringList fields;
+    for (const QString prefix : {"Ran", "Q"}) {
+        fields << prefix + "Tot";
+        for (const Apparatus apparatus : allApparatus)
+            fields << prefix + namesOf(apparatus).suffix;
+    }
+    for (const Apparatus apparatus : allApparatus)
+        fields << namesOf(apparatus).scoreField;
+    fields << "Total"
+           << "QConjun"
+           << "Desempat"
+           << "Categoria"
+           << "Cognoms"
+           << "Club"
+           << "Dorsal"
+           << "Conjunt"
+           << "NoEquip"
+           << "RowKey";
+    return fields.join(", ").toUtf8();
+}
+
+CategoryRead::CategoryRead(RawFile& file)
+    : m_file(file),
+      m_entries(
+          file.prepare(("SELECT " + rankedFields() +
+                        " FROM gim WHERE Categoria = ? COLLATE BINARY AND (Conjunt <> 0) = ? ORDER BY RowKey")
+                           .constData())) {}
+
+CategoryRead::~CategoryRead() {
+    sqlite3_finalize(m_entries);
+}
+
+int CategoryRead::read(const QByteArray& category, bool groups) {
+    m_file.execute("BEGIN IMMEDIATE");
+    sqlite3_bind_text(m_entries, 1, category.constData(), int(category.size()), SQLITE_STATIC);
+    sqlite3_bind_int(m_entries, 2, groups ? 1 : 0);
+    int rows = 0;
+    for (; sqlite3_step(m_entries) == SQLITE_ROW; ++rows) {
+        for (int column = 0; column < sqlite3_column_count(m_entries); ++column)
+            benchmark::DoNotOptimize(sqlite3_column_text(m_entries, column));
+    }
+    sqlite3_reset(m_entries);
+    m_file.execute("COMMIT");
+    return rows;
+}
+
+ListedRows::ListedRows(benchmark::State& run, BenchComputer& pc, const EntryFilter& filter,
+                       std::optional<Apparatus> apparatus)
+    : m_file(pc) {
+    const GIM11& state = pc.state();
+    const classification::ResultFields& result = classification::resultFields(apparatus);
+    QStringList fields{"Cognoms", "Categoria", "Club", "Fed", "Conjunt", "Dorsal", result.score, result.rank};
+    if (!apparatus) {
+        for (const Apparatus each : allApparatus)
+            fields << namesOf(each).scoreField << namesOf(each).rankField;
+    }
+    if (state.AmbQualificacio)
+        fields << (apparatus ? namesOf(*apparatus).finalsField : "QTot");
+    // What the list is ordered by, beside the fields that it shows.
+    fields << result.score << "CAST(" + result.rank + " AS INTEGER)";
+    if (apparatus)
+        fields << "Total";
+    fields << "Cognoms"
+           << "RowKey";
+    const Condition selection = filter.condition();
+    if (!selection.params.empty())
+        run.SkipWithError("the list's selection is not the one read here");
+    m_read = ("SELECT " + fields.join(", ") + " FROM gim WHERE (" + selection.sql + ") AND " + result.score +
+              " <> '' AND " + result.rank + " IS NOT NULL AND Conjunt = 0")
+                 .toUtf8();
+    if (std::size_t(read()) !=
+        classification::readStandings(pc.competition(), state, {filter, apparatus}).size())
+        run.SkipWithError("these are not the rows that the list shows");
+}
+
+int ListedRows::read() {
+    m_file.execute("BEGIN");
+    const int rows = m_file.read(m_read.constData());
+    m_file.execute("COMMIT");
+    return rows;
 }
 
 } // namespace brivol::bench

@@ -59,19 +59,19 @@ BENCHMARK_CAPTURE(RefreshClassification, apparatusFollowing, Subject::on(Apparat
 BENCHMARK_CAPTURE(RefreshClassification, individualFollowing, Subject::individual(), true)->Apply(upToHuge);
 BENCHMARK_CAPTURE(RefreshClassification, teamsFollowing, Subject::teams(), true)->Apply(upToHuge);
 
-/// The yardstick of a following tick: the rows of the list read after the other computer's write.
+/// The yardstick of a following tick: the fields that the window reads of the entries that it lists, read
+/// through the engine alone after the other computer's write, in stored order; as many rows as the window
+/// lists.
 void ClassificationRows(benchmark::State& run, std::optional<Apparatus> apparatus) {
     BenchComputer pc(run);
     ranking::rankOpenFile(pc.station);
+    ListedRows listed(run, pc, pc.state().FiltreGimnastes, apparatus);
     Database elsewhere = pc.station.open(pc.competition().path());
     for (auto _ : run) {
         run.PauseTiming();
         elsewhere.execute(changeElsewhere);
         run.ResumeTiming();
-        benchmark::DoNotOptimize(
-            classification::readStandings(pc.competition(), pc.state(),
-                                          {pc.state().FiltreGimnastes, apparatus, false,
-                                           classification::Order::Results, int(run.range(0))}));
+        benchmark::DoNotOptimize(listed.read());
     }
 }
 BENCHMARK_CAPTURE(ClassificationRows, apparatus, Apparatus::Aro)->Apply(upToHuge);

@@ -1,4 +1,5 @@
 #include "bench_computer.h"
+#include "c_api.h"
 #include "lock_timer.h"
 
 #include "classification/standings.h"
@@ -157,12 +158,16 @@ BENCHMARK(DeskRepaint)->Apply(onceUpToHuge);
 /// The scores that the benchmarks give in turn, so that each one changes something.
 constexpr std::array scoresInTurn{"09.000", "09.500"};
 
-/// The yardstick of the ranking: her category ranked again after one of her scores has changed.
+/// The yardstick of the ranking: her category read as a ranking reads it, after one of her scores has
+/// changed.
 void DeskRankCategory(benchmark::State& run) {
     ControlComputer pc(run);
     Database& competition = pc.competition();
-    const Row entry =
-        *competition.queryRow("SELECT RowKey FROM gim WHERE Dorsal = ?", {*pc.state().NumActual});
+    const Row entry = *competition.queryRow("SELECT RowKey, Categoria, Conjunt FROM gim WHERE Dorsal = ?",
+                                            {*pc.state().NumActual});
+    const QByteArray category = entry["Categoria"].toText().toUtf8();
+    RawFile file(pc);
+    CategoryRead herCategory(file);
     int turn = 0;
     timeMedian(
         run,
@@ -172,7 +177,7 @@ void DeskRankCategory(benchmark::State& run) {
             entries::SumarTotalGimnasta(competition, entry.key());
             write.commit();
         },
-        [&] { scoring::rankLive(pc.station, entry.key()); });
+        [&] { benchmark::DoNotOptimize(herCategory.read(category, entry["Conjunt"].toBool())); });
 }
 BENCHMARK(DeskRankCategory)->Apply(onceUpToHuge);
 
@@ -211,22 +216,75 @@ void DeskFollowedTick(benchmark::State& run) {
 }
 BENCHMARK(DeskFollowedTick)->Apply(onceUpToHuge);
 
-/// Its yardstick: the sheet, her entry and the rows of her category, read after the other computer's write.
+/// Its yardstick: the sheet, her entry and the rows of her category that the tab lists, read through the
+/// engine alone after the other computer's write.
 void DeskFollowedTickFloor(benchmark::State& run) {
     ControlComputer pc(run);
     Database& competition = pc.competition();
     Database elsewhere = pc.station.open(competition.path());
     const Rows sheets = pendingSheets(elsewhere);
+    RawFile file(pc);
+    sqlite3_stmt* sheet = file.prepare("SELECT * FROM Rot WHERE RowKey = ?");
+    sqlite3_stmt* entry =
+        file.prepare(("SELECT " + entries::entryFields().join(", ") + ", RowKey FROM gim WHERE Dorsal = ?")
+                         .toUtf8()
+                         .constData());
+    // The all-around list of her kind in her category, as the tab shows it: without each apparatus.
+    QString listed = "Cognoms, Categoria, Club, Fed, Conjunt, Dorsal, Total, RanTot, ";
+    if (pc.state().AmbQualificacio)
+        listed += "QTot, ";
+    sqlite3_stmt* category =
+        file.prepare(("SELECT " + listed +
+                      "Total, CAST(RanTot AS INTEGER), Cognoms, RowKey FROM gim WHERE Categoria = ? COLLATE "
+                      "BINARY AND Total <> '' AND RanTot IS NOT NULL AND (Conjunt <> 0) = (? <> 0)")
+                         .toUtf8()
+                         .constData());
+    const auto fetchAll = [](sqlite3_stmt* statement) {
+        std::size_t rows = 0;
+        for (; sqlite3_step(statement) == SQLITE_ROW; ++rows) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+        }
+        sqlite3_reset(statement);
+        return rows;
+    };
+    std::size_t listedRows = 0;
     int next = 0;
     timeMedian(
         run, [&] { validateElsewhere(elsewhere, sheets.at(next)); },
         [&] {
-            const Transaction read(competition, Transaction::Mode::Read);
-            const scoring::ScoreSheet sheet = scoring::readSheet(competition, sheets.at(next++).key());
-            const Row entry = *entries::entryWithNumber(competition, sheet.exercise.Num);
-            const EntryFilter category{{entry["Categoria"].toText()}, {}};
-            benchmark::DoNotOptimize(classification::readStandings(competition, pc.state(), {category}));
+            file.execute("BEGIN");
+            sqlite3_bind_int64(sheet, 1, sheets.at(next++).key());
+            fetchAll(sheet);
+            sqlite3_bind_int64(entry, 1, sheets.at(next - 1)["Num"].toInt());
+            QByteArray herCategory;
+            qint64 isGroup = 0;
+            if (sqlite3_step(entry) == SQLITE_ROW) {
+                for (int column = 0; column < sqlite3_column_count(entry); ++column) {
+                    const QByteArray name = sqlite3_column_name(entry, column);
+                    if (name == "Categoria")
+                        herCategory = reinterpret_cast<const char*>(sqlite3_column_text(entry, column));
+                    else if (name == "Conjunt")
+                        isGroup = sqlite3_column_int64(entry, column);
+                    else
+                        benchmark::DoNotOptimize(sqlite3_column_text(entry, column));
+                }
+            }
+            sqlite3_reset(entry);
+            sqlite3_bind_text(category, 1, herCategory.constData(), int(herCategory.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(category, 2, isGroup);
+            listedRows = fetchAll(category);
+            file.execute("COMMIT");
         });
+    const Row herEntry = *entries::entryWithNumber(competition, sheets.at(next - 1)["Num"].toInt());
+    classification::EntryList tab{
+        {{herEntry["Categoria"].toText()}, {}}, std::nullopt, herEntry["Conjunt"].toBool()};
+    tab.withApparatus = false;
+    if (classification::readStandings(competition, pc.state(), tab).size() != listedRows)
+        run.SkipWithError("these are not the rows that the tab lists");
+    sqlite3_finalize(sheet);
+    sqlite3_finalize(entry);
+    sqlite3_finalize(category);
 }
 BENCHMARK(DeskFollowedTickFloor)->Apply(onceUpToHuge);
 

@@ -1,4 +1,5 @@
 #include "bench_computer.h"
+#include "c_api.h"
 #include "common/names.h"
 #include "entries/entry.h"
 #include "organizer/windows/entry_list.h"
@@ -45,13 +46,48 @@ void OpenOrganizer(benchmark::State& run) {
 }
 BENCHMARK(OpenOrganizer)->Apply(upToHuge);
 
-/// The floor of OpenOrganizer: the entries that it lists read in its order through the data layer, and drawn
-/// in its list.
+/// `rows` in the order of `fields`, each name given its sort key once.
+Rows sortedByKeys(const Rows& rows, const QStringList& fields) {
+    std::vector<std::pair<std::vector<QCollatorSortKey>, const Row*>> keyed;
+    keyed.reserve(rows.size());
+    for (const Row& row : rows) {
+        std::vector<QCollatorSortKey> keys;
+        for (const QString& field : fields)
+            keys.push_back(nameKey(row[field].toText()));
+        keyed.emplace_back(std::move(keys), &row);
+    }
+    std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) {
+        for (std::size_t key = 0; key < a.first.size(); ++key) {
+            if (const int order = a.first[key].compare(b.first[key]))
+                return order < 0;
+        }
+        return false;
+    });
+    Rows sorted;
+    sorted.reserve(keyed.size());
+    for (const auto& [keys, row] : keyed)
+        sorted.push_back(*row);
+    return sorted;
+}
+
+/// The floor of OpenOrganizer in its order by name: the fields of the entries that it lists read in stored
+/// order through the engine alone, sorted in memory by name, each name given its key once, and drawn in its
+/// list.
 void OpenOrganizerFloor(benchmark::State& run) {
     OpenedOrganizer opened(run);
+    if (opened.pc.state().OrdreLlistat != ListOrder::Name)
+        run.SkipWithError("the organizer's order is not the one sorted here");
+    const QByteArray read =
+        ("SELECT " + entries::entryFields().join(", ") + ", RowKey FROM gim WHERE length(Cognoms) > 0")
+            .toUtf8();
+    // The same rows as the data layer gives them, for the list.
+    const Rows unsorted = entries::listEntries(opened.pc.competition(), ListOrder::Number);
+    RawFile file(opened.pc);
     for (auto _ : run) {
-        opened.window.list().load(
-            entries::listEntries(opened.pc.competition(), opened.pc.state().OrdreLlistat));
+        file.execute("BEGIN");
+        benchmark::DoNotOptimize(file.read(read.constData()));
+        file.execute("COMMIT");
+        opened.window.list().load(sortedByKeys(unsorted, {"Cognoms"}));
         QApplication::processEvents();
     }
 }
@@ -80,26 +116,7 @@ void SortEntriesFloor(benchmark::State& run) {
                                    ? QStringList{"Club", "Categoria", "Cognoms"}
                                    : QStringList{"Cognoms"};
     for (auto _ : run) {
-        std::vector<std::pair<std::vector<QCollatorSortKey>, const Row*>> keyed;
-        keyed.reserve(unsorted.size());
-        for (const Row& row : unsorted) {
-            std::vector<QCollatorSortKey> keys;
-            for (const QString& field : fields)
-                keys.push_back(nameKey(row[field].toText()));
-            keyed.emplace_back(std::move(keys), &row);
-        }
-        std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) {
-            for (std::size_t key = 0; key < a.first.size(); ++key) {
-                if (const int order = a.first[key].compare(b.first[key]))
-                    return order < 0;
-            }
-            return false;
-        });
-        Rows sorted;
-        sorted.reserve(keyed.size());
-        for (const auto& [keys, row] : keyed)
-            sorted.push_back(*row);
-        opened.window.list().load(sorted);
+        opened.window.list().load(sortedByKeys(unsorted, fields));
         QApplication::processEvents();
     }
 }

@@ -26,24 +26,6 @@ QStringList perApparatus(const QStringList& prefixes) {
     return fields;
 }
 
-/// What the ranking reads: each entry's results and the panel totals of every score sheet.
-QByteArray rankedFields() {
-    QStringList fields = perApparatus({"Ran", "Q"});
-    for (const Apparatus apparatus : allApparatus)
-        fields << namesOf(apparatus).scoreField;
-    fields << "Total"
-           << "QConjun"
-           << "Desempat"
-           << "Categoria"
-           << "Cognoms"
-           << "Club"
-           << "Dorsal"
-           << "Conjunt"
-           << "NoEquip"
-           << "RowKey";
-    return fields.join(", ").toUtf8();
-}
-
 void readRanked(RawFile& file) {
     file.read(("SELECT " + rankedFields() + " FROM gim ORDER BY RowKey").constData());
     file.read("SELECT Conjunt, Num, Aparell, TOTALE, TOTALD FROM Rot ORDER BY Num, Aparell, RowKey");
@@ -153,36 +135,16 @@ void LiveRanking(benchmark::State& run) {
 }
 BENCHMARK(LiveRanking)->Apply(upToHuge);
 
-/// The floor of LiveRanking, which changes nothing after its first run: her category's entries and their
-/// score sheets read.
+/// The floor of LiveRanking, which changes nothing after its first run: her category's entries read in a
+/// write transaction.
 void LiveRankingFloor(benchmark::State& run) {
     BenchComputer pc(run);
     RawFile file(pc);
     const QByteArray category =
         pc.competition().queryValue("SELECT Categoria FROM gim ORDER BY RowKey LIMIT 1").toText().toUtf8();
-    sqlite3_stmt* entries = file.prepare(
-        ("SELECT " + rankedFields() + " FROM gim WHERE Conjunt = 0 AND Categoria = ? ORDER BY RowKey")
-            .constData());
-    sqlite3_stmt* sheets =
-        file.prepare("SELECT Conjunt, Num, Aparell, TOTALE, TOTALD FROM Rot WHERE Num = ?");
-    for (auto _ : run) {
-        file.execute("BEGIN IMMEDIATE");
-        sqlite3_bind_text(entries, 1, category.constData(), int(category.size()), SQLITE_STATIC);
-        std::vector<qint64> numbers;
-        const int dorsal = sqlite3_column_count(entries) - 4;
-        while (sqlite3_step(entries) == SQLITE_ROW)
-            numbers.push_back(sqlite3_column_int64(entries, dorsal));
-        sqlite3_reset(entries);
-        for (const qint64 number : numbers) {
-            sqlite3_bind_int64(sheets, 1, number);
-            while (sqlite3_step(sheets) == SQLITE_ROW)
-                benchmark::DoNotOptimize(sqlite3_column_text(sheets, 3));
-            sqlite3_reset(sheets);
-        }
-        file.execute("COMMIT");
-    }
-    sqlite3_finalize(entries);
-    sqlite3_finalize(sheets);
+    CategoryRead entries(file);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(entries.read(category, false));
 }
 BENCHMARK(LiveRankingFloor)->Apply(upToHuge);
 

@@ -2,6 +2,7 @@
 // own picture (`grab()`), and the reading of a list's rows.
 
 #include "bench_computer.h"
+#include "c_api.h"
 #include "classification/standings.h"
 #include "data/entry_filter.h"
 #include "ranking/ranks.h"
@@ -128,22 +129,23 @@ BENCHMARK_CAPTURE(ScoreboardList, allAround, Qt::Key_F3)->Apply(upToHuge);
 BENCHMARK_CAPTURE(ScoreboardList, teams, Qt::Key_F4)->Apply(upToHuge);
 BENCHMARK_CAPTURE(ScoreboardList, hoop, Qt::Key_F6)->Apply(upToHuge);
 
-/// Their floors: the rows of the same lists read, and the teams totalled for them as the list totals them:
-/// those of every category, kept in the file only when they are the team window's own.
+/// Their floors: the rows of the same lists read through the engine alone, and the teams totalled for them as
+/// the list totals them: those of every category, kept in the file only when they are the team window's own.
 void ScoreboardListRows(benchmark::State& run, std::optional<Apparatus> apparatus, bool teams) {
     BenchComputer pc(run);
     ranking::rankOpenFile(pc.station);
     const EntryFilter all{{}, {}};
+    if (!teams) {
+        ListedRows listed(run, pc, all, apparatus);
+        for (auto _ : run)
+            benchmark::DoNotOptimize(listed.read());
+        return;
+    }
     const ranking::TeamRun everyCategory = ranking::categoryRun(pc.station, std::nullopt);
     const bool kept = everyCategory.selection == ranking::teamWindowRun(pc.station).selection;
-    for (auto _ : run) {
-        if (teams)
-            benchmark::DoNotOptimize(
-                classification::totalTeams(pc.competition(), pc.state(), everyCategory, {all}, kept));
-        else
-            benchmark::DoNotOptimize(
-                classification::readStandings(pc.competition(), pc.state(), {all, apparatus, false}));
-    }
+    for (auto _ : run)
+        benchmark::DoNotOptimize(
+            classification::totalTeams(pc.competition(), pc.state(), everyCategory, {all}, kept));
 }
 BENCHMARK_CAPTURE(ScoreboardListRows, allAround, std::nullopt, false)->Apply(upToHuge);
 BENCHMARK_CAPTURE(ScoreboardListRows, teams, std::nullopt, true)->Apply(upToHuge);

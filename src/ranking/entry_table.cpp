@@ -156,7 +156,8 @@ void storeJoined(Database& file, const std::vector<Entry>& entries, const std::v
     }
     if (!values.empty())
         insert();
-    // The table's fields have no affinity, so they compare with those of gim as bound values do.
+    // A new value is compared as a bound one would be: "+" takes the affinity off the table's field, so that
+    // the field of gim gives its own, and a text column holding '3' already is not written for a 3.
     const QStringList& names = entries.front().names();
     QStringList assignments;
     QStringList differences;
@@ -164,7 +165,7 @@ void storeJoined(Database& file, const std::vector<Entry>& entries, const std::v
         const QString name = quoted(names[fields[field]]);
         const QString value = "v" + QString::number(field);
         assignments << name + " = (SELECT " + value + " FROM " + table + " WHERE [key] = gim.rowid)";
-        differences << "stored." + name + " IS NOT changed." + value + " COLLATE BINARY";
+        differences << "stored." + name + " IS NOT +changed." + value + " COLLATE BINARY";
     }
     file.execute("UPDATE gim SET " + assignments.join(", ") + " WHERE rowid IN (SELECT changed.[key] FROM " +
                  table + " AS changed JOIN main.gim AS stored ON stored.rowid = changed.[key] WHERE " +
