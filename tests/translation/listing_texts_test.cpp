@@ -1,0 +1,168 @@
+#include "translation/format_translation.h"
+
+#include "data/stores.h"
+#include "formats/built_in_formats.h"
+#include "support/test_computer.h"
+
+#include <functional>
+
+namespace brivol::translation {
+namespace {
+
+using enum Language;
+
+/// A composition of catalogue texts, rendered in one language.
+using Wording = std::function<QString(Language)>;
+
+Wording T(int number) {
+    return [number](Language language) { return text(language, Text(number)); };
+}
+Wording Q(const char* literal) {
+    return [literal](Language) { return QString::fromUtf8(literal); };
+}
+Wording U(Wording x) {
+    return [x](Language language) { return x(language).toUpper(); };
+}
+Wording Lower(Wording x) {
+    return [x](Language language) { return x(language).toLower(); };
+}
+Wording Cut3(Wording x) {
+    return [x](Language language) { return x(language).chopped(3); };
+}
+Wording join(std::initializer_list<Wording> parts) {
+    return [items = std::vector<Wording>(parts)](Language language) {
+        QString joined;
+        for (const Wording& item : items)
+            joined += item(language);
+        return joined;
+    };
+}
+
+/// An element label: it is translated in `Tipus`, and in `Titol` unless it names the user's own text.
+struct Label {
+    Wording wording;
+    bool titleToo = true;
+};
+using Labels = std::vector<Label>;
+
+Labels operator+(Labels first, const Labels& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Labels numbered(std::initializer_list<int> numbers) {
+    Labels labels;
+    for (const int number : numbers)
+        labels.push_back({T(number)});
+    return labels;
+}
+
+const Labels bodyBlock{{T(663), false}, {U(T(674))}, {U(T(675))}, {U(T(109))}};
+
+const Labels competitionPage = Labels{{join({U(T(109)), Q(" "), U(T(63))})}} + numbered({63, 678, 682, 683}) +
+                               Labels{{T(663), false}, {U(T(674))}, {U(T(675))}, {U(T(109))}} +
+                               numbered({680, 681, 684, 685, 686, 687, 688, 689});
+
+Labels generalPage() {
+    Labels labels{{join({U(T(109)), Q(" "), U(T(146))})}, {join({U(T(773)), Q(" ...")})}};
+    labels = labels + numbered({774, 775, 776}) +
+             Labels{{T(663), false}, {U(T(674))}, {U(T(675))}, {U(T(109))}} + numbered({680, 681});
+    const auto club = [](Wording field) { return Label{join({Q("["), T(146), Q("] : "), field})}; };
+    for (const int field : {562, 419, 268, 428, 421, 422, 423})
+        labels.push_back(club(T(field)));
+    labels.push_back(club(join({T(431), Q(" "), T(425)})));
+    labels.push_back(club(join({T(432), Q(" "), T(425)})));
+    for (const int field : {429, 426, 427})
+        labels.push_back(club(T(field)));
+    return labels;
+}
+
+Labels judgeSeats() {
+    Labels labels;
+    for (const int apparatus : {65, 831, 833, 68, 67, 66}) {
+        for (const char* seat : {" D-1-1 ", " D-1-2 ", " D-2-1 ", " D-2-2 ", " A-1 ", " A-2 ", " A-3 ",
+                                 " A-4 ", " E-1 ", " E-2 ", " E-3 ", " E-4 "}) {
+            for (const int field : {562, 117, 268})
+                labels.push_back({join({Q("["), U(T(apparatus)), Q("] : "), Q(seat), T(field), Q(" ")})});
+        }
+    }
+    return labels;
+}
+
+struct ListingTable {
+    const char* name;
+    Labels labels;
+};
+
+std::vector<ListingTable> listingTables() {
+    const Labels gymnastsBody = bodyBlock + numbered({232, 234, 695, 419, 93, 117, 268, 696}) +
+                                Labels{{join({T(235), Q(" "), Lower(T(63))})},
+                                       {join({T(736), Q(" ("), T(737), Q("/...)")})},
+                                       {T(1007)}};
+    const Labels gymnastsPage = competitionPage + Labels{{Cut3(U(T(227)))}};
+    return {
+        {"FormatLlistatGim", gymnastsPage},
+        {"CosLlistatGim", gymnastsBody},
+        {"FormatLlistatBaixes", gymnastsPage},
+        {"CosLlistatBaixes", gymnastsBody},
+        {"FormatLlistatEquip", competitionPage},
+        {"CosLlistatEquip", bodyBlock + numbered({117, 268, 1007})},
+        {"FormatLlistatEntrena", competitionPage},
+        {"CosLlistatEntrena",
+         bodyBlock + numbered({419, 117, 268, 145}) + Labels{{join({T(269), Q(" "), T(268)})}, {T(1007)}}},
+        {"FormatLlistatJut", competitionPage},
+        {"CosLlistatJut", bodyBlock + numbered({144, 753, 747, 117, 268}) + judgeSeats() + numbered({1007})},
+        {"FormatLlistatGrup", competitionPage},
+        {"CosLlistatGrup", bodyBlock + numbered({235})},
+        {"FormatLlistatPenal", competitionPage},
+        {"CosLlistatPenal", bodyBlock + numbered({742, 743, 744, 745})},
+        {"FormatLlistatPaper",
+         competitionPage +
+             Labels{{join({T(319), Q(" - "), T(753)})}, {join({T(757), Q(" "), T(319)})}, {U(T(708))}}},
+        {"CosLlistatPaper", bodyBlock + numbered({232, 93, 117, 696})},
+        {"FormatGeneralFed", generalPage()},
+        {"CosGeneralFed", bodyBlock + Labels{{T(268)}, {join({T(269), Q(" "), T(268)})}, {T(1007)}}},
+        {"FormatGeneralCateJut", generalPage()},
+        {"CosGeneralCateJut", bodyBlock + Labels{{join({T(93), Q(" "), T(194)})}}},
+        {"FormatGeneralCateEnt", generalPage()},
+        {"CosGeneralCateEnt", bodyBlock + Labels{{join({T(93), Q(" "), T(270)})}}},
+    };
+}
+
+// The labels of the elements of the eleven listings, as a layout of the user carries them, are rewritten into
+// each other language: in `Tipus` always, and in `Titol` unless the element is the user's own text.
+TEST(ListingTexts, EveryElementLabelOfAUserLayoutIsTranslated) {
+    test::TestComputer pc;
+    generateMissingFormatStores(pc.station.folder(), pc.station.access(), Catalan,
+                                formats::writeBuiltInFormats);
+    for (const auto& [from, to] : {std::pair{Catalan, English}, {Spanish, Portuguese}, {English, Catalan}}) {
+        Database store = pc.station.open(pc.station.folder().formatTemplate(from));
+        const Transaction undone(store);
+        struct Placed {
+            QString table;
+            RowKey key;
+            QString expected;
+            QString titleExpected;
+        };
+        std::vector<Placed> placed;
+        for (const ListingTable& table : listingTables()) {
+            for (const Label& label : table.labels) {
+                const QString old = label.wording(from);
+                const RowKey key = store.insert(table.name, {{"Id", 12}, {"Tipus", old}, {"Titol", old}});
+                placed.push_back(
+                    {table.name, key, label.wording(to), label.titleToo ? label.wording(to) : old});
+            }
+        }
+        translateFormatStore(store, from, to);
+        for (const Placed& each : placed) {
+            const Row row =
+                store.query("SELECT Tipus, Titol FROM " + each.table + " WHERE IdAuto = ?", {each.key})
+                    .front();
+            EXPECT_EQ(row["Tipus"].toText(), each.expected) << each.table.toStdString();
+            EXPECT_EQ(row["Titol"].toText(), each.titleExpected) << each.table.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace brivol::translation
