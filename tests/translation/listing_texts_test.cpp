@@ -29,6 +29,17 @@ Wording Lower(Wording x) {
 Wording Cut3(Wording x) {
     return [x](Language language) { return x(language).chopped(3); };
 }
+Wording S(Wording x) {
+    return [x](Language language) {
+        const QString whole = x(language);
+        return whole.left(1) + whole.mid(1).toLower();
+    };
+}
+Wording catalanOr(Wording catalan, Wording other) {
+    return [catalan, other](Language language) {
+        return language == Catalan ? catalan(language) : other(language);
+    };
+}
 Wording join(std::initializer_list<Wording> parts) {
     return [items = std::vector<Wording>(parts)](Language language) {
         QString joined;
@@ -160,6 +171,106 @@ TEST(ListingTexts, EveryElementLabelOfAUserLayoutIsTranslated) {
                     .front();
             EXPECT_EQ(row["Tipus"].toText(), each.expected) << each.table.toStdString();
             EXPECT_EQ(row["Titol"].toText(), each.titleExpected) << each.table.toStdString();
+        }
+    }
+}
+
+/// What the page table of a listing holds of its built-in layouts alone: their names, and the header texts.
+struct BuiltInTexts {
+    const char* table;
+    std::vector<Wording> names;
+    std::vector<Wording> headers;
+};
+
+std::vector<Wording> headersOf(std::initializer_list<Wording> between, std::initializer_list<Wording> after) {
+    std::vector<Wording> headers{T(664)};
+    headers.insert(headers.end(), between);
+    headers.push_back(join({U(T(665)), Q(":")}));
+    headers.push_back(join({U(T(666)), Q(":")}));
+    headers.insert(headers.end(), after);
+    return headers;
+}
+
+std::vector<Wording> bothNames(const Wording& listing) {
+    return {join({T(658), listing}), join({T(1014), listing})};
+}
+
+Wording listingOf(std::initializer_list<Wording> what) {
+    std::vector<Wording> parts{T(384), Q(" "), T(376), Q(" ")};
+    parts.insert(parts.end(), what);
+    return [parts](Language language) {
+        QString joined;
+        for (const Wording& part : parts)
+            joined += part(language);
+        return joined;
+    };
+}
+
+std::vector<BuiltInTexts> builtInTexts() {
+    const std::vector<Wording> general{join({T(770), Q(" :")})};
+    const Wording judges = join({T(746), Q(" ("), T(278), Q(")")});
+    return {
+        {"FormatLlistatGim", bothNames(listingOf({Lower(T(130))})),
+         headersOf({U(T(735)), T(233)}, {S(T(232)), T(117), T(93), T(227)})},
+        {"FormatLlistatBaixes", bothNames(T(817)),
+         headersOf({U(T(817)), T(233)}, {S(T(232)), T(117), T(93), T(227)})},
+        {"FormatLlistatEquip", bothNames(T(738)), headersOf({U(T(738))}, {T(117), T(268)})},
+        {"FormatLlistatEntrena", bothNames(T(739)), headersOf({U(T(739))}, {T(419), T(145), T(117), T(268)})},
+        {"FormatLlistatJut",
+         {join({T(658), T(746)}), join({T(658), judges}), join({T(1014), T(746)}), join({T(1014), judges})},
+         headersOf({U(T(746))}, {T(144), T(117), T(753), join({T(751), Q(" D")}), join({T(751), Q(" E")}),
+                                 join({T(751), Q(" A")}), join({T(751), Q(" D-1")}),
+                                 join({T(751), Q(" D-2")}), T(276), T(752)})},
+        {"FormatLlistatGrup", bothNames(T(740)), headersOf({U(T(740))}, {T(305)})},
+        {"FormatLlistatPenal", bothNames(T(741)), headersOf({U(T(741))}, {T(595), T(117), T(474), T(307)})},
+        {"FormatLlistatPaper",
+         {join({T(658), T(586)})},
+         headersOf({U(T(761)), T(233)}, {T(562), T(117), T(93), join({U(T(757)), Q(":")}), T(125),
+                                         join({T(511), Q(" "), T(596)}), T(976)})},
+        {"FormatGeneralFed", bothNames(listingOf({Lower(T(409))})), general},
+        {"FormatGeneralCateJut", bothNames(listingOf({Lower(T(99)), Q(" "), T(376), Q(" "), Lower(T(194))})),
+         general},
+        {"FormatGeneralCateEnt",
+         bothNames(
+             listingOf({Lower(T(99)), Q(" "), catalanOr(T(383), join({T(383), Q(" ")})), Lower(T(270))})),
+         general},
+    };
+}
+
+// The names of the built-in layouts are translated wherever they stand, while the header texts are translated
+// on the built-in layouts alone: a layout of the user keeps the headers it was given.
+TEST(ListingTexts, NamesAndHeadersOfTheBuiltInLayoutsAreTranslated) {
+    test::TestComputer pc;
+    generateMissingFormatStores(pc.station.folder(), pc.station.access(), Catalan,
+                                formats::writeBuiltInFormats);
+    for (const auto& [from, to] : {std::pair{Catalan, English}, {Spanish, Portuguese}, {English, Catalan}}) {
+        Database store = pc.station.open(pc.station.folder().formatTemplate(from));
+        const Transaction undone(store);
+        struct Placed {
+            QString table;
+            QString field;
+            RowKey key;
+            QString expected;
+        };
+        std::vector<Placed> placed;
+        const auto place = [&](const QString& table, const char* field, int Id, const QString& text,
+                               const QString& expected) {
+            placed.push_back({table, field, store.insert(table, {{"Id", Id}, {field, text}}), expected});
+        };
+        for (const BuiltInTexts& table : builtInTexts()) {
+            for (const Wording& name : table.names) {
+                place(table.table, "Nom", 3, name(from), name(to));
+                place(table.table, "Nom", 12, name(from), name(to));
+            }
+            for (const Wording& header : table.headers) {
+                place(table.table, "Titol", 3, header(from), header(to));
+                place(table.table, "Titol", 12, header(from), header(from));
+            }
+        }
+        translateFormatStore(store, from, to);
+        for (const Placed& each : placed) {
+            const QString sql = "SELECT " + each.field + " FROM " + each.table + " WHERE IdAuto = ?";
+            EXPECT_EQ(store.queryValue(sql, {each.key}).toText(), each.expected) << each.table.toStdString();
         }
     }
 }
