@@ -40,8 +40,8 @@ Wording catalanOr(Wording catalan, Wording other) {
         return language == Catalan ? catalan(language) : other(language);
     };
 }
-Wording join(std::initializer_list<Wording> parts) {
-    return [items = std::vector<Wording>(parts)](Language language) {
+Wording join(std::vector<Wording> parts) {
+    return [items = std::move(parts)](Language language) {
         QString joined;
         for (const Wording& item : items)
             joined += item(language);
@@ -140,41 +140,6 @@ std::vector<ListingTable> listingTables() {
     };
 }
 
-// The labels of the elements of the eleven listings, as a layout of the user carries them, are rewritten into
-// each other language: in `Tipus` always, and in `Titol` unless the element is the user's own text.
-TEST(ListingTexts, EveryElementLabelOfAUserLayoutIsTranslated) {
-    test::TestComputer pc;
-    generateMissingFormatStores(pc.station.folder(), pc.station.access(), Catalan,
-                                formats::writeBuiltInFormats);
-    for (const auto& [from, to] : {std::pair{Catalan, English}, {Spanish, Portuguese}, {English, Catalan}}) {
-        Database store = pc.station.open(pc.station.folder().formatTemplate(from));
-        const Transaction undone(store);
-        struct Placed {
-            QString table;
-            RowKey key;
-            QString expected;
-            QString titleExpected;
-        };
-        std::vector<Placed> placed;
-        for (const ListingTable& table : listingTables()) {
-            for (const Label& label : table.labels) {
-                const QString old = label.wording(from);
-                const RowKey key = store.insert(table.name, {{"Id", 12}, {"Tipus", old}, {"Titol", old}});
-                placed.push_back(
-                    {table.name, key, label.wording(to), label.titleToo ? label.wording(to) : old});
-            }
-        }
-        translateFormatStore(store, from, to);
-        for (const Placed& each : placed) {
-            const Row row =
-                store.query("SELECT Tipus, Titol FROM " + each.table + " WHERE IdAuto = ?", {each.key})
-                    .front();
-            EXPECT_EQ(row["Tipus"].toText(), each.expected) << each.table.toStdString();
-            EXPECT_EQ(row["Titol"].toText(), each.titleExpected) << each.table.toStdString();
-        }
-    }
-}
-
 /// What the page table of a listing holds of its built-in layouts alone: their names, and the header texts.
 struct BuiltInTexts {
     const char* table;
@@ -198,12 +163,7 @@ std::vector<Wording> bothNames(const Wording& listing) {
 Wording listingOf(std::initializer_list<Wording> what) {
     std::vector<Wording> parts{T(384), Q(" "), T(376), Q(" ")};
     parts.insert(parts.end(), what);
-    return [parts](Language language) {
-        QString joined;
-        for (const Wording& part : parts)
-            joined += part(language);
-        return joined;
-    };
+    return join(std::move(parts));
 }
 
 std::vector<BuiltInTexts> builtInTexts() {
@@ -237,42 +197,82 @@ std::vector<BuiltInTexts> builtInTexts() {
     };
 }
 
-// The names of the built-in layouts are translated wherever they stand, while the header texts are translated
-// on the built-in layouts alone: a layout of the user keeps the headers it was given.
-TEST(ListingTexts, NamesAndHeadersOfTheBuiltInLayoutsAreTranslated) {
+/// Texts written into a store in one language, each in one field of a new row, with what they must become.
+class Placer {
+public:
+    Placer(Database& store, Language from, Language to) : from(from), to(to), m_store(store) {}
+
+    const Language from;
+    const Language to;
+
+    void place(const QString& table, const char* field, int Id, const Wording& wording,
+               bool translated = true) {
+        m_placed.push_back({table, field, m_store.insert(table, {{"Id", Id}, {field, wording(from)}}),
+                            wording(translated ? to : from)});
+    }
+
+    void check() const {
+        for (const Placed& each : m_placed) {
+            const QString sql = "SELECT " + QString(each.field) + " FROM " + each.table + " WHERE IdAuto = ?";
+            EXPECT_EQ(m_store.queryValue(sql, {each.key}).toText(), each.expected)
+                << each.table.toStdString();
+        }
+    }
+
+private:
+    struct Placed {
+        QString table;
+        const char* field;
+        RowKey key;
+        QString expected;
+    };
+    Database& m_store;
+    std::vector<Placed> m_placed;
+};
+
+/// Translates what `fill` places into a store, from each language of a few pairs into the other.
+void expectTranslations(const std::function<void(Placer&)>& fill) {
     test::TestComputer pc;
     generateMissingFormatStores(pc.station.folder(), pc.station.access(), Catalan,
                                 formats::writeBuiltInFormats);
     for (const auto& [from, to] : {std::pair{Catalan, English}, {Spanish, Portuguese}, {English, Catalan}}) {
         Database store = pc.station.open(pc.station.folder().formatTemplate(from));
         const Transaction undone(store);
-        struct Placed {
-            QString table;
-            QString field;
-            RowKey key;
-            QString expected;
-        };
-        std::vector<Placed> placed;
-        const auto place = [&](const QString& table, const char* field, int Id, const QString& text,
-                               const QString& expected) {
-            placed.push_back({table, field, store.insert(table, {{"Id", Id}, {field, text}}), expected});
-        };
+        Placer placer(store, from, to);
+        fill(placer);
+        translateFormatStore(store, from, to);
+        placer.check();
+    }
+}
+
+// The labels of the elements of the eleven listings, as a layout of the user carries them, are rewritten into
+// the other language: in `Tipus` always, and in `Titol` unless the element is the user's own text.
+TEST(ListingTexts, EveryElementLabelOfAUserLayoutIsTranslated) {
+    expectTranslations([](Placer& placer) {
+        for (const ListingTable& table : listingTables()) {
+            for (const Label& label : table.labels) {
+                placer.place(table.name, "Tipus", 12, label.wording);
+                placer.place(table.name, "Titol", 12, label.wording, label.titleToo);
+            }
+        }
+    });
+}
+
+// The names of the built-in layouts are translated wherever they stand, while the header texts are translated
+// on the built-in layouts alone: a layout of the user keeps the headers it was given.
+TEST(ListingTexts, NamesAndHeadersOfTheBuiltInLayoutsAreTranslated) {
+    expectTranslations([](Placer& placer) {
         for (const BuiltInTexts& table : builtInTexts()) {
             for (const Wording& name : table.names) {
-                place(table.table, "Nom", 3, name(from), name(to));
-                place(table.table, "Nom", 12, name(from), name(to));
+                placer.place(table.table, "Nom", 3, name);
+                placer.place(table.table, "Nom", 12, name);
             }
             for (const Wording& header : table.headers) {
-                place(table.table, "Titol", 3, header(from), header(to));
-                place(table.table, "Titol", 12, header(from), header(from));
+                placer.place(table.table, "Titol", 3, header);
+                placer.place(table.table, "Titol", 12, header, false);
             }
         }
-        translateFormatStore(store, from, to);
-        for (const Placed& each : placed) {
-            const QString sql = "SELECT " + each.field + " FROM " + each.table + " WHERE IdAuto = ?";
-            EXPECT_EQ(store.queryValue(sql, {each.key}).toText(), each.expected) << each.table.toStdString();
-        }
-    }
+    });
 }
 
 } // namespace
