@@ -258,11 +258,14 @@ TEST(ListingTexts, EveryElementLabelOfAUserLayoutIsTranslated) {
     });
 }
 
-// The names of the built-in layouts are translated wherever they stand, while the header texts are translated
-// on the built-in layouts alone: a layout of the user keeps the headers it was given.
-TEST(ListingTexts, NamesAndHeadersOfTheBuiltInLayoutsAreTranslated) {
+// The names of the built-in layouts and the paper orientations are translated wherever they stand, while the
+// header texts are translated on the built-in layouts alone: a layout of the user keeps the headers it was
+// given.
+TEST(ListingTexts, NamesOrientationsAndHeadersOfTheBuiltInLayoutsAreTranslated) {
     expectTranslations([](Placer& placer) {
         for (const BuiltInTexts& table : builtInTexts()) {
+            for (const int orientation : {614, 615})
+                placer.place(table.table, "PosicioPaper", 12, T(orientation));
             for (const Wording& name : table.names) {
                 placer.place(table.table, "Nom", 3, name);
                 placer.place(table.table, "Nom", 12, name);
