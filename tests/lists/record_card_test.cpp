@@ -190,6 +190,30 @@ TEST_F(RecordCards, KeepTheCountsOfTheSelectionAsTheyAddAndTakeAway) {
     window.close();
 }
 
+TEST_F(RecordCards, ShowTheListsCountsBehindThemAtEachSaveAndDelete) {
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    choose(window, "CbSelec", "O'Neill");
+    const auto counts = [&] {
+        return find<QLabel>(window, "LbOrdreNum").text() + '/' + find<QLabel>(window, "LbSelecNum").text();
+    };
+    modals.expect("FitxesGim", [&](QWidget& card) {
+        click(card, "BtNou");
+        fill(card, "TxFitxa(1)", "Pia");
+        fill(card, "TxFitxa(2)", "Bosch");
+        click(card, "BtGravar");
+        EXPECT_EQ(counts(), "3/2") << "a new record counts at once";
+        pc.prompts.answer(Answer::Yes);
+        click(card, "BtBorrar");
+        EXPECT_EQ(counts(), "2/1") << "and so does one deleted";
+        click(card, "BtDire(4)");
+    });
+    trigger(window, "MnuEditarModificar");
+    EXPECT_EQ(counts(), "2/1");
+    window.close();
+}
+
 TEST_F(RecordCards, ReportAFailedWriteAndKeepWhatWasTyped) {
     GeneralList list = startList(ListKind::Gimnastes, Language::English);
     RecordCard card(desktop, list, none, vidal);

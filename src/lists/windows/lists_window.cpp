@@ -416,18 +416,21 @@ bool Form7::reload(Reading reading) {
     SgLlistat->load(rows);
     SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
     m_list.selectedKeys.clear();
-    if (whole) {
+    if (whole)
         m_list.count = isRecordList(m_list.kind) ? count.rows : SgLlistat->recordCount();
-        LbOrdreNum->setText(isRecordList(m_list.kind) ? QString::number(count.rows) : QString());
-    }
     if (m_list.selection)
         m_list.selectedCount = int(rows.size());
     else
         m_list.selectedCount.reset();
-    LbSelecNum->setText(m_list.selectedCount ? QString::number(*m_list.selectedCount) : QString());
+    showCounts();
     m_list.orderCaption = CbOrdre->currentText();
     m_list.selectionCaption = CbSelec->currentText();
     return read;
+}
+
+void Form7::showCounts() {
+    LbOrdreNum->setText(isRecordList(m_list.kind) ? QString::number(m_list.count) : QString());
+    LbSelecNum->setText(m_list.selectedCount ? QString::number(*m_list.selectedCount) : QString());
 }
 
 void Form7::orderChosen() {
@@ -534,6 +537,12 @@ void Form7::openCard(int mode) {
     }
     RecordCard card(desktop(), m_list, TextCap(), mode == 1 ? std::nullopt : std::optional(current),
                     std::move(keys));
+    // Each save or deletion shows its counts at once, behind the card.
+    connect(&card, &RecordCard::counted, this, [this](const GeneralList& counted) {
+        m_list.count = counted.count;
+        m_list.selectedCount = counted.selectedCount;
+        showCounts();
+    });
     card.exec();
     // A card that found nothing in the selection showed every row, and so does the list.
     const bool widened = card.list().selection != m_list.selection;

@@ -356,6 +356,7 @@ bool RecordCard::readRows() {
         }
         m_list.count = countList(general, m_list.kind, m_TextCap).rows;
         m_list.selectedCount = m_list.selection ? std::optional(int(m_keys.size())) : std::nullopt;
+        emit counted(m_list);
     });
 }
 

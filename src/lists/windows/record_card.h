@@ -42,6 +42,10 @@ public:
     /// The record shown last, on which the list goes on.
     RowKey lastKey() const { return m_key.value_or(0); }
 
+signals:
+    /// The list's counts after a save or a deletion, for the lists window to show while the card is open.
+    void counted(const GeneralList& list);
+
 protected:
     bool mayClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
