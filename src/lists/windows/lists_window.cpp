@@ -352,6 +352,8 @@ void Form7::layOut() {
 
     std::vector<ui::GridColumn> columns = gridColumnsOf(kind, language());
     for (ui::GridColumn& column : columns) {
+        // A caption is read whole in every language, however narrow the column's own width.
+        column.width = SgLlistat->widthFitting(column.width, column.caption);
         if (column.button) {
             column.button = [this] {
                 if (m_list.kind == ListKind::CategoriesGim)
