@@ -214,6 +214,21 @@ TEST_F(RecordCards, ShowTheListsCountsBehindThemAtEachSaveAndDelete) {
     window.close();
 }
 
+TEST_F(RecordCards, OfferTheNextCodeAgainForANewRecordWhenBackFromAWindowOverThem) {
+    RecordCard card(desktop, startList(ListKind::Entrenadors, Language::English), none, std::nullopt);
+    card.show();
+    processEvents();
+    EXPECT_EQ(textOf(card, "TxFitxa(0)"), "1");
+    fill(card, "TxFitxa(0)", "");
+    fill(card, "TxFitxa(2)", "Roca");
+    modals.expect("Form23", [](QWidget& picker) { click(picker, "BtAnular"); });
+    click(card, "BtFoto");
+    EXPECT_EQ(textOf(card, "TxFitxa(0)"), "1") << "the emptied code";
+    EXPECT_EQ(textOf(card, "TxFitxa(2)"), "Roca");
+    EXPECT_EQ(focusedName(card), "TxFitxa(1)");
+    click(card, "BtBorrar");
+}
+
 TEST_F(RecordCards, ReportAFailedWriteAndKeepWhatWasTyped) {
     GeneralList list = startList(ListKind::Gimnastes, Language::English);
     RecordCard card(desktop, list, none, vidal);

@@ -48,6 +48,7 @@ signals:
 
 protected:
     bool mayClose() override;
+    void activated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,6 +62,8 @@ private:
     void setEditing(bool editing);
     void fieldEdited();
     void newRecord();
+    /// The code after the highest of the list, in the code box.
+    void offerNextCode();
     void save();
     /// Gives the box the focus with its text selected, for the user to correct it.
     void focusBox(const QString& field);
