@@ -1,4 +1,5 @@
 #include "app/new_competition.h"
+#include "common/text.h"
 
 #include "main_window_fixture.h"
 #include "samples/generated_competition.h"
@@ -275,6 +276,25 @@ TEST_F(WizardTest, LeadsThroughItsFivePagesAndOpensTheOrganizer) {
         EXPECT_TRUE(find<QCheckBox>(wizard, "ChTem(1)").isChecked());
         click(wizard, "BtCancelar");
     });
+}
+
+TEST_F(WizardTest, NextTakesAnAccessKeyThatNoBoxOfThePageHas) {
+    const auto keyOf = [](const QString& caption) {
+        const qsizetype at = caption.indexOf(u'&');
+        return at < 0 ? QChar() : caption[at + 1].toLower();
+    };
+    for (const Language language :
+         {Language::Catalan, Language::Spanish, Language::English, Language::Portuguese}) {
+        pc.state().Idioma = language;
+        runWizard([&](QWidget& wizard) {
+            const QString next = find<QPushButton>(wizard, "BtAceptar").text();
+            EXPECT_EQ(withoutAccessKey(next), withoutAccessKey(pc.station.text(Text::Next)));
+            for (const QLabel* label : find(wizard, "FrSig(0)").findChildren<QLabel*>())
+                EXPECT_NE(keyOf(label->text()), keyOf(next))
+                    << label->text().toStdString() << " beside " << next.toStdString();
+            click(wizard, "BtCancelar");
+        });
+    }
 }
 
 TEST_F(WizardTest, MakesAFinalWithReservesFromAModelThatWasNeverRanked) {

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace brivol::consultations {
 namespace {
@@ -203,6 +205,32 @@ TEST_F(CriteriaWindow, NewCriterionStandsLastWithItsPlaces) {
     EXPECT_EQ(shownRows(general, "SELECT NumPunt, NumVal FROM Puntuacio WHERE Nom = 'Alpha' ORDER BY RowKey"),
               "1|25 2|- 3|- 4|- 5|-");
     EXPECT_EQ(NomCriteri, "");
+}
+
+TEST_F(CriteriaWindow, KeepsThePositionsReadableWhicheverCriterionIsShown) {
+    pc.state().Idioma = Language::Spanish;
+    modals.expect("Criteri", [&](QWidget& window) {
+        const ui::Grid& grid = criteri(window).grid();
+        const int position = grid.columnWidth(0);
+        const int points = grid.columnWidth(1);
+        EXPECT_GE(position,
+                  QFontMetrics(grid.horizontalHeader()->font()).horizontalAdvance(grid.column(0).caption));
+        choose(window, "CbCriteri", "Autumn");
+        EXPECT_EQ(grid.columnWidth(0), position);
+        modals.expect("NouCriteri", [&](QWidget& dialog) {
+            fill(dialog, "TxSub", "5");
+            fill(dialog, "TxNom", "Liga");
+            click(dialog, "BtAcord");
+        });
+        click(window, "BtCriteri");
+        processEvents();
+        EXPECT_EQ(grid.columnWidth(0), position) << "the positions of a new criterion";
+        EXPECT_EQ(grid.columnWidth(1), points);
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "both columns whole, so that nothing scrolls";
+        EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+        window.close();
+    });
+    Criteri(desktop, NomCriteri).exec();
 }
 
 } // namespace

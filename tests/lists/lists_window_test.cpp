@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,6 +161,29 @@ TEST_F(ListsWindow, OpensNoCardOnAnEmptyListButAddsThere) {
     });
     press(window, Qt::Key_Insert);
     window.close();
+}
+
+TEST_F(ListsWindow, ShowsEveryColumnCaptionWholeInEveryLanguage) {
+    for (const Language language :
+         {Language::Catalan, Language::Spanish, Language::English, Language::Portuguese}) {
+        pc.state().Idioma = language;
+        Form7 window(desktop);
+        window.show();
+        processEvents();
+        for (const ListKind kind : allListKinds) {
+            window.showList(kind);
+            const ui::Grid& grid = window.grid();
+            const QFontMetrics metrics(grid.horizontalHeader()->font());
+            for (int column = 0; column < grid.columnCount(); ++column) {
+                if (grid.isColumnHidden(column))
+                    continue;
+                const QString caption = grid.column(column).caption;
+                EXPECT_GE(grid.columnWidth(column), metrics.horizontalAdvance(caption))
+                    << caption.toStdString() << " in list " << int(kind) << ", language " << int(language);
+            }
+        }
+        window.close();
+    }
 }
 
 TEST_F(ListsWindow, IsMaximisedButNeverMinimisedAndItsCardsAreOfAFixedSize) {

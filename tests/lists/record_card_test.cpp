@@ -190,6 +190,45 @@ TEST_F(RecordCards, KeepTheCountsOfTheSelectionAsTheyAddAndTakeAway) {
     window.close();
 }
 
+TEST_F(RecordCards, ShowTheListsCountsBehindThemAtEachSaveAndDelete) {
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    choose(window, "CbSelec", "O'Neill");
+    const auto counts = [&] {
+        return find<QLabel>(window, "LbOrdreNum").text() + '/' + find<QLabel>(window, "LbSelecNum").text();
+    };
+    modals.expect("FitxesGim", [&](QWidget& card) {
+        click(card, "BtNou");
+        fill(card, "TxFitxa(1)", "Pia");
+        fill(card, "TxFitxa(2)", "Bosch");
+        click(card, "BtGravar");
+        EXPECT_EQ(counts(), "3/2") << "a new record counts at once";
+        pc.prompts.answer(Answer::Yes);
+        click(card, "BtBorrar");
+        EXPECT_EQ(counts(), "2/1") << "and so does one deleted";
+        click(card, "BtDire(4)");
+    });
+    trigger(window, "MnuEditarModificar");
+    EXPECT_EQ(counts(), "2/1");
+    window.close();
+}
+
+TEST_F(RecordCards, OfferTheNextCodeAgainForANewRecordWhenBackFromAWindowOverThem) {
+    RecordCard card(desktop, startList(ListKind::Entrenadors, Language::English), none, std::nullopt);
+    card.show();
+    processEvents();
+    EXPECT_EQ(textOf(card, "TxFitxa(0)"), "1");
+    fill(card, "TxFitxa(0)", "");
+    fill(card, "TxFitxa(2)", "Roca");
+    modals.expect("Form23", [](QWidget& picker) { click(picker, "BtAnular"); });
+    click(card, "BtFoto");
+    EXPECT_EQ(textOf(card, "TxFitxa(0)"), "1") << "the emptied code";
+    EXPECT_EQ(textOf(card, "TxFitxa(2)"), "Roca");
+    EXPECT_EQ(focusedName(card), "TxFitxa(1)");
+    click(card, "BtBorrar");
+}
+
 TEST_F(RecordCards, ReportAFailedWriteAndKeepWhatWasTyped) {
     GeneralList list = startList(ListKind::Gimnastes, Language::English);
     RecordCard card(desktop, list, none, vidal);

@@ -6,10 +6,34 @@
 #include "ui/cursors.h"
 #include "ui/icons.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QStackedWidget>
 
 namespace brivol::app {
+namespace {
+
+/// The letter that follows the caption's single "&", in lower case; none without one.
+QChar accessKeyOf(const QString& caption) {
+    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size();
+         at = caption.indexOf(u'&', at + 2)) {
+        if (caption[at + 1] != u'&')
+            return caption[at + 1].toLower();
+    }
+    return {};
+}
+
+/// `caption` with its first letter as the access key, or else the first letter that no key of `taken` has.
+QString withFreeAccessKey(const QString& caption, const QList<QChar>& taken) {
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at].isLetter() && !taken.contains(caption[at].toLower()))
+            return withAccessKey(caption, at);
+    }
+    return u'&' + caption;
+}
+
+} // namespace
 
 Form5::Form5(ui::Desktop& desktop, const std::function<bool(NextStep)>& canTake)
     : Window(desktop, "Form5"), m_copyOptions(desktop), LbSig(ui::makeLabel("LbSig")),
@@ -148,7 +172,14 @@ void Form5::showPage(Page page) {
     FrSig->setCurrentIndex(page);
     LbSig->setText(withoutAccessKey(text(titles[page])));
     BtOpcions->setVisible(page != IdentityPage);
-    BtAceptar->setText(page == LastPage ? text(Text::Finish) : u'&' + text(Text::Next));
+    // A key that a box of the page also has would only move between the two; Next takes another letter.
+    QList<QChar> taken{accessKeyOf(BtOpcions->text()),
+                       accessKeyOf(findChild<QPushButton*>("BtCancelar")->text())};
+    for (const QLabel* label : FrSig->currentWidget()->findChildren<QLabel*>())
+        taken << accessKeyOf(label->text());
+    for (const QAbstractButton* button : FrSig->currentWidget()->findChildren<QAbstractButton*>())
+        taken << accessKeyOf(button->text());
+    BtAceptar->setText(page == LastPage ? text(Text::Finish) : withFreeAccessKey(text(Text::Next), taken));
     enableButtons();
     (page == LastPage ? OpFi->checkedButton() : FrSig->currentWidget())->setFocus();
 }

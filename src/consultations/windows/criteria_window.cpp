@@ -129,8 +129,9 @@ Criteri::Criteri(ui::Desktop& desktop, QString& NomCriteri)
     if (index == 0)
         BtBorrar->setEnabled(false);
 
-    // The two columns whole, beside their row headers, with rows loaded so that the headers have their width.
-    int gridWidth = 2 * SgCriteri->frameWidth() + SgCriteri->verticalHeader()->sizeHint().width() +
+    // The two columns whole, beside their row headers, whose width is fixed: their size hint is not, and a
+    // grid narrower than its columns scrolls the positions half away as soon as the points are current.
+    int gridWidth = 2 * SgCriteri->frameWidth() + SgCriteri->verticalHeader()->maximumWidth() +
                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SgCriteri);
     for (int column = 0; column < SgCriteri->columnCount(); ++column)
         gridWidth += SgCriteri->column(column).width;

@@ -352,6 +352,8 @@ void Form7::layOut() {
 
     std::vector<ui::GridColumn> columns = gridColumnsOf(kind, language());
     for (ui::GridColumn& column : columns) {
+        // A caption is read whole in every language, however narrow the column's own width.
+        column.width = SgLlistat->widthFitting(column.width, column.caption);
         if (column.button) {
             column.button = [this] {
                 if (m_list.kind == ListKind::CategoriesGim)
@@ -416,18 +418,21 @@ bool Form7::reload(Reading reading) {
     SgLlistat->load(rows);
     SgLlistat->moveToColumn(firstColumnOf(m_list.kind));
     m_list.selectedKeys.clear();
-    if (whole) {
+    if (whole)
         m_list.count = isRecordList(m_list.kind) ? count.rows : SgLlistat->recordCount();
-        LbOrdreNum->setText(isRecordList(m_list.kind) ? QString::number(count.rows) : QString());
-    }
     if (m_list.selection)
         m_list.selectedCount = int(rows.size());
     else
         m_list.selectedCount.reset();
-    LbSelecNum->setText(m_list.selectedCount ? QString::number(*m_list.selectedCount) : QString());
+    showCounts();
     m_list.orderCaption = CbOrdre->currentText();
     m_list.selectionCaption = CbSelec->currentText();
     return read;
+}
+
+void Form7::showCounts() {
+    LbOrdreNum->setText(isRecordList(m_list.kind) ? QString::number(m_list.count) : QString());
+    LbSelecNum->setText(m_list.selectedCount ? QString::number(*m_list.selectedCount) : QString());
 }
 
 void Form7::orderChosen() {
@@ -534,6 +539,12 @@ void Form7::openCard(int mode) {
     }
     RecordCard card(desktop(), m_list, TextCap(), mode == 1 ? std::nullopt : std::optional(current),
                     std::move(keys));
+    // Each save or deletion shows its counts at once, behind the card.
+    connect(&card, &RecordCard::counted, this, [this](const GeneralList& counted) {
+        m_list.count = counted.count;
+        m_list.selectedCount = counted.selectedCount;
+        showCounts();
+    });
     card.exec();
     // A card that found nothing in the selection showed every row, and so does the list.
     const bool widened = card.list().selection != m_list.selection;

@@ -58,6 +58,8 @@ private:
     /// What the list reads again: its rows alone, or also its counts, its selection's values and its search.
     enum class Reading { Rows, Everything };
     bool reload(Reading reading = Reading::Everything);
+    /// The counts of m_list, the whole list's and the selection's.
+    void showCounts();
     void orderChosen();
     void selectionChosen();
     void search(const QString& typed);

@@ -356,6 +356,7 @@ bool RecordCard::readRows() {
         }
         m_list.count = countList(general, m_list.kind, m_TextCap).rows;
         m_list.selectedCount = m_list.selection ? std::optional(int(m_keys.size())) : std::nullopt;
+        emit counted(m_list);
     });
 }
 
@@ -485,9 +486,7 @@ void RecordCard::newRecord() {
     const QScopedValueRollback loading(m_loading, true);
     for (const auto& [field, value] : carried)
         setBoxText(field, value);
-    qint64 last = 0;
-    station().attempt([&] { last = countList(station().general(), m_list.kind, m_TextCap).lastCode; });
-    setBoxText("licencia", QString::number(last + 1));
+    offerNextCode();
     for (const std::unique_ptr<Box>& box : m_boxes) {
         if (box->layout.field == QString(m_card == CardKind::Club ? "Club" : "Nom"))
             box->edit->setFocus();
@@ -666,6 +665,22 @@ void RecordCard::pickPhoto() {
         setEditing(true);
         BtGravar->setFocus();
     }
+}
+
+void RecordCard::offerNextCode() {
+    qint64 last = 0;
+    station().attempt([&] { last = countList(station().general(), m_list.kind, m_TextCap).lastCode; });
+    setBoxText("licencia", QString::number(last + 1));
+}
+
+void RecordCard::activated() {
+    // Back from a window over it, a card opened for a new record offers the next code again when the box
+    // was emptied, and goes on at the first name.
+    if (!m_openedNew || m_importing)
+        return;
+    if (boxText("licencia").isEmpty())
+        offerNextCode();
+    focusBox(m_card == CardKind::Club ? "Club" : "Nom");
 }
 
 void RecordCard::closeCard() {

@@ -42,8 +42,13 @@ public:
     /// The record shown last, on which the list goes on.
     RowKey lastKey() const { return m_key.value_or(0); }
 
+signals:
+    /// The list's counts after a save or a deletion, for the lists window to show while the card is open.
+    void counted(const GeneralList& list);
+
 protected:
     bool mayClose() override;
+    void activated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -57,6 +62,8 @@ private:
     void setEditing(bool editing);
     void fieldEdited();
     void newRecord();
+    /// The code after the highest of the list, in the code box.
+    void offerNextCode();
     void save();
     /// Gives the box the focus with its text selected, for the user to correct it.
     void focusBox(const QString& field);
