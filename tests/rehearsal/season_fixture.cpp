@@ -13,12 +13,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
 
 #include <functional>
 #include <numeric>
@@ -227,12 +231,18 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
     const std::vector<season::Slip> drawn = drawTheOrderOfPassage(competition.slips);
     putTheScoreboardOnTheHallsScreen();
     takeTheMarks(drawn);
+    const auto number = &competition - std::data(season::competitions);
     verifyTheResults();
     // Leaving the organizer ranks the competition, and the organizer is opened again for the hall.
     press(organizer(), Qt::CTRL | Qt::Key_S);
     trigger(mainWindow, "MnuEditarDades");
     showThePodiumAndTheTeams(competition);
+    if (number == 0)
+        keepTheMedia();
     callThePicture();
+    // The first competition's video plays to its end, and the second's is stopped.
+    if (number < 2)
+        playTheVideo(number == 0);
     press(organizer(), Qt::CTRL | Qt::Key_S);
     EXPECT_THAT(onScreen(Qt::Key_I, "GdRan"), ElementsAreArray(competition.allAround));
     EXPECT_THAT(onScreen(Qt::Key_E, "GdClub"), ElementsAreArray(competition.teams));
@@ -352,37 +362,106 @@ void SeasonFixture::showThePodiumAndTheTeams(const season::Competition& competit
     EXPECT_THAT(scoreboardLines(), ElementsAreArray(competition.seniorTeamsOnTheHallsScreen));
 }
 
-void SeasonFixture::callThePicture() {
-    // The layout editor, over the scoreboard, leads to the resources, where the picture is kept under P.
-    if (!m_pictureKept) {
-        const QString path = pc.path("Sponsor.png");
-        QImage picture(64, 32, QImage::Format_RGB32);
-        picture.fill(Qt::yellow);
-        ASSERT_TRUE(picture.save(path));
-        modals.expect("RestringPanel", [this, path](QWidget& editor) {
-            modals.expect("PanelRecurs", [this, path](QWidget& resources) {
-                modals.expect("PanelRecurs2", [this, path](QWidget& resource) {
-                    fill(resource, "TxRecurs(0)", "Sponsor");
-                    choose(resource, "CbRecurs(1)", "P");
+void SeasonFixture::keepTheMedia() {
+    // A yellow picture, and a short video of our own: five frames of a blue test picture, made by
+    // GStreamer's own tool into a format that its base and good plugins decode.
+    const QString picturePath = pc.path("Sponsor.png");
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(picture.save(picturePath));
+    const QString videoPath = pc.path("Opening.webm");
+    QProcess maker;
+    maker.start("gst-launch-1.0", {"-q", "videotestsrc", "num-buffers=5", "pattern=blue", "!",
+                                   "video/x-raw,width=64,height=48,framerate=25/1", "!", "vp8enc", "!",
+                                   "webmmux", "!", "filesink", "location=" + videoPath});
+    ASSERT_TRUE(maker.waitForFinished(10000) && maker.exitCode() == 0) << qPrintable(maker.errorString());
+    // The layout editor, over the scoreboard, leads to the resources, where each is kept under its letter.
+    modals.expect("RestringPanel", [&](QWidget& editor) {
+        modals.expect("PanelRecurs", [&](QWidget& resources) {
+            const auto keep = [&](const QString& kind, const QString& name, const QString& key,
+                                  const QString& path) {
+                modals.expect("PanelRecurs2", [&](QWidget& resource) {
+                    choose(resource, "CbRecurs(0)", kind);
+                    fill(resource, "TxRecurs(0)", name);
+                    choose(resource, "CbRecurs(1)", key);
                     pc.prompts.chooseFile(path);
                     click(resource, "BtTancar");
                     click(resource, "BtTancar");
                 });
                 trigger(resources, "TbGrup(1)");
-                trigger(resources, "TbGrup(5)");
-            });
-            find<QTabWidget>(editor, "TbOpcions").setCurrentIndex(0); // General
-            click(editor, "BtVideo");
-            click(editor, "BtCancelar");
+            };
+            keep(text(Text::Images), "Sponsor", "P", picturePath);
+            keep(text(Text::Video), "Opening", "V", videoPath);
+            trigger(resources, "TbGrup(5)");
         });
-        click(organizer(), "TbPanelLlist(14)");
-        m_pictureKept = true;
+        find<QTabWidget>(editor, "TbOpcions").setCurrentIndex(0); // General
+        click(editor, "BtVideo");
+        click(editor, "BtCancelar");
+    });
+    click(organizer(), "TbPanelLlist(14)");
+}
+
+void SeasonFixture::callByKey(QChar key) {
+    // The box lists each resource by its name, with its key letter at the end.
+    auto& box = find<QComboBox>(organizer(), "CbRecursos");
+    QString entry;
+    for (int index = 0; index < box.count(); ++index) {
+        if (box.itemText(index).simplified().endsWith(QString(' ') + key))
+            entry = box.itemText(index);
     }
-    choose(organizer(), "CbRecursos", "Sponsor" + QString(44, u' ') + 'P');
+    ASSERT_FALSE(entry.isEmpty()) << "nothing under " << qPrintable(QString(key));
+    choose(organizer(), "CbRecursos", entry);
     click(organizer(), "TbPanelLlist(24)");
+}
+
+void SeasonFixture::callThePicture() {
+    callByKey(u'P');
     auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
     EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
     EXPECT_TRUE(find(hall, "ImImatge").isVisible()) << "over the whole screen";
+    const QImage shown = hall.grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(1920, 1080));
+    EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::yellow));
+    showTheScores();
+}
+
+void SeasonFixture::showTheScores() {
+    // The first button of the Panel tab: the score pane of the gymnast at the desk.
+    click(organizer(), "TbPanelLlist(1)");
+    auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
+    EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnLocal);
+    EXPECT_EQ(hall.caption("LbNom").simplified(), shown("LbNom").simplified());
+    EXPECT_EQ(hall.caption("LbPunts"), shown("TxNota"));
+}
+
+void SeasonFixture::playTheVideo(bool toItsEnd) {
+    callByKey(u'V');
+    auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
+    EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
+    auto& view = find<QVideoWidget>(hall, "AmVideo");
+    EXPECT_TRUE(view.isVisible());
+    // The times in the video of the frames that its player hands the view.
+    std::vector<qint64> frames;
+    const QMetaObject::Connection watching =
+        QObject::connect(view.videoSink(), &QVideoSink::videoFrameChanged, &view,
+                         [&frames](const QVideoFrame& frame) { frames.push_back(frame.startTime()); });
+    EXPECT_TRUE(hall.playsVideo());
+    EXPECT_FALSE(organizer().isEnabled()) << "The organizer waits while the video plays";
+    const auto advanced = [&] { return frames.size() >= 2 && frames.back() > frames.front(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return advanced() || !hall.playsVideo(); }, 10000));
+    EXPECT_TRUE(advanced()) << "It plays";
+    if (toItsEnd) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !hall.playsVideo(); }, 10000)) << "It ends";
+        // Where one that fails gives the scores back at once.
+        EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
+    } else {
+        // The hall's screen takes no keyboard: a click on the video stops it.
+        QTest::mouseClick(&view, Qt::LeftButton);
+        EXPECT_FALSE(hall.playsVideo());
+    }
+    QObject::disconnect(watching);
+    EXPECT_TRUE(organizer().isEnabled());
+    showTheScores();
 }
 
 Lines SeasonFixture::scoreboardLines() {

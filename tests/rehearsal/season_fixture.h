@@ -65,9 +65,18 @@ protected:
     void showThePanelTab();
     /// The Panel tab shows the seniors' podium and teams on the hall's scoreboard.
     void showThePodiumAndTheTeams(const season::Competition& competition);
-    /// The hall's scoreboard shows a picture resource by its key letter, kept the first time through the
-    /// layout editor's resources.
+    /// The scoreboard's media, kept the first time through the layout editor's resources: a picture under P
+    /// and a short video under V.
+    void keepTheMedia();
+    /// Shows on the hall's screen the resource of the key letter `key`, chosen on the Panel tab.
+    void callByKey(QChar key);
+    /// The hall's screen shows the picture, and then the scores again.
     void callThePicture();
+    /// The video plays on the hall's screen while the organizer waits: `toItsEnd`, or until a click on it
+    /// stops it. Then the hall's screen shows the scores again.
+    void playTheVideo(bool toItsEnd);
+    /// The Panel tab's first button puts the score pane back on the hall's screen.
+    void showTheScores();
     void verifyTheResults();
     /// `teamTotals` are those of the workbook's team sheet.
     void exportTheResults(const SeasonFiles::Competition& files, const Lines& teamTotals);
@@ -82,9 +91,6 @@ protected:
     /// The scoreboard, when it is shown.
     static QWidget* scoreboard();
     QString text(Text name) const;
-
-private:
-    bool m_pictureKept = false;
 };
 
 } // namespace brivol::rehearsal
