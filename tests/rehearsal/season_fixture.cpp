@@ -231,8 +231,12 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
     const std::vector<season::Slip> drawn = drawTheOrderOfPassage(competition.slips);
     putTheScoreboardOnTheHallsScreen();
     takeTheMarks(drawn);
+    // The second competition's stored results are wrong before they are verified, the others' right.
     const auto number = &competition - std::data(season::competitions);
-    verifyTheResults();
+    const bool spoilt = number == 1;
+    if (spoilt)
+        spoilGalasBall(files.file);
+    verifyTheResults(files.file, spoilt);
     // Leaving the organizer ranks the competition, and the organizer is opened again for the hall.
     press(organizer(), Qt::CTRL | Qt::Key_S);
     trigger(mainWindow, "MnuEditarDades");
@@ -473,7 +477,20 @@ Lines SeasonFixture::scoreboardLines() {
     return lines;
 }
 
-void SeasonFixture::verifyTheResults() {
+void SeasonFixture::spoilGalasBall(const QString& file) {
+    // Her entry keeps a ball of 22.700, with its total and both seniors' places, while her sheet
+    // holds 23.700: as another computer leaves it that stopped between writing her sheet and her entry.
+    Database other = pc.station.open(file);
+    Transaction write(other);
+    const Params spoilt{Score::parse(u"22.7")->apparatusText(), Score::parse(u"46.7")->totalText()};
+    EXPECT_EQ(other.execute("UPDATE gim SET Pilota = ?, Total = ?, RanTot = 2 WHERE Dorsal = 12", spoilt), 1);
+    EXPECT_EQ(other.execute("UPDATE gim SET RanTot = 1 WHERE Dorsal = 16"), 1);
+    write.commit();
+}
+
+void SeasonFixture::verifyTheResults(const QString& file, bool spoilt) {
+    const auto corrections = [this] { return pc.settings.text("LlistatCompe/VerificarErrorsTotal").toInt(); };
+    const int before = corrections();
     modals.expect("VeriRest", [this](QWidget& check) {
         // Each apparatus says that nobody is missing.
         for (const Apparatus apparatus : allApparatus) {
@@ -485,6 +502,15 @@ void SeasonFixture::verifyTheResults() {
     });
     trigger(organizer(), "MnuFitxerVeri");
     pc.prompts.take();
+    EXPECT_EQ(corrections() - before, spoilt ? 2 : 0) << "a ball and a total corrected";
+    if (!spoilt)
+        return;
+    // Her ball and her total follow her sheet again, and the places her total.
+    Database stored = pc.station.open(file);
+    EXPECT_THAT(stored.queryTexts(
+                    "SELECT Pilota || ' ' || trim(Total) || ' ' || RanTot FROM gim WHERE Dorsal IN (12, 16) "
+                    "ORDER BY Dorsal"),
+                ElementsAre("23.700 47.700 1", "23.600 47.400 2"));
 }
 
 void SeasonFixture::exportTheResults(const SeasonFiles::Competition& files, const Lines& teamTotals) {

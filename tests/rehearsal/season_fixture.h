@@ -77,7 +77,10 @@ protected:
     void playTheVideo(bool toItsEnd);
     /// The Panel tab's first button puts the score pane back on the hall's screen.
     void showTheScores();
-    void verifyTheResults();
+    /// Leaves Gala's stored ball, total and place behind her sheet in `file`, and Elna's place.
+    void spoilGalasBall(const QString& file);
+    /// Verify Results finds nobody missing, and corrects `file`'s stored results when they were `spoilt`.
+    void verifyTheResults(const QString& file, bool spoilt);
     /// `teamTotals` are those of the workbook's team sheet.
     void exportTheResults(const SeasonFiles::Competition& files, const Lines& teamTotals);
     /// The unprotected copy opens without a password, and holds the entries, the exercises, the judges' seats
