@@ -439,6 +439,7 @@ void SeasonFixture::showTheScores() {
 }
 
 void SeasonFixture::playTheVideo(bool toItsEnd) {
+    const QWidget* keyboard = organizer().focusWidget();
     callByKey(u'V');
     auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
     EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
@@ -465,6 +466,7 @@ void SeasonFixture::playTheVideo(bool toItsEnd) {
     }
     QObject::disconnect(watching);
     EXPECT_TRUE(organizer().isEnabled());
+    EXPECT_EQ(organizer().focusWidget(), keyboard) << "The keyboard is the organizer's again";
     showTheScores();
 }
 
