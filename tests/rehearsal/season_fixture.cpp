@@ -423,6 +423,7 @@ void SeasonFixture::callThePicture() {
     auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
     EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
     EXPECT_TRUE(find(hall, "ImImatge").isVisible()) << "over the whole screen";
+    EXPECT_EQ(hall.screen()->name(), "second");
     const QImage shown = hall.grab().toImage();
     EXPECT_EQ(shown.size(), QSize(1920, 1080));
     EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::yellow));
