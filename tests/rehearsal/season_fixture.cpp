@@ -244,9 +244,10 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
     if (number == 0)
         keepTheMedia();
     callThePicture();
-    // The first competition's video plays to its end, and the second's is stopped.
-    if (number < 2)
-        playTheVideo(number == 0);
+    // Once, as the first video is the slow one while GStreamer starts; the scoreboard's own tests stop one
+    // with a click.
+    if (number == 0)
+        playTheVideo();
     press(organizer(), Qt::CTRL | Qt::Key_S);
     EXPECT_THAT(onScreen(Qt::Key_I, "GdRan"), ElementsAreArray(competition.allAround));
     EXPECT_THAT(onScreen(Qt::Key_E, "GdClub"), ElementsAreArray(competition.teams));
@@ -439,7 +440,7 @@ void SeasonFixture::showTheScores() {
     EXPECT_EQ(hall.caption("LbPunts"), shown("TxNota"));
 }
 
-void SeasonFixture::playTheVideo(bool toItsEnd) {
+void SeasonFixture::playTheVideo() {
     const QWidget* keyboard = organizer().focusWidget();
     callByKey(u'V');
     auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
@@ -453,19 +454,11 @@ void SeasonFixture::playTheVideo(bool toItsEnd) {
                          [&frames](const QVideoFrame& frame) { frames.push_back(frame.startTime()); });
     EXPECT_TRUE(hall.playsVideo());
     EXPECT_FALSE(organizer().isEnabled()) << "The organizer waits while the video plays";
-    const auto advanced = [&] { return frames.size() >= 2 && frames.back() > frames.front(); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return advanced() || !hall.playsVideo(); }, 10000));
-    EXPECT_TRUE(advanced()) << "It plays";
-    if (toItsEnd) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !hall.playsVideo(); }, 10000)) << "It ends";
-        // Where one that fails gives the scores back at once.
-        EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
-    } else {
-        // The hall's screen takes no keyboard: a click on the video stops it.
-        QTest::mouseClick(&view, Qt::LeftButton);
-        EXPECT_FALSE(hall.playsVideo());
-    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hall.playsVideo(); }, 10000)) << "It ends";
     QObject::disconnect(watching);
+    EXPECT_TRUE(frames.size() >= 2 && frames.back() > frames.front()) << "It plays";
+    // Where one that fails gives the scores back at once.
+    EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
     EXPECT_TRUE(organizer().isEnabled());
     EXPECT_EQ(organizer().focusWidget(), keyboard) << "The keyboard is the organizer's again";
     showTheScores();

@@ -72,9 +72,9 @@ protected:
     void callByKey(QChar key);
     /// The hall's screen shows the picture, and then the scores again.
     void callThePicture();
-    /// The video plays on the hall's screen while the organizer waits: `toItsEnd`, or until a click on it
-    /// stops it. Then the hall's screen shows the scores again.
-    void playTheVideo(bool toItsEnd);
+    /// The video plays to its end on the hall's screen while the organizer waits, and the hall's screen shows
+    /// the scores again.
+    void playTheVideo();
     /// The Panel tab's first button puts the score pane back on the hall's screen.
     void showTheScores();
     /// Leaves Gala's stored ball, total and place behind her sheet in `file`, and Elna's place.
