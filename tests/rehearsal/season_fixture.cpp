@@ -28,12 +28,39 @@
 #include <numeric>
 #include <span>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
+/// GLib keeps the first block of its names' table, allocated as it loads, when GStreamer's names outgrow it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0.so\n";
+}
+#endif
+
 namespace brivol::rehearsal {
 namespace {
 
 using namespace test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+
+/// While it lives, what this thread allocates is not counted as leaked at the end: Qt Multimedia's video
+/// window never frees its backing store, and the sound server's client keeps what GStreamer opens with it.
+class SystemVideoLeaks {
+public:
+    SystemVideoLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~SystemVideoLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    SystemVideoLeaks(const SystemVideoLeaks&) = delete;
+    SystemVideoLeaks& operator=(const SystemVideoLeaks&) = delete;
+};
 
 void showLastTab(QWidget& window) {
     auto& tabs = find<QTabWidget>(window, "TbOpcions");
@@ -441,6 +468,7 @@ void SeasonFixture::showTheScores() {
 }
 
 void SeasonFixture::playTheVideo() {
+    const SystemVideoLeaks ignored;
     const QWidget* keyboard = organizer().focusWidget();
     callByKey(u'V');
     auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
