@@ -485,7 +485,7 @@ void SeasonFixture::playTheVideo() {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !hall.playsVideo(); }, 10000)) << "It ends";
     QObject::disconnect(watching);
     EXPECT_TRUE(frames.size() >= 2 && frames.back() > frames.front()) << "It plays";
-    // Where one that fails gives the scores back at once.
+    // Ended, and not failed: a video that fails gives the pane shown before back at once.
     EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
     EXPECT_TRUE(organizer().isEnabled());
     EXPECT_EQ(organizer().focusWidget(), keyboard) << "The keyboard is the organizer's again";
