@@ -55,6 +55,16 @@ function(brivol_windows target folder)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
+# Lets `target` see Qt Multimedia, its headers and libraries, without the definitions that would set it apart
+# from the shared precompiled headers.
+function(brivol_see_multimedia target)
+    foreach(library Qt6::Multimedia Qt6::MultimediaWidgets)
+        target_link_libraries(${target} PRIVATE $<LINK_ONLY:${library}>)
+        target_include_directories(${target} SYSTEM PRIVATE
+                                   $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+endfunction()
+
 # Compiles every file under resources/ into `target`; common/pictures.h gives their paths.
 function(brivol_resources target)
     set(folder ${PROJECT_SOURCE_DIR}/resources)

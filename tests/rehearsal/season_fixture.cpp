@@ -13,16 +13,29 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
 
 #include <functional>
 #include <numeric>
 #include <span>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
+/// GLib keeps the first block of its names' table, allocated as it loads, when GStreamer's names outgrow it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0.so\n";
+}
+#endif
 
 namespace brivol::rehearsal {
 namespace {
@@ -30,6 +43,24 @@ namespace {
 using namespace test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+
+/// While it lives, what this thread allocates is not counted as leaked at the end: Qt Multimedia's video
+/// window never frees its backing store, and the sound server's client keeps what GStreamer opens with it.
+class SystemVideoLeaks {
+public:
+    SystemVideoLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~SystemVideoLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    SystemVideoLeaks(const SystemVideoLeaks&) = delete;
+    SystemVideoLeaks& operator=(const SystemVideoLeaks&) = delete;
+};
 
 void showLastTab(QWidget& window) {
     auto& tabs = find<QTabWidget>(window, "TbOpcions");
@@ -227,12 +258,23 @@ SeasonFiles::Competition SeasonFixture::playCompetition(const season::Competitio
     const std::vector<season::Slip> drawn = drawTheOrderOfPassage(competition.slips);
     putTheScoreboardOnTheHallsScreen();
     takeTheMarks(drawn);
-    verifyTheResults();
+    // The second competition's stored results are wrong before they are verified, the others' right.
+    const auto number = &competition - std::data(season::competitions);
+    const bool spoilt = number == 1;
+    if (spoilt)
+        spoilGalasBall(files.file);
+    verifyTheResults(files.file, spoilt);
     // Leaving the organizer ranks the competition, and the organizer is opened again for the hall.
     press(organizer(), Qt::CTRL | Qt::Key_S);
     trigger(mainWindow, "MnuEditarDades");
     showThePodiumAndTheTeams(competition);
+    if (number == 0)
+        keepTheMedia();
     callThePicture();
+    // Once, as the first video is the slow one while GStreamer starts; the scoreboard's own tests stop one
+    // with a click.
+    if (number == 0)
+        playTheVideo();
     press(organizer(), Qt::CTRL | Qt::Key_S);
     EXPECT_THAT(onScreen(Qt::Key_I, "GdRan"), ElementsAreArray(competition.allAround));
     EXPECT_THAT(onScreen(Qt::Key_E, "GdClub"), ElementsAreArray(competition.teams));
@@ -352,37 +394,102 @@ void SeasonFixture::showThePodiumAndTheTeams(const season::Competition& competit
     EXPECT_THAT(scoreboardLines(), ElementsAreArray(competition.seniorTeamsOnTheHallsScreen));
 }
 
-void SeasonFixture::callThePicture() {
-    // The layout editor, over the scoreboard, leads to the resources, where the picture is kept under P.
-    if (!m_pictureKept) {
-        const QString path = pc.path("Sponsor.png");
-        QImage picture(64, 32, QImage::Format_RGB32);
-        picture.fill(Qt::yellow);
-        ASSERT_TRUE(picture.save(path));
-        modals.expect("RestringPanel", [this, path](QWidget& editor) {
-            modals.expect("PanelRecurs", [this, path](QWidget& resources) {
-                modals.expect("PanelRecurs2", [this, path](QWidget& resource) {
-                    fill(resource, "TxRecurs(0)", "Sponsor");
-                    choose(resource, "CbRecurs(1)", "P");
+void SeasonFixture::keepTheMedia() {
+    // A yellow picture, and a short video of our own: five frames of a blue test picture, made by
+    // GStreamer's own tool into a format that its base and good plugins decode.
+    const QString picturePath = pc.path("Sponsor.png");
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(picture.save(picturePath));
+    const QString videoPath = pc.path("Opening.webm");
+    QProcess maker;
+    maker.start("gst-launch-1.0", {"-q", "videotestsrc", "num-buffers=5", "pattern=blue", "!",
+                                   "video/x-raw,width=64,height=48,framerate=25/1", "!", "vp8enc", "!",
+                                   "webmmux", "!", "filesink", "location=" + videoPath});
+    ASSERT_TRUE(maker.waitForFinished(10000) && maker.exitCode() == 0) << qPrintable(maker.errorString());
+    // The layout editor, over the scoreboard, leads to the resources, where each is kept under its letter.
+    modals.expect("RestringPanel", [&](QWidget& editor) {
+        modals.expect("PanelRecurs", [&](QWidget& resources) {
+            const auto keep = [&](const QString& kind, const QString& name, const QString& key,
+                                  const QString& path) {
+                modals.expect("PanelRecurs2", [&](QWidget& resource) {
+                    choose(resource, "CbRecurs(0)", kind);
+                    fill(resource, "TxRecurs(0)", name);
+                    choose(resource, "CbRecurs(1)", key);
                     pc.prompts.chooseFile(path);
                     click(resource, "BtTancar");
                     click(resource, "BtTancar");
                 });
                 trigger(resources, "TbGrup(1)");
-                trigger(resources, "TbGrup(5)");
-            });
-            find<QTabWidget>(editor, "TbOpcions").setCurrentIndex(0); // General
-            click(editor, "BtVideo");
-            click(editor, "BtCancelar");
+            };
+            keep(text(Text::Images), "Sponsor", "P", picturePath);
+            keep(text(Text::Video), "Opening", "V", videoPath);
+            trigger(resources, "TbGrup(5)");
         });
-        click(organizer(), "TbPanelLlist(14)");
-        m_pictureKept = true;
+        find<QTabWidget>(editor, "TbOpcions").setCurrentIndex(0); // General
+        click(editor, "BtVideo");
+        click(editor, "BtCancelar");
+    });
+    click(organizer(), "TbPanelLlist(14)");
+}
+
+void SeasonFixture::callByKey(QChar key) {
+    // The box lists each resource by its name, with its key letter at the end.
+    auto& box = find<QComboBox>(organizer(), "CbRecursos");
+    QString entry;
+    for (int index = 0; index < box.count(); ++index) {
+        if (box.itemText(index).simplified().endsWith(QString(' ') + key))
+            entry = box.itemText(index);
     }
-    choose(organizer(), "CbRecursos", "Sponsor" + QString(44, u' ') + 'P');
+    ASSERT_FALSE(entry.isEmpty()) << "nothing under " << qPrintable(QString(key));
+    choose(organizer(), "CbRecursos", entry);
     click(organizer(), "TbPanelLlist(24)");
+}
+
+void SeasonFixture::callThePicture() {
+    callByKey(u'P');
     auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
     EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
     EXPECT_TRUE(find(hall, "ImImatge").isVisible()) << "over the whole screen";
+    EXPECT_EQ(hall.screen()->name(), "second");
+    const QImage shown = hall.grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(1920, 1080));
+    EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::yellow));
+    showTheScores();
+}
+
+void SeasonFixture::showTheScores() {
+    // The first button of the Panel tab: the score pane of the gymnast at the desk.
+    click(organizer(), "TbPanelLlist(1)");
+    auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
+    EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnLocal);
+    EXPECT_EQ(hall.caption("LbNom").simplified(), shown("LbNom").simplified());
+    EXPECT_EQ(hall.caption("LbPunts"), shown("TxNota"));
+}
+
+void SeasonFixture::playTheVideo() {
+    const SystemVideoLeaks ignored;
+    const QWidget* keyboard = organizer().focusWidget();
+    callByKey(u'V');
+    auto& hall = dynamic_cast<scoreboard::Panel&>(*scoreboard());
+    EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
+    auto& view = find<QVideoWidget>(hall, "AmVideo");
+    EXPECT_TRUE(view.isVisible());
+    // The times in the video of the frames that its player hands the view.
+    std::vector<qint64> frames;
+    const QMetaObject::Connection watching =
+        QObject::connect(view.videoSink(), &QVideoSink::videoFrameChanged, &view,
+                         [&frames](const QVideoFrame& frame) { frames.push_back(frame.startTime()); });
+    EXPECT_TRUE(hall.playsVideo());
+    EXPECT_FALSE(organizer().isEnabled()) << "The organizer waits while the video plays";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hall.playsVideo(); }, 10000)) << "It ends";
+    QObject::disconnect(watching);
+    EXPECT_TRUE(frames.size() >= 2 && frames.back() > frames.front()) << "It plays";
+    // Ended, and not failed: a video that fails gives the pane shown before back at once.
+    EXPECT_EQ(hall.state().shown, scoreboard::Pane::PnVideo);
+    EXPECT_TRUE(organizer().isEnabled());
+    EXPECT_EQ(organizer().focusWidget(), keyboard) << "The keyboard is the organizer's again";
+    showTheScores();
 }
 
 Lines SeasonFixture::scoreboardLines() {
@@ -394,7 +501,20 @@ Lines SeasonFixture::scoreboardLines() {
     return lines;
 }
 
-void SeasonFixture::verifyTheResults() {
+void SeasonFixture::spoilGalasBall(const QString& file) {
+    // Her entry keeps a ball of 22.700, with its total and both seniors' places, while her sheet
+    // holds 23.700: as another computer leaves it that stopped between writing her sheet and her entry.
+    Database other = pc.station.open(file);
+    Transaction write(other);
+    const Params spoilt{Score::parse(u"22.7")->apparatusText(), Score::parse(u"46.7")->totalText()};
+    EXPECT_EQ(other.execute("UPDATE gim SET Pilota = ?, Total = ?, RanTot = 2 WHERE Dorsal = 12", spoilt), 1);
+    EXPECT_EQ(other.execute("UPDATE gim SET RanTot = 1 WHERE Dorsal = 16"), 1);
+    write.commit();
+}
+
+void SeasonFixture::verifyTheResults(const QString& file, bool spoilt) {
+    const auto corrections = [this] { return pc.settings.text("LlistatCompe/VerificarErrorsTotal").toInt(); };
+    const int before = corrections();
     modals.expect("VeriRest", [this](QWidget& check) {
         // Each apparatus says that nobody is missing.
         for (const Apparatus apparatus : allApparatus) {
@@ -406,6 +526,15 @@ void SeasonFixture::verifyTheResults() {
     });
     trigger(organizer(), "MnuFitxerVeri");
     pc.prompts.take();
+    EXPECT_EQ(corrections() - before, spoilt ? 2 : 0) << "a ball and a total corrected";
+    if (!spoilt)
+        return;
+    // Her ball and her total follow her sheet again, and the places her total.
+    Database stored = pc.station.open(file);
+    EXPECT_THAT(stored.queryTexts(
+                    "SELECT Pilota || ' ' || trim(Total) || ' ' || RanTot FROM gim WHERE Dorsal IN (12, 16) "
+                    "ORDER BY Dorsal"),
+                ElementsAre("23.700 47.700 1", "23.600 47.400 2"));
 }
 
 void SeasonFixture::exportTheResults(const SeasonFiles::Competition& files, const Lines& teamTotals) {

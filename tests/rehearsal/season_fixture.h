@@ -65,10 +65,22 @@ protected:
     void showThePanelTab();
     /// The Panel tab shows the seniors' podium and teams on the hall's scoreboard.
     void showThePodiumAndTheTeams(const season::Competition& competition);
-    /// The hall's scoreboard shows a picture resource by its key letter, kept the first time through the
-    /// layout editor's resources.
+    /// The scoreboard's media, kept the first time through the layout editor's resources: a picture under P
+    /// and a short video under V.
+    void keepTheMedia();
+    /// Shows on the hall's screen the resource of the key letter `key`, chosen on the Panel tab.
+    void callByKey(QChar key);
+    /// The hall's screen shows the picture, and then the scores again.
     void callThePicture();
-    void verifyTheResults();
+    /// The video plays to its end on the hall's screen while the organizer waits, and the hall's screen shows
+    /// the scores again.
+    void playTheVideo();
+    /// The Panel tab's first button puts the score pane back on the hall's screen.
+    void showTheScores();
+    /// Leaves Gala's stored ball, total and place behind her sheet in `file`, and Elna's place.
+    void spoilGalasBall(const QString& file);
+    /// Verify Results finds nobody missing, and corrects `file`'s stored results when they were `spoilt`.
+    void verifyTheResults(const QString& file, bool spoilt);
     /// `teamTotals` are those of the workbook's team sheet.
     void exportTheResults(const SeasonFiles::Competition& files, const Lines& teamTotals);
     /// The unprotected copy opens without a password, and holds the entries, the exercises, the judges' seats
@@ -82,9 +94,6 @@ protected:
     /// The scoreboard, when it is shown.
     static QWidget* scoreboard();
     QString text(Text name) const;
-
-private:
-    bool m_pictureKept = false;
 };
 
 } // namespace brivol::rehearsal

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -228,6 +229,38 @@ TEST_F(TabTest, ImatgesShowsTheResourceChosenAndTheComboReadsTheStoreOnlyOnceItH
     EXPECT_EQ(panel().caption("LbCate"), "Senior");
     EXPECT_THAT(listed(), ElementsAre("1.- Nora"));
     EXPECT_EQ(test::find<QComboBox>(tab, "CbCatePanel").currentText(), "Senior");
+}
+
+TEST_F(TabTest, TheControlThatHadTheKeyboardHasItBackOnceTheVideoOnTheHallsScreenIsOver) {
+    {
+        Database store = pc.station.open(layoutStorePath(pc.station.folder()));
+        const QString film = pc.station.folder().dir().absoluteFilePath("film.webm");
+        QFile(film).open(QIODevice::WriteOnly);
+        addResource(store, {.Nom = "Film", .Recurs = videoKind, .Tecla = "V", .Direccio = film});
+    }
+    tab.BURCARRECURSPANEL();
+    QLineEdit desk(&organizer);
+    desk.show();
+    tab.VISUALITZARPANEL(organizer, 1);
+    auto fake = std::make_unique<ScriptedPlayer>();
+    ScriptedPlayer& player = *fake;
+    panel().usePlayer(std::move(fake));
+    QApplication::setActiveWindow(&organizer);
+    // Played to its end, stopped by a click on it, or failing once it has begun.
+    const std::function<void()> ends[] = {
+        [&] { player.reach(PlayState::Ended); },
+        [&] { QTest::mouseClick(&player.view(), Qt::LeftButton); },
+        [&] { player.reach(PlayState::Failed); },
+    };
+    for (const auto& end : ends) {
+        desk.setFocus();
+        ASSERT_EQ(organizer.focusWidget(), &desk);
+        click(tab, "TbPanelLlist(24)");
+        ASSERT_FALSE(organizer.isEnabled());
+        end();
+        EXPECT_TRUE(organizer.isEnabled());
+        EXPECT_EQ(organizer.focusWidget(), &desk);
+    }
 }
 
 TEST_F(TabTest, AVideosLinkShowsItsListOnTheHallsScreenAndNeverReachesTheOrganizersShortcuts) {

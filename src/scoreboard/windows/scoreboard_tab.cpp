@@ -377,8 +377,13 @@ void ScoreboardTab::BURCARRECURSPANEL() {
 
 void ScoreboardTab::videoPlaying(bool playing) {
     m_videoPlaying = playing;
+    // Disabled, the organizer loses its focus: the control that had the keyboard has it back afterwards.
+    if (playing)
+        m_focusBeforeVideo = window()->focusWidget();
     window()->setEnabled(!playing);
     if (!playing) {
+        if (m_focusBeforeVideo)
+            m_focusBeforeVideo->setFocus();
         takeThumbnail();
         return;
     }

@@ -119,7 +119,8 @@ private:
     bool m_categoryChosen = false; ///< `CbCatePanel` holds a category chosen by the user or on opening.
     QComboBox* m_CbRecursos;
     ResourceCache m_resources;
-    bool m_videoPlaying = false; ///< The thumbnail shows a film meanwhile.
+    bool m_videoPlaying = false;          ///< The thumbnail shows a film meanwhile.
+    QPointer<QWidget> m_focusBeforeVideo; ///< The organizer's control that is to have the keyboard back.
     QToolButton* m_podium;
     QToolButton* m_paging;
     QToolButton* m_groups;
