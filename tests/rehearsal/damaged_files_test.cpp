@@ -2,6 +2,7 @@
 // program, each in a process of its own; so is a whole competition beside a damaged general database or
 // layout store, and with entries imported from a damaged Access file.
 
+#include "common/text.h"
 #include "computer_process.h"
 #include "damage.h"
 #include "ranking/ranks.h"
@@ -50,10 +51,10 @@ test::AccessFile entryList() {
                                {"Group", AccessType::YesNo},
                                {"Notes", AccessType::Memo}},
                               {}};
-    for (int index = 0; index < 120; ++index)
+    for (int index = 0; index < 24; ++index)
         entries.rows.push_back({Value(), QString("Gymnast %1").arg(index), index % 2 ? "Reus" : "Vic",
-                                index % 3 ? "Junior" : "Senior", false, QString(40 + index, u'n')});
-    return {1, "", {{"Clubs", {{"Club", AccessType::Text}}, {{"Reus"}, {"Vic"}}}, entries}};
+                                index % 3 ? "Junior" : "Senior", false, QString(100 + 10 * index, u'n')});
+    return {1, "", {entries, {"Clubs", {{"Club", AccessType::Text}}, {{"Reus"}, {"Vic"}}}}};
 }
 
 /// What becomes of the Access reader, run by itself on a file: its tables listed, then a table's rows.
@@ -62,7 +63,7 @@ QString readerOutcome(const QString& source) {
         QProcess reader;
         reader.setStandardOutputFile(QProcess::nullDevice());
         reader.start(QCoreApplication::applicationDirPath() + "/brivol-rg-access-reader", arguments);
-        if (!reader.waitForFinished(10'000)) {
+        if (!reader.waitForFinished(3'000)) {
             reader.kill();
             reader.waitForFinished();
             return "timed out";
@@ -97,7 +98,7 @@ protected:
         QFile::remove(path);
         QFile::copy(harmed == Harmed::Consultation ? wholeConsultation : whole, path);
         QStringList role{"tour"};
-        QString done;
+        QString done, outcome;
         switch (harmed) {
         case Harmed::Competition:
         case Harmed::Consultation: done = harm(path); break;
@@ -116,17 +117,27 @@ protected:
             const QString source = pc.path(QString("Entries %1.mdb").arg(number));
             test::writeAccessFile(source, entryList());
             done = number == 0 ? QString("whole") : damageAccess(source, number, random);
-            ++reader[readerOutcome(source)];
+            outcome = readerOutcome(source);
+            ++reader[outcome];
             role << source;
             break;
         }
         }
 
-        computer.onReport = [this, number](const QString& event, const QString&) {
+        auto shown = std::make_shared<QStringList>();
+        computer.onReport = [this, number, shown](const QString& event, const QString& detail) {
             ++(number == 0 ? whenWhole : figures)[event];
+            if (event == "message")
+                *shown << detail;
         };
-        computer.onEnd = [this, &computer, number, done, harmed](bool sound) {
+        computer.onEnd = [this, &computer, number, done, harmed, outcome, shown](bool sound) {
             EXPECT_TRUE(sound) << "Copy " << number << ", " << qPrintable(done) << '\n' << computer.output();
+            // Each damaged memo is in the first row, which the import window reads when the table is chosen.
+            if (outcome == "timed out") {
+                EXPECT_TRUE(shown->contains(text(Language::English, Text::NotBrivolFile).toUpper()))
+                    << "Copy " << number << ", " << qPrintable(done) << ": "
+                    << qPrintable(shown->join(" | "));
+            }
             tourNextCopy(computer, harmed);
         };
         computer.start(path, role);
@@ -220,7 +231,8 @@ TEST_F(DamagedFiles, DamagedGeneralDatabasesAndLayoutStoresGiveAMessageOrAResult
 TEST_F(DamagedFiles, DamagedAccessFilesGiveAMessageOrAResultWhateverBecomesOfTheReader) {
     tourCopies(Harmed::AccessFile);
     EXPECT_EQ(whenWhole["imported"], 1);
-    EXPECT_GT(reader["crashed"] + reader["timed out"], 0) << "No file here stops the reader";
+    EXPECT_GT(reader["crashed"], 0) << "No file here makes the reader crash";
+    EXPECT_GT(reader["timed out"], 0) << "No file here makes the reader hang";
     printFigures(Harmed::AccessFile, "Access files");
     std::cout << "The reader by itself: " << reader["crashed"] << " crashed, " << reader["timed out"]
               << " timed out, " << reader["failed"] << " failed, " << reader["read"] << " read\n";
