@@ -225,6 +225,9 @@ TEST_F(DamagedFiles, DamagedGeneralDatabasesAndLayoutStoresGiveAMessageOrAResult
     figures.clear();
     whenWhole.clear();
     tourCopies(Harmed::LayoutStore);
+    // The start tells of a store that the scoreboard cannot read whole; the scoreboard shows what it can.
+    EXPECT_GT(figures["message"], 0);
+    EXPECT_EQ(figures["scoreboard"], figures["opened"]);
     printFigures(Harmed::LayoutStore, "layout stores");
 }
 
