@@ -12,6 +12,7 @@
 #include "support/test_computer.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <deque>
 
@@ -63,7 +64,7 @@ QString readerOutcome(const QString& source) {
         QProcess reader;
         reader.setStandardOutputFile(QProcess::nullDevice());
         reader.start(QCoreApplication::applicationDirPath() + "/brivol-rg-access-reader", arguments);
-        if (!reader.waitForFinished(3'000)) {
+        if (!reader.waitForFinished(2'000)) {
             reader.kill();
             reader.waitForFinished();
             return "timed out";
@@ -84,6 +85,20 @@ class DamagedFiles : public testing::Test {
 protected:
     DamagedFiles() { samples::createCompetition(whole, pc.station.access(), fillCompetition); }
 
+    /// A computer whose files are whole, as its first start has made them, for every other to start from.
+    static void SetUpTestSuite() {
+        installedFolder = std::make_unique<QTemporaryDir>();
+        installed = std::make_unique<ComputerProcess>(installedFolder->filePath("Installed"));
+        installed->onReport = [](const QString&, const QString&) {};
+        installed->onEnd = [](bool sound) { EXPECT_TRUE(sound) << installed->output(); };
+        installed->start("-", {"start"});
+        runUntilAllHaveEnded({installed.get()});
+    }
+    static void TearDownTestSuite() {
+        installed.reset();
+        installedFolder.reset();
+    }
+
     /// Copy 0 is left whole, to show that the tour reaches the printouts.
     void tourNextCopy(ComputerProcess& computer, Harmed harmed) {
         if (next > copies(harmed))
@@ -97,8 +112,10 @@ protected:
         const QString path = pc.path(QString("Copy %1.mdb").arg(number));
         QFile::remove(path);
         QFile::copy(harmed == Harmed::Consultation ? wholeConsultation : whole, path);
-        QStringList role{"tour"};
-        QString done, outcome;
+        // Printing reads nothing of the layout store.
+        QStringList role{harmed == Harmed::LayoutStore ? "screens" : "tour"};
+        QString done, source;
+        auto outcome = std::make_shared<QString>();
         switch (harmed) {
         case Harmed::Competition:
         case Harmed::Consultation: done = harm(path); break;
@@ -108,17 +125,15 @@ protected:
             const QString store =
                 harmed == Harmed::GeneralDatabase ? mine.general() : scoreboard::layoutStorePath(mine);
             QFile::remove(store);
-            QFile::copy(QDir(installed.home()).filePath(QDir(computer.home()).relativeFilePath(store)),
+            QFile::copy(QDir(installed->home()).filePath(QDir(computer.home()).relativeFilePath(store)),
                         store);
             done = harm(store);
             break;
         }
         case Harmed::AccessFile: {
-            const QString source = pc.path(QString("Entries %1.mdb").arg(number));
+            source = pc.path(QString("Entries %1.mdb").arg(number));
             test::writeAccessFile(source, entryList());
             done = number == 0 ? QString("whole") : damageAccess(source, number, random);
-            outcome = readerOutcome(source);
-            ++reader[outcome];
             role << source;
             break;
         }
@@ -133,7 +148,7 @@ protected:
         computer.onEnd = [this, &computer, number, done, harmed, outcome, shown](bool sound) {
             EXPECT_TRUE(sound) << "Copy " << number << ", " << qPrintable(done) << '\n' << computer.output();
             // Each damaged memo is in the first row, which the import window reads when the table is chosen.
-            if (outcome == "timed out") {
+            if (*outcome == "timed out") {
                 EXPECT_TRUE(shown->contains(text(Language::English, Text::NotBrivolFile).toUpper()))
                     << "Copy " << number << ", " << qPrintable(done) << ": "
                     << qPrintable(shown->join(" | "));
@@ -141,25 +156,19 @@ protected:
             tourNextCopy(computer, harmed);
         };
         computer.start(path, role);
+        // Meanwhile, what the reader does with the file by itself.
+        if (!source.isEmpty())
+            ++reader[*outcome = readerOutcome(source)];
     }
 
     /// Each of three computers tours one copy after another.
     void tourCopies(Harmed harmed) {
-        const bool ownFiles = harmed == Harmed::GeneralDatabase || harmed == Harmed::LayoutStore;
-        if (ownFiles && !installed.isRunning() && !QFileInfo::exists(installed.home() + "/Brivol")) {
-            // A computer whose files are whole, for the others to start from.
-            installed.onReport = [](const QString&, const QString&) {};
-            installed.onEnd = [this](bool sound) { EXPECT_TRUE(sound) << installed.output(); };
-            installed.start(whole, {"tour"});
-            runUntilAllHaveEnded({&installed});
-        }
         std::deque<ComputerProcess> computers;
         std::vector<ComputerProcess*> running;
         for (const char* name : {"First", "Second", "Third"}) {
             ComputerProcess& computer =
                 computers.emplace_back(pc.path(QString("%1 %2").arg(name).arg(int(harmed))));
-            if (ownFiles)
-                computer.installLike(installed);
+            computer.installLike(*installed);
             tourNextCopy(*running.emplace_back(&computer), harmed);
         }
         runUntilAllHaveEnded(running);
@@ -188,7 +197,8 @@ protected:
     test::TestComputer pc{{.installed = false}};
     const QString whole = pc.path("Trophy.mdb");
     QString wholeConsultation;
-    ComputerProcess installed{pc.path("Installed")};
+    static inline std::unique_ptr<QTemporaryDir> installedFolder;
+    static inline std::unique_ptr<ComputerProcess> installed;
     int next = 0;
     std::map<QString, int> whenWhole; ///< How often each event has come.
     std::map<QString, int> figures;   ///< The same for all the damaged copies.
@@ -228,6 +238,7 @@ TEST_F(DamagedFiles, DamagedGeneralDatabasesAndLayoutStoresGiveAMessageOrAResult
     // The start tells of a store that the scoreboard cannot read whole; the scoreboard shows what it can.
     EXPECT_GT(figures["message"], 0);
     EXPECT_EQ(figures["scoreboard"], figures["opened"]);
+    EXPECT_EQ(figures["layouts"], figures["opened"]);
     printFigures(Harmed::LayoutStore, "layout stores");
 }
 

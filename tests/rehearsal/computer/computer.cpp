@@ -55,7 +55,7 @@ Computer::Computer(const QDir& home, const OrganizerOptions& options)
     : settings(home.filePath("settings.conf")), station({.folder = ProgramFolder(home.filePath("Brivol/RG")),
                                                          .locale = QLocale::c(),
                                                          .clock = [] { return QDateTime::currentDateTime(); },
-                                                         .readerLimit = std::chrono::seconds(3)},
+                                                         .readerLimit = std::chrono::seconds(2)},
                                                         settings, user) {
     settings.set(app::languageSetting, int(Language::English));
     settings.set("Preferencies/Impresora", "PDF");

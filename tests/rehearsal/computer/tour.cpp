@@ -68,10 +68,11 @@ void saveOrLeave(QWidget& card) {
         click(card, find(card, "BtBorrar").isEnabled() ? "BtBorrar" : "BtDire(4)");
 }
 
-/// Its lists, pages and keys, over the organizer.
+/// Its lists, pages and keys, over the organizer, and last its layout editor.
 void playScoreboard(QWidget& scoreboard) {
     report("scoreboard");
-    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Home, Qt::Key_0})
+    for (const Qt::Key key :
+         {Qt::Key_F2, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Home, Qt::Key_0, Qt::Key_F12})
         QTest::keyClick(&scoreboard, key);
     processEvents();
 }
@@ -105,11 +106,13 @@ QStringList children() {
 
 } // namespace
 
-void tourFile(const QDir& home, const QString& path, const QString& importSource) {
+void tourFile(const QDir& home, const QString& path, const QString& importSource, bool printing) {
     Computer computer(home, {});
     computer.modals.otherwise([&](QWidget& dialog) {
-        if (dialog.objectName() == "Form19")
+        if (dialog.objectName() == "Form19" && printing)
             printEveryDocument(computer, dialog, home.filePath("printout.pdf"));
+        else if (dialog.objectName() == "RestringPanel")
+            report("layouts");
         else if (dialog.objectName() == "Panel")
             playScoreboard(dialog);
         else if (dialog.objectName() == "Importar" && !importSource.isEmpty())
@@ -126,7 +129,6 @@ void tourFile(const QDir& home, const QString& path, const QString& importSource
         return;
     }
     report("opened");
-
     tourOrganizer(computer);
     for (const char* command :
          {"MnuClassificacioCaball", "MnuClassificacioRanquin", "MnuClassificacioClubs", "MnuOpcionsClassi",
@@ -136,6 +138,10 @@ void tourFile(const QDir& home, const QString& path, const QString& importSource
     processEvents();
     // A reader that has crashed or run out of time is gone with its time limit.
     EXPECT_EQ(children(), QStringList()) << "Left running";
+}
+
+void startOnly(const QDir& home) {
+    Computer computer(home, {});
 }
 
 } // namespace brivol::rehearsal
