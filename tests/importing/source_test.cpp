@@ -6,10 +6,9 @@
 #include "exporting/export_request.h"
 #include "samples/sample_entries.h"
 #include "support/access_writer.h"
+#include "support/child_processes.h"
 #include "support/test_computer.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -405,20 +404,6 @@ TEST_F(SourceTest, ADamagedAccessFileFailsAsOneErrorAndNeverHangsTheProgram) {
     }
 }
 
-/// The reader programs that this process has started and not yet reaped.
-int readersLeft() {
-    int left = 0;
-    const QString parent = QString::number(QCoreApplication::applicationPid());
-    for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
-        QFile stat("/proc/" + process + "/stat");
-        // pid (command) state ppid ...
-        const QString line = stat.open(QFile::ReadOnly) ? QString::fromUtf8(stat.readAll()) : QString();
-        if (line.contains("(brivol-rg-acces") && line.section(") ", 1).section(u' ', 1, 1) == parent)
-            ++left;
-    }
-    return left;
-}
-
 TEST_F(SourceTest, AFileThatHangsTheRealReaderFailsAtTheLimitAndLeavesNoReaderRunning) {
     AccessFile file{1, "", {exchangeTable(false)}};
     const QString name = writeBytes("ring.mdb", withMemoRing(accessFileBytes(file), 4, 0x10000));
@@ -431,7 +416,7 @@ TEST_F(SourceTest, AFileThatHangsTheRealReaderFailsAtTheLimitAndLeavesNoReaderRu
         EXPECT_EQ(failureOf([&] { readRows(source, "Import", limited, columns); }),
                   SourceError::Kind::Damaged);
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
-        EXPECT_EQ(readersLeft(), 0);
+        EXPECT_EQ(childProcesses(), QStringList());
     }
     EXPECT_EQ(readRows(source, "Import", limited, {"Name"}).size(), 3u) << "The columns without the memo";
 }

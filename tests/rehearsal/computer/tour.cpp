@@ -1,9 +1,9 @@
 #include "computer.h"
 #include "roles.h"
 #include "scoring/windows/judging_desk.h"
+#include "support/child_processes.h"
 #include "support/windows/user.h"
 
-#include <QCoreApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -87,23 +87,6 @@ void importFrom(Computer& computer, QWidget& window, const QString& source) {
     }
 }
 
-/// The processes that this one has started and that have not been reaped, by their command names.
-QStringList children() {
-    QStringList found;
-    const QString parent = QString::number(QCoreApplication::applicationPid());
-    for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
-        QFile stat("/proc/" + process + "/stat");
-        if (!stat.open(QFile::ReadOnly))
-            continue;
-        // pid (command) state ppid ...: the command may hold blanks, but not the closing bracket and a blank.
-        const QString line = QString::fromUtf8(stat.readAll());
-        const qsizetype end = line.lastIndexOf(") ");
-        if (end > 0 && line.mid(end + 2).section(u' ', 1, 1) == parent)
-            found << line.mid(line.indexOf(u'(') + 1, end - line.indexOf(u'(') - 1);
-    }
-    return found;
-}
-
 } // namespace
 
 void tourFile(const QDir& home, const QString& path, const QString& importSource, bool printing) {
@@ -129,6 +112,7 @@ void tourFile(const QDir& home, const QString& path, const QString& importSource
         return;
     }
     report("opened");
+
     tourOrganizer(computer);
     for (const char* command :
          {"MnuClassificacioCaball", "MnuClassificacioRanquin", "MnuClassificacioClubs", "MnuOpcionsClassi",
@@ -137,7 +121,7 @@ void tourFile(const QDir& home, const QString& path, const QString& importSource
     EXPECT_TRUE(computer.mainWindow->close());
     processEvents();
     // A reader that has crashed or run out of time is gone with its time limit.
-    EXPECT_EQ(children(), QStringList()) << "Left running";
+    EXPECT_EQ(childProcesses(), QStringList()) << "Left running";
 }
 
 void startOnly(const QDir& home) {
