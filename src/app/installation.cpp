@@ -6,6 +6,7 @@
 #include "data/organizer_options.h"
 #include "data/stores.h"
 #include "formats/built_in_formats.h"
+#include "scoreboard/layout_import.h"
 #include "scoreboard/layout_store.h"
 #include "scoring/follow_up.h"
 
@@ -113,7 +114,13 @@ Installation prepareInstallation(Workstation& station, const std::function<void(
         chosen(language);
     }
     station.attempt([&] { generateMissingStores(station.folder(), station.access(), language); });
-    station.attempt([&] { scoreboard::generateLayoutStore(station.folder(), station.access()); });
+    // A damaged layout store is told of here, as the other stores are by their upgrades: the scoreboard
+    // itself reports nothing, and shows the built-in layouts where the store fails it.
+    station.attempt([&] {
+        scoreboard::generateLayoutStore(station.folder(), station.access());
+        Database store = station.open(scoreboard::layoutStorePath(station.folder()));
+        scoreboard::checkLayoutStore(store);
+    });
     // A settings file that could not be read may well hold a language: the user would be asked at every
     // start.
     const bool firstStart = !saved && station.settings().fault() == SettingsFault::None;

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <optional>
 #include <random>
 
 namespace brivol {
@@ -23,6 +24,9 @@ struct Environment {
     std::chrono::milliseconds lockWait = DatabaseAccess().lockWait;
     bool plainFiles = false; ///< See DatabaseAccess.
     QByteArray filesBelow;   ///< See DatabaseAccess: a test watches the files' locks through its own.
+    /// The most that one run of the Access reader may take, where it is shorter than the reader's own limits:
+    /// a test of a file that hangs the reader waits less.
+    std::optional<std::chrono::milliseconds> readerLimit;
 };
 
 /// The open file as this program last ranked it whole: while its version and the switches are the same, a
@@ -49,6 +53,7 @@ public:
     const QLocale& locale() const { return m_environment.locale; }
     QChar decimalSeparator() const { return locale().decimalPoint() == "," ? u',' : u'.'; }
     QDateTime now() const { return m_environment.clock(); }
+    const std::optional<std::chrono::milliseconds>& readerLimit() const { return m_environment.readerLimit; }
     /// The one generator of all draws, seeded once.
     std::mt19937& random() { return m_random; }
 

@@ -1,6 +1,7 @@
 #include "scoreboard/layout_editing.h"
 
 #include "common/text.h"
+#include "scoreboard/layout_import.h"
 #include "scoreboard/placement.h"
 
 #include <QFileInfo>
@@ -108,6 +109,8 @@ LayoutRows savePane(const ProgramFolder& folder, const DatabaseAccess& access, S
                     LayoutTable table, const LayoutRows& edited, int seconds) {
     Database store = openLayoutStore(folder, access);
     Transaction write(store);
+    // Rows out of their places would each take another element's values.
+    checkLayoutTable(store, table);
     storeRows(store, table, edited);
     LayoutRows stored;
     for (const Row& row : liveRows(store, table))

@@ -35,7 +35,9 @@ bool freeKey(LayoutTable table, int position) {
     throw DatabaseError(Kind::NoSuchField, "the layout store has no " + what, path);
 }
 
-void checkTable(Database& store, LayoutTable table) {
+} // namespace
+
+void checkLayoutTable(Database& store, LayoutTable table) {
     const QString name = tableName(table);
     for (const QString& field : layoutFields) {
         if (!store.hasField(name, field))
@@ -57,6 +59,8 @@ void checkTable(Database& store, LayoutTable table) {
     if (!inPlace)
         lacking("live rows in their places in table " + name, store.path());
 }
+
+namespace {
 
 bool isSeparator(QChar character) {
     return character == u'\\' || character == u'/';
@@ -212,19 +216,20 @@ bool isImportable(const QString& chosen, const ProgramFolder& folder) {
            (!QFileInfo::exists(own) || file.canonicalFilePath() != QFileInfo(own).canonicalFilePath());
 }
 
+void checkLayoutStore(Database& store) {
+    Transaction read(store, Transaction::Mode::Read);
+    for (const LayoutTable table : layoutTables)
+        checkLayoutTable(store, table);
+    for (const QString field : {"Nom", "Direccio"}) {
+        if (!store.hasField("Recursos", field))
+            lacking(QString("field %1 in table Recursos").arg(field), store.path());
+    }
+}
+
 ImportSource inspectStore(const QString& chosen, const DatabaseAccess& access) {
     Database store = Database::open(chosen, access);
-    int resources = 0;
-    {
-        Transaction read(store, Transaction::Mode::Read);
-        for (const LayoutTable table : layoutTables)
-            checkTable(store, table);
-        for (const QString field : {"Nom", "Direccio"}) {
-            if (!store.hasField("Recursos", field))
-                lacking(QString("field %1 in table Recursos").arg(field), chosen);
-        }
-        resources = store.queryValue("SELECT COUNT(*) FROM Recursos").toInt();
-    }
+    checkLayoutStore(store);
+    const int resources = store.queryValue("SELECT COUNT(*) FROM Recursos").toInt();
     return {chosen, resources, std::move(store)};
 }
 

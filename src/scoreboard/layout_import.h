@@ -7,6 +7,7 @@
 
 #include "data/database.h"
 #include "data/program_folder.h"
+#include "scoreboard/layout_store.h"
 
 namespace brivol::scoreboard {
 
@@ -26,9 +27,16 @@ struct ImportSource {
     Database store;
 };
 
-/// Opens the chosen store and checks that it holds the three layout tables with their fields and each of
-/// their live rows in its place, and the table of resources. Throws DatabaseError when it cannot be opened
-/// (damaged, another password) or lacks any of them (NoSuchField).
+/// Checks that a table of a layout store has its fields and each of its live rows in its place, which a save
+/// by place relies on. Throws DatabaseError (NoSuchField when it has not).
+void checkLayoutTable(Database& store, LayoutTable table);
+
+/// Checks that a layout store holds the three layout tables with their fields and each of their live rows in
+/// its place, and the table of resources, in one read. Throws DatabaseError when it cannot be read (damaged,
+/// another password) or lacks any of them (NoSuchField).
+void checkLayoutStore(Database& store);
+
+/// Opens the chosen store and checks it by checkLayoutStore(). Throws DatabaseError.
 ImportSource inspectStore(const QString& chosen, const DatabaseAccess& access);
 
 /// What an import did with the media files.

@@ -3,6 +3,7 @@
 #include "app/preferences.h"
 #include "data/stores.h"
 #include "main_window_fixture.h"
+#include "scoreboard/layout_store.h"
 #include "support/restricted_file.h"
 #include "ui/application.h"
 
@@ -77,6 +78,43 @@ TEST_F(FirstStartTest, ADamagedStoreIsReportedAndLeftAsItIs) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_THAT(shown[0].text.toStdString(), HasSubstr("General.mdb"));
     EXPECT_EQ(contentsOf(pc.station.folder().general()), damaged);
+}
+
+TEST_F(FirstStartTest, ADamagedLayoutStoreIsReportedAndLeftAsItIs) {
+    pc.settings.set(languageSetting, int(Language::English));
+    startUp(desktop);
+    ASSERT_EQ(pc.prompts.take().size(), 0);
+    const QString store = scoreboard::layoutStorePath(pc.station.folder());
+    const QString whole = pc.path("whole.mdb");
+    QFile::copy(store, whole);
+    const auto run = [&](const char* sql) { return [=, this] { pc.station.open(store).execute(sql); }; };
+    const struct {
+        std::function<void()> spoil;
+        const char* what;
+    } cases[] = {
+        {[&] {
+             QFile file(store);
+             file.open(QFile::WriteOnly | QFile::Truncate);
+             file.write(QByteArray(8192, 'x'));
+         },
+         "no database"},
+        {[&] { QFile(store).resize(QFileInfo(store).size() / 2); }, "cut off"},
+        {run("DROP TABLE Notes"), "a table dropped"},
+        {run("DELETE FROM Crono"), "a table emptied"},
+        {run("DELETE FROM Llistats WHERE NomObjecte = '%NomE'"), "a row gone"},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        QFile::remove(store);
+        QFile::copy(whole, store);
+        damage.spoil();
+        const QByteArray damaged = contentsOf(store);
+        startUp(desktop);
+        const std::vector<Message> shown = pc.prompts.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_THAT(shown[0].text.toStdString(), HasSubstr("RScreen.mdb"));
+        EXPECT_EQ(contentsOf(store), damaged);
+    }
 }
 
 /// Later starts of the program on this computer, each with settings of its own.

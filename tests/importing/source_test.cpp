@@ -6,6 +6,7 @@
 #include "exporting/export_request.h"
 #include "samples/sample_entries.h"
 #include "support/access_writer.h"
+#include "support/child_processes.h"
 #include "support/test_computer.h"
 
 #include <QFile>
@@ -401,6 +402,23 @@ TEST_F(SourceTest, ADamagedAccessFileFailsAsOneErrorAndNeverHangsTheProgram) {
             // Each failure is one of ours, whatever the damage.
         }
     }
+}
+
+TEST_F(SourceTest, AFileThatHangsTheRealReaderFailsAtTheLimitAndLeavesNoReaderRunning) {
+    AccessFile file{1, "", {exchangeTable(false)}};
+    const QString name = writeBytes("ring.mdb", withMemoRing(accessFileBytes(file), 4, 0x10000));
+    SourceReading limited = reading;
+    limited.listLimit = limited.rowsLimit = std::chrono::milliseconds(1000);
+    const Source source = openSource(name, limited);
+    ASSERT_EQ(source.tables.size(), 1u) << "Its tables are listed: the ring is in a row";
+    for (const QStringList& columns : {QStringList(), QStringList{"Name", "Notes"}}) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(failureOf([&] { readRows(source, "Import", limited, columns); }),
+                  SourceError::Kind::Damaged);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+        EXPECT_EQ(childProcesses(), QStringList());
+    }
+    EXPECT_EQ(readRows(source, "Import", limited, {"Name"}).size(), 3u) << "The columns without the memo";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "damage.h"
 
+#include "support/access_writer.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -171,11 +173,12 @@ QString accessPageRing(QByteArray& bytes, std::mt19937& random) {
     return QString("%1 page numbers in the page at %2 made its own").arg(changed).arg(page * 4096);
 }
 
-/// A byte of a table definition's header, among its column counts, made large: the reader's library trusts
-/// it.
+/// The row number in a table definition's pointer to its usage map made one that the map's page does not
+/// have: the reader's library trusts it and crashes. Of the catalogue's definition or the first table's,
+/// which are those that the import reads first.
 QString accessTableDefinition(QByteArray& bytes, std::mt19937& random) {
     std::vector<qint64> definitions;
-    for (qint64 at = 4096; at < bytes.size(); at += 4096)
+    for (qint64 at = 4096; at < bytes.size() && definitions.size() < 2; at += 4096)
         if (bytes[at] == '\x02')
             definitions.push_back(at);
     if (definitions.empty())
@@ -183,6 +186,19 @@ QString accessTableDefinition(QByteArray& bytes, std::mt19937& random) {
     const qint64 at = definitions[random() % definitions.size()] + 55;
     bytes[at] = char(0x80 | random() % 128);
     return QString("byte %1 of a table definition set to %2").arg(at).arg(quint8(bytes[at]));
+}
+
+/// The memo of the first row that a table gives continued in a ring of pieces
+/// (tests/support/access_writer.h): of 4 bytes, for ever; of 5 to 8 bytes under a memo of 16 MB, for millions
+/// of pages.
+QString accessMemoRing(QByteArray& bytes, std::mt19937& random) {
+    const bool forEver = random() % 2 == 0;
+    const qsizetype piece = forEver ? 4 : 5 + qsizetype(random() % 4);
+    const QByteArray ringed = test::withMemoRing(bytes, piece, forEver ? 0x10000 : 0xffffff);
+    if (ringed == bytes)
+        return flipAccessBytes(bytes, random);
+    bytes = ringed;
+    return QString("the first memo continued in a ring of pieces of %1 bytes").arg(piece);
 }
 
 QString accessCutOff(QByteArray& bytes, std::mt19937& random) {
@@ -197,8 +213,9 @@ QString damageAccess(const QString& path, int number, std::mt19937& random) {
     if (!file.open(QFile::ReadWrite))
         return "not there";
     QByteArray bytes = file.readAll();
-    constexpr std::array kinds{flipAccessBytes, accessTableDefinition, accessPageRing,       accessPageNoise,
-                               accessCutOff,    flipAccessBytes,       accessTableDefinition};
+    constexpr std::array kinds{flipAccessBytes, accessTableDefinition, accessMemoRing,
+                               accessPageRing,  accessPageNoise,       accessCutOff,
+                               flipAccessBytes, accessTableDefinition, accessMemoRing};
     const QString done = kinds[number % kinds.size()](bytes, random);
     file.resize(0);
     file.write(bytes);

@@ -12,7 +12,8 @@ namespace brivol::rehearsal {
 QString damage(const QString& path, const DatabaseAccess& access, int number, std::mt19937& random);
 
 /// The same for the Access file at `path`, in its bytes: some flipped past the header, a table definition
-/// that makes the reader crash, a page of noise, a page whose page numbers name itself, the end cut off.
+/// that makes the reader crash, a memo whose pages run in a ring that makes it hang, a page of noise, a page
+/// whose page numbers name itself, the end cut off.
 QString damageAccess(const QString& path, int number, std::mt19937& random);
 
 } // namespace brivol::rehearsal

@@ -2,6 +2,7 @@
 // program, each in a process of its own; so is a whole competition beside a damaged general database or
 // layout store, and with entries imported from a damaged Access file.
 
+#include "common/text.h"
 #include "computer_process.h"
 #include "damage.h"
 #include "ranking/ranks.h"
@@ -11,6 +12,7 @@
 #include "support/test_computer.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <deque>
 
@@ -50,10 +52,10 @@ test::AccessFile entryList() {
                                {"Group", AccessType::YesNo},
                                {"Notes", AccessType::Memo}},
                               {}};
-    for (int index = 0; index < 120; ++index)
+    for (int index = 0; index < 24; ++index)
         entries.rows.push_back({Value(), QString("Gymnast %1").arg(index), index % 2 ? "Reus" : "Vic",
-                                index % 3 ? "Junior" : "Senior", false, QString(40 + index, u'n')});
-    return {1, "", {{"Clubs", {{"Club", AccessType::Text}}, {{"Reus"}, {"Vic"}}}, entries}};
+                                index % 3 ? "Junior" : "Senior", false, QString(100 + 10 * index, u'n')});
+    return {1, "", {entries, {"Clubs", {{"Club", AccessType::Text}}, {{"Reus"}, {"Vic"}}}}};
 }
 
 /// What becomes of the Access reader, run by itself on a file: its tables listed, then a table's rows.
@@ -62,7 +64,7 @@ QString readerOutcome(const QString& source) {
         QProcess reader;
         reader.setStandardOutputFile(QProcess::nullDevice());
         reader.start(QCoreApplication::applicationDirPath() + "/brivol-rg-access-reader", arguments);
-        if (!reader.waitForFinished(10'000)) {
+        if (!reader.waitForFinished(2'000)) {
             reader.kill();
             reader.waitForFinished();
             return "timed out";
@@ -83,6 +85,20 @@ class DamagedFiles : public testing::Test {
 protected:
     DamagedFiles() { samples::createCompetition(whole, pc.station.access(), fillCompetition); }
 
+    /// A computer whose files are whole, as its first start has made them, for every other to start from.
+    static void SetUpTestSuite() {
+        installedFolder = std::make_unique<QTemporaryDir>();
+        installed = std::make_unique<ComputerProcess>(installedFolder->filePath("Installed"));
+        installed->onReport = [](const QString&, const QString&) {};
+        installed->onEnd = [](bool sound) { EXPECT_TRUE(sound) << installed->output(); };
+        installed->start("-", {"start"});
+        runUntilAllHaveEnded({installed.get()});
+    }
+    static void TearDownTestSuite() {
+        installed.reset();
+        installedFolder.reset();
+    }
+
     /// Copy 0 is left whole, to show that the tour reaches the printouts.
     void tourNextCopy(ComputerProcess& computer, Harmed harmed) {
         if (next > copies(harmed))
@@ -96,8 +112,10 @@ protected:
         const QString path = pc.path(QString("Copy %1.mdb").arg(number));
         QFile::remove(path);
         QFile::copy(harmed == Harmed::Consultation ? wholeConsultation : whole, path);
-        QStringList role{"tour"};
-        QString done;
+        // Printing reads nothing of the layout store.
+        QStringList role{harmed == Harmed::LayoutStore ? "screens" : "tour"};
+        QString done, source;
+        auto outcome = std::make_shared<QString>();
         switch (harmed) {
         case Harmed::Competition:
         case Harmed::Consultation: done = harm(path); break;
@@ -107,48 +125,50 @@ protected:
             const QString store =
                 harmed == Harmed::GeneralDatabase ? mine.general() : scoreboard::layoutStorePath(mine);
             QFile::remove(store);
-            QFile::copy(QDir(installed.home()).filePath(QDir(computer.home()).relativeFilePath(store)),
+            QFile::copy(QDir(installed->home()).filePath(QDir(computer.home()).relativeFilePath(store)),
                         store);
             done = harm(store);
             break;
         }
         case Harmed::AccessFile: {
-            const QString source = pc.path(QString("Entries %1.mdb").arg(number));
+            source = pc.path(QString("Entries %1.mdb").arg(number));
             test::writeAccessFile(source, entryList());
             done = number == 0 ? QString("whole") : damageAccess(source, number, random);
-            ++reader[readerOutcome(source)];
             role << source;
             break;
         }
         }
 
-        computer.onReport = [this, number](const QString& event, const QString&) {
+        auto shown = std::make_shared<QStringList>();
+        computer.onReport = [this, number, shown](const QString& event, const QString& detail) {
             ++(number == 0 ? whenWhole : figures)[event];
+            if (event == "message")
+                *shown << detail;
         };
-        computer.onEnd = [this, &computer, number, done, harmed](bool sound) {
+        computer.onEnd = [this, &computer, number, done, harmed, outcome, shown](bool sound) {
             EXPECT_TRUE(sound) << "Copy " << number << ", " << qPrintable(done) << '\n' << computer.output();
+            // Each damaged memo is in the first row, which the import window reads when the table is chosen.
+            if (*outcome == "timed out") {
+                EXPECT_TRUE(shown->contains(text(Language::English, Text::NotBrivolFile).toUpper()))
+                    << "Copy " << number << ", " << qPrintable(done) << ": "
+                    << qPrintable(shown->join(" | "));
+            }
             tourNextCopy(computer, harmed);
         };
         computer.start(path, role);
+        // Meanwhile, what the reader does with the file by itself.
+        if (!source.isEmpty())
+            ++reader[*outcome = readerOutcome(source)];
     }
 
     /// Each of three computers tours one copy after another.
     void tourCopies(Harmed harmed) {
-        const bool ownFiles = harmed == Harmed::GeneralDatabase || harmed == Harmed::LayoutStore;
-        if (ownFiles && !installed.isRunning() && !QFileInfo::exists(installed.home() + "/Brivol")) {
-            // A computer whose files are whole, for the others to start from.
-            installed.onReport = [](const QString&, const QString&) {};
-            installed.onEnd = [this](bool sound) { EXPECT_TRUE(sound) << installed.output(); };
-            installed.start(whole, {"tour"});
-            runUntilAllHaveEnded({&installed});
-        }
         std::deque<ComputerProcess> computers;
         std::vector<ComputerProcess*> running;
         for (const char* name : {"First", "Second", "Third"}) {
             ComputerProcess& computer =
                 computers.emplace_back(pc.path(QString("%1 %2").arg(name).arg(int(harmed))));
-            if (ownFiles)
-                computer.installLike(installed);
+            computer.installLike(*installed);
             tourNextCopy(*running.emplace_back(&computer), harmed);
         }
         runUntilAllHaveEnded(running);
@@ -177,7 +197,8 @@ protected:
     test::TestComputer pc{{.installed = false}};
     const QString whole = pc.path("Trophy.mdb");
     QString wholeConsultation;
-    ComputerProcess installed{pc.path("Installed")};
+    static inline std::unique_ptr<QTemporaryDir> installedFolder;
+    static inline std::unique_ptr<ComputerProcess> installed;
     int next = 0;
     std::map<QString, int> whenWhole; ///< How often each event has come.
     std::map<QString, int> figures;   ///< The same for all the damaged copies.
@@ -214,13 +235,18 @@ TEST_F(DamagedFiles, DamagedGeneralDatabasesAndLayoutStoresGiveAMessageOrAResult
     figures.clear();
     whenWhole.clear();
     tourCopies(Harmed::LayoutStore);
+    // The start tells of a store that the scoreboard cannot read whole; the scoreboard shows what it can.
+    EXPECT_GT(figures["message"], 0);
+    EXPECT_EQ(figures["scoreboard"], figures["opened"]);
+    EXPECT_EQ(figures["layouts"], figures["opened"]);
     printFigures(Harmed::LayoutStore, "layout stores");
 }
 
 TEST_F(DamagedFiles, DamagedAccessFilesGiveAMessageOrAResultWhateverBecomesOfTheReader) {
     tourCopies(Harmed::AccessFile);
     EXPECT_EQ(whenWhole["imported"], 1);
-    EXPECT_GT(reader["crashed"] + reader["timed out"], 0) << "No file here stops the reader";
+    EXPECT_GT(reader["crashed"], 0) << "No file here makes the reader crash";
+    EXPECT_GT(reader["timed out"], 0) << "No file here makes the reader hang";
     printFigures(Harmed::AccessFile, "Access files");
     std::cout << "The reader by itself: " << reader["crashed"] << " crashed, " << reader["timed out"]
               << " timed out, " << reader["failed"] << " failed, " << reader["read"] << " read\n";

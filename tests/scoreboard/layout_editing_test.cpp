@@ -70,6 +70,17 @@ TEST_F(LayoutEditingTest, AFailedSaveWritesNeitherTheRowsNorTheTime) {
     EXPECT_THROW(save(LayoutTable::Crono, rows), DatabaseError);
 }
 
+TEST_F(LayoutEditingTest, ASaveIntoATableWhoseRowsAreOutOfTheirPlacesWritesNothing) {
+    Database::open(layoutStorePath(pc.station.folder()), pc.station.access())
+        .execute("DELETE FROM Notes WHERE NomObjecte = 'NF'");
+    const LayoutRows before = stored(LayoutTable::Notes);
+    LayoutRows rows = before;
+    rows[13].Left = 1; // The final score's place, which the next element's row now holds.
+    EXPECT_THROW(save(LayoutTable::Notes, rows, 45), DatabaseError);
+    EXPECT_EQ(stored(LayoutTable::Notes), before);
+    EXPECT_EQ(pc.settings.text("Pantalla/IntervalTimeGo"), "");
+}
+
 TEST_F(LayoutEditingTest, SavingWhatIsStoredWritesNothing) {
     const QString path = layoutStorePath(pc.station.folder());
     Database store = Database::open(path, pc.station.access());

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <cstring>
@@ -403,6 +404,33 @@ QByteArray accessFileBytes(const AccessFile& file) {
     for (const QByteArray& page : pages)
         bytes += page;
     return bytes;
+}
+
+QByteArray withMemoRing(QByteArray bytes, qsizetype piece, quint32 length) {
+    const Layout layout(1);
+    // An inline memo's header: its length, its flag, 8 bytes of nothing, then a text of single-byte letters.
+    static const QRegularExpression inlineMemo(QStringLiteral("..\\x00\\x80\\x00{8}[A-Za-z]\\x00"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    qsizetype header = -1;
+    for (qsizetype at = layout.pageSize; at < bytes.size() && header < 0; at += layout.pageSize) {
+        if (bytes[at] != '\x01')
+            continue;
+        // The rows lie from the page's end backwards, so the first of them holds the last header.
+        const QString page = QString::fromLatin1(bytes.mid(at, layout.pageSize));
+        for (QRegularExpressionMatchIterator found = inlineMemo.globalMatch(page); found.hasNext();)
+            header = at + found.next().capturedStart();
+    }
+    if (header < 0)
+        return bytes;
+    const auto pointer = quint32(bytes.size() / layout.pageSize) << 8; // Row 0 of the page added.
+    QByteArray ring = newPage(layout, 0x01);
+    ring.replace(4, 4, "LVAL");
+    put16(ring, layout.rowCountAt, 1);
+    put16(ring, layout.rowCountAt + 2, quint16(layout.pageSize - piece));
+    put32(ring, layout.pageSize - piece, pointer);
+    put32(bytes, header, length); // No flag: the memo is on pages of its own.
+    put32(bytes, header + 4, pointer);
+    return bytes + ring;
 }
 
 void writeAccessFile(const QString& path, const AccessFile& file) {

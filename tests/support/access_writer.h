@@ -51,6 +51,13 @@ struct AccessFile {
 QByteArray accessFileBytes(const AccessFile& file);
 void writeAccessFile(const QString& path, const AccessFile& file);
 
+/// `bytes` of a Jet 4 file, with the inline memo of the first row that a table gives made to continue on a
+/// page added at the end, in a chain of pieces of `piece` bytes (4 or more) whose link names the piece
+/// itself, under a memo of `length` bytes (below 16 MB). With pieces of 4 bytes, which hold only the link,
+/// the reader's library follows it for ever. As they were when no data page holds an inline memo of
+/// single-byte letters.
+QByteArray withMemoRing(QByteArray bytes, qsizetype piece, quint32 length);
+
 /// The first bytes of an Access file of `version` with `password` (empty: none) as its definition page
 /// stores it, created on `created` (days since the engine's epoch).
 QByteArray accessHeaderBytes(int version, const QString& password, double created = 45000.5);

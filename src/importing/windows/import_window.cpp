@@ -175,7 +175,12 @@ void Importar::report(const SourceError& error) {
 }
 
 SourceReading Importar::reading() const {
-    return {station().settings().databasePassword(), m_reader};
+    SourceReading reading{station().settings().databasePassword(), m_reader};
+    if (const std::optional<std::chrono::milliseconds>& limit = station().readerLimit()) {
+        reading.listLimit = std::min(reading.listLimit, *limit);
+        reading.rowsLimit = std::min(reading.rowsLimit, *limit);
+    }
+    return reading;
 }
 
 void Importar::examine() {

@@ -52,11 +52,11 @@ Answer Operator::show(const Message& message) {
 }
 
 Computer::Computer(const QDir& home, const OrganizerOptions& options)
-    : settings(home.filePath("settings.conf")),
-      station({.folder = ProgramFolder(home.filePath("Brivol/RG")),
-               .locale = QLocale::c(),
-               .clock = [] { return QDateTime::currentDateTime(); }},
-              settings, user) {
+    : settings(home.filePath("settings.conf")), station({.folder = ProgramFolder(home.filePath("Brivol/RG")),
+                                                         .locale = QLocale::c(),
+                                                         .clock = [] { return QDateTime::currentDateTime(); },
+                                                         .readerLimit = std::chrono::seconds(2)},
+                                                        settings, user) {
     settings.set(app::languageSetting, int(Language::English));
     settings.set("Preferencies/Impresora", "PDF");
     for (const char* view : {"LlistatCompe/Classificacions", "LlistatCompe/RegistreNotes"})

@@ -3,6 +3,8 @@
 // brivol-computer HOME FILE rival APPARATUS GYMNAST PANEL replace|keep
 // brivol-computer HOME FILE scoreboard
 // brivol-computer HOME FILE tour [IMPORT SOURCE]
+// brivol-computer HOME FILE screens         the tour without printing
+// brivol-computer HOME - start
 //
 // See roles.h. An exception that would reach the event loop ends the process, as a crash does.
 
@@ -55,6 +57,10 @@ int main(int argc, char** argv) {
         runScoreboard(home, path);
     else if (role == "tour")
         tourFile(home, path, arguments.value(4));
+    else if (role == "screens")
+        tourFile(home, path, {}, false);
+    else if (role == "start")
+        startOnly(home);
     else
         ADD_FAILURE() << "No such role";
     return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;

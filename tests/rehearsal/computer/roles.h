@@ -40,9 +40,13 @@ void runControl(const QDir& home, const QString& path, std::optional<int> closeA
 /// "listed Categoria:Dorsal place score,...".
 void runScoreboard(const QDir& home, const QString& path);
 
-/// Opens the file and every window that it allows, scores, ranks, prints, shows the scoreboard and the
-/// general lists, and imports entries from `importSource` if there is one. Reports "refused" or "opened",
-/// "printed" for each document, and "imported" when the import window lets it import.
-void tourFile(const QDir& home, const QString& path, const QString& importSource = {});
+/// Opens the file and every window that it allows, scores, ranks, prints unless not `printing`, shows the
+/// scoreboard with its layout editor and the general lists, and imports entries from `importSource` if there
+/// is one. Reports "refused" or "opened", "printed" for each document, "scoreboard" and "layouts" for the
+/// scoreboard and its editor, and "imported" when the import window lets it import.
+void tourFile(const QDir& home, const QString& path, const QString& importSource = {}, bool printing = true);
+
+/// Only starts the program, which makes its own files as a first start does.
+void startOnly(const QDir& home);
 
 } // namespace brivol::rehearsal

@@ -1,6 +1,7 @@
 #include "computer.h"
 #include "roles.h"
 #include "scoring/windows/judging_desk.h"
+#include "support/child_processes.h"
 #include "support/windows/user.h"
 
 #include <QRadioButton>
@@ -67,10 +68,11 @@ void saveOrLeave(QWidget& card) {
         click(card, find(card, "BtBorrar").isEnabled() ? "BtBorrar" : "BtDire(4)");
 }
 
-/// Its lists, pages and keys, over the organizer.
+/// Its lists, pages and keys, over the organizer, and last its layout editor.
 void playScoreboard(QWidget& scoreboard) {
     report("scoreboard");
-    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Home, Qt::Key_0})
+    for (const Qt::Key key :
+         {Qt::Key_F2, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Home, Qt::Key_0, Qt::Key_F12})
         QTest::keyClick(&scoreboard, key);
     processEvents();
 }
@@ -87,11 +89,13 @@ void importFrom(Computer& computer, QWidget& window, const QString& source) {
 
 } // namespace
 
-void tourFile(const QDir& home, const QString& path, const QString& importSource) {
+void tourFile(const QDir& home, const QString& path, const QString& importSource, bool printing) {
     Computer computer(home, {});
     computer.modals.otherwise([&](QWidget& dialog) {
-        if (dialog.objectName() == "Form19")
+        if (dialog.objectName() == "Form19" && printing)
             printEveryDocument(computer, dialog, home.filePath("printout.pdf"));
+        else if (dialog.objectName() == "RestringPanel")
+            report("layouts");
         else if (dialog.objectName() == "Panel")
             playScoreboard(dialog);
         else if (dialog.objectName() == "Importar" && !importSource.isEmpty())
@@ -116,6 +120,12 @@ void tourFile(const QDir& home, const QString& path, const QString& importSource
         tryCommand(&*computer.mainWindow, command);
     EXPECT_TRUE(computer.mainWindow->close());
     processEvents();
+    // A reader that has crashed or run out of time is gone with its time limit.
+    EXPECT_EQ(childProcesses(), QStringList()) << "Left running";
+}
+
+void startOnly(const QDir& home) {
+    Computer computer(home, {});
 }
 
 } // namespace brivol::rehearsal
