@@ -253,7 +253,11 @@ void Importar::chooseTable(int position) {
         const ui::BusyCursor busy;
         if (!table)
             throw SourceError(SourceError::Kind::UnreadableTable, m_source->path);
-        forEachRow(*m_source, table->name, reading(), [](const Row&) { throw FirstRowSeen{}; });
+        // Only its first row is read: a file that takes longer than a listing to give it is waited for no
+        // longer than a listing.
+        SourceReading firstRow = reading();
+        firstRow.rowsLimit = firstRow.listLimit;
+        forEachRow(*m_source, table->name, firstRow, [](const Row&) { throw FirstRowSeen{}; });
     } catch (const FirstRowSeen&) {
         hasRows = true;
     } catch (const SourceError& error) {
