@@ -48,7 +48,7 @@ public:
     /// for one later in the order of passage while it was validated already.
     void expectEveryAwaitedScoreShown() const;
     /// Its own account of that: "awaited A required R shown S missing M lost L left F opening O before B
-    /// shownOpening P shownBefore X failedTicks T outOfOrder U first ...".
+    /// shownOpening P shownBefore X failedTicks T outOfOrder U hidden H first ...".
     const QString& account() const { return m_account; }
     /// A figure of that account.
     int figure(const QString& name) const;

@@ -95,7 +95,7 @@ struct Account {
     }
 
     /// "awaited A required R shown S missing M lost L left F opening O before B shownOpening P shownBefore X
-    /// failedTicks T outOfOrder U", and the first of those missing.
+    /// failedTicks T outOfOrder U hidden H", and the first of those missing.
     QString figures() const {
         const std::set<Exercise> after = asSet(awaited);
         const std::set<Exercise> now = asSet(unvalidated(competition));
@@ -122,7 +122,7 @@ struct Account {
         for (const Exercise& exercise : shown)
             shownBefore += !before.contains(exercise);
         return QString("awaited %1 required %2 shown %3 missing %4 lost %5 left %6 opening %7 before %8 "
-                       "shownOpening %9 shownBefore %10 failedTicks %11 outOfOrder %12 first %13")
+                       "shownOpening %9 shownBefore %10 failedTicks %11 outOfOrder %12 hidden %13 first %14")
             .arg(awaited.size())
             .arg(required)
             .arg(shownRequired)
@@ -136,6 +136,7 @@ struct Account {
             .arg(shownBefore)
             .arg(failedTicks)
             .arg(outOfOrder)
+            .arg(hiddenFromALook)
             .arg(first.join(u','));
     }
 
@@ -148,14 +149,27 @@ struct Account {
     std::optional<std::set<Exercise>> validatedAtSample; ///< As not validated, since the last sample.
     int failedTicks = 0;
     int outOfOrder = 0;
+    int hiddenFromALook = 0; ///< Shows that a look at the pane after each tick would not have seen.
 };
 
 /// Gives the follow-up's ticks, as often as a terminal may validate a score, until the rehearsal's line and
 /// then three seconds with nothing new (a share may keep the file's time in whole seconds); then accounts
-/// and lists.
+/// and lists. Each change of the score pane is heard as the panel makes it: its own timer ticks too, while
+/// events are let run, and may show the next score before a look at the pane after the tick.
 void follow(Panel& panel, Account& account) {
     report("showing");
     QString last;
+    int shows = 0;
+    const QMetaObject::Connection hearing = QObject::connect(&panel, &Panel::shown, [&] {
+        if (const QString shown = scorePane(panel); shown != last) {
+            last = shown;
+            report("shown", shown);
+            // Before any look-up, or on a sheet with no score yet, the pane shows no score.
+            if (!panel.caption("LbPunts").isEmpty())
+                account.heard({panel.state().NumGimnasta, panel.shownApparatus()});
+            ++shows;
+        }
+    });
     std::optional<QDeadlineTimer> ending;
     QDeadlineTimer sampling;
     while (!ending || !ending->hasExpired()) {
@@ -166,12 +180,11 @@ void follow(Panel& panel, Account& account) {
             sampling.setRemainingTime(std::chrono::milliseconds(250));
         }
         const int quiet = quietFailures();
+        shows = 0;
         panel.followUpTick();
         test::processEvents();
-        if (const QString shown = scorePane(panel); shown != last) {
-            last = shown;
-            report("shown", shown);
-            account.heard({panel.state().NumGimnasta, panel.shownApparatus()});
+        if (shows > 0) {
+            account.hiddenFromALook += shows - 1;
             // What the file has validated meanwhile is still to be shown.
             if (ending)
                 ending->setRemainingTime(std::chrono::seconds(3));
@@ -180,6 +193,7 @@ void follow(Panel& panel, Account& account) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    QObject::disconnect(hearing);
     report("account", account.figures());
     reportLists(panel);
 }
