@@ -39,33 +39,43 @@ void reportLists(Panel& panel) {
 
 using Exercise = std::pair<int, int>; ///< Num, apparatus.
 
-/// The exercises that `competition` has not validated, in order of passage. Tried again while another
-/// computer holds the file.
-std::vector<Exercise> unvalidated(Database& competition) {
+/// What `read` gives in a read transaction of `competition`, tried again while another computer holds it.
+template <typename Read>
+auto retried(Database& competition, const Read& read) {
     for (;;) {
         try {
-            const Transaction read(competition, Transaction::Mode::Read);
-            std::vector<Exercise> exercises;
-            for (const Row& sheet : competition.query("SELECT Num, Aparell FROM Rot WHERE Control = 0 AND "
-                                                      "Aparell BETWEEN 1 AND 6 ORDER BY +OrdrePas, RowKey"))
-                exercises.emplace_back(sheet[0].toInt(), sheet[1].toInt());
-            return exercises;
+            const Transaction transaction(competition, Transaction::Mode::Read);
+            return read();
         } catch (const DatabaseError&) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
 }
 
+/// The exercises that `competition` has not validated, in order of passage.
+std::vector<Exercise> unvalidated(Database& competition) {
+    return retried(competition, [&] {
+        std::vector<Exercise> exercises;
+        for (const Row& sheet : competition.query("SELECT Num, Aparell FROM Rot WHERE Control = 0 AND "
+                                                  "Aparell BETWEEN 1 AND 6 ORDER BY +OrdrePas, RowKey"))
+            exercises.emplace_back(sheet[0].toInt(), sheet[1].toInt());
+        return exercises;
+    });
+}
+
 std::set<Exercise> asSet(const std::vector<Exercise>& exercises) {
     return {exercises.begin(), exercises.end()};
 }
 
-/// The rehearsal's own account of what the follow-up had to show, read through a handle of its own. What was
-/// validated before the scoreboard built its list is not awaited; the first look of the follow-up comes after
-/// that list is built, so what was validated in between may be shown or not.
+/// The rehearsal's own account of what the follow-up had to show, read through a handle of its own: what was
+/// validated before the scoreboard built its list is not awaited. The file is read just before the scoreboard
+/// opens and again once it has built that list, so what was validated in between may be awaited or not.
 struct Account {
     Account(Database& file, std::set<Exercise> unvalidatedBefore)
-        : competition(file), before(std::move(unvalidatedBefore)), awaited(unvalidated(file)) {
+        : competition(file), before(std::move(unvalidatedBefore)), awaited(unvalidated(file)),
+          sheets(retried(file, [&] {
+              return file.queryValue("SELECT count(*) FROM Rot WHERE Aparell BETWEEN 1 AND 6").toInt();
+          })) {
         for (int index = 0; index < std::ssize(awaited); ++index)
             position[awaited[index]] = index;
     }
@@ -130,8 +140,7 @@ struct Account {
             .arg(lost)
             .arg(missing - lost)
             .arg(opening)
-            .arg(competition.queryValue("SELECT count(*) FROM Rot WHERE Aparell BETWEEN 1 AND 6").toInt() -
-                 int(before.size()))
+            .arg(sheets - int(before.size()))
             .arg(shownOpening)
             .arg(shownBefore)
             .arg(failedTicks)
@@ -143,6 +152,7 @@ struct Account {
     Database& competition;
     std::set<Exercise> before;     ///< Not validated before the scoreboard opened.
     std::vector<Exercise> awaited; ///< Not validated once it follows.
+    int sheets;
     std::map<Exercise, int> position;
     std::set<Exercise> shown;
     std::set<Exercise> failedOn;
