@@ -82,20 +82,20 @@ struct Account {
 
     /// Before a tick, now and then, so that a score shown ahead of one validated earlier in the order of
     /// passage is found.
-    void sample() { validatedAtSample = asSet(unvalidated(competition)); }
+    void sample() { pendingAtSample = asSet(unvalidated(competition)); }
     void heard(Exercise exercise) {
-        if (validatedAtSample && position.contains(exercise)) {
+        if (pendingAtSample && position.contains(exercise)) {
             for (int index = 0; index < position.at(exercise); ++index)
-                if (!shown.contains(awaited[index]) && !validatedAtSample->contains(awaited[index]))
+                if (!shown.contains(awaited[index]) && !pendingAtSample->contains(awaited[index]))
                     ++outOfOrder;
         }
-        validatedAtSample.reset();
+        pendingAtSample.reset();
         shown.insert(exercise);
     }
     /// A tick that failed to read and showed nothing: the exercise that it was to show, if one is validated.
     void failed() {
         ++failedTicks;
-        validatedAtSample.reset();
+        pendingAtSample.reset();
         const std::set<Exercise> now = asSet(unvalidated(competition));
         for (const Exercise& exercise : awaited)
             if (!shown.contains(exercise) && !now.contains(exercise)) {
@@ -156,7 +156,8 @@ struct Account {
     std::map<Exercise, int> position;
     std::set<Exercise> shown;
     std::set<Exercise> failedOn;
-    std::optional<std::set<Exercise>> validatedAtSample; ///< As not validated, since the last sample.
+    std::optional<std::set<Exercise>>
+        pendingAtSample; ///< Not validated at the last sample, until the next show.
     int failedTicks = 0;
     int outOfOrder = 0;
     int hiddenFromALook = 0; ///< Shows that a look at the pane after each tick would not have seen.
