@@ -33,6 +33,8 @@ void HallScoreboard::hear(const QString& event, const QString& detail) {
         // Before any look-up the pane shows no sheet.
         if (texts.size() == 7 && texts[0].toInt() != 0 && !texts[2].isEmpty())
             m_shown.push_back({texts[0].toInt(), texts[1].toInt(), texts[2], texts[3], texts[4], texts[5]});
+    } else if (event == "account") {
+        m_account = detail;
     } else if (event == "listed") {
         m_lists[detail.section(u':', 0, 0)] = detail.section(u':', 1).split(u',', Qt::SkipEmptyParts);
     } else {
@@ -50,6 +52,20 @@ void HallScoreboard::expectShownHeld(const std::function<bool(const ShownScore&)
                       << qPrintable(shown.LbExe) << ", A " << qPrintable(shown.LbJut) << ", E "
                       << qPrintable(shown.LbEle) << ')';
     }
+}
+
+int HallScoreboard::figure(const QString& name) const {
+    const QStringList words = m_account.split(u' ');
+    const qsizetype at = words.indexOf(name);
+    return at < 0 ? -1 : words.value(at + 1).toInt();
+}
+
+void HallScoreboard::expectEveryAwaitedScoreShown() const {
+    ASSERT_FALSE(m_account.isEmpty()) << "The scoreboard gave no account";
+    EXPECT_EQ(figure("missing"), 0) << "Scores that the scoreboard did not show: " << qPrintable(m_account);
+    EXPECT_EQ(figure("required"), figure("awaited")) << "Awaited scores never validated";
+    EXPECT_EQ(figure("shownBefore"), 0) << "Shown although validated before it followed";
+    EXPECT_EQ(figure("outOfOrder"), 0) << "Shown ahead of a score validated earlier in the order of passage";
 }
 
 void HallScoreboard::expectListsRanked(Database& competition) const {

@@ -43,6 +43,15 @@ public:
     void expectListsRanked(Database& competition) const;
     /// How many scores it showed.
     int scoresShown() const { return int(m_shown.size()); }
+    /// It showed, one at a time, every score validated once it followed the file, and those only: one that
+    /// was validated before it built its list of those to await is not its to show. None was passed over
+    /// for one later in the order of passage while it was validated already.
+    void expectEveryAwaitedScoreShown() const;
+    /// Its own account of that: "awaited A required R shown S missing M lost L left F opening O before B
+    /// shownOpening P shownBefore X failedTicks T outOfOrder U hidden H first ...".
+    const QString& account() const { return m_account; }
+    /// A figure of that account.
+    int figure(const QString& name) const;
 
     ComputerProcess process;
     /// Whether it has shown the scoreboard and follows the file.
@@ -53,6 +62,7 @@ private:
 
     std::vector<ShownScore> m_shown;
     std::map<QString, QStringList> m_lists; ///< By category: "Dorsal place score".
+    QString m_account;
 };
 
 } // namespace brivol::rehearsal

@@ -1,7 +1,7 @@
 // The power goes at a chosen write, while a computer accepts, takes over, ranks and saves the order; all
 // that was not synced is lost. Each time the file must come back sound, with every score that was reported
 // as accepted, and no score stored by half. The hall's scoreboard never shows a score that the file has
-// not held.
+// not held, and shows each that is validated once it follows the file.
 
 #include "computer_process.h"
 #include "entries/passage/stored_order.h"
@@ -187,13 +187,14 @@ TEST(PowerCuts, NoCutLosesOrHalvesAnAcceptedScore) {
         return found != held.end() && found->second.contains(shown);
     });
     EXPECT_GT(scoreboard.scoresShown(), 0) << "The scoreboard never followed a score";
+    scoreboard.expectEveryAwaitedScoreShown();
     ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
     scoreboard.expectListsRanked(file);
     std::printf("%d cuts, %d failed at the cut; %d scores accepted, %d take-overs, %d rankings, %d order "
                 "saves; %zu sheets checked after each cut; the control computer took over %zu, the "
-                "scoreboard showed %d scores\n",
+                "scoreboard showed %d of the %d scores validated once it followed (%s)\n",
                 cuts, failed, acceptances, takeOvers, rankings, orders, accepted.size(), taken.size(),
-                scoreboard.scoresShown());
+                scoreboard.figure("shown"), scoreboard.figure("required"), qPrintable(scoreboard.account()));
 }
 
 } // namespace

@@ -243,13 +243,17 @@ protected:
         scoreboard.expectShownHeld(
             [&](const ShownScore& shown) { return shown == scorePaneOf(*file, shown.Num, shown.Aparell); });
         EXPECT_GT(scoreboard.scoresShown(), 0) << "The scoreboard never followed a score";
+        scoreboard.expectEveryAwaitedScoreShown();
         scoreboard.expectListsRanked(*file);
 
         std::cout << sheets << " scores, " << figures["accepted"] << " of them reported as accepted; "
                   << figures["kills"] << " kills, " << figures["torn"]
                   << " of them in the middle of a write; longest wait for the lock " << figures["waited"]
                   << " ms; " << figures["locked"] << " lock messages; the scoreboard showed "
-                  << scoreboard.scoresShown() << " scores\n";
+                  << scoreboard.figure("shown") << " of the " << scoreboard.figure("required")
+                  << " scores validated once it followed, " << scoreboard.figure("before")
+                  << " validated before it opened and " << scoreboard.figure("opening")
+                  << " while it opened (" << qPrintable(scoreboard.account()) << ")\n";
     }
 
     /// Two computers load the same sheet, and the second stores its marks over those of the first: for

@@ -327,16 +327,17 @@ TEST_F(PanelTest, AFileThatLacksAMarkShowsTheRestAndGivesNoKeyAnError) {
     }
 }
 
-/// The engine's files, whose shared locks another computer refuses from the `allowed`-th on, while
-/// `refusing`.
+/// The engine's files, whose shared locks are refused with `answer` from the `allowed`-th on, while
+/// `refusing`: another computer's lock, or a share that lost the lock file.
 struct RefusedReads {
     static inline int allowed = -1;
     static inline bool refusing = false;
+    static inline int answer = SQLITE_BUSY;
 
     static int lock(sqlite3_file* file, int level) {
         if (level == SQLITE_LOCK_SHARED && (refusing || (allowed >= 0 && allowed-- == 0))) {
             refusing = true;
-            return SQLITE_BUSY;
+            return answer;
         }
         return shim::real(file)->pMethods->xLock(shim::real(file), level);
     }
@@ -359,12 +360,12 @@ struct RefusedReads {
     }
 };
 
-TEST(PanelFollowingTheFile, AScoreWhoseLookUpMeetsAnotherComputersLockIsShownAtALaterTick) {
+TEST(PanelFollowingTheFile, AScoreWhoseLookUpFailsIsShownAtALaterTick) {
     test::TestComputer pc({.filesBelow = RefusedReads::vfs()});
     generateLayoutStore(pc.station.folder(), pc.station.access());
     Database& file = pc.newCompetition();
     samples::addJudges(file, 1, 1, 1);
-    for (const char* name : {"Ana", "Bea"})
+    for (const char* name : {"Ana", "Bea", "Cris"})
         samples::addSheet(file, samples::addEntry(file, {name, "Junior", "Reus"}), Aro);
     pc.reload();
     Clocks clocks;
@@ -379,20 +380,28 @@ TEST(PanelFollowingTheFile, AScoreWhoseLookUpMeetsAnotherComputersLockIsShownAtA
     panel->followFile(5);
 
     Database terminal = Database::open(file.path(), pc.station.access());
-    const RowKey sheet = terminal.queryValue("SELECT RowKey FROM Rot WHERE Num = 2").toInt64();
-    scoring::Marks marks{.results = {{"09.000"}}, .TOTAL = "09.000"};
-    marks.judges[Jury::D][0] = "09.000";
-    scoring::acceptSheet(terminal, {sheet, marks});
-    test::advanceFileTime(file.path());
-    // The tick finds her score validated, and then meets another computer's lock as it reads her sheet.
-    RefusedReads::allowed = 1;
-    panel->followUpTick();
-    RefusedReads::allowed = -1;
-    RefusedReads::refusing = false;
-    EXPECT_EQ(panel->caption("LbNom"), "1  Ana");
-    panel->followUpTick();
-    EXPECT_EQ(panel->caption("LbNom"), "2  Bea");
-    EXPECT_EQ(panel->caption("LbPunts"), "9.000");
+    // Another computer's lock, and a share that has lost the lock file as the sheet is read.
+    const std::pair<int, const char*> failures[] = {{SQLITE_BUSY, "2  Bea"}, {SQLITE_IOERR_LOCK, "3  Cris"}};
+    for (const auto& [answer, entry] : failures) {
+        SCOPED_TRACE(entry);
+        const int Num = QString(entry).section(u' ', 0, 0).toInt();
+        const RowKey sheet = terminal.queryValue("SELECT RowKey FROM Rot WHERE Num = ?", {Num}).toInt64();
+        scoring::Marks marks{.results = {{"09.000"}}, .TOTAL = "09.000"};
+        marks.judges[Jury::D][0] = "09.000";
+        scoring::acceptSheet(terminal, {sheet, marks});
+        test::advanceFileTime(file.path());
+        // The tick finds her score validated, and then fails to read her sheet.
+        const QString before = panel->caption("LbNom");
+        RefusedReads::answer = answer;
+        RefusedReads::allowed = 1;
+        panel->followUpTick();
+        RefusedReads::allowed = -1;
+        RefusedReads::refusing = false;
+        EXPECT_EQ(panel->caption("LbNom"), before);
+        panel->followUpTick();
+        EXPECT_EQ(panel->caption("LbNom"), QString(entry));
+        EXPECT_EQ(panel->caption("LbPunts"), "9.000");
+    }
     delete panel;
 }
 

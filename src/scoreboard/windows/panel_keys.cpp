@@ -586,8 +586,9 @@ void Panel::followUpTick() {
             stopPaging();
             TxNum = QString::number(validated->Num);
             BtNumTag = int(validated->Aparell);
-            // Another computer holds the file: the score is still awaited, and shown at a later tick.
-            if (lookUpShown() == DatabaseError::Kind::Locked)
+            // A read that failed, because another computer holds the file or a share lost a lock or a page,
+            // leaves the score awaited, to be shown at a later tick: passed over now, it would never be.
+            if (lookUpShown())
                 return;
             m_followUp->remove(*validated);
             if (m_state.shown == Pane::FrNotes) {

@@ -18,10 +18,13 @@ void report(const QString& event, const QString& detail) {
 namespace {
 
 QtMessageHandler logged = nullptr;
+int quietCount = 0;
 
 void hearLog(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtInfoMsg)
+    if (type == QtInfoMsg) {
+        ++quietCount;
         report("quiet", text);
+    }
     if (logged)
         logged(type, context, text);
     else
@@ -32,6 +35,10 @@ void hearLog(QtMsgType type, const QMessageLogContext& context, const QString& t
 
 void reportQuietFailures() {
     logged = qInstallMessageHandler(hearLog);
+}
+
+int quietFailures() {
+    return quietCount;
 }
 
 Answer Operator::show(const Message& message) {

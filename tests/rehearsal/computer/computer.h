@@ -15,6 +15,8 @@ void report(const QString& event, const QString& detail = {});
 /// Reports as "quiet" each failure that the program logs and tries again at the next tick without a message,
 /// as a timer's read.
 void reportQuietFailures();
+/// How many such failures have been reported so far.
+int quietFailures();
 
 /// Agrees to what is proposed, and reports each "message" that is shown, or "locked" for one that says that
 /// another computer holds the file.
