@@ -6,13 +6,16 @@
 #include "data/competition_state.h"
 #include "entries/entry.h"
 #include "entries/entry_changes.h"
+#include "organizer/windows/entry_list.h"
 #include "organizer/windows/organizer_window.h"
+#include "organizer/windows/work_area.h"
 #include "ranking/ranks.h"
 #include "ranking/teams.h"
 #include "scoring/acceptance.h"
 #include "scoring/score_register.h"
 #include "scoring/windows/follower.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -147,11 +150,32 @@ void DeskBareCommit(benchmark::State& run) {
 }
 BENCHMARK(DeskBareCommit)->Apply(onceUpToHuge);
 
-/// The yardstick of the repaint: the whole window drawn again.
+/// The sheets that are left, in order of passage.
+Rows pendingSheets(Database& competition) {
+    return competition.query(
+        "SELECT RowKey, Num, Aparell FROM Rot WHERE Control = 0 ORDER BY OrdrePas, RowKey");
+}
+
+/// The yardstick of the repaint: what an acceptance draws again, drawn whole. That is the window's work area
+/// with a sheet on the desk, as the acceptance leaves it: the desk, the entry list, the register and the
+/// tab, the rows of each list included. The window's own repaint() would draw its menus and tool bars
+/// instead, and leave out the lists' rows. Before each, the entry list is brought to the entry of the next
+/// sheet, as an acceptance brings it, so that the rows drawn are those that the acceptance shows.
 void DeskRepaint(benchmark::State& run) {
     ControlComputer pc(run);
+    pc.press(Qt::Key_Enter);
+    QWidget* workArea = pc.window.findChild<organizer::WorkArea*>();
+    const QList<QAbstractScrollArea*> lists = workArea->findChildren<QAbstractScrollArea*>();
+    auto* entryList = pc.window.findChild<organizer::EntryList*>();
+    const Rows sheets = pendingSheets(pc.competition());
+    std::size_t next = 0;
     timeMedian(
-        run, [] {}, [&] { pc.window.repaint(); });
+        run, [&] { entryList->locate(sheets.at(++next % sheets.size())["Num"].toInt()); },
+        [&] {
+            for (QAbstractScrollArea* list : lists)
+                list->viewport()->update();
+            workArea->repaint();
+        });
 }
 BENCHMARK(DeskRepaint)->Apply(onceUpToHuge);
 
@@ -180,12 +204,6 @@ void DeskRankCategory(benchmark::State& run) {
         [&] { benchmark::DoNotOptimize(herCategory.read(category, entry["Conjunt"].toBool())); });
 }
 BENCHMARK(DeskRankCategory)->Apply(onceUpToHuge);
-
-/// The sheets that are left, in order of passage.
-Rows pendingSheets(Database& competition) {
-    return competition.query(
-        "SELECT RowKey, Num, Aparell FROM Rot WHERE Control = 0 ORDER BY OrdrePas, RowKey");
-}
 
 /// Another computer validates the next sheet that the control computer waits for.
 void validateElsewhere(Database& elsewhere, const Row& sheet) {

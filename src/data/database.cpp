@@ -200,12 +200,19 @@ QStringList Database::tables() {
 }
 
 QStringList Database::fieldsOf(const QString& table) {
+    // Every change to the schema, by any connection, changes the version that the file's header keeps.
+    const qint64 schema = queryValue("PRAGMA schema_version").toInt64();
+    if (!m_knownFields || m_knownFields->opening != opening() || m_knownFields->schema != schema)
+        m_knownFields = KnownFields{opening(), schema, {}};
+    if (const auto known = m_knownFields->byTable.find(table); known != m_knownFields->byTable.end())
+        return known->second;
     // A pragma answers from the schema as last read; the query makes the engine read it again if it changed.
-    if (!hasTable(table))
-        return {};
     QStringList names;
-    for (const Row& field : query("PRAGMA table_info(" + quoted(table) + ")"))
-        names << field["name"].toText();
+    if (hasTable(table)) {
+        for (const Row& field : query("PRAGMA table_info(" + quoted(table) + ")"))
+            names << field["name"].toText();
+    }
+    m_knownFields->byTable.emplace(table, names);
     return names;
 }
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -105,6 +106,13 @@ private:
                       const std::function<void(Database&)>& fill);
 
     std::unique_ptr<Connection> m_connection;
+    /// The fields of the tables asked for, under the schema's version and the opening that they were read in.
+    struct KnownFields {
+        qint64 opening = 0;
+        qint64 schema = 0;
+        std::map<QString, QStringList> byTable;
+    };
+    std::optional<KnownFields> m_knownFields;
 };
 
 /// All or nothing: what is written while it lives is undone unless commit() is called. It takes the write

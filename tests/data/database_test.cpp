@@ -179,6 +179,22 @@ TEST_F(DatabaseTest, TransactionsAreAllOrNothingAndNest) {
     EXPECT_EQ(entries(), 0);
 }
 
+TEST_F(DatabaseTest, TheFieldsOfATableFollowEveryChangeToTheSchema) {
+    ASSERT_FALSE(file.hasField("gim", "Extra"));
+    Database elsewhere = pc.station.open(file.path());
+    elsewhere.execute("ALTER TABLE gim ADD COLUMN Extra TEXT");
+    EXPECT_TRUE(file.hasField("gim", "Extra"));
+    {
+        Transaction undone(file);
+        file.execute("ALTER TABLE gim ADD COLUMN Undone TEXT");
+        EXPECT_TRUE(file.hasField("gim", "Undone"));
+    }
+    EXPECT_FALSE(file.hasField("gim", "Undone"));
+    EXPECT_TRUE(file.fieldsOf("Absent").isEmpty());
+    elsewhere.execute("CREATE TABLE Absent (RowKey INTEGER PRIMARY KEY)");
+    EXPECT_EQ(file.fieldsOf("Absent"), QStringList{"RowKey"});
+}
+
 TEST_F(DatabaseTest, TheCacheFollowsAFileThatGrowsWhileItIsOpen) {
     const auto cacheKibibytes = [&] { return -file.queryValue("PRAGMA cache_size").toInt(); };
     const int opened = cacheKibibytes();

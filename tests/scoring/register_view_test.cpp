@@ -49,6 +49,17 @@ protected:
         }
     }
 
+    /// Every row of the file is listed, in its place.
+    void expectListedAsStored() {
+        std::vector<RowKey> listed;
+        for (const ui::GridRow& record : view.records())
+            listed.push_back(record.key);
+        std::vector<RowKey> stored;
+        for (const Row& row : readRegister(file))
+            stored.push_back(row.key());
+        EXPECT_EQ(listed, stored);
+    }
+
     Database& file = pc.newCompetition();
     std::vector<RowKey> sheets;
     RegisterView view{pc.station};
@@ -74,13 +85,19 @@ TEST_F(Register, AfterAnotherComputersWritesTheRowsShownAreThoseOfTheFile) {
 
     view.scrollToBottom();
     expectShownAsStored();
-    std::vector<RowKey> listed;
-    for (const ui::GridRow& record : view.records())
-        listed.push_back(record.key);
-    std::vector<RowKey> stored;
-    for (const Row& row : readRegister(file))
-        stored.push_back(row.key());
-    EXPECT_EQ(listed, stored);
+    expectListedAsStored();
+}
+
+TEST_F(Register, ASheetOfTheHighestNumberThatIsNoLongerValidatedLeavesTheList) {
+    accept(terminal, 19, "");       // numbered 20, on top
+    accept(terminal, 20, "06.000"); // numbered 21
+    accept(file, 22, "04.000");     // here, numbered 22
+    view.ActualitzarRegistreNotesDacort(sheets[22]);
+    EXPECT_EQ(view.value(0, 0), 22);
+    EXPECT_EQ(view.rowOf(sheets[19]), -1);
+    expectShownAsStored();
+    view.scrollToBottom();
+    expectListedAsStored();
 }
 
 TEST_F(Register, NumbersGivenAfreshElsewhereAreListedAfresh) {

@@ -207,7 +207,7 @@ void ClassificationTab::showRows(std::vector<LiveRow> rows, bool inPlace) {
     if (columnsChanged)
         setUpColumns();
     // The panel is narrow, and the names need the room more than a category that is the same in every row.
-    if (!m_rowsAreTeams)
+    if (!m_rowsAreTeams && m_SgClas->isColumnHidden(categoryColumn) != m_list.category.has_value())
         m_SgClas->setColumnHidden(categoryColumn, m_list.category.has_value());
     std::vector<ui::GridRow> shown;
     for (const LiveRow& row : m_rows)

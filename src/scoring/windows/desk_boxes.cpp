@@ -57,6 +57,14 @@ DeskBox::DeskBox(const QString& name, int maxLength) : LineEdit(name, maxLength)
     setWidthInCharacters(maxLength);
 }
 
+void DeskBox::showText(const QString& shown) {
+    const bool asSetTextLeavesIt = shown == text() && !isModified() && !hasSelectedText() &&
+                                   cursorPosition() == shown.size() && !isUndoAvailable() &&
+                                   !isRedoAvailable();
+    if (!asSetTextLeavesIt)
+        setText(shown);
+}
+
 void DeskBox::startTyping() {
     setFocus(Qt::OtherFocusReason);
     selectAll();

@@ -23,6 +23,9 @@ public:
 
     /// Takes the focus, or keeps it, so that the next key replaces the text.
     void startTyping();
+    /// setText(), which leaves alone a box that it would leave as it is: laying the text out again costs
+    /// about as much as drawing it, and the desk shows each sheet's marks in every box.
+    void showText(const QString& text);
 
 signals:
     void deskKeyPressed(DeskKey key);

@@ -63,7 +63,7 @@ std::optional<int> DeskHeader::number() const {
 }
 
 void DeskHeader::setNumber(std::optional<int> number) {
-    m_TxNum->setText(Value(number).toText());
+    m_TxNum->showText(Value(number).toText());
     if (m_TxNum->hasFocus())
         m_TxNum->selectAll();
 }

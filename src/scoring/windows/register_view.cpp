@@ -90,7 +90,7 @@ void RegisterView::showAccepted(RowKey sheet) {
 /// Runs `update`, which brings the accepted sheet's row up to date, and shows the top of the list when the
 /// sheet has just got its number.
 void RegisterView::takeIn(RowKey sheet, const std::function<void()>& update) {
-    const bool wasNumbered = !value(rowOf(sheet), NumCon).isNull();
+    const bool wasNumbered = !value(listedRow(sheet), NumCon).isNull();
     if (!Workstation::attemptQuietly(update))
         m_version.reset();
     if (!wasNumbered)
@@ -105,6 +105,9 @@ void RegisterView::readAll() {
     m_version = othersVersion(competition);
     m_upToDate.clear();
     m_allUpToDate = true;
+    m_listed.clear();
+    for (const Row& sheet : rows)
+        m_listed.insert(sheet.key());
     reload(rows);
 }
 
@@ -126,29 +129,47 @@ void RegisterView::catchUp() {
         std::vector<int> replaced;
         for (int row = 0; row < recordCount() && value(row, NumCon) == top; ++row)
             replaced.push_back(row);
+        const std::size_t highest = replaced.size();
         for (const Row& sheet : numbered) {
-            if (const int row = rowOf(sheet.key()); row >= int(replaced.size()))
+            if (const int row = listedRow(sheet.key()); row >= int(highest))
                 replaced.push_back(row);
         }
         m_version = othersVersion(competition);
         m_upToDate.clear();
         m_allUpToDate = false;
         std::vector<ui::GridRow> rows;
+        std::vector<RowKey> keys;
         for (const Row& sheet : numbered) {
             rows.push_back(recordOf(sheet));
+            keys.push_back(sheet.key());
             m_upToDate.insert(sheet.key());
         }
-        replaceRecords(replaced, 0, std::move(rows));
+        // Mostly those of the highest number come back last, in the order listed, after the ones numbered
+        // since: only those are put on top, and the others are changed where they stand.
+        const std::size_t since = rows.size() - std::min(rows.size(), highest);
+        bool sameBelow = replaced.size() == highest && rows.size() >= highest;
+        for (std::size_t row = 0; sameBelow && row < highest; ++row)
+            sameBelow = key(int(row)) == keys[since + row];
+        if (sameBelow) {
+            std::vector<ui::GridRow> above(std::make_move_iterator(rows.begin()),
+                                           std::make_move_iterator(rows.begin() + std::ptrdiff_t(since)));
+            keys.resize(since);
+            replaceListed({}, 0, keys, std::move(above));
+            for (std::size_t index = since; index < rows.size(); ++index)
+                showStored(int(index), rows[index]);
+        } else {
+            replaceListed(replaced, 0, keys, std::move(rows));
+        }
     }
     readShownRows();
 }
 
 /// Brings the sheet that has just been accepted up to date, as `stored`; the rest of the list is.
 void RegisterView::readOne(RowKey sheet, const std::optional<Row>& stored) {
-    const int row = rowOf(sheet);
+    const int row = listedRow(sheet);
     if (!stored) {
         if (row >= 0)
-            removeRecords({row});
+            removeListed({row});
         return;
     }
     const Value& number = (*stored)["NumCon"];
@@ -158,7 +179,7 @@ void RegisterView::readOne(RowKey sheet, const std::optional<Row>& stored) {
         std::vector<int> replaced;
         if (row >= 0)
             replaced.push_back(row);
-        replaceRecords(replaced, 0, {recordOf(*stored)});
+        replaceListed(replaced, 0, {sheet}, {recordOf(*stored)});
     } else {
         readAll();
         return;
@@ -181,9 +202,12 @@ void RegisterView::readShownRows() {
             return;
         }
         std::vector<RowKey> stale;
+        std::vector<int> staleRows;
         for (int row = shown.first; row <= shown.last; ++row) {
-            if (!m_upToDate.contains(key(row)))
+            if (!m_upToDate.contains(key(row))) {
                 stale.push_back(key(row));
+                staleRows.push_back(row);
+            }
         }
         if (stale.empty())
             return;
@@ -191,8 +215,8 @@ void RegisterView::readShownRows() {
         for (const Row& sheet : readRegisterRows(competition, stale))
             stored.emplace(sheet.key(), recordOf(sheet));
         std::vector<int> gone;
-        for (const RowKey sheet : stale) {
-            const int row = rowOf(sheet);
+        for (const int row : staleRows) {
+            const RowKey sheet = key(row);
             const auto found = stored.find(sheet);
             if (found == stored.end()) {
                 gone.push_back(row);
@@ -208,7 +232,7 @@ void RegisterView::readShownRows() {
         }
         if (gone.empty())
             return;
-        removeRecords(gone);
+        removeListed(gone);
     }
 }
 
@@ -220,6 +244,20 @@ RegisterView::ShownRows RegisterView::shownRows() const {
     if (last < 0 || last >= recordCount() - 1)
         return {first, recordCount() - 1, true};
     return {first, last, false};
+}
+
+void RegisterView::replaceListed(const std::vector<int>& rows, int at, const std::vector<RowKey>& keys,
+                                 std::vector<ui::GridRow> records) {
+    for (const int row : rows)
+        m_listed.erase(key(row));
+    m_listed.insert(keys.begin(), keys.end());
+    replaceRecords(rows, at, std::move(records));
+}
+
+void RegisterView::removeListed(const std::vector<int>& rows) {
+    for (const int row : rows)
+        m_listed.erase(key(row));
+    removeRecords(rows);
 }
 
 ui::GridRow RegisterView::recordOf(const Row& stored) const {
@@ -265,7 +303,10 @@ void RegisterView::turnTick() {
 
 void RegisterView::showCurrent() {
     const std::optional<Apparatus> apparatus = apparatusFromNumber(cell(Aparell).toInt());
-    setCaption(Total, apparatus ? m_station.text(namesOf(*apparatus).name) : QString());
+    // A caption set again lays the header out again.
+    if (const QString caption = apparatus ? m_station.text(namesOf(*apparatus).name) : QString();
+        caption != column(Total).caption)
+        setCaption(Total, caption);
     restyle();
 }
 

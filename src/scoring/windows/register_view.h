@@ -53,6 +53,12 @@ private:
     void catchUp();
     void readShownRows();
     ShownRows shownRows() const;
+    /// The row that lists `sheet`, or -1.
+    int listedRow(RowKey sheet) const { return m_listed.contains(sheet) ? rowOf(sheet) : -1; }
+    /// Grid::replaceRecords() and removeRecords(), which keep m_listed.
+    void replaceListed(const std::vector<int>& rows, int at, const std::vector<RowKey>& keys,
+                       std::vector<ui::GridRow> records);
+    void removeListed(const std::vector<int>& rows);
     ui::GridRow recordOf(const Row& stored) const;
     void showStored(int row, const ui::GridRow& stored);
     bool keyPressed(const QKeyEvent& key);
@@ -68,6 +74,9 @@ private:
     /// The rows read since then. The others are as the file had them before, and are read again before they
     /// are shown.
     std::unordered_set<RowKey> m_upToDate;
+    /// The keys of the rows listed. Most sheets looked for have just been numbered and are not listed yet,
+    /// and the list may hold every sheet of the competition.
+    std::unordered_set<RowKey> m_listed;
     bool m_allUpToDate = false;
     bool m_isReading = false;
     std::optional<AcceptedRow> m_accepted;

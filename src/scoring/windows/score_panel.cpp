@@ -115,7 +115,7 @@ void ScorePanel::showMarks(const Marks& marks, const PerJury<int>& judges) {
     for (const auto& [box, field] : m_fieldOfBox) {
         // The visit that is under way was to the previous sheet.
         box->dropPending();
-        box->setText(*field);
+        box->showText(*field);
     }
     for (int index = 0; index < judgeBoxCount; ++index)
         m_boxes[index]->setShown(index % seatsPerJury < judges.values[index / seatsPerJury]);
@@ -125,7 +125,7 @@ void ScorePanel::showMarks(const Marks& marks, const PerJury<int>& judges) {
 void ScorePanel::showResults() {
     for (const auto& [result, field] : m_fieldOfResult)
         result->setText(*field);
-    m_boxes.back()->setText(m_marks.TOTAL);
+    m_boxes.back()->showText(m_marks.TOTAL);
 }
 
 void ScorePanel::showProgress(const PassageProgress& progress) {
