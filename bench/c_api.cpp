@@ -108,12 +108,12 @@ int CategoryRead::read(const QByteArray& category, bool groups) {
 }
 
 ListedRows::ListedRows(benchmark::State& run, BenchComputer& pc, const EntryFilter& filter,
-                       std::optional<Apparatus> apparatus)
+                       std::optional<Apparatus> apparatus, bool withApparatus)
     : m_file(pc) {
     const GIM11& state = pc.state();
     const classification::ResultFields& result = classification::resultFields(apparatus);
     QStringList fields{"Cognoms", "Categoria", "Club", "Fed", "Conjunt", "Dorsal", result.score, result.rank};
-    if (!apparatus) {
+    if (!apparatus && withApparatus) {
         for (const Apparatus each : allApparatus)
             fields << namesOf(each).scoreField << namesOf(each).rankField;
     }

@@ -52,12 +52,13 @@ private:
 };
 
 /// What a screen's list of individuals reads of the entries of `filter` that it lists, read by the engine
-/// alone: the fields that it shows and those that it is ordered by, in stored order. The run fails when
-/// `filter` has values to bind or when these are not as many rows as the list shows.
+/// alone: the fields that it shows and those that it is ordered by, in stored order; an all-around list
+/// `withApparatus` shows each apparatus too. The run fails when `filter` has values to bind or when these
+/// are not as many rows as the list shows.
 class ListedRows {
 public:
     ListedRows(benchmark::State& run, BenchComputer& pc, const EntryFilter& filter,
-               std::optional<Apparatus> apparatus);
+               std::optional<Apparatus> apparatus, bool withApparatus = true);
     /// In a transaction of its own; how many rows there were.
     int read();
 

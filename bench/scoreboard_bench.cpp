@@ -129,14 +129,15 @@ BENCHMARK_CAPTURE(ScoreboardList, allAround, Qt::Key_F3)->Apply(upToHuge);
 BENCHMARK_CAPTURE(ScoreboardList, teams, Qt::Key_F4)->Apply(upToHuge);
 BENCHMARK_CAPTURE(ScoreboardList, hoop, Qt::Key_F6)->Apply(upToHuge);
 
-/// Their floors: the rows of the same lists read through the engine alone, and the teams totalled for them as
-/// the list totals them: those of every category, kept in the file only when they are the team window's own.
+/// Their floors: the rows of the same lists read through the engine alone, with the one score that each row
+/// shows, and the teams totalled for them as the list totals them: those of every category, kept in the file
+/// only when they are the team window's own.
 void ScoreboardListRows(benchmark::State& run, std::optional<Apparatus> apparatus, bool teams) {
     BenchComputer pc(run);
     ranking::rankOpenFile(pc.station);
     const EntryFilter all{{}, {}};
     if (!teams) {
-        ListedRows listed(run, pc, all, apparatus);
+        ListedRows listed(run, pc, all, apparatus, false);
         for (auto _ : run)
             benchmark::DoNotOptimize(listed.read());
         return;

@@ -33,6 +33,7 @@ struct OrderTerm {
     QString expression;
     bool descending = false;
     bool isName = false;
+    bool shown = false; ///< A name field that the rows hold already, which is not read a second time.
 };
 
 OrderTerm descending(const QString& field) {
@@ -62,7 +63,7 @@ int compareAsNames(const Value& a, const Value& b) {
     switch (classOf(a)) {
     case 0: return 0;
     case 1: return a.toDouble() < b.toDouble() ? -1 : a.toDouble() > b.toDouble() ? 1 : 0;
-    case 2: return compareNames(a.toText(), b.toText());
+    case 2: return compareNames(std::get<QString>(a.storage()), std::get<QString>(b.storage()));
     default: return a.toText().compare(b.toText());
     }
 }
@@ -71,12 +72,31 @@ int compareAsNames(const Value& a, const Value& b) {
 Rows readUnsorted(Database& file, const QStringList& fields, const Condition& condition,
                   const std::vector<OrderTerm>& terms) {
     QStringList selected = fields;
-    for (const OrderTerm& term : terms)
-        selected << term.expression;
+    for (const OrderTerm& term : terms) {
+        if (!term.shown)
+            selected << term.expression;
+    }
     selected << rowKeyField;
     return file.query(QString("SELECT %1 FROM gim WHERE %2").arg(selected.join(", "), condition.sql),
                       condition.params);
 }
+
+/// A later name of an order, which only breaks ties: the names are taken out of the rows in their stored
+/// order, so that a comparison reaches no row. A key for each would cost more than the few comparisons that
+/// each tie makes.
+class TieNames {
+public:
+    TieNames(const Rows& rows, int column) {
+        m_names.reserve(rows.size());
+        for (const Row& row : rows)
+            m_names.push_back(row[column]);
+    }
+
+    int compare(std::size_t a, std::size_t b) const { return compareAsNames(m_names[a], m_names[b]); }
+
+private:
+    std::vector<Value> m_names;
+};
 
 /// Puts the `rows` of readUnsorted() in the order of `terms` and then of their keys, and keeps the first
 /// `limit` of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as
@@ -87,18 +107,29 @@ Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit) {
 
     // Every term that is not a name becomes a number. So does a leading name, which every comparison reaches:
     // its spellings are ranked once. A later name only breaks ties, and is compared when one is reached.
+    // All that the sort needs is taken out of the rows, in their stored order, before they lose these
+    // fields: the sort itself then touches none of them.
     const int count = int(terms.size()) + 1;
-    const int first = int(rows.front().names().size()) - count; // The fields may be "*".
+    // The terms that were read follow the fields, which may be "*", and the key comes last.
+    const int added = 1 + int(std::ranges::count(terms, false, &OrderTerm::shown));
+    std::vector<int> columns(count);
+    for (int term = 0, next = int(rows.front().names().size()) - added; term < count; ++term)
+        columns[term] = term < int(terms.size()) && terms[term].shown
+                            ? rows.front().column(terms[term].expression)
+                            : next++;
     constexpr qint64 null = std::numeric_limits<qint64>::min();
     std::vector<qint64> numbers(rows.size() * count);
     const auto number = [&](std::size_t row, int term) -> qint64& { return numbers[row * count + term]; };
+    std::vector<std::optional<TieNames>> tieNames(count);
     for (int term = 0; term < count; ++term) {
         const bool isName = term < int(terms.size()) && terms[term].isName;
-        if (isName && term > 0)
+        if (isName && term > 0) {
+            tieNames[term].emplace(rows, columns[term]);
             continue;
+        }
         if (!isName) {
             for (std::size_t row = 0; row < rows.size(); ++row) {
-                const Value& value = rows[row][first + term];
+                const Value& value = rows[row][columns[term]];
                 number(row, term) = value.isNull() ? null : value.toInt64();
             }
             continue;
@@ -107,7 +138,7 @@ Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit) {
         std::vector<const Value*> distinct;
         std::vector<std::size_t> spellingOf(rows.size());
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            const Value& value = rows[row][first + term];
+            const Value& value = rows[row][columns[term]];
             QHash<QString, std::size_t>& known = spellings[classOf(value)];
             auto spelling = known.find(value.toText());
             if (spelling == known.end()) {
@@ -122,13 +153,13 @@ Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit) {
         for (std::size_t row = 0; row < rows.size(); ++row)
             number(row, term) = qint64(ordinals[spellingOf[row]]);
     }
+    dropLastFields(rows, added);
 
     const auto precedes = [&](std::size_t a, std::size_t b) {
         for (int term = 1; term < count; ++term) {
-            const bool isName = term < int(terms.size()) && terms[term].isName;
             int order = 0;
-            if (isName) {
-                order = compareAsNames(rows[a][first + term], rows[b][first + term]);
+            if (tieNames[term]) {
+                order = tieNames[term]->compare(a, b);
             } else {
                 const qint64 x = number(a, term);
                 const qint64 y = number(b, term);
@@ -163,7 +194,6 @@ Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit) {
     sorted.reserve(kept);
     for (std::size_t index = 0; index < kept; ++index)
         sorted.push_back(std::move(rows[order[index].row]));
-    dropLastFields(sorted, count);
     return sorted;
 }
 
@@ -389,6 +419,16 @@ public:
 
     int places() const { return std::max(m_list.places.value_or(std::numeric_limits<int>::max()), 0); }
 
+    /// What is read of each entry, beside the terms of the order that it holds not already.
+    QStringList fields() const {
+        if (m_list.medium == Medium::Paper)
+            return {"*"};
+        QStringList fields = shownFields(m_state, m_list.apparatus, m_list.withApparatus);
+        if (m_finals)
+            fields << *m_finals;
+        return fields;
+    }
+
     /// The entries of `filter` in the order of the list, after the name fields of `first`.
     Rows read(Database& file, const EntryFilter& filter, const QStringList& first, int limit = -1) const {
         return sortRead(readUnsorted(file, filter, first), orderAfter(first), limit);
@@ -396,13 +436,9 @@ public:
 
     /// The same rows, to be put in order by sortRead() on orderAfter(first).
     Rows readUnsorted(Database& file, const EntryFilter& filter, const QStringList& first = {}) const {
-        QStringList fields = shownFields(m_state, m_list.apparatus, m_list.withApparatus);
-        if (m_finals)
-            fields << *m_finals;
         EntryList list = m_list;
         list.filter = filter;
-        return classification::readUnsorted(file, m_list.medium == Medium::Paper ? QStringList("*") : fields,
-                                            listed(m_state, list), orderAfter(first));
+        return classification::readUnsorted(file, fields(), listed(m_state, list), orderAfter(first));
     }
 
     std::vector<OrderTerm> orderAfter(const QStringList& first) const {
@@ -410,6 +446,10 @@ public:
         for (const QString& field : first)
             order.push_back(byName(field));
         std::ranges::copy(orderOf(m_state, m_list), std::back_inserter(order));
+        const QStringList read = fields();
+        for (OrderTerm& term : order)
+            term.shown = term.isName &&
+                         (read == QStringList("*") || read.contains(term.expression, Qt::CaseInsensitive));
         return order;
     }
 
@@ -417,15 +457,21 @@ public:
     std::vector<Standing> standingsOf(Rows::iterator first, Rows::iterator end) const {
         const int limit = places();
         std::vector<Standing> standings;
+        if (first == end)
+            return standings;
+        // The rows of one reading share their columns.
+        const int valueColumn = first->column(valueField(m_list));
+        const int rankColumn = first->column(resultFields(m_list.apparatus).rank);
+        const int finalsColumn = m_finals ? first->column(*m_finals) : -1;
         PlaceCounter counter(breaksTies(m_state));
         for (; first != end; ++first) {
             Row& entry = *first;
-            const Score value = entry[valueField(m_list)].toScore().value_or(Score());
+            const Score value = entry[valueColumn].toScore().value_or(Score());
             if (std::ssize(standings) >= limit && (standings.empty() || value != standings.back().value))
                 break;
-            Place place = counter.next(value, entry[resultFields(m_list.apparatus).rank].toOptionalInt());
-            if (m_finals)
-                place.mark = finalsMark(entry[*m_finals]);
+            Place place = counter.next(value, entry[rankColumn].toOptionalInt());
+            if (finalsColumn >= 0)
+                place.mark = finalsMark(entry[finalsColumn]);
             standings.push_back({std::move(entry), place, value});
         }
         return standings;

@@ -65,6 +65,9 @@ public:
     /// Changes this copy only. Throws DatabaseError (NoSuchField) when the row has no such field.
     void set(QAnyStringView name, Value value);
     void set(int column, Value value) { m_values.at(column) = std::move(value); }
+    /// The text of a field, moved out of this copy, which keeps Null in its place: for a walk that keeps no
+    /// row, and need not touch each text.
+    QString takeText(int column) { return m_values.at(column).takeText(); }
 
     bool operator==(const Row& other) const { return m_values == other.m_values; }
 

@@ -56,6 +56,16 @@ QString Value::toText() const {
     return {};
 }
 
+QString Value::takeText() {
+    QString text;
+    if (auto* stored = std::get_if<QString>(&m_storage))
+        text = std::move(*stored);
+    else
+        text = toText();
+    m_storage = std::monostate();
+    return text;
+}
+
 QByteArray Value::toBytes() const {
     const auto* bytes = std::get_if<QByteArray>(&m_storage);
     return bytes ? *bytes : QByteArray();

@@ -48,6 +48,8 @@ public:
     /// Nothing when isEmpty().
     std::optional<int> toOptionalInt() const;
     QString toText() const;
+    /// toText(), leaving Null in its place: a text is handed over, not copied.
+    QString takeText();
     QByteArray toBytes() const;
     QDate toDate() const;
     /// Nothing when not scored.

@@ -48,12 +48,15 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
         return readTeams(station, choice);
     const std::optional<Apparatus> apparatus = apparatusOfListButton(choice.listButton);
     const EntryFilter filter{choice.category ? QStringList(*choice.category) : QStringList(), {}};
-    const std::vector<Standing> standings =
-        readStandings(station.competition(), station.state(), {filter, apparatus, choice.Conjunt});
+    // The list shows an entry's one score: the all-around list reads none of the apparatus.
+    std::vector<Standing> standings = readStandings(
+        station.competition(), station.state(),
+        {.filter = filter, .apparatus = apparatus, .Conjunt = choice.Conjunt, .withApparatus = false});
     std::vector<ListRow> rows;
     if (standings.empty())
         return rows;
-    // The entries of one reading share their columns: each is found once.
+    // The entries of one reading share their columns: each is found once. Their texts are handed over to
+    // the rows, as the entries are dropped once listed.
     const Row& first = standings.front().entry;
     const auto column = [&](const QString& name) {
         const int index = first.indexOf(name);
@@ -66,19 +69,19 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
               Cognoms = column("Cognoms"), Club = column("Club"), Categoria = column("Categoria"),
               score = column(resultFields(apparatus).score);
     rows.reserve(standings.size());
-    for (const Standing& standing : standings) {
+    for (Standing& standing : standings) {
         if (choice.ModePodi && standing.place.number > 3)
             break;
-        const Row& entry = standing.entry;
-        const QString side = choice.MostrarFederacio ? Fed < 0 ? QString() : entry[Fed].toText().trimmed()
-                                                     : entry[Club].toText();
+        Row& entry = standing.entry;
+        const QString side = choice.MostrarFederacio ? Fed < 0 ? QString() : entry.takeText(Fed).trimmed()
+                                                     : entry.takeText(Club);
         rows.push_back({.label = labelOf(standing.place, choice.ModePodi),
                         .place = standing.place.number,
                         .Dorsal = entry[Dorsal].toOptionalInt(),
-                        .name = entry[Cognoms].toText(),
+                        .name = entry.takeText(Cognoms),
                         .side = side,
                         .Fed = side.trimmed(),
-                        .Categoria = entry[Categoria].toText(),
+                        .Categoria = entry.takeText(Categoria),
                         .score = shortScore(entry[score])});
     }
     return rows;

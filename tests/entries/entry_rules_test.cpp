@@ -179,6 +179,39 @@ TEST_F(EntryRules, ACodeFillsTheEntryOnce) {
     EXPECT_EQ(entry, makeEntry());
 }
 
+// The list is sorted in memory: each order must be the one that the engine gives, names collated as it
+// collates them, Null and empty texts first, unreadable totals last, equal rows by their keys.
+TEST_F(EntryRules, TheEntryListIsInTheEnginesOrder) {
+    samples::generateCompetition(file, 60);
+    const struct {
+        const char *Cognoms, *Categoria, *Club, *Grup, *Total;
+        Value Dorsal;
+    } odd[] = {
+        {"ana", "junior", "girona", "", " 09.500", 5},  {"Ana", "Junior", "Girona", nullptr, "9,5", 5},
+        {"Àna", "JUNIOR", "", "g1", "x", {}},           {"anna", nullptr, nullptr, "G1", "", 700},
+        {"Zoë", "Àlevi", "Öst", nullptr, nullptr, "a"}, {"zoe", "alevi", "ost", "", " 12.000", {}},
+        {"b", "", "Girona", "g2", " 09.500", 5},        {"ANA", "junior", "girona", nullptr, "09.5", 5},
+    };
+    for (const auto& entry : odd) {
+        const auto text = [](const char* value) { return value ? Value(value) : Value(); };
+        file.insert("gim", {{"Cognoms", entry.Cognoms},
+                            {"Categoria", text(entry.Categoria)},
+                            {"Club", text(entry.Club)},
+                            {"Grup", text(entry.Grup)},
+                            {"Total", text(entry.Total)},
+                            {"Dorsal", entry.Dorsal}});
+    }
+    samples::addEntry(file, {.Cognoms = "", .more = {{"Dorsal", 1}}});
+    for (int order = int(ListOrder::Name); order <= int(ListOrder::Total); ++order) {
+        QStringList listed;
+        for (const Row& entry : listEntries(file, ListOrder(order)))
+            listed << QString::number(entry.key());
+        EXPECT_EQ(listed.join(' '), shown("SELECT RowKey FROM gim WHERE length(Cognoms) > 0 ORDER BY " +
+                                          sortKeys(ListOrder(order)) + ", RowKey"))
+            << "order " << order;
+    }
+}
+
 TEST_F(EntryRules, RenumberingBeginsATenForEachBlock) {
     for (const auto& [category, count] : {std::pair{"C", 2}, {"B", 12}, {"A", 3}, {"", 1}}) {
         for (int index = 0; index < count; ++index)
