@@ -80,9 +80,9 @@ public:
     qint64 readAt() const { return m_readAt; }
 
     /// Takes in what this handle has written to the entries since the table was stored at `kept`, and gives
-    /// the clubs whose totals may have changed. Nothing when the table cannot follow: another computer has
-    /// written, the record of writes cannot tell, or an entry has come, gone or changed teams. The table is
-    /// then left half updated, to be read again.
+    /// the clubs whose totals may have changed. Nothing, and the table left as it was, when it cannot follow:
+    /// another computer has written, the record of writes cannot tell, or an entry has come, gone or changed
+    /// teams.
     std::optional<Clubs> follow(Database& file, const KeptMark& kept, const TeamRun& run,
                                 const QStringList& fields) {
         if (othersVersion(file) != kept.others)
@@ -107,19 +107,51 @@ public:
         std::vector<Entry> read = readClubs(file, run, fields, among);
         if (read.size() != known)
             return std::nullopt;
-        for (Entry& entry : read) {
+        std::vector<std::size_t> places;
+        for (const Entry& entry : read) {
             const auto found = m_indexOf.find(entry.key());
             if (found == m_indexOf.end())
                 return std::nullopt;
-            Entry& held = m_entries[found->second];
+            const Entry& held = m_entries[found->second];
             // The teams and their members were formed from these.
             for (const QStringView field : {u"Club", u"Categoria", u"InSelection", u"Conjunt", u"NoEquip"}) {
                 if (held.names().contains(field) && held[field] != entry[field])
                     return std::nullopt;
             }
             clubs.insert(held[u"Club"].toText());
-            held = std::move(entry);
+            places.push_back(found->second);
         }
+        for (std::size_t index = 0; index < read.size(); ++index)
+            m_entries[places[index]] = std::move(read[index]);
+        return clubs;
+    }
+
+    /// The clubs of the entries that differ in any field from `stored`, a table of the same run as this
+    /// handle stored it, or that only one of the two holds: no other team's values can differ from those
+    /// stored.
+    Clubs changedSince(const TeamTable& stored) const {
+        std::unordered_map<RowKey, const Entry*> before;
+        before.reserve(stored.m_entries.size());
+        for (const Entry& entry : stored.m_entries)
+            before.emplace(entry.key(), &entry);
+        Clubs clubs;
+        const int club = m_entries.empty() ? -1 : m_entries.front().column(u"Club");
+        std::size_t matched = 0;
+        for (const Entry& entry : m_entries) {
+            const auto found = before.find(entry.key());
+            if (found == before.end()) {
+                clubs.insert(entry[club].toText());
+                continue;
+            }
+            ++matched;
+            if (found->second->row() != entry.row()) {
+                clubs.insert(entry[club].toText());
+                clubs.insert((*found->second)[club].toText());
+            }
+            before.erase(found);
+        }
+        for (const auto& [key, entry] : before)
+            clubs.insert((*entry)[u"Club"].toText());
         return clubs;
     }
 
@@ -186,22 +218,28 @@ std::string runKey(const TeamRun& run, const QStringList& fields) {
 /// again under the lock. `withStored` runs in the transaction that stores it. `compute` is given the clubs to
 /// total when only theirs may have changed.
 ///
-/// With `keeps`, the table is kept beside the handle once stored. The next run of its kind takes it, while no
-/// other computer has written, and reads only the entries that this handle has written since: a desk's
-/// acceptance, which holds the write lock throughout, then totals only her club's teams.
+/// With `keeps`, the table is kept beside the handle once stored. The next run of its kind takes it: while no
+/// other computer has written, it reads only the entries that this handle has written since, so that a desk's
+/// acceptance, which holds the write lock throughout, totals only her club's teams; otherwise it reads the
+/// file whole and totals only the clubs whose entries differ from the kept ones.
 void computeAndStore(Database& file, const TeamRun& run, const QStringList& fields,
                      const std::function<void(TeamTable&, const Clubs*)>& compute,
                      const std::function<void(TeamTable&)>& withStored, bool keeps = false) {
     KeptTables::Kept* kept = keeps ? &keptFor(file, runKey(run, fields)) : nullptr;
-    // Out of its place until it is stored again, so that a failure leaves none half updated.
-    std::unique_ptr<TeamTable> table = kept ? std::move(kept->table) : nullptr;
+    // What this handle stored last, out of its place until a table is stored again. A table read again whole,
+    // after another computer's write, totals only the clubs whose entries differ from it.
+    std::unique_ptr<TeamTable> stored = kept ? std::move(kept->table) : nullptr;
+    std::unique_ptr<TeamTable> table;
     const auto readWhole = [&] {
         table.reset();
         table = std::make_unique<TeamTable>(file, run, fields);
-        compute(*table, nullptr);
+        const std::optional<Clubs> clubs =
+            stored ? std::optional(table->changedSince(*stored)) : std::nullopt;
+        compute(*table, clubs ? &*clubs : nullptr);
     };
     const auto canFollow = [&] {
-        return table && othersVersion(file) == kept->mark.others && file.writtenSince(kept->mark.mark, "gim");
+        return stored && othersVersion(file) == kept->mark.others &&
+               file.writtenSince(kept->mark.mark, "gim");
     };
 
     bool computed = false;
@@ -214,19 +252,20 @@ void computeAndStore(Database& file, const TeamRun& run, const QStringList& fiel
         if (othersVersion(file) != table->readAt())
             readWhole();
     } else if (const std::optional<Clubs> clubs =
-                   table ? table->follow(file, kept->mark, run, fields) : std::nullopt) {
+                   stored ? stored->follow(file, kept->mark, run, fields) : std::nullopt) {
+        table = std::move(stored);
         compute(*table, &*clubs);
     } else {
         readWhole();
     }
     storeEntries(file, table->entries());
-    const KeptMark stored{othersVersion(file), file.writeMark()};
+    const KeptMark storedAt{othersVersion(file), file.writeMark()};
     if (withStored)
         withStored(*table);
     write.commit();
     if (kept) {
         table->settle();
-        kept->mark = stored;
+        kept->mark = storedAt;
         kept->table = std::move(table);
     }
 }

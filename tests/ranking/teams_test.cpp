@@ -172,6 +172,11 @@ TEST_F(Teams, AKeptTotallingStoresWhatAFreshOneWouldAfterEachChange) {
              total(runs[1]);
          }},
         {"a score after it", [&] { write(file(), "UPDATE gim SET Aro = '7.5' WHERE Cognoms = 'Dora'"); }},
+        {"another computer's penalty",
+         [&] { write(elsewhere, "UPDATE gim SET PenEquip = '00.500' WHERE Cognoms = 'Eva'"); }},
+        {"another computer's change of club",
+         [&] { write(elsewhere, "UPDATE gim SET Club = 'A' WHERE Cognoms = 'Gina'"); }},
+        {"another computer's deletion", [&] { write(elsewhere, "DELETE FROM gim WHERE Cognoms = 'Cris'"); }},
     };
     const auto stored = [&] {
         QStringList fields;
