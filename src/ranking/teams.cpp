@@ -118,7 +118,9 @@ public:
                 if (held.names().contains(field) && held[field] != entry[field])
                     return std::nullopt;
             }
-            clubs.insert(held[u"Club"].toText());
+            // A row written in fields that this run does not read, as her category's ranks, changes no team.
+            if (held.row() != entry.row())
+                clubs.insert(held[u"Club"].toText());
             places.push_back(found->second);
         }
         for (std::size_t index = 0; index < read.size(); ++index)
