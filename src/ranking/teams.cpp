@@ -239,9 +239,12 @@ void computeAndStore(Database& file, const TeamRun& run, const QStringList& fiel
             stored ? std::optional(table->changedSince(*stored)) : std::nullopt;
         compute(*table, clubs ? &*clubs : nullptr);
     };
+    // Outside a transaction, a table that cannot follow is read and computed before the lock is taken.
     const auto canFollow = [&] {
-        return stored && othersVersion(file) == kept->mark.others &&
-               file.writtenSince(kept->mark.mark, "gim");
+        if (!stored || othersVersion(file) != kept->mark.others)
+            return false;
+        const std::optional<std::vector<RowKey>> written = file.writtenSince(kept->mark.mark, "gim");
+        return written && written->size() <= mostFollowed;
     };
 
     bool computed = false;
