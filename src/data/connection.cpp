@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 #include <thread>
@@ -252,6 +253,8 @@ void Connection::attach(Content content) {
         require(sqlite3_key(handle, key.constData(), int(key.size())));
         require(sqlite3_exec(handle, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr));
     }
+    sqlite3_update_hook(handle, &Connection::recordWrite, this);
+    forgetWrites();
     require(sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, collateNames));
     require(sqlite3_create_function(handle, "score", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                     scoreFunction, nullptr, nullptr));
@@ -368,6 +371,7 @@ RowKey Connection::lastInsertedKey() const {
 }
 
 void Connection::copyFrom(Connection& source) {
+    forgetWrites();
     // The read lock is taken first, so that a locked source is reported as the source.
     source.begin("BEGIN");
     const auto release = qScopeGuard([&source] { source.rollBack(); });
@@ -402,21 +406,80 @@ void Connection::begin(const QString& sql) {
         growCache(QFileInfo(m_path).size());
     run(sql);
     ++m_depth;
+    m_writesAtBegin.push_back(m_writesSeen);
 }
 
 void Connection::commit(const QString& sql) {
     run(sql);
     --m_depth;
+    m_writesAtBegin.pop_back();
 }
 
 void Connection::rollBack() noexcept {
     --m_depth;
+    // What is undone is no longer as the record has it; a read leaves it as it is.
+    if (!m_writesAtBegin.empty() && std::exchange(m_writesAtBegin.back(), 0) != m_writesSeen)
+        forgetWrites();
+    if (!m_writesAtBegin.empty())
+        m_writesAtBegin.pop_back();
     if (sqlite3_get_autocommit(m_handle.get()))
         return;
     const bool innerUndone = m_depth > 0 && sqlite3_exec(m_handle.get(), "ROLLBACK TO nested; RELEASE nested",
                                                          nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!innerUndone && sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
         qWarning("Rolling back %s failed: %s", qPrintable(m_path), sqlite3_errmsg(m_handle.get()));
+}
+
+WriteMark Connection::writeMark() const {
+    return {m_writeRecord, m_written.size(), m_writesSeen, sqlite3_total_changes(m_handle.get())};
+}
+
+std::optional<std::vector<RowKey>> Connection::writtenSince(const WriteMark& mark,
+                                                            std::string_view table) const {
+    // The engine tells of each row written, a trigger's too, but not of the rows of a table emptied at once,
+    // which its count of changes takes in: the record may then lack a row, and tells nothing.
+    if (mark.record != m_writeRecord || mark.written > m_written.size() ||
+        m_writesSeen - mark.writesSeen != sqlite3_total_changes(m_handle.get()) - mark.changesCounted)
+        return std::nullopt;
+    std::vector<RowKey> keys;
+    const auto named = std::ranges::find_if(m_writtenTables, [&](const std::string& name) {
+        return std::ranges::equal(name, table, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    });
+    if (named == m_writtenTables.end())
+        return keys;
+    const int index = int(named - m_writtenTables.begin());
+    for (auto written = m_written.begin() + qsizetype(mark.written); written != m_written.end(); ++written) {
+        if (written->first == index)
+            keys.push_back(written->second);
+    }
+    std::ranges::sort(keys);
+    keys.erase(std::ranges::unique(keys).begin(), keys.end());
+    return keys;
+}
+
+void Connection::recordWrite(void* connection, int, const char* schema, const char* table,
+                             sqlite3_int64 key) {
+    // Beyond this, a reader does better to read the file again than to look through the record.
+    constexpr std::size_t longestRecord = 100'000;
+    auto& self = *static_cast<Connection*>(connection);
+    ++self.m_writesSeen;
+    if (std::strcmp(schema, "main") != 0)
+        return;
+    if (self.m_written.size() >= longestRecord) {
+        self.forgetWrites();
+        return;
+    }
+    auto named = std::ranges::find(self.m_writtenTables, std::string_view(table));
+    if (named == self.m_writtenTables.end())
+        named = self.m_writtenTables.insert(named, table);
+    self.m_written.emplace_back(int(named - self.m_writtenTables.begin()), key);
+}
+
+void Connection::forgetWrites() {
+    ++m_writeRecord;
+    m_written.clear();
 }
 
 /// The engine's own handler sleeps ever longer, so a computer that has waited would lose to newcomers.

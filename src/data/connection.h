@@ -4,8 +4,14 @@
 
 #include <QHash>
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 struct sqlite3;
 struct sqlite3_stmt;
+using sqlite3_int64 = long long;
 
 namespace brivol {
 
@@ -35,6 +41,11 @@ public:
     RowKey lastInsertedKey() const;
     void copyFrom(Connection& source);
 
+    /// See Database::writeMark() and Database::writtenSince().
+    WriteMark writeMark() const;
+    std::optional<std::vector<RowKey>> writtenSince(const WriteMark& mark, std::string_view table) const;
+    std::shared_ptr<void>& keptBeside(const std::string& name) { return m_kept[name]; }
+
     bool inTransaction() const { return m_depth > 0; }
     void begin(const QString& sql);
     void commit(const QString& sql);
@@ -55,6 +66,10 @@ private:
     sqlite3_stmt* prepared(const QString& sql);
     void bind(sqlite3_stmt* statement, const Params& params);
     static int waitForLock(void* connection, int attempts);
+    static void recordWrite(void* connection, int operation, const char* schema, const char* table,
+                            sqlite3_int64 key);
+    /// What is recorded so far no longer tells what the file holds.
+    void forgetWrites();
     [[noreturn]] void fail(int code) const;
 
     QString m_path;
@@ -65,6 +80,15 @@ private:
     int m_depth = 0;
     qint64 m_opening = 0;
     qint64 m_cacheKibibytes = 0;
+
+    /// The rows of the main file that this handle has written since the record began, by the index of their
+    /// table in `m_writtenTables`, and how many rows of any file it has written meanwhile.
+    std::vector<std::pair<int, RowKey>> m_written;
+    std::vector<std::string> m_writtenTables;
+    qint64 m_writeRecord = 0;
+    int m_writesSeen = 0;
+    std::vector<int> m_writesAtBegin; ///< m_writesSeen as each open transaction began, the innermost last.
+    std::unordered_map<std::string, std::shared_ptr<void>> m_kept;
 };
 
 } // namespace brivol

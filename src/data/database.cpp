@@ -114,6 +114,19 @@ bool Database::isReadOnly() const {
     return m_connection->isReadOnly();
 }
 
+WriteMark Database::writeMark() const {
+    return m_connection->writeMark();
+}
+
+std::optional<std::vector<RowKey>> Database::writtenSince(const WriteMark& mark,
+                                                          std::string_view table) const {
+    return m_connection->writtenSince(mark, table);
+}
+
+std::shared_ptr<void>& Database::keptBeside(const std::string& name) {
+    return m_connection->keptBeside(name);
+}
+
 bool Database::inTransaction() const {
     return m_connection->inTransaction();
 }

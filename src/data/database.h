@@ -9,6 +9,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace brivol {
 
@@ -32,6 +35,14 @@ struct DatabaseAccess {
     /// opens or makes one: an empty password alone is refused, so that a lost setting never leaves a
     /// competition unencrypted.
     bool unencrypted = false;
+};
+
+/// A point in a handle's record of its own writes.
+struct WriteMark {
+    qint64 record = -1; ///< Which record: a rollback or a new opening starts another.
+    std::size_t written = 0;
+    int writesSeen = 0;
+    int changesCounted = 0; ///< The engine's own count of the rows written.
 };
 
 /// An open `.mdb` file. Every function throws DatabaseError when it fails.
@@ -91,6 +102,17 @@ public:
     /// `schemaName`, without encryption: its tables are then `schemaName.table`. Not inside a Transaction.
     void attachPlain(const QString& path, const QString& schemaName);
     void detach(const QString& schemaName);
+
+    /// Where this handle's record of the rows that it writes stands, for writtenSince().
+    WriteMark writeMark() const;
+    /// The keys of the rows of `table` that this handle has inserted, updated or deleted since `mark`, each
+    /// once, in no order, whether committed yet or not. Nothing when it cannot tell: after a rollback, a new
+    /// opening of the file, a statement that writes more rows than it counts (as a table emptied whole), or a
+    /// long record. Another handle's writes are not in it: othersVersion() tells of those.
+    std::optional<std::vector<RowKey>> writtenSince(const WriteMark& mark, std::string_view table) const;
+    /// What a caller keeps of its reading of the file beside this handle, under a name of its own, for as
+    /// long as the handle lives; it holds only as long as writtenSince() and othersVersion() say so.
+    std::shared_ptr<void>& keptBeside(const std::string& name);
 
     QStringList tables();
     /// In their stored order; none when there is no such table.

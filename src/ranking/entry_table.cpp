@@ -133,7 +133,9 @@ void storeJoined(Database& file, const std::vector<Entry>& entries, const std::v
             written << columns.back();
     }
     file.execute("CREATE TABLE IF NOT EXISTS " + table + " (" + columns.join(", ") + ")");
-    file.execute("DELETE FROM " + table);
+    // Row by row, so that the handle's record of its writes (Database::writtenSince()) still holds: a table
+    // emptied at once, with no condition, is not told of row by row.
+    file.execute("DELETE FROM " + table + " WHERE 1");
 
     const std::size_t perRow = fields.size() + 1;
     const std::size_t rowsPerInsert = mostValues / perRow;
@@ -170,7 +172,7 @@ void storeJoined(Database& file, const std::vector<Entry>& entries, const std::v
     file.execute("UPDATE gim SET " + assignments.join(", ") + " WHERE rowid IN (SELECT changed.[key] FROM " +
                  table + " AS changed JOIN main.gim AS stored ON stored.rowid = changed.[key] WHERE " +
                  differences.join(" OR ") + ")");
-    file.execute("DELETE FROM " + table);
+    file.execute("DELETE FROM " + table + " WHERE 1");
 }
 
 } // namespace

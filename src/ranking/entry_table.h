@@ -60,6 +60,10 @@ public:
 
     /// Whether any field differs from what was read.
     bool differs() const;
+    /// Takes what it holds now for what the file holds, once it has been stored.
+    void settle() { m_stored.reset(); }
+    /// The row as it is now.
+    const Row& row() const { return m_current; }
     /// The row as it is now. The entry is left without one.
     Row takeRow() && { return std::move(m_current); }
     RowKey key() const { return m_current.key(); }

@@ -5,6 +5,8 @@
 #include "data/file_version.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace brivol::ranking {
 namespace {
@@ -23,14 +25,30 @@ Condition clubsOf(const Condition& selection) {
     return clubs;
 }
 
-/// The entries of the clubs of a run, each with whether the run selects it, as the field `InSelection`.
-std::vector<Entry> readClubs(Database& file, const TeamRun& run, const QStringList& fields) {
+/// The entries of the clubs of a run, among those that meet `among`, each with whether the run selects it, as
+/// the field `InSelection`.
+std::vector<Entry> readClubs(Database& file, const TeamRun& run, const QStringList& fields,
+                             const Condition& among = {"1", {}}) {
     const Condition clubs = clubsOf(run.selection);
     Condition where{clubs.sql, run.selection.params};
     where.params.insert(where.params.end(), clubs.params.begin(), clubs.params.end());
     return readEntries(file, fields + QStringList{"Club", "(" + run.selection.sql + ") AS InSelection"},
-                       where);
+                       among.sql == "1" ? where : where && among);
 }
+
+/// The clubs whose teams are totalled again.
+using Clubs = std::set<QString, NameLess>;
+
+/// Where a table kept from the last run of its kind stands: it holds what the file held when this handle
+/// stored it, at `mark` in the handle's record of its own writes, while no other computer had written since
+/// `others`.
+struct KeptMark {
+    qint64 others = 0;
+    WriteMark mark;
+};
+
+/// Beyond so many entries written since, the file is read again: a walk through them costs about as much.
+constexpr std::size_t mostFollowed = 200;
 
 /// The teams of a run, formed in memory from one reading of the file.
 class TeamTable {
@@ -60,6 +78,90 @@ public:
 
     /// The other computers' version of the file when it was read.
     qint64 readAt() const { return m_readAt; }
+
+    /// Takes in what this handle has written to the entries since the table was stored at `kept`, and gives
+    /// the clubs whose totals may have changed. Nothing, and the table left as it was, when it cannot follow:
+    /// another computer has written, the record of writes cannot tell, or an entry has come, gone or changed
+    /// teams.
+    std::optional<Clubs> follow(Database& file, const KeptMark& kept, const TeamRun& run,
+                                const QStringList& fields) {
+        if (othersVersion(file) != kept.others)
+            return std::nullopt;
+        const std::optional<std::vector<RowKey>> written = file.writtenSince(kept.mark, "gim");
+        if (!written || written->size() > mostFollowed)
+            return std::nullopt;
+        Clubs clubs;
+        if (written->empty())
+            return clubs;
+        if (m_indexOf.empty()) {
+            for (std::size_t index = 0; index < m_entries.size(); ++index)
+                m_indexOf.emplace(m_entries[index].key(), index);
+        }
+
+        Condition among{"RowKey IN (" + placeholders(qsizetype(written->size())) + ")", {}};
+        std::size_t known = 0;
+        for (const RowKey key : *written) {
+            among.params.emplace_back(key);
+            known += m_indexOf.contains(key);
+        }
+        std::vector<Entry> read = readClubs(file, run, fields, among);
+        if (read.size() != known)
+            return std::nullopt;
+        std::vector<std::size_t> places;
+        for (const Entry& entry : read) {
+            const auto found = m_indexOf.find(entry.key());
+            if (found == m_indexOf.end())
+                return std::nullopt;
+            const Entry& held = m_entries[found->second];
+            // The teams and their members were formed from these.
+            for (const QStringView field : {u"Club", u"Categoria", u"InSelection", u"Conjunt", u"NoEquip"}) {
+                if (held.names().contains(field) && held[field] != entry[field])
+                    return std::nullopt;
+            }
+            // A row written in fields that this run does not read, as her category's ranks, changes no team.
+            if (held.row() != entry.row())
+                clubs.insert(held[u"Club"].toText());
+            places.push_back(found->second);
+        }
+        for (std::size_t index = 0; index < read.size(); ++index)
+            m_entries[places[index]] = std::move(read[index]);
+        return clubs;
+    }
+
+    /// The clubs of the entries that differ in any field from `stored`, a table of the same run as this
+    /// handle stored it, or that only one of the two holds: no other team's values can differ from those
+    /// stored.
+    Clubs changedSince(const TeamTable& stored) const {
+        std::unordered_map<RowKey, const Entry*> before;
+        before.reserve(stored.m_entries.size());
+        for (const Entry& entry : stored.m_entries)
+            before.emplace(entry.key(), &entry);
+        Clubs clubs;
+        const int club = m_entries.empty() ? -1 : m_entries.front().column(u"Club");
+        std::size_t matched = 0;
+        for (const Entry& entry : m_entries) {
+            const auto found = before.find(entry.key());
+            if (found == before.end()) {
+                clubs.insert(entry[club].toText());
+                continue;
+            }
+            ++matched;
+            if (found->second->row() != entry.row()) {
+                clubs.insert(entry[club].toText());
+                clubs.insert((*found->second)[club].toText());
+            }
+            before.erase(found);
+        }
+        for (const auto& [key, entry] : before)
+            clubs.insert((*entry)[u"Club"].toText());
+        return clubs;
+    }
+
+    /// Takes what each entry holds for what the file holds, once it has been stored.
+    void settle() {
+        for (Entry& entry : m_entries)
+            entry.settle();
+    }
     std::vector<Entry>& entries() { return m_entries; }
     /// The teams that compete with each other: all of them, or those of each category.
     std::vector<std::vector<Team>>& lists() { return m_lists; }
@@ -69,29 +171,108 @@ private:
     qint64 m_readAt;
     std::vector<Entry> m_entries;
     std::vector<std::vector<Team>> m_lists;
+    std::unordered_map<RowKey, std::size_t> m_indexOf; ///< Made when it first follows.
 };
+
+/// The tables of the last runs on one handle, the latest last.
+struct KeptTables {
+    struct Kept {
+        std::string run;
+        KeptMark mark;
+        std::unique_ptr<TeamTable> table;
+    };
+    std::vector<Kept> tables;
+};
+
+/// The place of the table of `run` beside the handle, made empty when there is none.
+KeptTables::Kept& keptFor(Database& file, const std::string& run) {
+    // A desk's tab and a classification window may alternate on one handle.
+    constexpr std::size_t runsKept = 2;
+    std::shared_ptr<void>& slot = file.keptBeside("ranking::teams");
+    if (!slot)
+        slot = std::make_shared<KeptTables>();
+    std::vector<KeptTables::Kept>& tables = static_cast<KeptTables*>(slot.get())->tables;
+    auto found = std::ranges::find(tables, run, &KeptTables::Kept::run);
+    if (found == tables.end()) {
+        if (tables.size() >= runsKept)
+            tables.erase(tables.begin());
+        tables.push_back({run, {}, nullptr});
+    } else {
+        std::rotate(found, found + 1, tables.end());
+    }
+    return tables.back();
+}
+
+/// What tells one run of a team totalling from another, with the fields that it reads.
+std::string runKey(const TeamRun& run, const QStringList& fields) {
+    QStringList parts{run.selection.sql, fields.join(','), QString::number(run.NotesEquip),
+                      QString::number(int(run.options.RanquinPerCategoria) |
+                                      int(run.options.AmbDesempat) << 1 | int(run.AmbQualificacio) << 2 |
+                                      int(run.withGroups) << 3 | int(run.shortShares) << 4),
+                      run.options.decimalSeparator};
+    for (const Value& param : run.selection.params)
+        parts << (param.isNull() ? QStringLiteral("\x01") : param.toText());
+    return parts.join(QChar(0)).toStdString();
+}
 
 /// Reads and computes a table, and stores what differs. Outside a transaction, only the storing holds the
 /// write lock, unless another computer has written since the table was read: then it is read and computed
-/// again under the lock. `withStored` runs in the transaction that stores it.
+/// again under the lock. `withStored` runs in the transaction that stores it. `compute` is given the clubs to
+/// total when only theirs may have changed.
+///
+/// With `keeps`, the table is kept beside the handle once stored. The next run of its kind takes it: while no
+/// other computer has written, it reads only the entries that this handle has written since, so that a desk's
+/// acceptance, which holds the write lock throughout, totals only her club's teams; otherwise it reads the
+/// file whole and totals only the clubs whose entries differ from the kept ones.
 void computeAndStore(Database& file, const TeamRun& run, const QStringList& fields,
-                     const std::function<void(TeamTable&)>& compute,
-                     const std::function<void(TeamTable&)>& withStored) {
-    std::optional<TeamTable> table;
-    if (!file.inTransaction()) {
-        table.emplace(file, run, fields);
-        compute(*table);
+                     const std::function<void(TeamTable&, const Clubs*)>& compute,
+                     const std::function<void(TeamTable&)>& withStored, bool keeps = false) {
+    KeptTables::Kept* kept = keeps ? &keptFor(file, runKey(run, fields)) : nullptr;
+    // What this handle stored last, out of its place until a table is stored again. A table read again whole,
+    // after another computer's write, totals only the clubs whose entries differ from it.
+    std::unique_ptr<TeamTable> stored = kept ? std::move(kept->table) : nullptr;
+    std::unique_ptr<TeamTable> table;
+    const auto readWhole = [&] {
+        table.reset();
+        table = std::make_unique<TeamTable>(file, run, fields);
+        const std::optional<Clubs> clubs =
+            stored ? std::optional(table->changedSince(*stored)) : std::nullopt;
+        compute(*table, clubs ? &*clubs : nullptr);
+    };
+    // Outside a transaction, a table that cannot follow is read and computed before the lock is taken.
+    const auto canFollow = [&] {
+        if (!stored || othersVersion(file) != kept->mark.others)
+            return false;
+        const std::optional<std::vector<RowKey>> written = file.writtenSince(kept->mark.mark, "gim");
+        return written && written->size() <= mostFollowed;
+    };
+
+    bool computed = false;
+    if (!file.inTransaction() && !canFollow()) {
+        readWhole();
+        computed = true;
     }
     Transaction write(file);
-    if (!table || othersVersion(file) != table->readAt()) {
-        table.reset();
-        table.emplace(file, run, fields);
-        compute(*table);
+    if (computed) {
+        if (othersVersion(file) != table->readAt())
+            readWhole();
+    } else if (const std::optional<Clubs> clubs =
+                   stored ? stored->follow(file, kept->mark, run, fields) : std::nullopt) {
+        table = std::move(stored);
+        compute(*table, &*clubs);
+    } else {
+        readWhole();
     }
     storeEntries(file, table->entries());
+    const KeptMark storedAt{othersVersion(file), file.writeMark()};
     if (withStored)
         withStored(*table);
     write.commit();
+    if (kept) {
+        table->settle();
+        kept->mark = storedAt;
+        kept->table = std::move(table);
+    }
 }
 
 QStringList totalFields() {
@@ -103,7 +284,8 @@ QStringList totalAndRankFields() {
     return totalFields() + QStringList{"RanEquip", "Desempat", "QEquip"};
 }
 
-void totalTeams(Database& file, TeamTable& table, const TeamRun& run) {
+/// Only the teams of `clubs`, when given.
+void totalTeams(Database& file, TeamTable& table, const TeamRun& run, const Clubs* clubs = nullptr) {
     std::optional<Exercises> only;
     if (run.subdivision && !isConsultation(file)) {
         only.emplace();
@@ -113,8 +295,10 @@ void totalTeams(Database& file, TeamTable& table, const TeamRun& run) {
     }
     const Penalties penalties = penaltiesOf(table.entries());
     for (const std::vector<Team>& teams : table.lists()) {
-        for (const Team& team : teams)
-            totalScores(team, run, penalties, only);
+        for (const Team& team : teams) {
+            if (!clubs || clubs->contains((*team.entries.front())[u"Club"].toText()))
+                totalScores(team, run, penalties, only);
+        }
     }
 }
 
@@ -181,14 +365,14 @@ void totalAndRank(Database& file, const TeamRun& run, const QStringList& alsoRea
     fields.removeDuplicates();
     computeAndStore(
         file, run, fields,
-        [&](TeamTable& table) {
-            totalTeams(file, table, run);
+        [&](TeamTable& table, const Clubs* clubs) {
+            totalTeams(file, table, run, clubs);
             if (ranked)
                 rankTeams(file, table, run);
             if (ranked && run.AmbQualificacio)
                 markTeams(file, table);
         },
-        withStored);
+        withStored, !run.subdivision);
 }
 
 void CreraMillorEquipResultats(Database& file, const TeamRun& run, const std::function<void()>& withTotals) {
@@ -202,9 +386,9 @@ void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QString
                                const std::function<void(Rows& selected)>& withSelected) {
     totalAndRank(file, run, alsoRead, [&](TeamTable& table) {
         Rows selected;
-        for (Entry& entry : table.entries()) {
+        for (const Entry& entry : table.entries()) {
             if (entry[u"InSelection"].toBool())
-                selected.push_back(std::move(entry).takeRow());
+                selected.push_back(entry.row());
         }
         withSelected(selected);
     });
@@ -212,7 +396,7 @@ void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QString
 
 void CreraMillorEquipPunts(Database& consultation, const TeamRun& run) {
     computeAndStore(consultation, run, pointsFields(),
-                    [&](TeamTable& table) {
+                    [&](TeamTable& table, const Clubs*) {
                         for (const std::vector<Team>& teams : table.lists()) {
                             for (const Team& team : teams)
                                 totalPoints(team, run);
@@ -224,13 +408,13 @@ void CreraMillorEquipPunts(Database& consultation, const TeamRun& run) {
 void CalcularResultatsEquips(Database& competition, QChar decimalSeparator) {
     const TeamRun run = wholeCompetitionRun(competition, decimalSeparator);
     computeAndStore(competition, run, totalFields(),
-                    [&](TeamTable& table) { totalTeams(competition, table, run); }, {});
+                    [&](TeamTable& table, const Clubs*) { totalTeams(competition, table, run); }, {});
 }
 
 void CalcularRanquinEquipsCategoria(Database& competition, QChar decimalSeparator) {
     const TeamRun run = wholeCompetitionRun(competition, decimalSeparator);
     computeAndStore(competition, run, totalAndRankFields(),
-                    [&](TeamTable& table) {
+                    [&](TeamTable& table, const Clubs*) {
                         for (std::vector<Team>& teams : table.lists())
                             std::erase_if(teams, [](const Team& team) { return !teamScore(team); });
                         rankTeams(competition, table, run);
@@ -241,7 +425,7 @@ void CalcularRanquinEquipsCategoria(Database& competition, QChar decimalSeparato
 void MarcarEquipsClassificats(Database& competition) {
     const TeamRun run = wholeCompetitionRun(competition);
     computeAndStore(competition, run, totalAndRankFields(),
-                    [&](TeamTable& table) {
+                    [&](TeamTable& table, const Clubs*) {
                         for (Entry& entry : table.entries())
                             entry.set(u"QEquip", FinalsMark::None);
                         markTeams(competition, table);

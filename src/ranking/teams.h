@@ -3,7 +3,10 @@
 // Team totals, team ranks and qualified teams. A team is the entries of one club. Each operation is one
 // transaction (or joins the caller's), writes only what differs, and throws DatabaseError with the file left
 // as it was. Outside a transaction it computes before it takes the write lock, and holds the lock only to
-// store, unless another computer has written meanwhile.
+// store, unless another computer has written meanwhile. CreraMillorEquipResultats() keeps what it stored
+// beside the handle (Database::keptBeside()): the next one of the same run, while no other computer has
+// written, reads only the entries that this handle has written since, totals only their clubs' teams and
+// ranks them all again, so that an acceptance at the desk holds the lock the shorter.
 //
 //     CreraMillorEquipResultats(station.competition(), teamWindowRun(station));
 

@@ -195,6 +195,55 @@ TEST_F(DatabaseTest, TheFieldsOfATableFollowEveryChangeToTheSchema) {
     EXPECT_EQ(file.fieldsOf("Absent"), QStringList{"RowKey"});
 }
 
+// A reader that keeps rows between transactions reads again only those that the record names, so it must
+// name every row written, or nothing at all.
+TEST_F(DatabaseTest, TheRecordOfWritesNamesEveryRowWrittenOrTellsNothing) {
+    const RowKey first = file.insert("gim", {});
+    const RowKey second = file.insert("gim", {});
+    const auto since = [&](const std::function<void()>& change) {
+        const WriteMark mark = file.writeMark();
+        change();
+        return file.writtenSince(mark, "GIM");
+    };
+    using Keys = std::optional<std::vector<RowKey>>;
+
+    EXPECT_EQ(since([&] {
+                  file.execute("UPDATE gim SET Cognoms = 'Ana' WHERE RowKey = ?", {second});
+                  file.execute("UPDATE gim SET Cognoms = 'Bea' WHERE RowKey = ?", {second});
+                  file.query("SELECT * FROM gim");
+                  const Transaction read(file, Transaction::Mode::Read);
+              }),
+              Keys(std::vector{second}));
+    EXPECT_EQ(since([&] {
+                  file.remove("gim", first);
+                  file.updateOnlyRow("Dades", {{"NumNt", 3}});
+                  file.execute("CREATE TEMP TABLE [new values] (v)");
+                  file.execute("INSERT INTO temp.[new values] VALUES (1), (2)");
+                  file.execute("DELETE FROM temp.[new values] WHERE 1");
+              }),
+              Keys(std::vector{first}));
+    EXPECT_EQ(since([&] {
+                  Transaction write(file);
+                  const RowKey added = file.insert("gim", {});
+                  write.commit();
+                  EXPECT_EQ(file.writtenSince(file.writeMark(), "gim"), Keys(std::vector<RowKey>()));
+                  EXPECT_EQ(file.writtenSince(WriteMark(), "gim"), std::nullopt);
+                  EXPECT_GT(added, second);
+              })->size(),
+              1);
+
+    EXPECT_EQ(since([&] {
+                  Transaction undone(file);
+                  file.execute("UPDATE gim SET Cognoms = 'Undone'");
+              }),
+              std::nullopt);
+    EXPECT_EQ(since([&] { file.execute("DELETE FROM gim"); }), std::nullopt);
+    const RowKey noted = file.insert("gim", {});
+    file.execute("CREATE TEMP TRIGGER noted AFTER UPDATE ON main.Dades BEGIN "
+                 "UPDATE gim SET Cognoms = 'Noted'; END");
+    EXPECT_EQ(since([&] { file.updateOnlyRow("Dades", {{"NumNt", 4}}); }), Keys(std::vector{noted}));
+}
+
 TEST_F(DatabaseTest, TheCacheFollowsAFileThatGrowsWhileItIsOpen) {
     const auto cacheKibibytes = [&] { return -file.queryValue("PRAGMA cache_size").toInt(); };
     const int opened = cacheKibibytes();

@@ -133,6 +133,72 @@ TEST_F(Teams, AClubThatPassesManyMovesEachOfThemAndWritesNoOtherRow) {
     EXPECT_EQ(writes(), clubs);
 }
 
+// A totalling takes in what its own computer has written since the last one, and reads only those entries:
+// after each change it must store what a computer that had never totalled would, whoever wrote.
+TEST_F(Teams, AKeptTotallingStoresWhatAFreshOneWouldAfterEachChange) {
+    add({"Ana", "Junior", "A", {{Aro, "10"}, {Cinta, "8"}}});
+    add({"Bea", "Junior", "A", {{Aro, "9"}}});
+    add({"Cris", "Junior", "B", {{Aro, "11"}}});
+    add({"Dora", "Senior", "A", {{Aro, "7"}}});
+    add({"Eva", "Senior", "B", {{Aro, "12"}}, false, {{"PenEquip", "01.000"}}});
+    add({"Fina", "Junior", "C", {{Aro, "10.5"}}});
+    pc.state().AmbQualificacio = true;
+    pc.state().AmbDesempat = true;
+    const TeamRun runs[] = {teamWindowRun(pc.station), exportRun(pc.station, true)};
+    Database elsewhere = pc.station.open(file().path());
+    const auto write = [&](Database& by, const QString& sql) { by.execute(sql); };
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a score of her own", [&] { write(file(), "UPDATE gim SET Aro = '14' WHERE Cognoms = 'Bea'"); }},
+        {"a penalty in another category",
+         [&] { write(file(), "UPDATE gim SET PenEquip = '02.500' WHERE Cognoms = 'Dora'"); }},
+        {"another computer's score",
+         [&] { write(elsewhere, "UPDATE gim SET Aro = '20' WHERE Cognoms = 'Fina'"); }},
+        {"a total that orders a club",
+         [&] { write(file(), "UPDATE gim SET Total = '30' WHERE Cognoms = 'Bea'"); }},
+        {"a change of club", [&] { write(file(), "UPDATE gim SET Club = 'C' WHERE Cognoms = 'Ana'"); }},
+        {"a change of case", [&] { write(file(), "UPDATE gim SET Club = 'c' WHERE Cognoms = 'Ana'"); }},
+        {"a team exclusion", [&] { write(file(), "UPDATE gim SET NoEquip = -1 WHERE Cognoms = 'Cris'"); }},
+        {"an entry added",
+         [&] {
+             add({"Gina", "Junior", "B", {{Aro, "13"}}});
+         }},
+        {"an entry deleted", [&] { write(file(), "DELETE FROM gim WHERE Cognoms = 'Fina'"); }},
+        {"a stored total spoilt",
+         [&] { write(file(), "UPDATE gim SET ClasMillor = '099.000', RanEquip = '9'"); }},
+        {"a totalling undone",
+         [&] {
+             Transaction undone(file());
+             write(file(), "UPDATE gim SET Aro = '1' WHERE Cognoms = 'Eva'");
+             total(runs[0]);
+             total(runs[1]);
+         }},
+        {"a score after it", [&] { write(file(), "UPDATE gim SET Aro = '7.5' WHERE Cognoms = 'Dora'"); }},
+        {"another computer's penalty",
+         [&] { write(elsewhere, "UPDATE gim SET PenEquip = '00.500' WHERE Cognoms = 'Eva'"); }},
+        {"another computer's change of club",
+         [&] { write(elsewhere, "UPDATE gim SET Club = 'A' WHERE Cognoms = 'Gina'"); }},
+        {"another computer's deletion", [&] { write(elsewhere, "DELETE FROM gim WHERE Cognoms = 'Cris'"); }},
+    };
+    const auto stored = [&] {
+        QStringList fields;
+        for (const char* field :
+             {"EquipAro", "EquipTot", "EquipTotal", "ClasMillor", "RanEquip", "Desempat", "QEquip"})
+            fields << column(field);
+        return fields.join(u'|');
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        for (const TeamRun& run : runs) {
+            total(run);
+            const QString kept = stored();
+            Database fresh = pc.station.open(file().path());
+            CreraMillorEquipResultats(fresh, run);
+            EXPECT_EQ(stored(), kept) << change;
+        }
+    }
+}
+
 TEST_F(Teams, TeamsTiedWithTheLastQualifyToo) {
     addHoop("A", "12");
     addHoop("B", "11");
