@@ -238,14 +238,20 @@ bool Database::hasField(const QString& table, const QString& field) {
 }
 
 Transaction::Transaction(Database& database, Mode mode)
-    : m_connection(*database.m_connection), m_nested(m_connection.inTransaction()) {
+    : m_database(database), m_connection(*database.m_connection), m_mode(mode),
+      m_nested(m_connection.inTransaction()) {
     Q_ASSERT(!m_nested || mode != Mode::Exclusive);
     m_connection.begin(m_nested ? "SAVEPOINT nested" : beginStatement(mode));
 }
 
 Transaction::~Transaction() {
-    if (!m_committed)
-        m_connection.rollBack();
+    if (m_committed)
+        return;
+    m_connection.rollBack();
+    // An undone change to the schema takes its version back, and a later change can bring that version again
+    // with other fields: what was read of them while this lasted no longer holds.
+    if (m_mode != Mode::Read)
+        m_database.m_knownFields.reset();
 }
 
 void Transaction::commit() {

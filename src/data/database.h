@@ -155,7 +155,9 @@ public:
     void commit();
 
 private:
+    Database& m_database;
     Connection& m_connection;
+    Mode m_mode;
     bool m_nested;
     bool m_committed = false;
 };

@@ -432,5 +432,25 @@ TEST_F(DatabaseTest, AFailedActionIsRolledBackAndReported) {
     EXPECT_EQ(entries(), 0);
 }
 
+// The schema's version goes back with an undone change, so a later change, by any computer, can bring it to
+// the version that the undone one had: the fields known then are not those of the file.
+TEST_F(DatabaseTest, TheFieldsSeenInAnUndoneChangeAreNotTakenForThoseOfALaterOne) {
+    Database elsewhere = pc.station.open(file.path());
+    for (Database* later : {&file, &elsewhere}) {
+        const QString undone = later == &file ? "UndoneHere" : "UndoneThere";
+        const QString added = later == &file ? "AddedHere" : "AddedThere";
+        {
+            Transaction write(file);
+            file.execute("ALTER TABLE gim ADD COLUMN " + undone + " TEXT");
+            ASSERT_TRUE(file.hasField("gim", undone));
+        }
+        later->execute("ALTER TABLE gim ADD COLUMN " + added + " TEXT");
+        EXPECT_FALSE(file.hasField("gim", undone)) << added.toStdString();
+        EXPECT_TRUE(file.hasField("gim", added)) << added.toStdString();
+        EXPECT_EQ(file.fieldsOf("gim").join(u' '), elsewhere.fieldsOf("gim").join(u' '))
+            << added.toStdString();
+    }
+}
+
 } // namespace
 } // namespace brivol::test

@@ -2,6 +2,8 @@
 
 #include "ranking_fixture.h"
 
+#include <filesystem>
+
 namespace brivol::ranking {
 namespace {
 
@@ -366,6 +368,99 @@ TEST_F(Teams, AnExportOfAConsultationTotalsPointsPerCategoryAndEmptyClubsAlike) 
     EXPECT_EQ(column("PuntEquipTotal"), "9 4 - 5"); // the team without a club stores its values on "" alone
     EXPECT_EQ(column("PuntEquipAro"), "9 4 - 5");
     EXPECT_EQ(column("ClasMillor"), "010.000 009.000 - 008.000"); // the best hoop of the two counts
+}
+
+// Three lists of teams that take turns on one computer (the team window, the organizer's tab of one category,
+// an export) must each store what a computer that had never totalled would, whatever happened in between:
+// the file replaced under the open competition, an action undone after its teams were stored, several
+// totallings in one action, many entries written at once.
+TEST_F(Teams, TeamsTakingTurnsOnOneComputerStoreWhatAFreshTotallingWould) {
+    add({"Ana", "Junior", "A", {{Aro, "10"}, {Cinta, "8"}}});
+    add({"Bea", "Junior", "A", {{Aro, "9"}}});
+    add({"Cris", "Junior", "B", {{Aro, "11"}}, false, {{"PenEquip", "01.000"}}});
+    add({"Dora", "Senior", "A", {{Aro, "7"}}});
+    add({"Eva", "Senior", "B", {{Aro, "12"}}});
+    add({"Fina", "Junior", "", {{Aro, "10.5"}}});
+    pc.state().AmbQualificacio = true;
+    pc.state().AmbDesempat = true;
+    const TeamRun runs[] = {teamWindowRun(pc.station), categoryRun(pc.station, "Junior"),
+                            exportRun(pc.station, true)};
+    const QString older = pc.path("older.mdb");
+    const QString changed = pc.path("changed.mdb");
+    const auto replaceBy = [&](const QString& copy) {
+        std::filesystem::rename(copy.toStdU16String(), file().path().toStdU16String());
+    };
+    const auto write = [&](const QString& sql) { file().execute(sql); };
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a score, the file copied before it",
+         [&] {
+             ASSERT_TRUE(QFile::copy(file().path(), older));
+             write("UPDATE gim SET Aro = '14' WHERE Cognoms = 'Bea'");
+         }},
+        {"the file replaced by the older copy", [&] { replaceBy(older); }},
+        {
+            "the file replaced by a copy changed elsewhere",
+            [&] {
+                ASSERT_TRUE(QFile::copy(file().path(), changed));
+                Database copy = pc.station.open(changed);
+                copy.execute("UPDATE gim SET Aro = '3', PenEquip = '02.000' WHERE Cognoms = 'Eva'");
+                copy.execute("UPDATE gim SET Club = 'B' WHERE Cognoms = 'Fina'");
+            },
+        },
+        {"the changed copy in place", [&] { replaceBy(changed); }},
+        {"an action undone after its teams were stored",
+         [&] {
+             Transaction undone(file());
+             write("UPDATE gim SET Aro = '1', Total = '1' WHERE Cognoms = 'Ana'");
+             for (const TeamRun& run : runs)
+                 total(run);
+         }},
+        {"two totallings in one action",
+         [&] {
+             Transaction action(file());
+             write("UPDATE gim SET Aro = '19' WHERE Cognoms = 'Dora'");
+             total(runs[0]);
+             write("UPDATE gim SET PenEquip = '00.500' WHERE Club = 'A'");
+             total(runs[1]);
+             write("UPDATE gim SET NoEquip = -1 WHERE Cognoms = 'Eva'");
+             action.commit();
+         }},
+        {"an entry's club emptied", [&] { write("UPDATE gim SET Club = NULL WHERE Cognoms = 'Cris'"); }},
+        {"many entries at once",
+         [&] {
+             Transaction action(file());
+             for (int index = 0; index < 250; ++index)
+                 add({"Many",
+                      index % 2 ? "Junior" : "Senior",
+                      index % 3 ? "A" : "C",
+                      {{Aro, QString::number(index % 17)}}});
+             action.commit();
+         }},
+        {"one of them scored",
+         [&] { write("UPDATE gim SET Aro = '30' WHERE RowKey = (SELECT max(RowKey) FROM gim)"); }},
+        {"a category emptied of names",
+         [&] { write("UPDATE gim SET Cognoms = '' WHERE Categoria = 'Senior'"); }},
+    };
+    const auto stored = [&](Database& in) {
+        QStringList fields;
+        for (const char* field : {"EquipAro", "EquipCin", "EquipTot", "EquipTotal", "ClasMillor", "RanEquip",
+                                  "Desempat", "QEquip"})
+            fields << in.queryTexts(QString("SELECT ifnull(%1, '-') FROM gim ORDER BY RowKey").arg(field))
+                          .join(u' ');
+        return fields.join(u'|');
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        for (const TeamRun& run : runs) {
+            total(run);
+            const QString kept = stored(file());
+            Database fresh = pc.station.open(file().path());
+            CreraMillorEquipResultats(fresh, run);
+            EXPECT_EQ(stored(fresh), kept) << change;
+        }
+    }
 }
 
 } // namespace
