@@ -18,13 +18,32 @@ Condition beyond(Database& competition, const ScoreSheet& from, Direction direct
             {position, position, from.key}};
 }
 
-/// Asks for the stored values themselves, which the indexes give in order without a sort; an empty one counts
-/// as 0, as the order of passage takes it.
-std::vector<int> distinctNumbers(Database& competition, const QString& field, const Condition& rows) {
+/// The stored values of `field` among the rows where `prefix` holds, each once, Null first. The index of
+/// `prefix`'s fields and then `field` gives each next value by one seek, so the walk is as long as the values
+/// are few, not as the order of passage is long.
+Params distinctValues(Database& competition, const QString& field, const Condition& prefix) {
+    const QString next = QString("(SELECT %1 FROM Rot WHERE %2 AND %1 > %3 ORDER BY %1 LIMIT 1)");
+    const QString sql =
+        QString(
+            "WITH RECURSIVE seen(v) AS (SELECT (SELECT %1 FROM Rot WHERE %2 AND %1 IS NOT NULL ORDER BY %1 "
+            "LIMIT 1) UNION ALL SELECT %3 FROM seen WHERE v IS NOT NULL) "
+            "SELECT NULL WHERE EXISTS (SELECT 1 FROM Rot WHERE %2 AND %1 IS NULL) "
+            "UNION ALL SELECT v FROM seen WHERE v IS NOT NULL")
+            .arg(field, prefix.sql, next.arg(field, prefix.sql, "seen.v"));
+    Params params;
+    for (int use = 0; use < 3; ++use)
+        params.insert(params.end(), prefix.params.begin(), prefix.params.end());
+    Params values;
+    for (const Row& row : competition.query(sql, params))
+        values.push_back(row[0]);
+    return values;
+}
+
+/// An empty value counts as 0, as the order of passage takes it.
+std::vector<int> asNumbers(const Params& values) {
     std::vector<int> numbers;
-    for (const Row& row : competition.query(
-             "SELECT DISTINCT " + field + " FROM Rot WHERE " + rows.sql + " ORDER BY 1", rows.params))
-        numbers.push_back(row[0].toOptionalInt().value_or(0));
+    for (const Value& value : values)
+        numbers.push_back(value.toOptionalInt().value_or(0));
     std::ranges::sort(numbers);
     numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
     return numbers;
@@ -76,12 +95,22 @@ PassageProgress CONTROLROTACIO(Database& competition, Language language, int Sub
 }
 
 std::vector<int> BuscarSubdivisions(Database& competition) {
-    return distinctNumbers(competition, "Subdivisio", {"1", {}});
+    return asNumbers(distinctValues(competition, "Subdivisio", {"1", {}}));
 }
 
 std::vector<int> BuscarRotacions(Database& competition, std::optional<int> Subdivisio) {
-    return distinctNumbers(competition, "Rotacio",
-                           Subdivisio ? Condition{"Subdivisio = ?", {*Subdivisio}} : Condition{"1", {}});
+    if (Subdivisio)
+        return asNumbers(distinctValues(competition, "Rotacio", {"Subdivisio = ?", {*Subdivisio}}));
+    // No index leads with the rotation: those of each stored subdivision, through the one that leads with it.
+    const Transaction read(competition, Transaction::Mode::Read);
+    Params rotations;
+    for (const Value& stored : distinctValues(competition, "Subdivisio", {"1", {}})) {
+        const Params some = distinctValues(competition, "Rotacio",
+                                           stored.isNull() ? Condition{"Subdivisio IS NULL", {}}
+                                                           : Condition{"Subdivisio = ?", {stored}});
+        rotations.insert(rotations.end(), some.begin(), some.end());
+    }
+    return asNumbers(rotations);
 }
 
 } // namespace brivol::scoring

@@ -23,7 +23,6 @@ void Form2::addDesk() {
     m_register = new scoring::RegisterView(station());
     m_area->add(WorkArea::Part::Register, m_register);
     m_classification = new scoring::ClassificationTab(station());
-    m_classification->OmplirCategories();
     m_area->addTab(SideTab::Classification, m_classification,
                    withoutAccessKey(text(Text::ClassificationMenu)));
 

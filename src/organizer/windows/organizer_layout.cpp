@@ -4,6 +4,7 @@
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/organizer_window.h"
 #include "scoring/acceptance.h"
+#include "scoring/windows/classification_tab.h"
 
 namespace brivol::organizer {
 namespace {
@@ -76,6 +77,11 @@ void Form2::showViews() {
         const bool byDefault = view.command == Command::ScoreboardTab && m_options.Monitor;
         const bool shown = m_commands->isEnabled(view.command) && settings.flag(view.key, byDefault);
         m_commands->setChecked(view.command, shown);
+        // The classification tab lists the categories once, when it is first shown: until then nothing reads
+        // them.
+        if (shown && view.command == Command::ClassificationTab &&
+            !std::exchange(m_classificationFilled, true))
+            m_classification->OmplirCategories();
         if (view.tab)
             m_area->setTabShown(*view.tab, shown);
         else

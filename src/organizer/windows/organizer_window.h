@@ -131,6 +131,7 @@ private:
     QLabel* m_criterion = nullptr;
     QProgressBar* m_progress = nullptr;
     bool m_loaded = false;
+    bool m_classificationFilled = false; ///< Its categories have been listed.
     bool m_abandonsMarks = false;
     /// Score sheets were deleted since the order of passage was last renumbered.
     bool m_RenumerarOrdrePas = false;
