@@ -297,6 +297,29 @@ TEST_F(LiveWindows, ConsultationTeamsGoByPointsOnlyWhenTheyHaveSome) {
     EXPECT_FALSE(button(again, 4).isEnabled());
 }
 
+TEST_F(LiveWindows, APointsColumnWidensTheWindowAndLeavesTheNamesTheirRoom) {
+    Database& file = fillConsultation(true);
+    const auto rankBy = [&](bool points) {
+        file.updateOnlyRow("Dades", {{"SiNoPunts", int(points)}});
+        pc.reload();
+        pc.state().NumClassificats = 2;
+    };
+    for (const Subject& subject : {Subject::individual(), Subject::teams(), Subject::on(Masses)}) {
+        SCOPED_TRACE(int(subject.kind));
+        rankBy(false);
+        ClassificationWindow& byResults = open(subject);
+        const int width = byResults.width();
+        const int name = gridOf(byResults).columnWidth(1);
+        byResults.close();
+
+        rankBy(true);
+        ClassificationWindow& byPoints = open(subject);
+        EXPECT_EQ(gridOf(byPoints).columnWidth(1), name);
+        EXPECT_GT(byPoints.width(), width);
+        byPoints.close();
+    }
+}
+
 TEST_F(LiveWindows, AWindowFitsItselfToAnotherKindOfFile) {
     fillCompetition();
     ClassificationWindow& teams = open(Subject::teams());

@@ -241,6 +241,10 @@ void ClassificationWindow::togglePopup(Command command) {
 }
 
 void ClassificationWindow::display(TableGrid::Position position) {
+    // A consultation's points column takes its room from the window, not from the names.
+    const std::vector<Column>& columns = m_list.columns();
+    const bool points = std::ranges::find(columns, ColumnKind::Points, &Column::kind) != columns.end();
+    setFixedWidth(designOf(subject()).width + (points ? widthOf(ColumnKind::Points) : 0));
     m_grid->display(
         m_list.columns(), m_list.rowCount(), [this](int row) { return m_list.cells(row); }, position);
     m_header->display(m_list);
