@@ -102,8 +102,9 @@ void consultationFrame(Sheet& sheet, const Phrase& title) {
         const double listRight = sheet.width() - logoSize - 1;
         sheet.pageLine({blank(width + 3), fixedText(headings().consultedCompetitions, rest).bold()}, top,
                        listRight, small);
-        sheet.pageLine({blank(width + 3), words("ConsultaCompeticio", rest), words("ConsultaLloc", 26),
-                        words("ConsultaDate", 26)},
+        // A hall's name with its town takes some 25 letters; a date of two days, 13.
+        sheet.pageLine({blank(width + 3), words("ConsultaCompeticio", rest), words("ConsultaLloc", 40),
+                        words("ConsultaDate", 20)},
                        top + 3, listRight, small);
     }
     titleBlock(sheet, fixedText(title, rest), words("1", 90).bold(),
