@@ -71,6 +71,10 @@ QString demandingValue(const QString& code) {
         return "18.8";
     if (code.startsWith("$Diferencial"))
         return "-88.888";
+    if (code == "ConsultaLloc")
+        return "Pavelló Municipal, Girona";
+    if (code == "ConsultaDate")
+        return "14-15/03/2026";
     return code == "DATA ACTUAL" || code.toLower() == "dataneix" ? "28/08/2028" : "";
 }
 
