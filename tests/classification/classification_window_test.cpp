@@ -116,6 +116,13 @@ TEST_F(LiveWindows, AnApparatusListShowsPlacesAndDifferencesFromItsReference) {
     EXPECT_EQ(shown(gridOf(hoop), 0, 6), "0");
 }
 
+TEST_F(LiveWindows, AnApparatusListShowsALongClubWhole) {
+    fillCompetition().execute("UPDATE gim SET Club = ? WHERE Cognoms = 'Ana'", {"Ginásio Clube Português"});
+    ui::Grid& grid = gridOf(open(Subject::on(Aro)));
+    ASSERT_EQ(shown(grid, 0, 4), "Ginásio Clube Português");
+    EXPECT_GT(grid.columnWidth(4), grid.fontMetrics().horizontalAdvance(shown(grid, 0, 4)) + 8);
+}
+
 TEST_F(LiveWindows, TheHeaderOfAGroupListShowsWhatTheGroupsHold) {
     Database& file = fillCompetition();
     file.insert("AparellsConjunts", {{"Categoria", "Junior"}, {"DesPil", "1"}});

@@ -30,7 +30,7 @@ struct Design {
 
 const Design& designOf(const Subject& subject) {
     using enum Command;
-    static const Design apparatus{"Form3", "GdApa", "", {645, 705}, 740, {Kind, Reference, Order, History}};
+    static const Design apparatus{"Form3", "GdApa", "", {645, 705}, 780, {Kind, Reference, Order, History}};
     static const Design individual{"Form4",    "GdRan", "ClasIndi",
                                    {465, 645}, 930,     {Kind, Reference, Value, Order, History}};
     static const Design teams{"Form16",   "GdClub", "ClasClub",

@@ -16,7 +16,8 @@ ColumnShape shapeOf(ColumnKind kind) {
     case ColumnKind::Number: return {42, Qt::AlignRight};
     case ColumnKind::Count: return {36, Qt::AlignHCenter};
     case ColumnKind::Category: return {96, Qt::AlignLeft};
-    case ColumnKind::Club: return {130, Qt::AlignLeft};
+    // Room for a club of some 25 letters, as "Ginásio Clube Português".
+    case ColumnKind::Club: return {170, Qt::AlignLeft};
     case ColumnKind::Contest:
     case ColumnKind::Rank: return {46, Qt::AlignHCenter};
     case ColumnKind::ApparatusValue:
