@@ -431,6 +431,40 @@ BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, amongTeams, true, false)->Apply(onceUpT
 BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, allCategories, false, true)->Apply(onceUpToHuge);
 BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, allTeams, true, true)->Apply(onceUpToHuge);
 
+/// The floor of the longest hold of "+" among the teams of all categories: a bare transaction that gives each
+/// member of 54% of the teams a new team rank, one place lower and then back, as a score that moves a club
+/// past them does; that is 2,700 rows on the large competition, as the desk's longest writes. One prepared
+/// statement, values of the same size, and the synced commit. `rows` counts the rows written.
+void DeskTeamRanksFloor(benchmark::State& run) {
+    BenchComputer pc(run);
+    Database& competition = pc.competition();
+    ranking::CreraMillorEquipResultats(competition, ranking::categoryRun(pc.station, std::nullopt));
+    const int teams = competition.queryValue("SELECT max(CAST(RanEquip AS INTEGER)) FROM gim").toInt();
+    const Rows members = competition.query("SELECT RowKey, CAST(RanEquip AS INTEGER) FROM gim WHERE "
+                                           "CAST(RanEquip AS INTEGER) BETWEEN ? AND ? ORDER BY RowKey",
+                                           {teams / 5 + 1, teams / 5 + teams * 54 / 100});
+    RawFile file(pc);
+    sqlite3_stmt* rank = file.prepare("UPDATE gim SET RanEquip = ? WHERE RowKey = ?");
+    int turn = 0;
+    timeMedian(
+        run, [&] { ++turn; },
+        [&] {
+            file.execute("BEGIN IMMEDIATE");
+            for (const Row& member : members) {
+                const QByteArray text = QByteArray::number(member[1].toInt() + turn % 2);
+                sqlite3_bind_text(rank, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int64(rank, 2, member.key());
+                if (sqlite3_step(rank) != SQLITE_DONE)
+                    qFatal("%s", sqlite3_errmsg(file.handle()));
+                sqlite3_reset(rank);
+            }
+            file.execute("COMMIT");
+        });
+    sqlite3_finalize(rank);
+    run.counters["rows"] = double(members.size());
+}
+BENCHMARK(DeskTeamRanksFloor)->Apply(onceUpToHuge);
+
 void DeskIdleTick(benchmark::State& run) {
     ControlComputer pc(run);
     auto* follower = pc.window.findChild<scoring::Follower*>();

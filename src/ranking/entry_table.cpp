@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -64,8 +65,8 @@ std::optional<Score> Entry::score(ScoreColumn column) const {
 void Entry::set(int column, Value value) {
     if (m_current[column] == value)
         return;
-    if (!m_stored)
-        m_stored = m_current;
+    if (std::ranges::find(m_stored, column, &std::pair<int, Value>::first) == m_stored.end())
+        m_stored.emplace_back(column, m_current[column]);
     m_current.set(column, std::move(value));
     if (!m_scores.empty())
         m_scores[column] = unparsed;
@@ -89,7 +90,8 @@ void Entry::setRank(int column, std::optional<int> place) {
 }
 
 bool Entry::differs() const {
-    return m_stored && *m_stored != m_current;
+    return std::ranges::any_of(m_stored,
+                               [&](const auto& stored) { return m_current[stored.first] != stored.second; });
 }
 
 void Entry::addChanged(std::vector<int>& fields) const {
@@ -101,12 +103,11 @@ void Entry::addChanged(std::vector<int>& fields) const {
 
 std::vector<int> Entry::changedColumns() const {
     std::vector<int> columns;
-    if (!m_stored)
-        return columns;
-    for (int column = 0; column < int(m_current.names().size()); ++column) {
-        if (m_current[column] != (*m_stored)[column])
+    for (const auto& [column, stored] : m_stored) {
+        if (m_current[column] != stored)
             columns.push_back(column);
     }
+    std::ranges::sort(columns);
     return columns;
 }
 

@@ -6,6 +6,8 @@
 #include "data/entry_filter.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace brivol::ranking {
 
@@ -61,7 +63,7 @@ public:
     /// Whether any field differs from what was read.
     bool differs() const;
     /// Takes what it holds now for what the file holds, once it has been stored.
-    void settle() { m_stored.reset(); }
+    void settle() { m_stored.clear(); }
     /// The row as it is now.
     const Row& row() const { return m_current; }
     /// The row as it is now. The entry is left without one.
@@ -77,7 +79,9 @@ private:
     std::optional<Score> storedScore(int column) const;
 
     Row m_current;
-    std::optional<Row> m_stored; ///< Kept from the first change on: most runs leave most entries as they are.
+    /// What each field that has been changed held when it was read, in the order of the first changes: most
+    /// runs leave most entries as they are, and change few fields of the others.
+    std::vector<std::pair<int, Value>> m_stored;
     /// The stored score of each column that has been asked for, so that a ranking's many passes over the same
     /// entries parse each once: `unparsed`, `noScore` or the thousandths. Empty until a score is asked for.
     mutable std::vector<std::int64_t> m_scores;

@@ -386,9 +386,13 @@ void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QString
                                const std::function<void(Rows& selected)>& withSelected) {
     totalAndRank(file, run, alsoRead, [&](TeamTable& table) {
         Rows selected;
-        for (const Entry& entry : table.entries()) {
-            if (entry[u"InSelection"].toBool())
-                selected.push_back(entry.row());
+        if (!table.entries().empty()) {
+            const int inSelection = table.entries().front().column(u"InSelection");
+            selected.reserve(table.entries().size());
+            for (const Entry& entry : table.entries()) {
+                if (entry[inSelection].toBool())
+                    selected.push_back(entry.row());
+            }
         }
         withSelected(selected);
     });

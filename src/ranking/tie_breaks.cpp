@@ -39,17 +39,30 @@ TieFigures allAroundFigures(const Entry& entry, const ScoreSheets& sheets) {
     return figures;
 }
 
+/// Where the figures of a team are read: the same in every entry read with its members.
+struct TeamColumns {
+    explicit TeamColumns(const Entry& any) : share(any.scoreColumn(u"EquipTot")) {
+        for (std::size_t position = 0; position < allApparatus.size(); ++position)
+            counted[position] = any.scoreColumn(namesOf(allApparatus[position]).teamField);
+    }
+    std::array<ScoreColumn, allApparatus.size()> counted;
+    ScoreColumn share;
+};
+
 /// Without the `competition` to read score sheets from, execution and difficulty are zero.
 TieFigures teamFigures(const EntryList& members, Database* competition) {
     TieFigures figures;
+    if (members.empty())
+        return figures;
+    // A ranking of a thousand teams compares the figures of hundreds of them: each field is found once.
+    const TeamColumns columns(*members.front());
     const ScoreSheets sheets = competition ? ScoreSheets(*competition, members) : ScoreSheets();
     for (const Entry* member : members) {
         for (std::size_t position = 0; position < allApparatus.size(); ++position) {
-            const Apparatus apparatus = allApparatus[position];
-            if (const std::optional<Score> counted = member->score(namesOf(apparatus).teamField))
-                addExercise(figures, position, *counted, sheets.of(*member, apparatus));
+            if (const std::optional<Score> counted = member->score(columns.counted[position]))
+                addExercise(figures, position, *counted, sheets.of(*member, allApparatus[position]));
         }
-        figures.bestShare[0] = std::max(figures.bestShare[0], member->score(u"EquipTot").value_or(Score()));
+        figures.bestShare[0] = std::max(figures.bestShare[0], member->score(columns.share).value_or(Score()));
     }
     for (const auto list : {scores, execution, difficulty})
         std::ranges::sort(figures.*list, std::greater{});

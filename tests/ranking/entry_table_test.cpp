@@ -81,5 +81,30 @@ TEST_F(EntryTable, ManyEntriesWrittenTogetherEndAsEachWrittenAloneAndTouchTheSam
     EXPECT_EQ(store(true), alone);
 }
 
+TEST_F(EntryTable, AFieldSetBackToWhatItHeldIsNotAChange) {
+    for (int entry = 0; entry < 2; ++entry)
+        add({"Ana", "Junior", "Girona", {}});
+    file().execute("UPDATE gim SET RanAro = '2', EquipTot = '07.000', QAro = 1");
+    file().execute("CREATE TEMP TABLE written (entry)");
+    file().execute("CREATE TEMP TRIGGER noted AFTER UPDATE ON main.gim BEGIN "
+                   "INSERT INTO written VALUES (new.RowKey); END");
+    Transaction write(file());
+    std::vector<Entry> read = readEntries(file(), {"RanAro", "EquipTot", "QAro"});
+    // The first goes back to what it held, field by field; the second changes two fields, the later first.
+    read[0].set(u"RanAro", "3");
+    read[0].set(u"QAro", 0);
+    read[0].set(u"RanAro", "2");
+    read[0].set(u"QAro", 1);
+    read[1].set(u"QAro", 0);
+    read[1].set(u"RanAro", "1");
+    read[1].set(u"RanAro", "4");
+    EXPECT_FALSE(read[0].differs());
+    ASSERT_TRUE(read[1].differs());
+    EXPECT_EQ(read[1].changedColumns(), (std::vector{read[1].column(u"RanAro"), read[1].column(u"QAro")}));
+    storeEntries(file(), read);
+    EXPECT_EQ(contents(), "text:'2' text:'07.000' integer:1|text:'4' text:'07.000' integer:0");
+    EXPECT_EQ(file().queryTexts("SELECT entry FROM written"), QStringList{"2"});
+}
+
 } // namespace
 } // namespace brivol::ranking
