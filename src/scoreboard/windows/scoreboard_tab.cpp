@@ -163,8 +163,10 @@ void ScoreboardTab::addControls() {
         m_panel->chooseCategory(index);
         send({Word::Cate});
     });
-    if (m_rotationBar)
-        layout->insertWidget(layout->indexOf(m_CbRecursos), m_rotationBar.release());
+    if (m_makeRotationBar) {
+        auto [bar, button, round] = m_makeRotationBar();
+        addRotationBar(bar, button, std::move(round));
+    }
     enableLists();
     OmplirCategories();
     BURCARRECURSPANEL();
@@ -318,13 +320,11 @@ void ScoreboardTab::addRotationBar(QToolBar* bar, QAction* button,
     m_switches.rotation = [button, round = std::move(round)] {
         return button->isChecked() ? round() : std::nullopt;
     };
-    if (isBuilt())
-        static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_CbRecursos), bar);
-    else
-        m_rotationBar.reset(bar);
+    build();
+    static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_CbRecursos), bar);
     connect(button, &QAction::toggled, this, [this](bool down) {
         // The running order of a round is not paged.
-        if (down && m_paging && m_paging->isChecked()) {
+        if (down && m_paging->isChecked()) {
             m_paging->setChecked(false);
             if (m_panel)
                 m_panel->stopPaging();

@@ -47,8 +47,17 @@ public:
     Clocks& clocks() { return m_clocks; }
     const ListSwitches& switches() const { return m_switches; }
     /// Places the organizer's rotation toolbar `Tbrdre` under the lists, and takes it: while `button` is
-    /// down, the apparatus lists show the running order of the round that `round` gives.
+    /// down, the apparatus lists show the running order of the round that `round` gives. The tab's controls
+    /// are built first.
     void addRotationBar(QToolBar* bar, QAction* button, std::function<std::optional<Round>()> round);
+    /// The rotation toolbar, its button and its round.
+    struct RotationBar {
+        QToolBar* bar;
+        QAction* button;
+        std::function<std::optional<Round>()> round;
+    };
+    /// addRotationBar() with what `make` gives, once the tab's controls are built.
+    void addRotationBar(std::function<RotationBar()> make) { m_makeRotationBar = std::move(make); }
     /// Where the score pane's button finds the organizer's entry.
     void setEntrySource(std::function<DeskEntry()> entry) { m_entry = std::move(entry); }
     /// The layout editor's OK or the organizer's options: the scoreboard reads its settings and layouts
@@ -118,7 +127,7 @@ private:
     ListSwitches m_switches;
     formats::Pictures m_pictures; ///< The flag files are listed once, for every scoreboard opened.
     QAction* m_Tbrdre = nullptr;
-    std::unique_ptr<QToolBar> m_rotationBar;   ///< Until the controls are built.
+    std::function<RotationBar()> m_makeRotationBar;
     std::optional<OrganizerOptions> m_options; ///< As applyOptions() last gave them.
     std::function<DeskEntry()> m_entry = [] { return DeskEntry(); };
     QPointer<Panel> m_panel;
