@@ -7,6 +7,7 @@
 #include "support/write_counter.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace brivol::test {
@@ -307,6 +308,49 @@ TEST_F(DeskViews, TheLinkSwitchesTheFollowUpButNotOnATerminal) {
     judgeElsewhere(1, Apparatus::Aro, "08.000");
     keys("2\n");
     EXPECT_EQ(window->list().value(0, organizer::TotalColumn), " 08.000");
+}
+
+/// The controls that Tab reaches in the window, in their order, as Qt's focus chain gives them to it.
+QStringList tabOrder(const QWidget& window) {
+    QStringList names;
+    for (const QWidget* widget = window.nextInFocusChain(); widget != &window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !widget->focusProxy())
+            names << (widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                     : widget->objectName());
+    }
+    return names;
+}
+
+TEST_F(DeskViews, EachSideTabKeepsItsPlaceInTheTabOrderWhenShownAtOpeningOrLater) {
+    file.updateOnlyRow("Dades", {{"RanquinCat", true}, {"NumNt", 2}});
+    const QString desk = "TxNum,TxD(0),TxD(1),TxE(0),TxE(1),TxPenal(0),TxPenal(1),TxPenal(2),TxTemps,TxNota";
+    const std::pair<organizer::SideTab, QString> orders[] = {
+        {organizer::SideTab::Classification, "SgGim,SgRot,CbCateg,SgClas," + desk},
+        {organizer::SideTab::Tasks, "SgGim,LsTareas,SgRot," + desk},
+        // The scoreboard's controls come after the desk.
+        {organizer::SideTab::Scoreboard,
+         "SgGim,SgRot," + desk + ",QScrollArea,CbCatePanel,CbRecursos,CbSubdi,CbRota"}};
+    for (const bool atOpening : {true, false}) {
+        window.reset();
+        open({{"Actualitzar", 1},
+              {"Classificacions", atOpening},
+              {"RegistreNotes", 1},
+              {"ControlTareas", 1},
+              {"Editor", 1},
+              {"Monitor", 1}});
+        if (!atOpening)
+            trigger(*window, "MnuOpcionsClas");
+        // Scores, so that the classification has rows to show.
+        keys("1\n7-7+");
+        auto& tabs = find<QTabWidget>(*window, "PnClas");
+        for (const auto& [tab, order] : orders) {
+            tabs.setCurrentIndex(int(tab));
+            processEvents();
+            EXPECT_EQ(tabOrder(*window).join(','), order) << atOpening << int(tab);
+        }
+    }
 }
 
 TEST_F(DeskViews, TheRotationOfTheDeskIsChosenByItsNumber) {

@@ -43,10 +43,14 @@ void Form2::addDesk() {
     scrolled->setWidgetResizable(true);
     scrolled->setWidget(m_scoreboard);
     m_area->addTab(SideTab::Scoreboard, scrolled, text(Text::Panel));
-    auto* rounds = new scoring::RotationChooser(station(), *m_judging);
-    m_scoreboard->addRotationBar(rounds, rounds->button(1), [rounds] {
-        return std::optional(
-            scoreboard::Round{rounds->subdivision().value_or(0), rounds->rotation().value_or(0)});
+    // Its rounds are read when the tab is built: until then the button that has them listed is not there.
+    m_scoreboard->addRotationBar([this] {
+        auto* rounds = new scoring::RotationChooser(station(), *m_judging);
+        const auto round = [rounds] {
+            return std::optional(
+                scoreboard::Round{rounds->subdivision().value_or(0), rounds->rotation().value_or(0)});
+        };
+        return scoreboard::ScoreboardTab::RotationBar{rounds, rounds->button(1), round};
     });
 
     fillDeskHooks();

@@ -41,6 +41,16 @@ QScreen* screenForScoreboard(const Settings& settings, const QScreen* operatorSc
 ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
     : m_station(station), m_clocks(std::move(now)), m_pictures(station.folder()) {
     setObjectName("PnPanel");
+    m_clocks.ticked = [this](const ClockFace& face) {
+        if (m_panel) {
+            m_panel->showClocks(face);
+            takeThumbnail();
+        }
+    };
+}
+
+void ScoreboardTab::addControls() {
+    Workstation& station = m_station;
     auto* layout = new QVBoxLayout(this);
     // Narrow margins keep the nine list buttons in one row also beside the scroll bar of a low side panel.
     layout->setContentsMargins(4, 6, 4, 6);
@@ -153,12 +163,11 @@ ScoreboardTab::ScoreboardTab(Workstation& station, Clocks::Now now)
         m_panel->chooseCategory(index);
         send({Word::Cate});
     });
-    m_clocks.ticked = [this](const ClockFace& face) {
-        if (m_panel) {
-            m_panel->showClocks(face);
-            takeThumbnail();
-        }
-    };
+    if (m_makeRotationBar) {
+        auto [bar, button, round] = m_makeRotationBar();
+        addRotationBar(bar, button, std::move(round));
+    }
+    enableLists();
     OmplirCategories();
     BURCARRECURSPANEL();
 }
@@ -183,6 +192,7 @@ QToolButton* ScoreboardTab::addButton(QToolBar* bar, const QString& name, const 
 }
 
 void ScoreboardTab::OmplirCategories(const QString& Categoria) {
+    build();
     const QString chosen = m_CbCatePanel->currentIndex() > 0 ? m_CbCatePanel->currentText() : QString();
     m_CbCatePanel->clear();
     m_CbCatePanel->addItem(m_station.text(Text::AllCategories));
@@ -197,6 +207,7 @@ void ScoreboardTab::OmplirCategories(const QString& Categoria) {
 }
 
 void ScoreboardTab::followCategory(const QString& Categoria) {
+    build();
     for (int index = 1; index < m_CbCatePanel->count(); ++index) {
         if (sameName(m_CbCatePanel->itemText(index), Categoria)) {
             m_CbCatePanel->setCurrentIndex(index);
@@ -207,16 +218,25 @@ void ScoreboardTab::followCategory(const QString& Categoria) {
 }
 
 void ScoreboardTab::applyOptions(const OrganizerOptions& options) {
+    m_options = options;
+    if (isBuilt())
+        enableLists();
+}
+
+void ScoreboardTab::enableLists() {
+    if (!m_options)
+        return;
     for (const Apparatus apparatus : allApparatus) {
         const QString name = QString("TbPanelLlist(%1)").arg(listButtonOf(apparatus) + 3);
-        findChild<QToolButton*>(name)->setEnabled(options.serves(apparatus));
+        findChild<QToolButton*>(name)->setEnabled(m_options->serves(apparatus));
     }
     for (const char* name : {"TbPanelLlist(4)", "TbPanelLlist(5)"})
-        findChild<QToolButton*>(name)->setEnabled(options.allows(Permission::ListOptions));
+        findChild<QToolButton*>(name)->setEnabled(m_options->allows(Permission::ListOptions));
 }
 
 void ScoreboardTab::releaseSwitches() {
-    m_paging->setChecked(false);
+    if (m_paging)
+        m_paging->setChecked(false);
     m_switches.ModePodi = false;
     showSwitches();
 }
@@ -225,6 +245,7 @@ void ScoreboardTab::VISUALITZARPANEL(QWidget& organizer, std::optional<int> Num,
     // Shown already, with no entry to show: nothing changes.
     if (m_panel && !Num)
         return;
+    build();
     if (!m_panel) {
         m_panel = new Panel(m_station, m_clocks, m_switches, m_pictures);
         m_panel->SgGim = [this] { return m_entry().Num; };
@@ -299,6 +320,7 @@ void ScoreboardTab::addRotationBar(QToolBar* bar, QAction* button,
     m_switches.rotation = [button, round = std::move(round)] {
         return button->isChecked() ? round() : std::nullopt;
     };
+    build();
     static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_CbRecursos), bar);
     connect(button, &QAction::toggled, this, [this](bool down) {
         // The running order of a round is not paged.
@@ -316,6 +338,8 @@ void ScoreboardTab::releaseRotation() {
 }
 
 void ScoreboardTab::showSwitches() {
+    if (!isBuilt())
+        return;
     m_podium->setChecked(m_switches.ModePodi);
     m_groups->setChecked(m_switches.EsLlistatConjuntPanel);
     const auto t = [this](Text id) { return m_station.text(id); };
@@ -362,6 +386,9 @@ void ScoreboardTab::send(Mail mail) {
 }
 
 void ScoreboardTab::BURCARRECURSPANEL() {
+    // The controls read the store when they are built.
+    if (!isBuilt())
+        return;
     if (!QFileInfo::exists(layoutStorePath(m_station.folder())))
         return;
     const int reads = m_resources.reads();
@@ -397,7 +424,7 @@ void ScoreboardTab::takeThumbnail() {
 }
 
 QPixmap ScoreboardTab::thumbnail() const {
-    return m_ImPanel->pixmap();
+    return m_ImPanel ? m_ImPanel->pixmap() : QPixmap();
 }
 
 } // namespace brivol::scoreboard

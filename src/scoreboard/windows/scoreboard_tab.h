@@ -3,6 +3,7 @@
 #include "data/organizer_options.h"
 #include "scoreboard/windows/panel.h"
 #include "scoring/follow_up.h"
+#include "ui/late_page.h"
 
 #include <QPointer>
 
@@ -24,8 +25,9 @@ struct DeskEntry {
 /// The organizer's scoreboard tab: the thumbnail `ImPanel`, the lists, the podium, paging, categories, the
 /// rotation lists, the three clocks and the button `BtActiu` of the entry last shown. It owns the clocks and
 /// the lists' switches and lends them to the scoreboard, which it opens on the hall's screen when the
-/// extended desktop is on and there is one, and modal over the organizer otherwise.
-class ScoreboardTab : public QWidget {
+/// extended desktop is on and there is one, and modal over the organizer otherwise. Its controls are built
+/// when it is first shown or the scoreboard first opens.
+class ScoreboardTab : public ui::LatePage {
     Q_OBJECT
 
 public:
@@ -44,9 +46,18 @@ public:
     Panel* panel() const { return m_panel; }
     Clocks& clocks() { return m_clocks; }
     const ListSwitches& switches() const { return m_switches; }
-    /// Places the organizer's rotation toolbar `Tbrdre` under the lists: while `button` is down, the
-    /// apparatus lists show the running order of the round that `round` gives.
+    /// Places the organizer's rotation toolbar `Tbrdre` under the lists, and takes it: while `button` is
+    /// down, the apparatus lists show the running order of the round that `round` gives. The tab's controls
+    /// are built first.
     void addRotationBar(QToolBar* bar, QAction* button, std::function<std::optional<Round>()> round);
+    /// The rotation toolbar, its button and its round.
+    struct RotationBar {
+        QToolBar* bar;
+        QAction* button;
+        std::function<std::optional<Round>()> round;
+    };
+    /// addRotationBar() with what `make` gives, once the tab's controls are built.
+    void addRotationBar(std::function<RotationBar()> make) { m_makeRotationBar = std::move(make); }
     /// Where the score pane's button finds the organizer's entry.
     void setEntrySource(std::function<DeskEntry()> entry) { m_entry = std::move(entry); }
     /// The layout editor's OK or the organizer's options: the scoreboard reads its settings and layouts
@@ -75,7 +86,11 @@ signals:
     /// The scoreboard over the organizer has closed: the organizer only takes the focus back.
     void panelClosed();
 
+protected:
+    void addControls() override;
+
 private:
+    void enableLists();
     void send(Mail mail);
     void showSwitches();
     void releaseRotation();
@@ -112,22 +127,24 @@ private:
     ListSwitches m_switches;
     formats::Pictures m_pictures; ///< The flag files are listed once, for every scoreboard opened.
     QAction* m_Tbrdre = nullptr;
+    std::function<RotationBar()> m_makeRotationBar;
+    std::optional<OrganizerOptions> m_options; ///< As applyOptions() last gave them.
     std::function<DeskEntry()> m_entry = [] { return DeskEntry(); };
     QPointer<Panel> m_panel;
-    QLabel* m_ImPanel;
-    QComboBox* m_CbCatePanel;
+    QLabel* m_ImPanel = nullptr;
+    QComboBox* m_CbCatePanel = nullptr;
     bool m_categoryChosen = false; ///< `CbCatePanel` holds a category chosen by the user or on opening.
-    QComboBox* m_CbRecursos;
+    QComboBox* m_CbRecursos = nullptr;
     ResourceCache m_resources;
     bool m_videoPlaying = false;          ///< The thumbnail shows a film meanwhile.
     QPointer<QWidget> m_focusBeforeVideo; ///< The organizer's control that is to have the keyboard back.
-    QToolButton* m_podium;
-    QToolButton* m_paging;
-    QToolButton* m_groups;
+    QToolButton* m_podium = nullptr;
+    QToolButton* m_paging = nullptr;
+    QToolButton* m_groups = nullptr;
     QToolButton* m_sequence = nullptr;
     QToolButton* m_pause = nullptr;
     QToolButton* m_BtActiu = nullptr;
-    QLabel* m_LbCom;
+    QLabel* m_LbCom = nullptr;
 };
 
 /// Whether the desktop has a screen beside the operator's: the screen to the right of `operatorScreen`, else

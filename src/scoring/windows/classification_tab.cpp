@@ -47,9 +47,15 @@ QColor colourOf(const classification::Place& place) {
 
 } // namespace
 
-ClassificationTab::ClassificationTab(Workstation& station)
-    : m_station(station), m_LbCom(ui::makeLabel("LbCom(0)")), m_TbClas(new ui::ToolBar("TbClas")),
-      m_CbCateg(new QComboBox), m_SgClas(new ui::Grid(station.prompts(), station.locale())) {
+ClassificationTab::ClassificationTab(Workstation& station) : m_station(station) {
+    m_list = inComposition(m_list, m_station.state().Composicio);
+}
+
+void ClassificationTab::addControls() {
+    m_LbCom = ui::makeLabel("LbCom(0)");
+    m_TbClas = new ui::ToolBar("TbClas");
+    m_CbCateg = new QComboBox;
+    m_SgClas = new ui::Grid(m_station.prompts(), m_station.locale());
     enlarge(*m_LbCom, 1);
     addButtons();
 
@@ -140,6 +146,7 @@ void ClassificationTab::setUpColumns() {
 }
 
 void ClassificationTab::OmplirCategories() {
+    build();
     m_CbCateg->clear();
     m_CbCateg->addItem(m_station.text(Text::AllCategories));
     Workstation::attemptQuietly([&] { m_CbCateg->addItems(categoriesInUse(m_station.competition())); });
@@ -150,6 +157,8 @@ void ClassificationTab::OmplirCategories() {
 void ClassificationTab::applyComposition() {
     const Composition kinds = m_station.state().Composicio;
     m_list = inComposition(m_list, kinds);
+    if (!isBuilt())
+        return;
     m_TbClas->button(kindButton)->setEnabled(kinds == Composition::Both && !m_list.teams);
 
     const auto title = [this](bool groups) {
@@ -165,7 +174,8 @@ void ClassificationTab::setCurrentEntry(const Row& entry) {
     m_current = {.Dorsal = entry["Dorsal"].toOptionalInt(),
                  .Club = entry["Club"].toText(),
                  .Categoria = entry["Categoria"].toText()};
-    m_SgClas->restyle();
+    if (isBuilt())
+        m_SgClas->restyle();
 }
 
 /// The place of a category in the drop-down list; 0, that of all, when it is not listed.
@@ -185,6 +195,7 @@ LiveList ClassificationTab::listOf(int categoryIndex, LiveList list) const {
 }
 
 void ClassificationTab::showAllAround() {
+    build();
     pressList(allAroundButton);
     if (const int index = indexOfCategory(m_current.Categoria); index > 0)
         m_CbCateg->setCurrentIndex(index);
@@ -192,6 +203,7 @@ void ClassificationTab::showAllAround() {
 }
 
 void ClassificationTab::ACTUALITZARLLISTATSCOMPETICIONS() {
+    build();
     if (m_CbCateg->currentIndex() < 0)
         m_CbCateg->setCurrentIndex(indexOfCategory(m_current.Categoria));
     m_list = listOf(m_CbCateg->currentIndex(), m_list);
@@ -249,6 +261,7 @@ std::optional<ClassificationTab::Following> ClassificationTab::following(const R
 }
 
 void ClassificationTab::readFollowed(const Row& entry) {
+    build();
     FollowedRows read{entry.key(), following(entry), {}};
     if (read.shown)
         Workstation::attemptQuietly([&] { read.rows = readLiveListForLater(m_station, read.shown->list); });
@@ -256,6 +269,7 @@ void ClassificationTab::readFollowed(const Row& entry) {
 }
 
 void ClassificationTab::showFollowed(const Row& entry) {
+    build();
     if (!m_followed || m_followed->entry != entry.key())
         readFollowed(entry);
     FollowedRows read = *std::exchange(m_followed, std::nullopt);

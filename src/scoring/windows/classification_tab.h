@@ -1,8 +1,7 @@
 #pragma once
 
 #include "scoring/live_list.h"
-
-#include <QWidget>
+#include "ui/late_page.h"
 
 class QComboBox;
 class QLabel;
@@ -16,8 +15,9 @@ struct CellStyle;
 namespace brivol::scoring {
 
 /// The live classification beside the desk: all-around, teams or one apparatus, for one category or for all.
-/// When the file cannot be read, it keeps what it shows.
-class ClassificationTab : public QWidget {
+/// When the file cannot be read, it keeps what it shows. Its controls are built when it is first shown or
+/// asked to list.
+class ClassificationTab : public ui::LatePage {
     Q_OBJECT
 
 public:
@@ -28,7 +28,8 @@ public:
     /// Offers the switch between individuals and groups only where the competition has both.
     void applyComposition();
 
-    /// Highlights the row of this entry, or of her club. It has the fields of entries::entryFields().
+    /// Highlights the row of this entry, or of her club, also in a list still to be read. It has the fields
+    /// of entries::entryFields().
     void setCurrentEntry(const Row& entry);
     /// Shows the all-around of the current entry's category.
     void showAllAround();
@@ -47,6 +48,9 @@ public:
 signals:
     /// The user has finished here, by choosing a list or with "+".
     void numberBoxWanted();
+
+protected:
+    void addControls() override;
 
 private:
     /// The list that follow() shows for an entry, and the place of its category in the drop-down list.
@@ -75,10 +79,10 @@ private:
     ui::CellStyle styleOf(int row, int column) const;
 
     Workstation& m_station;
-    QLabel* m_LbCom;
-    ui::ToolBar* m_TbClas;
-    QComboBox* m_CbCateg;
-    ui::Grid* m_SgClas;
+    QLabel* m_LbCom = nullptr;
+    ui::ToolBar* m_TbClas = nullptr;
+    QComboBox* m_CbCateg = nullptr;
+    ui::Grid* m_SgClas = nullptr;
 
     LiveList m_list;
     std::vector<LiveRow> m_rows;

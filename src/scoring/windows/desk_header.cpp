@@ -25,8 +25,6 @@ DeskHeader::DeskHeader(Workstation& station)
     : DeskStrip("PnLocal"), m_TxNum(new DeskBox("TxNum", numberLength)), m_LbNom(ui::makeLabel("LbNom")),
       m_LbPunts(ui::makeLabel("LbPunts")), m_LbApa(ui::makeLabel("LbApa")), m_ImApa2(ui::makeLabel("ImApa2")),
       m_LbApa2(ui::makeLabel("LbApa2")), m_ImApa(ui::makeLabel("ImApa")) {
-    for (const Apparatus apparatus : allApparatus)
-        m_pictures[apparatus] = ui::apparatusIcon(apparatus).pixmap(pictureSize);
     m_TxNum->setFilter(ui::digitsAnd(), &station.prompts());
 
     auto* BtNum = new QToolButton;
@@ -92,7 +90,9 @@ void DeskHeader::BuscarImatgeImApa(std::optional<Apparatus> apparatus, std::opti
     showPicture(*m_ImApa, second ? second : apparatus);
 }
 
-void DeskHeader::showPicture(QLabel& label, std::optional<Apparatus> apparatus) const {
+void DeskHeader::showPicture(QLabel& label, std::optional<Apparatus> apparatus) {
+    if (apparatus && m_pictures[*apparatus].isNull())
+        m_pictures[*apparatus] = ui::apparatusIcon(*apparatus).pixmap(pictureSize);
     label.setPixmap(apparatus ? m_pictures[*apparatus] : QPixmap());
     label.setVisible(apparatus.has_value());
 }

@@ -32,9 +32,9 @@ signals:
 
 private:
     void BuscarImatgeImApa(std::optional<Apparatus> apparatus, std::optional<int> composition);
-    void showPicture(QLabel& label, std::optional<Apparatus> apparatus) const;
+    void showPicture(QLabel& label, std::optional<Apparatus> apparatus);
 
-    PerApparatus<QPixmap> m_pictures;
+    PerApparatus<QPixmap> m_pictures; ///< Each drawn when it is first shown.
     DeskBox* m_TxNum;
     QLabel* m_LbNom;
     QLabel* m_LbPunts;
