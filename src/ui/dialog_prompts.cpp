@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTreeView>
 
 namespace brivol::ui {
@@ -71,6 +72,13 @@ void fitTitle(QMessageBox& box) {
                       0, 1, -1);
 }
 
+/// Several messages set a space before their closing question or exclamation mark, or before a colon. A
+/// box's word wrap would then leave the mark alone on the last line, so it is tied to the word before it.
+QString keepMarksWithTheirWords(QString text) {
+    static const QRegularExpression spaceBeforeMark(" +(?=[?!:;](\\s|$))");
+    return text.replace(spaceBeforeMark, QString(QChar::Nbsp));
+}
+
 QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode mode) {
     const IdleCursor idle;
     QFileDialog dialog(owner, request.title, request.folder);
@@ -99,7 +107,7 @@ Answer DialogPrompts::show(const Message& message) {
     box.setWindowTitle(message.title.isEmpty() ? QApplication::applicationName() : message.title);
     box.setIcon(iconOf(message.severity));
     box.setTextFormat(Qt::PlainText);
-    box.setText(message.text);
+    box.setText(keepMarksWithTheirWords(message.text));
     const std::vector<Answer> answers = answersOf(message.buttons);
     for (const Answer answer : answers)
         box.addButton(buttonOf(answer));
