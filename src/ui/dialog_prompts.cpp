@@ -74,9 +74,14 @@ void fitTitle(QMessageBox& box) {
 
 /// Several messages set a space before their closing question or exclamation mark, or before a colon. A
 /// box's word wrap would then leave the mark alone on the last line, so it is tied to the word before it.
+/// A hyphenated word ("salvá-las") stays whole too, as breaking it at its hyphen is wrong in Portuguese.
 QString keepMarksWithTheirWords(QString text) {
     static const QRegularExpression spaceBeforeMark(" +(?=[?!:;](\\s|$))");
-    return text.replace(spaceBeforeMark, QString(QChar::Nbsp));
+    static const QRegularExpression hyphenInWord("(?<=\\w)-(?=\\w)",
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    constexpr char16_t wordJoiner = 0x2060;
+    return text.replace(spaceBeforeMark, QString(QChar::Nbsp))
+        .replace(hyphenInWord, QString(u'-') + QChar(wordJoiner));
 }
 
 QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode mode) {

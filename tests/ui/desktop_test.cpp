@@ -112,8 +112,8 @@ TEST_F(DesktopTest, AMessageKeepsItsClosingMarkWithTheWordBeforeIt) {
         shown = box.findChild<QLabel*>("qt_msgbox_label")->text();
         press(box, Qt::Key_Return);
     });
-    ui::DialogPrompts().show({"", "Save them ?\nTotal : 3 ?x", Severity::Question, Buttons::YesNo});
-    EXPECT_EQ(shown, QString("Save them\u00A0?\nTotal\u00A0: 3 ?x"));
+    ui::DialogPrompts().show({"", "Salvá-las ?\nTotal : 3 ?x -1", Severity::Question, Buttons::YesNo});
+    EXPECT_EQ(shown, QString("Salvá-\u2060las\u00A0?\nTotal\u00A0: 3 ?x -1"));
 }
 
 TEST_F(DesktopTest, AReturnFromAnotherProgramCountsOnlyForThoseWhoAsk) {
