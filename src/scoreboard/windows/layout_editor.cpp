@@ -260,7 +260,7 @@ void LayoutEditor::ok() {
 }
 
 void LayoutEditor::restoreDefaults() {
-    const Answer answer = station().prompts().show({.title = text(Text::Control) + " Screen",
+    const Answer answer = station().prompts().show({.title = text(Text::ScreenControlTitle),
                                                     .text = text(Text::ChangeScreenSettingsQuestion),
                                                     .severity = Severity::Warning,
                                                     .buttons = Buttons::YesNo,
