@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTreeView>
 
 namespace brivol::ui {
@@ -71,6 +72,18 @@ void fitTitle(QMessageBox& box) {
                       0, 1, -1);
 }
 
+/// Several messages set a space before their closing question or exclamation mark, or before a colon. A
+/// box's word wrap would then leave the mark alone on the last line, so it is tied to the word before it.
+/// A hyphenated word ("salvá-las") stays whole too, as breaking it at its hyphen is wrong in Portuguese.
+QString keepMarksWithTheirWords(QString text) {
+    static const QRegularExpression spaceBeforeMark(" +(?=[?!:;](\\s|$))");
+    static const QRegularExpression hyphenInWord("(?<=\\w)-(?=\\w)",
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    constexpr char16_t wordJoiner = 0x2060;
+    return text.replace(spaceBeforeMark, QString(QChar::Nbsp))
+        .replace(hyphenInWord, QString(u'-') + QChar(wordJoiner));
+}
+
 QString chooseFile(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode mode) {
     const IdleCursor idle;
     QFileDialog dialog(owner, request.title, request.folder);
@@ -99,7 +112,7 @@ Answer DialogPrompts::show(const Message& message) {
     box.setWindowTitle(message.title.isEmpty() ? QApplication::applicationName() : message.title);
     box.setIcon(iconOf(message.severity));
     box.setTextFormat(Qt::PlainText);
-    box.setText(message.text);
+    box.setText(keepMarksWithTheirWords(message.text));
     const std::vector<Answer> answers = answersOf(message.buttons);
     for (const Answer answer : answers)
         box.addButton(buttonOf(answer));

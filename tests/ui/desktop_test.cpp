@@ -3,6 +3,7 @@
 #include "ui/dialog_prompts.h"
 #include "ui/window.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QScreen>
 #include <QWindow>
@@ -103,6 +104,16 @@ TEST_F(DesktopTest, EscapeInAFailureReportDoesNotAbort) {
     modals.expect("MessageBox", [](QWidget& box) { press(box, Qt::Key_Escape); });
     EXPECT_EQ(ui::DialogPrompts().show({"", "?", Severity::Critical, Buttons::AbortRetryIgnore}),
               Answer::Ignore);
+}
+
+TEST_F(DesktopTest, AMessageKeepsItsClosingMarkWithTheWordBeforeIt) {
+    QString shown;
+    modals.expect("MessageBox", [&](QWidget& box) {
+        shown = box.findChild<QLabel*>("qt_msgbox_label")->text();
+        press(box, Qt::Key_Return);
+    });
+    ui::DialogPrompts().show({"", "Salvá-las ?\nTotal : 3 ?x -1", Severity::Question, Buttons::YesNo});
+    EXPECT_EQ(shown, QString("Salvá-\u2060las\u00A0?\nTotal\u00A0: 3 ?x -1"));
 }
 
 TEST_F(DesktopTest, AReturnFromAnotherProgramCountsOnlyForThoseWhoAsk) {

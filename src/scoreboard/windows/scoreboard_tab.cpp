@@ -132,7 +132,7 @@ void ScoreboardTab::addControls() {
     m_paging =
         addListButton(switches, "TbPanelLlist(16)", t(Text::PageDown) + " (" + t(Text::AutomaticPaging) + ')',
                       "media-playlist-repeat", {});
-    m_podium = addListButton(switches, "TbPanelLlist(17)", "Podium", "games-highscores", [this] {
+    m_podium = addListButton(switches, "TbPanelLlist(17)", t(Text::Podium), "games-highscores", [this] {
         m_switches.ModePodi = m_podium->isChecked();
         if (m_panel && m_panel->state().shown == Pane::FrNotes)
             send({Word::List, m_panel->state().listButton});

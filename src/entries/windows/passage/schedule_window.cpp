@@ -12,7 +12,6 @@ namespace {
 enum Column { Subdivision, Start, Minutes };
 
 constexpr int timeSize = 5;
-constexpr auto minutesCaption = "Timing (Minute)";
 
 } // namespace
 
@@ -22,14 +21,13 @@ Horari::Horari(ui::Desktop& desktop, const Schedule& schedule)
     setUpGrid(schedule.NoSubDivisio);
     m_SgAuto->load(schedule.rows);
 
-    const QString startHint =
-        text(Text::CompetitionStartHeading) + " : 9:30 ... 17:30  (No 9:30AM ... 5:30PM)";
+    const auto hint = [this](Text heading, Text example) { return text(heading) + " : " + text(example); };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_SgAuto, 1);
-    layout->addWidget(ui::makeLabel("LbFormat", "Format:"));
-    layout->addWidget(ui::makeLabel("LbHE", startHint));
+    layout->addWidget(ui::makeLabel("LbFormat", text(Text::Format) + ':'));
+    layout->addWidget(ui::makeLabel("LbHE", hint(Text::CompetitionStartHeading, Text::ScheduleStartExample)));
     layout->addWidget(
-        ui::makeLabel("LbHC", QString(minutesCaption) + " : 2 or 3 ...  (No 2,15 or 3.45 ...)"));
+        ui::makeLabel("LbHC", hint(Text::ScheduleMinutesHeading, Text::ScheduleMinutesExample)));
     layout->addLayout(
         ui::makeButtonRow({ui::makeButton("BtSortir", text(Text::CloseButton), [this] { accept(); })}));
     resize(460, 420);
@@ -48,7 +46,10 @@ void Horari::setUpGrid(bool NoSubDivisio) {
          .caption = text(Text::CompetitionStartHeading),
          .maxLength = timeSize,
          .filter = startTimeCharacter},
-        {.field = "HC", .caption = minutesCaption, .maxLength = timeSize, .filter = digit},
+        {.field = "HC",
+         .caption = text(Text::ScheduleMinutesHeading),
+         .maxLength = timeSize,
+         .filter = digit},
     });
     for (const Column column : {Start, Minutes})
         m_SgAuto->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
