@@ -74,7 +74,7 @@ QWidget* Preferencies::makeFoldersTab() {
 }
 
 QWidget* Preferencies::makeLanguageTab() {
-    const QStringList names{"Català", "Español", "English", "Português"};
+    const QStringList names{"Català", "Español", "English", "Portugues"};
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     for (const Language language : allLanguages) {

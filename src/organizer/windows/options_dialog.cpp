@@ -82,8 +82,8 @@ QWidget* Restring::makeGeneralPage() {
     addSwitch(page, "ChCon", text(Text::ConvertDeductionsToScore), &OrganizerOptions::ConvertDeduccio);
     addSwitch(page, "ChRes", text(Text::ForbidModifyingResults), &OrganizerOptions::NoModificarNotes);
     addSwitch(page, "ChSolicitar", text(Text::AskToVerifyResults), &OrganizerOptions::Solicitar);
-    addSwitch(page, "ChSumarA", text(Text::SumArtistryMarks), &OrganizerOptions::SumarNotesArtistic);
-    addSwitch(page, "ChSumarE", text(Text::SumExecutionMarks), &OrganizerOptions::SumarNotesExecucio);
+    addSwitch(page, "ChSumarA", "Sumar Notas Artistico", &OrganizerOptions::SumarNotesArtistic);
+    addSwitch(page, "ChSumarE", "Sumar Notas Ejecución", &OrganizerOptions::SumarNotesExecucio);
     addSwitch(page, "ChPanel", text(Text::ShowScorePanelAfterValidating), &OrganizerOptions::MostrarPanel);
     QCheckBox* monitor =
         addSwitch(page, "ChExtens", text(Text::ScoreboardOnSecondMonitor), &OrganizerOptions::Monitor);

@@ -82,10 +82,10 @@ QWidget* LayoutEditor::makeGeneralTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     const std::initializer_list<QPushButton*> buttons{
-        ui::makeButton("BtImportar", u'&' + text(Text::ImportLayoutData), [this] { BtImportar(); }),
+        ui::makeButton("BtImportar", "&Importar Dades", [this] { BtImportar(); }),
         ui::makeButton("BtVideo", text(Text::Images) + ", " + text(Text::Video) + " ...",
                        [this] { emit resourcesAsked(); }),
-        ui::makeButton("BtTest", u'&' + text(Text::TestMonitors), [this] {
+        ui::makeButton("BtTest", "&Test Monitors", [this] {
             Monitors monitors(desktop());
             monitors.exec();
         })};
@@ -260,7 +260,7 @@ void LayoutEditor::ok() {
 }
 
 void LayoutEditor::restoreDefaults() {
-    const Answer answer = station().prompts().show({.title = text(Text::ScreenControlTitle),
+    const Answer answer = station().prompts().show({.title = text(Text::Control) + " Screen",
                                                     .text = text(Text::ChangeScreenSettingsQuestion),
                                                     .severity = Severity::Warning,
                                                     .buttons = Buttons::YesNo,

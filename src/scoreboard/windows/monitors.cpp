@@ -37,7 +37,7 @@ MonitorCheck checkMonitors(const QList<QRect>& screens, const QRect& main) {
 
 Monitors::Monitors(ui::Desktop& desktop) : Window(desktop, "Monitors") {
     const auto t = [this](Text id) { return text(id); };
-    setWindowTitle(t(Text::TestMonitors));
+    setWindowTitle("Test " + t(Text::Monitors));
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setHorizontalSpacing(16);

@@ -65,7 +65,7 @@ void Panel::showHelp() {
         right.emplace_back(14 + line, own.at(line));
     right.emplace_back(24, "Control + T : Training Time");
     if (!scores) {
-        right.emplace_back(20, "Alt : " + t(Text::Podium));
+        right.emplace_back(20, "Alt : Podium");
         right.emplace_back(21, programmable);
     }
     right.emplace_back(-1, QString());

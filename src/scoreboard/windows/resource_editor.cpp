@@ -160,7 +160,7 @@ bool PanelRecurs2::browse() {
     const bool picture = chosenKind() == pictureKind;
     // The filter lists every extension of the kind; for videos, the open formats that the player decodes too.
     const QString path = station().prompts().fileToOpen(
-        {.title = text(Text::OpenFileTitle),
+        {.title = text(Text::OpenCompetitionOrQueryTitle),
          .description = text(picture ? Text::Images : Text::Video),
          .extension = picture
                           ? "jpg *.jpeg *.gif *.bmp *.ico *.png"

@@ -12,6 +12,7 @@ namespace {
 enum Column { Subdivision, Start, Minutes };
 
 constexpr int timeSize = 5;
+constexpr auto minutesCaption = "Timing (Minute)";
 
 } // namespace
 
@@ -21,13 +22,14 @@ Horari::Horari(ui::Desktop& desktop, const Schedule& schedule)
     setUpGrid(schedule.NoSubDivisio);
     m_SgAuto->load(schedule.rows);
 
-    const auto hint = [this](Text heading, Text example) { return text(heading) + " : " + text(example); };
+    const QString startHint =
+        text(Text::CompetitionStartHeading) + " : 9:30 ... 17:30  (No 9:30AM ... 5:30PM)";
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_SgAuto, 1);
-    layout->addWidget(ui::makeLabel("LbFormat", text(Text::Format) + ':'));
-    layout->addWidget(ui::makeLabel("LbHE", hint(Text::CompetitionStartHeading, Text::ScheduleStartExample)));
+    layout->addWidget(ui::makeLabel("LbFormat", "Format:"));
+    layout->addWidget(ui::makeLabel("LbHE", startHint));
     layout->addWidget(
-        ui::makeLabel("LbHC", hint(Text::ScheduleMinutesHeading, Text::ScheduleMinutesExample)));
+        ui::makeLabel("LbHC", QString(minutesCaption) + " : 2 or 3 ...  (No 2,15 or 3.45 ...)"));
     layout->addLayout(
         ui::makeButtonRow({ui::makeButton("BtSortir", text(Text::CloseButton), [this] { accept(); })}));
     resize(460, 420);
@@ -46,10 +48,7 @@ void Horari::setUpGrid(bool NoSubDivisio) {
          .caption = text(Text::CompetitionStartHeading),
          .maxLength = timeSize,
          .filter = startTimeCharacter},
-        {.field = "HC",
-         .caption = text(Text::ScheduleMinutesHeading),
-         .maxLength = timeSize,
-         .filter = digit},
+        {.field = "HC", .caption = minutesCaption, .maxLength = timeSize, .filter = digit},
     });
     for (const Column column : {Start, Minutes})
         m_SgAuto->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
