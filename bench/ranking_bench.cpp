@@ -26,8 +26,8 @@ QStringList perApparatus(const QStringList& prefixes) {
     return fields;
 }
 
-/// In stored order, as a ranking reads them: the first sheet of an exercise is the one that counts, and a walk
-/// through the index of numbers would look every sheet up in the table besides.
+/// In stored order, as a ranking reads them: the first sheet of an exercise is the one that counts, and a
+/// walk through the index of numbers would look every sheet up in the table besides.
 void readRanked(RawFile& file) {
     file.read(("SELECT " + rankedFields() + " FROM gim ORDER BY RowKey").constData());
     file.read("SELECT Conjunt, Num, Aparell, TOTALE, TOTALD FROM Rot ORDER BY RowKey");
