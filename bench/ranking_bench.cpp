@@ -26,9 +26,11 @@ QStringList perApparatus(const QStringList& prefixes) {
     return fields;
 }
 
+/// In stored order, as a ranking reads them: the first sheet of an exercise is the one that counts, and a
+/// walk through the index of numbers would look every sheet up in the table besides.
 void readRanked(RawFile& file) {
     file.read(("SELECT " + rankedFields() + " FROM gim ORDER BY RowKey").constData());
-    file.read("SELECT Conjunt, Num, Aparell, TOTALE, TOTALD FROM Rot ORDER BY Num, Aparell, RowKey");
+    file.read("SELECT Conjunt, Num, Aparell, TOTALE, TOTALD FROM Rot ORDER BY RowKey");
 }
 
 /// The floor of a ranking from nothing: the rows read, and each entry written by one UPDATE, in one
@@ -102,7 +104,7 @@ void RankingUnchangedRead(benchmark::State& run) {
         Transaction write(file);
         benchmark::DoNotOptimize(file.query(entries));
         benchmark::DoNotOptimize(file.query(
-            "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ORDER BY Num, Aparell, RowKey"));
+            "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ORDER BY RowKey"));
         write.commit();
     }
 }

@@ -12,6 +12,7 @@ struct Quota {
     int finalists = 0;
     int maximum = 0; ///< Most finalists and reserves of one affiliation; 0 for no limit.
     int reserves = 0;
+    bool operator==(const Quota&) const = default;
 };
 
 /// The quotas of a competition; one that its `Dades` lacks has its usual value.
@@ -23,6 +24,7 @@ struct Quotas {
     Quota groups;
     Quota teams;
     QString affiliationField; ///< `Club` or `Fed`: what the maxima count.
+    bool operator==(const Quotas&) const = default;
 };
 
 struct Candidate {
@@ -44,6 +46,8 @@ public:
     /// The same on entries already split as listsOf() splits them by perCategory().
     void mark(const std::vector<std::vector<Entry*>>& lists) const;
     bool perCategory() const { return m_perCategory; }
+    /// Whether the two mark alike.
+    bool operator==(const FinalsMarks&) const = default;
 
 private:
     Quotas m_quotas;

@@ -38,11 +38,6 @@ public:
         if (m_breaksTies && !where)
             m_sheets = ScoreSheets::all(file);
         m_allSheets = !where;
-        m_categories = listsOf(m_entries, options.RanquinPerCategoria);
-        for (const EntryList& category : m_categories) {
-            for (const bool groups : {false, true})
-                m_lists.push_back(ofKind(category, groups));
-        }
     }
 
     /// Ranks every list on each of the `passes` in turn, telling `ranked` the index of each one done. Score
@@ -50,6 +45,7 @@ public:
     void rank(std::span<const Pass> passes, const std::function<void(std::size_t)>& ranked = {}) {
         if (m_entries.empty())
             return;
+        split();
         // scores[pass][list][position]
         std::vector<std::vector<std::vector<std::optional<Score>>>> scores(passes.size());
         for (std::size_t pass = 0; pass < passes.size(); ++pass) {
@@ -85,11 +81,28 @@ public:
 
     std::vector<Entry>& entries() { return m_entries; }
     /// The entries split as listsOf() splits them by the options' RanquinPerCategoria.
-    const std::vector<EntryList>& categories() const { return m_categories; }
+    const std::vector<EntryList>& categories() {
+        split();
+        return m_categories;
+    }
     /// Those of every entry when the whole file is ranked with tie-breaks.
     const ScoreSheets* allSheets() const { return m_allSheets && m_breaksTies ? &m_sheets : nullptr; }
+    /// The sheets read, which the ranking is left without.
+    ScoreSheets takeSheets() { return std::move(m_sheets); }
 
 private:
+    /// Splits the entries into their lists, once: a ranking that finds the file as it left it needs none.
+    void split() {
+        if (m_split)
+            return;
+        m_split = true;
+        m_categories = listsOf(m_entries, m_options.RanquinPerCategoria);
+        for (const EntryList& category : m_categories) {
+            for (const bool groups : {false, true})
+                m_lists.push_back(ofKind(category, groups));
+        }
+    }
+
     /// Reads the sheets of every entry that a tie-break of the `passes` reaches. An all-around tie-break also
     /// asks whether any entry of the list has a sheet: when none of the tied ones has, the others are read
     /// too.
@@ -127,6 +140,7 @@ private:
     bool m_positiveTiesOnly;
     bool m_breaksTies = false;
     bool m_allSheets = false;
+    bool m_split = false;
     ScoreSheets m_sheets; ///< While ties are broken: all of them, or those that tie-breaks ask for.
     std::vector<Entry> m_entries;
     std::vector<EntryList> m_categories;
@@ -171,6 +185,41 @@ QStringList unreadableAmong(const std::vector<Entry>& entries,
     return names;
 }
 
+/// The switches that a ranking of the open file goes by, for LastRanking and KeptRanking.
+std::uint32_t switchesOf(const RankingOptions& options, bool marksFinals) {
+    return std::uint32_t(options.RanquinPerCategoria) | std::uint32_t(options.AmbDesempat) << 1 |
+           std::uint32_t(marksFinals) << 2 | std::uint32_t(options.decimalSeparator.unicode()) << 3;
+}
+
+/// What the last whole ranking on a handle read and stored, so that one that reads the same again, as after
+/// another computer has written something that no rank depends on, knows that it has nothing to rank or
+/// store: ranking what a ranking stored, by the same switches, quotas and score sheets, gives it again. Since
+/// the rows are compared whole, whatever another computer, a rollback or a replaced file changed in them is
+/// seen.
+struct KeptRanking {
+    std::uint32_t switches;
+    std::optional<FinalsMarks> finals;
+    std::vector<Row> entries; ///< As the ranking left them, and stored them.
+    ScoreSheets sheets;       ///< Those read with tie-breaks; otherwise none.
+    /// With the names of the entries whose scores cannot be read, the numbers of the sheets that cannot.
+    std::optional<std::pair<std::unordered_set<int>, QStringList>> unreadable;
+};
+
+/// Whether the `entries` just read hold what `kept` stored, and are ranked by the same.
+bool holdsKept(const KeptRanking& kept, std::uint32_t switches, const std::optional<FinalsMarks>& finals,
+               const std::vector<Entry>& entries, const ScoreSheets& sheets) {
+    if (kept.switches != switches || kept.finals != finals || kept.entries.size() != entries.size() ||
+        kept.sheets != sheets)
+        return false;
+    if (!entries.empty() && entries.front().names() != kept.entries.front().names())
+        return false;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (entries[index].row() != kept.entries[index])
+            return false;
+    }
+    return true;
+}
+
 /// What a ranking of the whole file found.
 struct WholeRanking {
     /// The file's version just after, unless another computer may have written in between.
@@ -199,23 +248,48 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
         finals.emplace(file);
     Ranking ranking(file, std::nullopt, options, true,
                     (finals ? finals->fields() : QStringList()) << "Cognoms" << checkedFields());
-    WholeRanking found;
-    // Before any rank is set, so that it tells what the file holds.
-    if (withUnreadable)
-        found.unreadable =
-            unreadableAmong(ranking.entries(), isConsultation(file)  ? std::unordered_set<int>()
-                                               : ranking.allSheets() ? ranking.allSheets()->unreadable()
-                                                                     : unreadableSheets(file));
-    ranking.rank(allPasses, [&](std::size_t pass) { show((pass + 1) * percentPerPass); });
     std::vector<Entry>& entries = ranking.entries();
-    if (finals && finals->perCategory() == options.RanquinPerCategoria)
-        finals->mark(ranking.categories());
-    else if (finals)
-        finals->mark(entries);
-    storeEntries(file, entries,
-                 [&](std::size_t index) { show(ranked + (100 - ranked) * index / entries.size()); });
+    std::optional<std::unordered_set<int>> unreadableNumbers;
+    if (withUnreadable)
+        unreadableNumbers = isConsultation(file)  ? std::unordered_set<int>()
+                            : ranking.allSheets() ? ranking.allSheets()->unreadable()
+                                                  : unreadableSheets(file);
+    WholeRanking found;
+    const std::uint32_t switches = switchesOf(options, marksFinals);
+    std::shared_ptr<void>& slot = file.keptBeside("ranking::whole");
+    const auto* kept = static_cast<const KeptRanking*>(slot.get());
+    const ScoreSheets noSheets;
+    const ScoreSheets& sheets = ranking.allSheets() ? *ranking.allSheets() : noSheets;
+    if (kept && (!unreadableNumbers || (kept->unreadable && kept->unreadable->first == *unreadableNumbers)) &&
+        holdsKept(*kept, switches, finals, entries, sheets)) {
+        if (unreadableNumbers)
+            found.unreadable = kept->unreadable->second;
+    } else {
+        slot.reset();
+        // Before any rank is set, so that it tells what the file holds.
+        if (unreadableNumbers)
+            found.unreadable = unreadableAmong(entries, *unreadableNumbers);
+        ranking.rank(allPasses, [&](std::size_t pass) { show((pass + 1) * percentPerPass); });
+        if (finals && finals->perCategory() == options.RanquinPerCategoria)
+            finals->mark(ranking.categories());
+        else if (finals)
+            finals->mark(entries);
+        storeEntries(file, entries,
+                     [&](std::size_t index) { show(ranked + (100 - ranked) * index / entries.size()); });
+    }
     write.commit();
     show(100);
+    if (!slot) {
+        auto stored = std::make_shared<KeptRanking>(KeptRanking{switches, finals, {}, {}, std::nullopt});
+        stored->entries.reserve(entries.size());
+        for (Entry& entry : entries)
+            stored->entries.push_back(std::move(entry).takeRow());
+        if (ranking.allSheets())
+            stored->sheets = ranking.takeSheets();
+        if (unreadableNumbers)
+            stored->unreadable.emplace(std::move(*unreadableNumbers), found.unreadable);
+        slot = std::move(stored);
+    }
     // Another computer's commit changes what the others' version reads, and none can come in while the
     // version is read. The ranking is stored by now: a file held too long by another computer only leaves
     // the next ranking to be done whole, and is no failure of this one.
@@ -226,12 +300,6 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
     } catch (const DatabaseError&) {
     }
     return found;
-}
-
-/// The switches that a ranking of the open file goes by, for LastRanking.
-std::uint32_t switchesOf(const RankingOptions& options, bool marksFinals) {
-    return std::uint32_t(options.RanquinPerCategoria) | std::uint32_t(options.AmbDesempat) << 1 |
-           std::uint32_t(marksFinals) << 2 | std::uint32_t(options.decimalSeparator.unicode()) << 3;
 }
 
 } // namespace

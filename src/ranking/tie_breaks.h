@@ -16,6 +16,7 @@ public:
     struct Totals {
         Score execution;
         Score difficulty;
+        bool operator==(const Totals&) const = default;
     };
 
     ScoreSheets() = default;
@@ -33,6 +34,8 @@ public:
     bool hasAny(const Entry& entry) const { return find(entry) != nullptr; }
     /// The numbers of the sheets read, of any apparatus, that hold a result of no form of ours.
     const std::unordered_set<int>& unreadable() const { return m_unreadable; }
+    /// Whether the two give the same totals and the same unreadable numbers.
+    bool operator==(const ScoreSheets&) const = default;
 
 private:
     using Sheets = PerApparatus<std::optional<Totals>>;

@@ -1,5 +1,6 @@
 #include "ranking/ranks.h"
 
+#include "ranking/finals.h"
 #include "ranking/places.h"
 #include "ranking/teams.h"
 #include "ranking_fixture.h"
@@ -293,6 +294,56 @@ TEST_F(Ranks, AnyWriteToTheFileOrAnotherSwitchRanksItAgain) {
         EXPECT_EQ(column("RanAro"), ranks[change]) << change;
     }
     EXPECT_EQ(column("QTot"), "1 1");
+}
+
+TEST_F(Ranks, AfterAnotherComputersWriteTheRanksAreThoseOfAHandleThatNeverRanked) {
+    samples::generateCompetition(file(), 150);
+    pc.reload();
+    pc.state().AmbQualificacio = true;
+    ASSERT_TRUE(rankOpenFile(pc.station));
+    pc.prompts.take();
+    Database elsewhere = pc.station.open(file().path());
+    const QString first = "(SELECT min(RowKey) FROM gim)";
+    // The first entry takes every score of the next of her list, so that their score sheets decide.
+    QStringList scores{"Total"};
+    for (const Apparatus apparatus : allApparatus)
+        scores << namesOf(apparatus).scoreField;
+    QStringList copied;
+    for (const QString& field : scores)
+        copied
+            << field + " = (SELECT other." + field +
+                   " FROM gim AS other WHERE other.Categoria = gim.Categoria AND other.Conjunt = gim.Conjunt "
+                   "AND other.RowKey > gim.RowKey ORDER BY other.RowKey LIMIT 1)";
+    const QString tie = "UPDATE gim SET " + copied.join(", ") + " WHERE RowKey = " + first;
+    const QString changes[]{
+        "UPDATE gim SET Institucio = 'x' WHERE RowKey = " + first,
+        tie,
+        "UPDATE Rot SET TOTALE = '9.999', TOTALD = '9.999' WHERE Num = (SELECT Dorsal FROM gim WHERE RowKey = " +
+            first + ")",
+        "UPDATE gim SET RanTot = NULL, Desempat = NULL WHERE RowKey = " + first,
+        "UPDATE gim SET QTot = 2 WHERE RowKey = " + first,
+        "UPDATE Dades SET QInd = 3, QIndMax = 1",
+        "UPDATE Rot SET TOTALD = '99999999' WHERE RowKey = (SELECT min(RowKey) FROM Rot)",
+        "UPDATE gim SET Categoria = (SELECT max(Categoria) FROM gim) WHERE RowKey = " + first,
+        "DELETE FROM gim WHERE RowKey = (SELECT max(RowKey) FROM gim WHERE Conjunt = 0)",
+    };
+    for (const QString& change : changes) {
+        elsewhere.execute(change);
+        ASSERT_TRUE(rankOpenFile(pc.station)) << change.toStdString();
+        const QString told = pc.prompts.takeText();
+        const QByteArray ranked = contentsOf(file().path());
+        Database fresh = pc.station.open(file().path());
+        CalcularRanquins(fresh, sharedOptions(pc.station));
+        MarcarClassificatsFinals(fresh);
+        EXPECT_TRUE(contentsOf(file().path()) == ranked) << change.toStdString();
+        const QStringList unreadable = unreadableScores(fresh);
+        EXPECT_EQ(told, unreadable.isEmpty()
+                            ? QString()
+                            : "The stored scores of these entries cannot be read, and count as "
+                              "none: " +
+                                  unreadable.join(", ") + ".")
+            << change.toStdString();
+    }
 }
 
 TEST_F(Ranks, AFilePutInPlaceOfTheOneRankedIsRankedAgain) {
