@@ -1,5 +1,7 @@
 #include "classification/places.h"
 
+#include <QStringBuilder>
+
 namespace brivol::classification {
 
 FinalsMark finalsMark(const Value& stored) {
@@ -24,7 +26,9 @@ Place PlaceCounter::next(Score value, std::optional<int> storedRank) {
 }
 
 QString plainLabel(const Place& place) {
-    return place.tied ? QString() : u' ' + QString::number(place.number) + ".-";
+    // Built at once: a list labels each of its rows.
+    return place.tied ? QString()
+                      : QString(QLatin1Char(' ') % QString::number(place.number) % QLatin1String(".-"));
 }
 
 QString markedLabel(const Place& place) {

@@ -541,21 +541,25 @@ std::vector<TeamStanding> teamStandingsOf(Rows members, const GIM11& state, cons
     const int rank = any.column(u"RanEquip");
     const int club = any.column(u"Club");
     const int value = list.order == Order::Points ? any.column(u"PuntEquipTotal") : score;
+    const int finals = any.indexOf(u"QEquip");
     std::vector<TeamStanding> teams;
     PlaceCounter counter(breaksTies(state));
+    // The club of the last team, which each member is compared with.
+    QString teamName;
     for (Row& member : members) {
         if (member[score].isEmpty() || (!state.ModeConsulta && member[rank].isNull()))
             continue;
-        const QString name = member[club].toText();
-        if (teams.empty() || !sameName(teams.back().name(), name)) {
+        QString name = member[club].toText();
+        if (teams.empty() || !sameName(teamName, name)) {
             TeamStanding& team = teams.emplace_back();
             team.value = member[value].toScore().value_or(Score());
             team.place = counter.next(team.value, member[rank].toOptionalInt());
             if (marksFinalists(state))
-                team.place.mark = finalsMark(member["QEquip"]);
+                team.place.mark = finalsMark(finals >= 0 ? member[finals] : member["QEquip"]);
             const TeamSums& own = sums.at(name);
             team.scoreSums = own.scores;
             team.pointSums = own.points;
+            teamName = std::move(name);
         }
         teams.back().members.push_back(std::move(member));
     }

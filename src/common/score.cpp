@@ -61,6 +61,28 @@ std::int64_t roundedQuotient(std::int64_t dividend, std::int64_t divisor) {
     return dividend < 0 ? -magnitude : magnitude;
 }
 
+/// `units` of the last decimal as at least `digits` whole digits and `decimals` decimals, padded with blanks
+/// to `width`. Written into one text of its final size: a list formats a score for each of its rows.
+QString formatted(std::int64_t units, int digits, int decimals, QChar separator, int width) {
+    std::uint64_t magnitude = units < 0 ? 0 - std::uint64_t(units) : std::uint64_t(units);
+    int figures = 1;
+    for (std::uint64_t rest = magnitude / 10; rest > 0; rest /= 10)
+        ++figures;
+    figures = std::max(figures, digits + decimals);
+    const qsizetype length = figures + (decimals > 0 ? 1 : 0) + (units < 0 ? 1 : 0);
+    QString text(std::max<qsizetype>(length, width), u' ');
+    QChar* at = text.data() + text.size();
+    for (int figure = 1; figure <= figures; ++figure) {
+        *--at = QChar(u'0' + int(magnitude % 10));
+        magnitude /= 10;
+        if (figure == decimals)
+            *--at = separator;
+    }
+    if (units < 0)
+        *--at = u'-';
+    return text;
+}
+
 } // namespace
 
 std::optional<Score> Score::parse(QStringView text) {
@@ -82,11 +104,8 @@ Score Score::cut(int decimals) const {
 }
 
 QString Score::format(int digits, int decimals, QChar separator) const {
-    const std::int64_t units = roundedQuotient(m_thousandths, unitOfDecimal.at(decimals));
-    QString text = QString::number(std::abs(units)).rightJustified(digits + decimals, u'0');
-    if (decimals > 0)
-        text.insert(text.size() - decimals, separator);
-    return units < 0 ? u'-' + text : text;
+    return formatted(roundedQuotient(m_thousandths, unitOfDecimal.at(decimals)), digits, decimals, separator,
+                     0);
 }
 
 QString Score::apparatusText() const {
@@ -94,7 +113,7 @@ QString Score::apparatusText() const {
 }
 
 QString Score::totalText() const {
-    return isZero() ? QStringLiteral(" 0") : format(2, 3).rightJustified(7);
+    return isZero() ? QStringLiteral(" 0") : formatted(m_thousandths, 2, 3, u'.', 7);
 }
 
 double leadingNumber(QStringView text) {

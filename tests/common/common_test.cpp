@@ -39,6 +39,12 @@ TEST(Score, WritesTheStoredForms) {
     EXPECT_EQ(score(-2500).teamText(u','), "-002,500");
     EXPECT_EQ(score(-4).penaltyText(), "0.00");
     EXPECT_EQ(score(12590).cut(1).format(1, 1), "12.5");
+    EXPECT_EQ(score(-9500).totalText(), "-09.500");
+    EXPECT_EQ(score(-950).totalText(), "-00.950");
+    EXPECT_EQ(score(1234567).totalText(), "1234.567");
+    EXPECT_EQ(score(-2600).format(1, 0), "-3");
+    EXPECT_EQ(score(-400).format(1, 0), "0");
+    EXPECT_EQ(score(7).format(0, 3, u','), ",007");
     EXPECT_EQ(score(1001).dividedBy(2), score(501));
     EXPECT_EQ(score(-1001).dividedBy(2), score(-501));
 }
