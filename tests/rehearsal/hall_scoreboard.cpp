@@ -26,6 +26,7 @@ void HallScoreboard::start(const QString& file) {
 }
 
 void HallScoreboard::hear(const QString& event, const QString& detail) {
+    overhear(event, detail);
     if (event == "showing") {
         showing = true;
     } else if (event == "shown") {
@@ -37,8 +38,8 @@ void HallScoreboard::hear(const QString& event, const QString& detail) {
         m_account = detail;
     } else if (event == "listed") {
         m_lists[detail.section(u':', 0, 0)] = detail.section(u':', 1).split(u',', Qt::SkipEmptyParts);
-    } else {
-        EXPECT_TRUE(event != "message" && event != "locked") << "The scoreboard: " << qPrintable(detail);
+    } else if (event == "message" || event == "locked") {
+        ADD_FAILURE() << "The scoreboard: " << qPrintable(detail);
     }
 }
 

@@ -54,6 +54,8 @@ public:
     int figure(const QString& name) const;
 
     ComputerProcess process;
+    /// Told of each report that it makes, beside its own account.
+    std::function<void(const QString& event, const QString& detail)> overhear = [](auto&&...) {};
     /// Whether it has shown the scoreboard and follows the file.
     bool showing = false;
 

@@ -16,9 +16,11 @@ void killAfter(std::chrono::milliseconds delay);
 /// short that a kill by the clock would seldom fall inside one.
 void killAtWrite(int count);
 
-/// Reports as "waited", in milliseconds, each wait for the write lock that is the longest so far.
-/// It covers the files that are opened afterwards.
-void watchLockWaits();
+/// Reports for `file`, in milliseconds, as "waited" each wait for the write lock that is the longest so far;
+/// as "readWaited" each first read of a read transaction, its wait and its work together, that is the longest
+/// so far; and as "held" each transaction that has held the lock for longest so far, or for a quarter of a
+/// second or more, with its slowest statement. It covers the files that are opened afterwards.
+void watchLockWaits(const QString& file);
 
 /// Ends the process when its standard input closes, so that it never outlives the rehearsal. Takes the lines
 /// that come on it meanwhile.
