@@ -2,10 +2,15 @@
 
 #include "computer.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdarg>
 
 #include <condition_variable>
 #include <csignal>
@@ -44,83 +49,97 @@ ssize_t countedWriteAt(int file, const void* bytes, size_t size, off_t offset) {
     return pwrite(file, bytes, size, offset);
 }
 
-/// The competition, as its connections name it.
-QString watchedFile;
+/// The competition, as its connections may name it.
+QByteArray watchedPath, watchedCanonicalPath;
 
 bool watched(sqlite3* connection) {
     const char* name = sqlite3_db_filename(connection, "main");
-    return name && QFileInfo(QString::fromUtf8(name)).canonicalFilePath() == watchedFile;
+    return name && (watchedPath == name || watchedCanonicalPath == name);
 }
 
-/// A transaction of one connection while it is open: since when, and its slowest statement.
-struct Holding {
+/// The competition's lock, as this process holds it: from the byte-range lock that the engine takes once the
+/// lock file is this process's, to the unlock of the whole file. Statements are on one thread.
+struct Lock {
+    bool held = false;
     std::chrono::steady_clock::time_point since;
-    bool writing = false;
-    qint64 slowest = -1;
+    QString takenBy; ///< The statement in which it was taken.
+    qint64 slowest = 0;
     QString slowestSql;
 };
-std::map<sqlite3*, Holding> holdings;
+Lock lock;
+std::chrono::steady_clock::time_point statementBegan;
+QString statementSql;
 qint64 longestHold = -1;
-qint64 longestReadWait = -1;
+std::pair<dev_t, ino_t> watchedIdentity;
 
-/// A write transaction holds the lock from the end of its BEGIN IMMEDIATE; a read one from its first read,
-/// whose own wait is left out, so that its hold is counted from the end of that read.
-void followHold(sqlite3* connection, const char* sql, qint64 milliseconds) {
-    const auto now = std::chrono::steady_clock::now();
-    const bool open = !sqlite3_get_autocommit(connection);
-    const auto found = holdings.find(connection);
-    if (found == holdings.end()) {
-        if (open && std::strncmp(sql, "BEGIN", 5) == 0)
-            holdings[connection] = {now, std::strcmp(sql, "BEGIN IMMEDIATE") == 0};
-        return;
-    }
-    Holding& holding = found->second;
-    if (!holding.writing && holding.slowest < 0 && std::strncmp(sql, "SAVEPOINT", 9) == 0)
-        return; // It takes no lock.
-    if (!holding.writing && holding.slowest < 0) {
-        holding.since = now; // The first read, which took the lock.
-        holding.slowest = 0;
-        if (milliseconds > longestReadWait) {
-            longestReadWait = milliseconds;
-            report("readWaited", QString::number(milliseconds));
-        }
-        holding.slowestSql = QString::fromUtf8(sql);
-    } else if (milliseconds > holding.slowest) {
-        holding.slowest = milliseconds;
-        holding.slowestSql = QString::fromUtf8(sql);
-    }
-    if (open)
-        return;
-    const qint64 held = std::chrono::duration_cast<std::chrono::milliseconds>(now - holding.since).count();
-    // Beside the longest so far, each that would make another computer wait noticeably.
-    constexpr qint64 noticeable = 250;
-    if (held > longestHold || held >= noticeable) {
-        longestHold = std::max(longestHold, held);
-        report("held", QString("%1 %2, slowest %3 ms: %4")
-                           .arg(held)
-                           .arg(holding.writing ? "writing" : "reading")
-                           .arg(holding.slowest)
-                           .arg(holding.slowestSql.left(150)));
-    }
-    holdings.erase(found);
+bool isWatched(int descriptor) {
+    struct stat file {};
+    return ::fstat(descriptor, &file) == 0 && std::pair(file.st_dev, file.st_ino) == watchedIdentity;
 }
 
-int onStatementEnd(unsigned, void*, void* statement, void* nanoseconds) {
+qint64 millisecondsSince(std::chrono::steady_clock::time_point then) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - then)
+        .count();
+}
+
+void lockTaken() {
+    lock = {true, std::chrono::steady_clock::now(), statementSql};
+    if (const qint64 wait = millisecondsSince(statementBegan); wait > longestWait) {
+        longestWait = wait;
+        report("waited", QString("%1 %2").arg(wait).arg(statementSql.left(150)));
+    }
+}
+
+void lockReleased() {
+    const qint64 held = millisecondsSince(lock.since);
+    lock.held = false;
+    // Beside the longest so far, each that would make another computer wait noticeably.
+    constexpr qint64 noticeable = 250;
+    if (held <= longestHold && held < noticeable)
+        return;
+    longestHold = std::max(longestHold, held);
+    report("held", QString("%1, taken by %2; slowest %3 ms: %4")
+                       .arg(held)
+                       .arg(lock.takenBy.left(100))
+                       .arg(lock.slowest)
+                       .arg(lock.slowestSql.left(150)));
+}
+
+int lockingFcntl(int descriptor, int command, ...) {
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    const int result = ::fcntl(descriptor, command, argument);
+    if (result != 0 || (command != F_SETLK && command != F_SETLKW) || !isWatched(descriptor))
+        return result;
+    const auto* range = static_cast<const struct flock*>(argument);
+    const bool whole = range->l_type == F_UNLCK && range->l_start == 0 && range->l_len == 0;
+    if (!lock.held && range->l_type != F_UNLCK)
+        lockTaken();
+    else if (lock.held && whole)
+        lockReleased();
+    return result;
+}
+
+int onTrace(unsigned event, void*, void* statement, void* nanoseconds) {
     auto* prepared = static_cast<sqlite3_stmt*>(statement);
     const char* sql = sqlite3_sql(prepared);
-    const qint64 wait = *static_cast<sqlite3_int64*>(nanoseconds) / 1'000'000;
     if (!sql || !watched(sqlite3_db_handle(prepared)))
         return 0;
-    if (std::strcmp(sql, "BEGIN IMMEDIATE") == 0 && wait > longestWait) {
-        longestWait = wait;
-        report("waited", QString::number(wait));
+    if (event == SQLITE_TRACE_STMT) {
+        statementBegan = std::chrono::steady_clock::now();
+        statementSql = QString::fromUtf8(sql);
+    } else if (const qint64 took = *static_cast<sqlite3_int64*>(nanoseconds) / 1'000'000;
+               lock.held && took > lock.slowest) {
+        lock.slowest = took;
+        lock.slowestSql = QString::fromUtf8(sql);
     }
-    followHold(sqlite3_db_handle(prepared), sql, wait);
     return 0;
 }
 
 int onOpen(sqlite3* connection, const char**, const sqlite3_api_routines*) {
-    return sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, onStatementEnd, nullptr);
+    return sqlite3_trace_v2(connection, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, onTrace, nullptr);
 }
 
 } // namespace
@@ -148,7 +167,14 @@ void killAtWrite(int count) {
 }
 
 void watchLockWaits(const QString& file) {
-    watchedFile = QFileInfo(file).canonicalFilePath();
+    watchedPath = QFile::encodeName(QFileInfo(file).absoluteFilePath());
+    watchedCanonicalPath = QFile::encodeName(QFileInfo(file).canonicalFilePath());
+    struct stat identity {};
+    if (::stat(QFile::encodeName(file).constData(), &identity) == 0)
+        watchedIdentity = {identity.st_dev, identity.st_ino};
+    // The engine's own files, under the program's and any other of the rehearsal's.
+    if (sqlite3_vfs* system = sqlite3_vfs_find("unix"); system && system->xSetSystemCall)
+        system->xSetSystemCall(system, "fcntl", reinterpret_cast<sqlite3_syscall_ptr>(lockingFcntl));
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(onOpen));
 }
 
