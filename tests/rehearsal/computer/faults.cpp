@@ -86,7 +86,7 @@ void lockTaken() {
     lock = {true, std::chrono::steady_clock::now(), statementSql};
     if (const qint64 wait = millisecondsSince(statementBegan); wait > longestWait) {
         longestWait = wait;
-        report("waited", QString("%1 %2").arg(wait).arg(statementSql.left(150)));
+        report("waited", QString("%1 ms in %2").arg(wait).arg(statementSql.left(150)));
     }
 }
 
@@ -98,7 +98,7 @@ void lockReleased() {
     if (held <= longestHold && held < noticeable)
         return;
     longestHold = std::max(longestHold, held);
-    report("held", QString("%1, taken by %2; slowest %3 ms: %4")
+    report("held", QString("%1 ms, taken by %2; slowest %3 ms: %4")
                        .arg(held)
                        .arg(lock.takenBy.left(100))
                        .arg(lock.slowest)
