@@ -258,6 +258,8 @@ protected:
         if (isLongRound() && !sharesAreSlow()) {
             EXPECT_EQ(figures["locked"], 0)
                 << "An acceptance waited for the file longer than the program does";
+            EXPECT_EQ(scoreboard.lockedOpening(), 0)
+                << "The scoreboard's opening waited longer than the program does";
         }
         if (figures["locked"] + figures["scoreboard's lock messages"] > 0)
             tellOfLocks();
@@ -276,11 +278,12 @@ protected:
                   << figures["kills"] << " kills, " << figures["torn"]
                   << " of them in the middle of a write; longest wait for the lock "
                   << qPrintable(longestWait) << "; longest hold " << qPrintable(longestHold) << "; "
-                  << figures["locked"] << " lock messages; the scoreboard showed "
-                  << scoreboard.figure("shown") << " of the " << scoreboard.figure("required")
-                  << " scores validated once it followed, " << scoreboard.figure("before")
-                  << " validated before it opened and " << scoreboard.figure("opening")
-                  << " while it opened (" << qPrintable(scoreboard.account()) << ")\n";
+                  << figures["locked"] << " lock messages, and " << scoreboard.lockedOpening()
+                  << " at the scoreboard's opening; the scoreboard showed " << scoreboard.figure("shown")
+                  << " of the " << scoreboard.figure("required") << " scores validated once it followed, "
+                  << scoreboard.figure("before") << " validated before it opened and "
+                  << scoreboard.figure("opening") << " while it opened (" << qPrintable(scoreboard.account())
+                  << ")\n";
     }
 
     /// Two computers load the same sheet, and the second stores its marks over those of the first: for
