@@ -13,7 +13,8 @@
 // boot must match because cloned computers often share a host name; a reboot therefore costs `staleAfter`
 // before this computer's own lock file of the last boot is broken. A lock file of nonsense is aged the same
 // way; an empty one for `emptyStaleAfter`, since a taker writes its holder into the lock file as soon as it
-// has made it, and one killed in between leaves it so. A breaker first makes `<lock file>-break` with
+// has made it, and one killed in between leaves it so (a live taker slower than that only loses its turn, as
+// it reads its lock file back before it holds it). A breaker first makes `<lock file>-break` with
 // O_CREAT | O_EXCL, and while it holds that re-reads the
 // lock file and deletes it only if it is still the content judged stale; no lock file is ever renamed
 // (breakStale() gives every order of events).
@@ -98,7 +99,9 @@ class LockFile {
 public:
     static constexpr std::chrono::seconds refreshEvery{1};
     static constexpr std::chrono::seconds staleAfter{30};
-    static constexpr std::chrono::seconds emptyStaleAfter{3};
+    /// Shorter than the program's lock wait: the computers that were waiting when a killed taker left it wait
+    /// from then on, and would otherwise all give up with a lock message just as it is broken.
+    static constexpr std::chrono::seconds emptyStaleAfter{1};
     /// A break lasts milliseconds: a breaker's file older than this, by the same rules, is a dead breaker's.
     static constexpr std::chrono::seconds breakerStaleAfter{5};
 

@@ -282,6 +282,33 @@ TEST_F(LockFileTest, ALockFileOfNonsenseIsReportedAndBrokenOnlyOnceItHasLongStay
     }
 }
 
+TEST_F(LockFileTest, AnEmptyLockFileLeftByAKilledTakerGivesWayBeforeTheComputersWaitingForItGiveUp) {
+    class RealClock : public Site {
+    public:
+        using Site::Site;
+        std::chrono::steady_clock::time_point now() const override {
+            return std::chrono::steady_clock::now();
+        }
+    };
+    const auto clocked = std::make_shared<RealClock>("hall-1");
+    Database waiter =
+        Database::open(file.path(), {pc.station.access().password, DatabaseAccess().lockWait, clocked});
+    // Another computer holds the file; a while into the wait it is done, and the next taker is killed
+    // before it writes its holder.
+    leaveLockFile("Brivol RG lock file\nhost=hall-2\nprocess=7\nstart=boot/1\nholder=y\nrefreshed=0\n");
+    const auto waitBegan = std::chrono::steady_clock::now();
+    bool left = false;
+    clocked->beforeCreate = [&](const QByteArray&) {
+        if (std::chrono::steady_clock::now() - waitBegan >= 500ms && !std::exchange(left, true)) {
+            QFile::remove(lockPath());
+            leaveLockFile({});
+        }
+    };
+    EXPECT_NO_THROW(Transaction(waiter).commit());
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
 TEST_F(LockFileTest, AHolderThatLosesItsLockFileStoresNothingMore) {
     // However short the transaction: well within the time between two refreshes too.
     for (const auto took : {0s, std::chrono::seconds(LockFile::refreshEvery)}) {

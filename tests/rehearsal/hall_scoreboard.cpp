@@ -26,6 +26,7 @@ void HallScoreboard::start(const QString& file) {
 }
 
 void HallScoreboard::hear(const QString& event, const QString& detail) {
+    overhear(event, detail);
     if (event == "showing") {
         showing = true;
     } else if (event == "shown") {
@@ -37,8 +38,12 @@ void HallScoreboard::hear(const QString& event, const QString& detail) {
         m_account = detail;
     } else if (event == "listed") {
         m_lists[detail.section(u':', 0, 0)] = detail.section(u':', 1).split(u',', Qt::SkipEmptyParts);
-    } else {
-        EXPECT_TRUE(event != "message" && event != "locked") << "The scoreboard: " << qPrintable(detail);
+    } else if (event == "locked" && !showing) {
+        // The computers of a round open the file at once, and each derives the file's key under its lock: on
+        // a loaded machine an opening may wait longer than the program does, and the operator opens it again.
+        ++m_lockedOpening;
+    } else if (event == "message" || event == "locked") {
+        ADD_FAILURE() << "The scoreboard: " << qPrintable(detail);
     }
 }
 

@@ -52,8 +52,13 @@ public:
     const QString& account() const { return m_account; }
     /// A figure of that account.
     int figure(const QString& name) const;
+    /// The lock messages that its opening of the file met, each followed by another try; any other message
+    /// fails the round.
+    int lockedOpening() const { return m_lockedOpening; }
 
     ComputerProcess process;
+    /// Told of each report that it makes, beside its own account.
+    std::function<void(const QString& event, const QString& detail)> overhear = [](auto&&...) {};
     /// Whether it has shown the scoreboard and follows the file.
     bool showing = false;
 
@@ -63,6 +68,7 @@ private:
     std::vector<ShownScore> m_shown;
     std::map<QString, QStringList> m_lists; ///< By category: "Dorsal place score".
     QString m_account;
+    int m_lockedOpening = 0;
 };
 
 } // namespace brivol::rehearsal

@@ -68,6 +68,12 @@ protected:
 
     void play(int closeAfter) {
         control.onReport = std::bind_front(&SeveralComputers::hearControl, this);
+        scoreboard.overhear = [this](const QString& event, const QString& detail) {
+            remember("scoreboard", event, detail);
+            if (event == "waited" || event == "held")
+                note(event, detail);
+            figures["scoreboard's lock messages"] += event == "locked";
+        };
         control.onEnd = [this](bool sound) {
             EXPECT_TRUE(sound) << control.output();
             finishScoreboard();
@@ -143,11 +149,11 @@ protected:
 
     /// What each computer said and when, for the account of a gymnast whose sheets are found torn.
     void remember(const QString& computer, const QString& event, const QString& detail) {
-        static const QStringList told{"typing",  "accepted", "killed",  "torn", "taken",
-                                      "closing", "locked",   "message", "quiet"};
+        static const QStringList told{"typing", "accepted", "killed", "torn", "taken", "closing",
+                                      "locked", "message",  "quiet",  "held", "waited"};
         if (told.contains(event))
             timeline.push_back(QTime::currentTime().toString("HH:mm:ss.zzz ") + computer + ": " + event +
-                               u' ' + detail.left(200));
+                               u' ' + detail.left(400));
     }
 
     /// Keeps a copy of the file and tells what the computers said of gymnast `Num`, once a round.
@@ -169,7 +175,14 @@ protected:
     /// A lock message is counted as "locked"; any other fails the round.
     void note(const QString& event, const QString& detail) {
         EXPECT_TRUE(event != "message" && event != "corrected") << qPrintable(event + u' ' + detail);
-        figures[event] = event == "waited" ? std::max(figures[event], detail.toInt()) : figures[event] + 1;
+        if (event == "waited" || event == "held") {
+            const int milliseconds = detail.section(u' ', 0, 0).toInt();
+            if (milliseconds > figures[event])
+                (event == "held" ? longestHold : longestWait) = detail;
+            figures[event] = std::max(figures[event], milliseconds);
+        } else {
+            ++figures[event];
+        }
     }
 
     /// Each of her sheets has all that was typed, and its score in her entry, or nothing of it.
@@ -203,6 +216,17 @@ protected:
             keepEvidence(Num);
     }
 
+    /// What held the lock long, the long waits, the kills (which may leave a lock file) and the lock
+    /// messages, in the order they came.
+    void tellOfLocks() const {
+        std::cout << "The lock messages, the long holds and waits, and the kills:\n";
+        for (const QString& line : timeline)
+            if (const QString said = line.section(": ", 1);
+                said.startsWith("locked") || said.startsWith("held") || said.startsWith("waited") ||
+                said.startsWith("killed"))
+                std::cout << "  " << qPrintable(line) << '\n';
+    }
+
     QStringList ranks() {
         QString fields = "RanTot";
         for (const Apparatus apparatus : allApparatus)
@@ -234,7 +258,11 @@ protected:
         if (isLongRound() && !sharesAreSlow()) {
             EXPECT_EQ(figures["locked"], 0)
                 << "An acceptance waited for the file longer than the program does";
+            EXPECT_EQ(scoreboard.lockedOpening(), 0)
+                << "The scoreboard's opening waited longer than the program does";
         }
+        if (figures["locked"] + figures["scoreboard's lock messages"] > 0)
+            tellOfLocks();
 
         const QStringList live = ranks();
         ranking::CalcularRanquins(*file, ranking::storedOptions(*file));
@@ -248,12 +276,14 @@ protected:
 
         std::cout << sheets << " scores, " << figures["accepted"] << " of them reported as accepted; "
                   << figures["kills"] << " kills, " << figures["torn"]
-                  << " of them in the middle of a write; longest wait for the lock " << figures["waited"]
-                  << " ms; " << figures["locked"] << " lock messages; the scoreboard showed "
-                  << scoreboard.figure("shown") << " of the " << scoreboard.figure("required")
-                  << " scores validated once it followed, " << scoreboard.figure("before")
-                  << " validated before it opened and " << scoreboard.figure("opening")
-                  << " while it opened (" << qPrintable(scoreboard.account()) << ")\n";
+                  << " of them in the middle of a write; longest wait for the lock "
+                  << qPrintable(longestWait) << "; longest hold " << qPrintable(longestHold) << "; "
+                  << figures["locked"] << " lock messages, and " << scoreboard.lockedOpening()
+                  << " at the scoreboard's opening; the scoreboard showed " << scoreboard.figure("shown")
+                  << " of the " << scoreboard.figure("required") << " scores validated once it followed, "
+                  << scoreboard.figure("before") << " validated before it opened and "
+                  << scoreboard.figure("opening") << " while it opened (" << qPrintable(scoreboard.account())
+                  << ")\n";
     }
 
     /// Two computers load the same sheet, and the second stores its marks over those of the first: for
@@ -365,7 +395,10 @@ protected:
     QStringList awaitedOnReopening; ///< What the control computer waits for after closing its organizer.
     QStringList timeline;
     bool evidenceKept = false;
-    std::map<QString, int> figures; ///< How often each event has come; for "waited", the longest.
+    std::map<QString, int> figures; ///< How often each event has come; for a wait or a hold, the longest.
+    QString
+        longestHold; ///< How long the lock was held longest, what took it, and the slowest statement then.
+    QString longestWait; ///< How long the longest wait for the lock lasted, and its statement.
 };
 
 /// The same round with a loopback share: a mount for the control computer, and one for each three terminals.

@@ -16,9 +16,12 @@ void killAfter(std::chrono::milliseconds delay);
 /// short that a kill by the clock would seldom fall inside one.
 void killAtWrite(int count);
 
-/// Reports as "waited", in milliseconds, each wait for the write lock that is the longest so far.
-/// It covers the files that are opened afterwards.
-void watchLockWaits();
+/// Reports for `file`, in milliseconds, as "waited" each wait for its lock that is the longest so far, with
+/// the statement that waited; and as "held" each time this process has held it for longest so far, or for a
+/// quarter of a second or more, with the statement that took it and the slowest one meanwhile. The lock is
+/// timed by the byte-range lock that the engine takes once the lock file is this process's. It covers the
+/// files that are opened afterwards.
+void watchLockWaits(const QString& file);
 
 /// Ends the process when its standard input closes, so that it never outlives the rehearsal. Takes the lines
 /// that come on it meanwhile.

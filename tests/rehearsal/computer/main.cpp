@@ -36,12 +36,12 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     ui::applyLook();
     endWithParent();
-    watchLockWaits();
     reportQuietFailures();
 
     const QStringList arguments = QApplication::arguments();
     const QDir home(arguments.value(1));
     const QString path = arguments.value(2);
+    watchLockWaits(path);
     const QString role = arguments.value(3);
     const std::optional<Apparatus> apparatus = apparatusFromNumber(arguments.value(4).toInt());
     if (role == "control")
