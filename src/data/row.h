@@ -83,6 +83,15 @@ private:
 
 using Rows = std::vector<Row>;
 
+/// The rows of a statement read again beside rows that it gave before (Database::queryAgain()).
+struct RowsAgain {
+    /// For each row of the result, in order: the index of the earlier row that it equals, or -1 for the next
+    /// of `rows`.
+    std::vector<std::ptrdiff_t> earlierOf;
+    /// The rows that are new or differ, in order.
+    Rows rows;
+};
+
 void dropLastFields(Rows& rows, int count);
 
 /// Those of `edited` that differ from `loaded`, where a field it lacks is Null, and an emptied one becomes
