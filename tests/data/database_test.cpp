@@ -302,6 +302,22 @@ TEST_F(DatabaseTest, ARowReadAgainIsGivenByTheEarlierOneOnlyWhenEveryCellIsTheSa
     EXPECT_THROW(file.queryAgain("SELECT Cognoms FROM gim", {}, {}), DatabaseError);
 }
 
+TEST_F(DatabaseTest, ACopyOfARowChangesAloneEachWay) {
+    file.insert("gim", {{"Cognoms", "Ana"}, {"Club", "Tàrrega"}});
+    Rows rows = file.query("SELECT Cognoms, Club FROM gim");
+    const Row read = rows.front();
+    Row copy = read;
+    copy.set("Cognoms", "Bea");
+    EXPECT_EQ(copy.takeText(1), "Tàrrega");
+    EXPECT_EQ(read["Cognoms"], "Ana");
+    EXPECT_EQ(read["Club"], "Tàrrega");
+    EXPECT_NE(copy, read);
+    dropLastFields(rows, 1);
+    EXPECT_EQ(rows.front().names(), QStringList{"Cognoms"});
+    EXPECT_EQ(read.names().size(), 2);
+    EXPECT_EQ(read, Row(read));
+}
+
 TEST_F(DatabaseTest, TheCacheFollowsAFileThatGrowsWhileItIsOpen) {
     const auto cacheKibibytes = [&] { return -file.queryValue("PRAGMA cache_size").toInt(); };
     const int opened = cacheKibibytes();
