@@ -391,8 +391,10 @@ void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QString
                                const std::function<void(Rows& selected)>& withSelected) {
     totalAndRank(file, run, alsoRead, [&](TeamTable& table) {
         Rows selected;
-        for (const Entry& entry : table.entries()) {
-            if (entry[u"InSelection"].toBool())
+        const std::vector<Entry>& entries = table.entries();
+        const int inSelection = entries.empty() ? -1 : entries.front().column(u"InSelection");
+        for (const Entry& entry : entries) {
+            if (entry[inSelection].toBool())
                 selected.push_back(entry.row());
         }
         withSelected(selected);
