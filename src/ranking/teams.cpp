@@ -227,13 +227,14 @@ std::string runKey(const TeamRun& run, const QStringList& fields) {
 /// With `keeps`, the table is kept beside the handle once stored. The next run of its kind takes it: while no
 /// other computer has written, it reads only the entries that this handle has written since, so that a desk's
 /// acceptance, which holds the write lock throughout, totals only her club's teams; otherwise it reads the
-/// file whole and totals only the clubs whose entries differ from the kept ones.
+/// file whole, takes up the kept entries that the file still holds unchanged, and totals only the clubs of
+/// the others.
 void computeAndStore(Database& file, const TeamRun& run, const QStringList& fields,
                      const std::function<void(TeamTable&, const Clubs*)>& compute,
                      const std::function<void(TeamTable&)>& withStored, bool keeps = false) {
     KeptTables::Kept* kept = keeps ? &keptFor(file, runKey(run, fields)) : nullptr;
     // What this handle stored last, out of its place until a table is stored again. A table read again whole,
-    // after another computer's write, totals only the clubs whose entries differ from it.
+    // after another computer's write, takes its unchanged entries and totals only the clubs of the others.
     std::unique_ptr<TeamTable> stored = kept ? std::move(kept->table) : nullptr;
     std::unique_ptr<TeamTable> table;
     const auto readWhole = [&] {
