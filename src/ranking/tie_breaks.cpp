@@ -43,13 +43,19 @@ TieFigures allAroundFigures(const Entry& entry, const ScoreSheets& sheets) {
 TieFigures teamFigures(const EntryList& members, Database* competition) {
     TieFigures figures;
     const ScoreSheets sheets = competition ? ScoreSheets(*competition, members) : ScoreSheets();
+    if (members.empty())
+        return figures;
+    // The members of one table share their fields' places: each is looked up once for all of them.
+    std::array<ScoreColumn, allApparatus.size()> counted{};
+    for (std::size_t position = 0; position < allApparatus.size(); ++position)
+        counted[position] = members.front()->scoreColumn(namesOf(allApparatus[position]).teamField);
+    const ScoreColumn share = members.front()->scoreColumn(u"EquipTot");
     for (const Entry* member : members) {
         for (std::size_t position = 0; position < allApparatus.size(); ++position) {
-            const Apparatus apparatus = allApparatus[position];
-            if (const std::optional<Score> counted = member->score(namesOf(apparatus).teamField))
-                addExercise(figures, position, *counted, sheets.of(*member, apparatus));
+            if (const std::optional<Score> score = member->score(counted[position]))
+                addExercise(figures, position, *score, sheets.of(*member, allApparatus[position]));
         }
-        figures.bestShare[0] = std::max(figures.bestShare[0], member->score(u"EquipTot").value_or(Score()));
+        figures.bestShare[0] = std::max(figures.bestShare[0], member->score(share).value_or(Score()));
     }
     for (const auto list : {scores, execution, difficulty})
         std::ranges::sort(figures.*list, std::greater{});
