@@ -345,9 +345,14 @@ Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
 Rows membersAmong(Rows& selected, const GIM11& state, Order order) {
     const auto isZero = [](const Value& flag) { return !flag.isNull() && flag.toInt64() == 0; };
     Rows members;
+    if (selected.empty())
+        return members;
+    const Row& any = selected.front();
+    const int club = any.column(u"Club");
+    const int group = state.ModeConsulta ? -1 : any.column(u"Conjunt");
+    const int noTeam = state.ModeConsulta ? -1 : any.column(u"NoEquip");
     for (Row& entry : selected) {
-        if (!entry[u"Club"].isNull() &&
-            (state.ModeConsulta || (isZero(entry[u"Conjunt"]) && isZero(entry[u"NoEquip"]))))
+        if (!entry[club].isNull() && (state.ModeConsulta || (isZero(entry[group]) && isZero(entry[noTeam]))))
             members.push_back(std::move(entry));
     }
     return sortedMembers(std::move(members), state, order);

@@ -1,6 +1,7 @@
 #include "common/names.h"
 
 #include <QCollator>
+#include <QHash>
 
 namespace brivol {
 namespace {
@@ -27,10 +28,21 @@ QCollatorSortKey nameKey(QStringView name) {
 }
 
 std::vector<std::size_t> nameRanks(std::span<const QString> names) {
+    // A timer ranks the same clubs and categories at every tick: each spelling's key is made once. A key is
+    // shared, not copied.
+    static thread_local QHash<QString, QCollatorSortKey> known;
+    constexpr qsizetype mostKnown = 1 << 16;
     std::vector<QCollatorSortKey> keys;
     keys.reserve(names.size());
-    for (const QString& name : names)
-        keys.push_back(nameKey(name));
+    for (const QString& name : names) {
+        auto found = known.constFind(name);
+        if (found == known.constEnd()) {
+            if (known.size() >= mostKnown)
+                known.clear();
+            found = known.insert(name, nameKey(name));
+        }
+        keys.push_back(*found);
+    }
     return ranksBy(keys.size(), [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]); });
 }
 

@@ -326,7 +326,7 @@ void Connection::bind(sqlite3_stmt* statement, const Params& params) {
     }
 }
 
-Rows Connection::run(const QString& sql, const Params& params, std::size_t limit) {
+sqlite3_stmt* Connection::started(const QString& sql, const Params& params) {
     followPath();
     // After a full disk, say, the engine gives up the whole transaction: the rest must not be stored alone.
     if (inTransaction() && sqlite3_get_autocommit(m_handle.get()))
@@ -337,11 +337,106 @@ Rows Connection::run(const QString& sql, const Params& params, std::size_t limit
         openForWriting();
         statement = prepared(sql);
     }
-    const auto release = qScopeGuard([statement] {
+    try {
+        bind(statement, params);
+    } catch (...) {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-    });
-    bind(statement, params);
+        throw;
+    }
+    return statement;
+}
+
+namespace {
+
+void release(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+/// Whether a cell holds exactly `value`, as readValues() would read it.
+bool holds(sqlite3_value* cell, const Value& value) {
+    const Value::Storage& stored = value.storage();
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_INTEGER: {
+        const auto* number = std::get_if<qint64>(&stored);
+        return number && *number == sqlite3_value_int64(cell);
+    }
+    case SQLITE_FLOAT: {
+        const auto* number = std::get_if<double>(&stored);
+        return number && *number == sqlite3_value_double(cell);
+    }
+    case SQLITE_TEXT: {
+        const auto* text = std::get_if<QString>(&stored);
+        if (!text)
+            return false;
+        const std::string_view utf8 = bytesOf(cell);
+        // Most texts are ASCII, which compares unit by unit; any other is decoded as it would be read.
+        if (std::ranges::all_of(utf8, [](char byte) { return std::uint8_t(byte) < 0x80; })) {
+            return std::size_t(text->size()) == utf8.size() &&
+                   std::ranges::equal(utf8, QStringView(*text),
+                                      [](char byte, QChar unit) { return unit.unicode() == char16_t(byte); });
+        }
+        return *text == QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    }
+    case SQLITE_BLOB: {
+        const auto* bytes = std::get_if<QByteArray>(&stored);
+        return bytes && QByteArrayView(*bytes) == QByteArrayView(bytesOf(cell));
+    }
+    default: return value.isNull();
+    }
+}
+
+} // namespace
+
+RowsAgain Connection::runAgain(const QString& sql, const Params& params,
+                               std::span<const Row* const> earlier) {
+    sqlite3_stmt* statement = started(sql, params);
+    const auto done = qScopeGuard([statement] { release(statement); });
+
+    RowsAgain again;
+    std::shared_ptr<const Columns> columns;
+    int keyColumn = -1;
+    bool comparable = false;
+    std::size_t next = 0; // The first earlier row whose key may come yet.
+    for (;;) {
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE)
+            break;
+        if (code != SQLITE_ROW)
+            fail(code);
+        if (!columns) {
+            columns = std::make_shared<Columns>(columnNames(statement), m_path);
+            keyColumn = columns->indexOf(rowKeyField);
+            if (keyColumn < 0)
+                throw DatabaseError(Kind::NoSuchField, "no such column: " + QString(rowKeyField), m_path);
+            comparable = !earlier.empty() && earlier.front()->names() == columns->names();
+        }
+        const int count = int(columns->names().size());
+        std::ptrdiff_t same = -1;
+        if (comparable && sqlite3_column_type(statement, keyColumn) == SQLITE_INTEGER) {
+            const RowKey key = sqlite3_column_int64(statement, keyColumn);
+            while (next < earlier.size() && earlier[next]->key() < key)
+                ++next;
+            if (next < earlier.size() && earlier[next]->key() == key) {
+                const Row& before = *earlier[next];
+                bool equal = true;
+                for (int column = 0; column < count && equal; ++column)
+                    equal = holds(sqlite3_column_value(statement, column), before[column]);
+                if (equal)
+                    same = std::ptrdiff_t(next);
+            }
+        }
+        again.earlierOf.push_back(same);
+        if (same < 0)
+            again.rows.emplace_back(columns, readValues(statement, count));
+    }
+    return again;
+}
+
+Rows Connection::run(const QString& sql, const Params& params, std::size_t limit) {
+    sqlite3_stmt* statement = started(sql, params);
+    const auto done = qScopeGuard([statement] { release(statement); });
 
     Rows rows;
     std::shared_ptr<const Columns> columns;

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,8 @@ public:
 
     /// Runs one statement and returns at most `limit` of its rows.
     Rows run(const QString& sql, const Params& params = {}, std::size_t limit = SIZE_MAX);
+    /// See Database::queryAgain().
+    RowsAgain runAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier);
     int changedRows() const;
     RowKey lastInsertedKey() const;
     void copyFrom(Connection& source);
@@ -64,6 +67,8 @@ private:
     void growCache(qint64 fileBytes);
     void forgetStatements();
     sqlite3_stmt* prepared(const QString& sql);
+    /// The statement of `sql`, prepared for a run and bound: reset it once done.
+    sqlite3_stmt* started(const QString& sql, const Params& params);
     void bind(sqlite3_stmt* statement, const Params& params);
     static int waitForLock(void* connection, int attempts);
     static void recordWrite(void* connection, int operation, const char* schema, const char* table,

@@ -135,6 +135,11 @@ Rows Database::query(const QString& sql, const Params& params) {
     return m_connection->run(sql, params);
 }
 
+RowsAgain Database::queryAgain(const QString& sql, const Params& params,
+                               std::span<const Row* const> earlier) {
+    return m_connection->runAgain(sql, params, earlier);
+}
+
 std::optional<Row> Database::queryRow(const QString& sql, const Params& params) {
     Rows rows = m_connection->run(sql, params, 1);
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));

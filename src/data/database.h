@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,11 @@ public:
     bool inTransaction() const;
 
     Rows query(const QString& sql, const Params& params = {});
+    /// The same, for a result read again: `earlier` holds rows that this statement gave before, in the order
+    /// of their keys, as does the result. A row that holds exactly the cells of the earlier row of its key is
+    /// not read into memory and is given by that row's index, so that a large result in which little has
+    /// changed costs little more than the engine's walk. Each row needs a `RowKey`.
+    RowsAgain queryAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier);
     /// The first row of the result, if it has one.
     std::optional<Row> queryRow(const QString& sql, const Params& params = {});
     /// The first column of the first row; Null when there is no row.

@@ -230,19 +230,60 @@ QStringList apparatusFields(QString ApparatusNames::*field) {
     return fields;
 }
 
-std::vector<Entry> readEntries(Database& file, QStringList fields, const Condition& where) {
+namespace {
+
+QString entriesQuery(Database& file, QStringList fields, const Condition& where) {
     fields << "Categoria" << rowKeyField;
     if (!isConsultation(file))
         fields += {"Dorsal", "Conjunt", "NoEquip"};
-    Rows rows = file.query(
-        "SELECT " + fields.join(", ") + " FROM gim WHERE " + where.sql + " ORDER BY RowKey", where.params);
+    return "SELECT " + fields.join(", ") + " FROM gim WHERE " + where.sql + " ORDER BY RowKey";
+}
+
+Entry::FlagColumns flagColumnsOf(const Rows& rows) {
+    return rows.empty() ? Entry::FlagColumns{-1, -1, -1} : Entry::flagColumnsOf(rows.front());
+}
+
+} // namespace
+
+std::vector<Entry> readEntries(Database& file, QStringList fields, const Condition& where) {
+    Rows rows = file.query(entriesQuery(file, std::move(fields), where), where.params);
     std::vector<Entry> entries;
     entries.reserve(rows.size());
-    const Entry::FlagColumns columns =
-        rows.empty() ? Entry::FlagColumns{-1, -1, -1} : Entry::flagColumnsOf(rows.front());
+    const Entry::FlagColumns columns = flagColumnsOf(rows);
     for (Row& row : rows)
         entries.emplace_back(std::move(row), columns);
     return entries;
+}
+
+EntriesAgain readEntriesAgain(Database& file, QStringList fields, const Condition& where,
+                              std::vector<Entry>& earlier) {
+    EntriesAgain again;
+    again.reused.assign(earlier.size(), false);
+    const QString sql = entriesQuery(file, std::move(fields), where);
+    std::vector<const Row*> rows;
+    rows.reserve(earlier.size());
+    for (const Entry& entry : earlier) {
+        // Only what the file held can stand for what it holds.
+        if (entry.differs()) {
+            rows.clear();
+            break;
+        }
+        rows.push_back(&entry.row());
+    }
+    RowsAgain read = file.queryAgain(sql, where.params, rows);
+    again.entries.reserve(read.earlierOf.size());
+    const Entry::FlagColumns columns = flagColumnsOf(read.rows);
+    auto next = read.rows.begin();
+    for (const std::ptrdiff_t same : read.earlierOf) {
+        if (same >= 0) {
+            again.entries.push_back(std::move(earlier[same]));
+            again.reused[same] = true;
+        } else {
+            again.fresh.push_back(again.entries.size());
+            again.entries.emplace_back(std::move(*next++), columns);
+        }
+    }
+    return again;
 }
 
 std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field) {

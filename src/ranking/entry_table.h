@@ -109,6 +109,16 @@ QStringList apparatusFields(QString ApparatusNames::*field);
 /// Reads the entries that meet `where`: their `fields`, `Categoria` and, in a competition, `Dorsal`,
 /// `Conjunt` and `NoEquip`.
 std::vector<Entry> readEntries(Database& file, QStringList fields, const Condition& where = {"1", {}});
+/// The same, read again beside `earlier`, entries that the same reading gave before, in stored order, each
+/// holding what the file held then: an entry that the file still holds unchanged is moved out of `earlier`
+/// rather than read into memory again.
+struct EntriesAgain {
+    std::vector<Entry> entries;
+    std::vector<bool> reused;       ///< For each of `earlier`, whether it was moved.
+    std::vector<std::size_t> fresh; ///< The places of the entries read into memory.
+};
+EntriesAgain readEntriesAgain(Database& file, QStringList fields, const Condition& where,
+                              std::vector<Entry>& earlier);
 
 /// Splits `entries` by a name field, as the database compares names. Null and "" are one name.
 std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field);

@@ -36,6 +36,16 @@ std::vector<Entry> readClubs(Database& file, const TeamRun& run, const QStringLi
                        among.sql == "1" ? where : where && among);
 }
 
+/// The same, read again beside `earlier`, the entries of the last reading (readEntriesAgain()).
+EntriesAgain readClubsAgain(Database& file, const TeamRun& run, const QStringList& fields,
+                            std::vector<Entry>& earlier) {
+    const Condition clubs = clubsOf(run.selection);
+    Condition where{clubs.sql, run.selection.params};
+    where.params.insert(where.params.end(), clubs.params.begin(), clubs.params.end());
+    return readEntriesAgain(file, fields + QStringList{"Club", "(" + run.selection.sql + ") AS InSelection"},
+                            where, earlier);
+}
+
 /// The clubs whose teams are totalled again.
 using Clubs = std::set<QString, NameLess>;
 
@@ -53,9 +63,19 @@ constexpr std::size_t mostFollowed = 200;
 /// The teams of a run, formed in memory from one reading of the file.
 class TeamTable {
 public:
-    TeamTable(Database& file, const TeamRun& run, const QStringList& fields)
-        : m_read(std::in_place, file, Transaction::Mode::Read), m_readAt(othersVersion(file)),
-          m_entries(readClubs(file, run, fields)) {
+    /// With `stored`, a table of the same run as this handle stored it, the entries that the file still
+    /// holds unchanged are taken from it, which is left without them, and `changed` gets the clubs of those
+    /// that are new, differ or are gone: no other team's values can differ from those stored.
+    TeamTable(Database& file, const TeamRun& run, const QStringList& fields, TeamTable* stored = nullptr,
+              std::optional<Clubs>* changed = nullptr)
+        : m_read(std::in_place, file, Transaction::Mode::Read), m_readAt(othersVersion(file)) {
+        if (stored) {
+            EntriesAgain again = readClubsAgain(file, run, fields, stored->m_entries);
+            m_entries = std::move(again.entries);
+            *changed = changedAmong(*stored, again);
+        } else {
+            m_entries = readClubs(file, run, fields);
+        }
         const int selected = m_entries.empty() ? -1 : m_entries.front().column(u"InSelection");
         const auto isMember = [&](const Entry* entry) {
             return (*entry)[selected].toBool() && entry->countsForTeam() &&
@@ -128,32 +148,16 @@ public:
         return clubs;
     }
 
-    /// The clubs of the entries that differ in any field from `stored`, a table of the same run as this
-    /// handle stored it, or that only one of the two holds: no other team's values can differ from those
-    /// stored.
-    Clubs changedSince(const TeamTable& stored) const {
-        std::unordered_map<RowKey, const Entry*> before;
-        before.reserve(stored.m_entries.size());
-        for (const Entry& entry : stored.m_entries)
-            before.emplace(entry.key(), &entry);
+    /// The clubs of the entries read afresh, being new or changed, and of those of `stored` that were not
+    /// taken up, being changed or gone.
+    Clubs changedAmong(const TeamTable& stored, const EntriesAgain& again) const {
         Clubs clubs;
-        const int club = m_entries.empty() ? -1 : m_entries.front().column(u"Club");
-        std::size_t matched = 0;
-        for (const Entry& entry : m_entries) {
-            const auto found = before.find(entry.key());
-            if (found == before.end()) {
-                clubs.insert(entry[club].toText());
-                continue;
-            }
-            ++matched;
-            if (found->second->row() != entry.row()) {
-                clubs.insert(entry[club].toText());
-                clubs.insert((*found->second)[club].toText());
-            }
-            before.erase(found);
+        for (std::size_t index = 0; index < stored.m_entries.size(); ++index) {
+            if (!again.reused[index])
+                clubs.insert(stored.m_entries[index][u"Club"].toText());
         }
-        for (const auto& [key, entry] : before)
-            clubs.insert((*entry)[u"Club"].toText());
+        for (const std::size_t index : again.fresh)
+            clubs.insert(m_entries[index][u"Club"].toText());
         return clubs;
     }
 
@@ -223,20 +227,22 @@ std::string runKey(const TeamRun& run, const QStringList& fields) {
 /// With `keeps`, the table is kept beside the handle once stored. The next run of its kind takes it: while no
 /// other computer has written, it reads only the entries that this handle has written since, so that a desk's
 /// acceptance, which holds the write lock throughout, totals only her club's teams; otherwise it reads the
-/// file whole and totals only the clubs whose entries differ from the kept ones.
+/// file whole, takes up the kept entries that the file still holds unchanged, and totals only the clubs of
+/// the others.
 void computeAndStore(Database& file, const TeamRun& run, const QStringList& fields,
                      const std::function<void(TeamTable&, const Clubs*)>& compute,
                      const std::function<void(TeamTable&)>& withStored, bool keeps = false) {
     KeptTables::Kept* kept = keeps ? &keptFor(file, runKey(run, fields)) : nullptr;
     // What this handle stored last, out of its place until a table is stored again. A table read again whole,
-    // after another computer's write, totals only the clubs whose entries differ from it.
+    // after another computer's write, takes its unchanged entries and totals only the clubs of the others.
     std::unique_ptr<TeamTable> stored = kept ? std::move(kept->table) : nullptr;
     std::unique_ptr<TeamTable> table;
     const auto readWhole = [&] {
         table.reset();
-        table = std::make_unique<TeamTable>(file, run, fields);
-        const std::optional<Clubs> clubs =
-            stored ? std::optional(table->changedSince(*stored)) : std::nullopt;
+        std::optional<Clubs> clubs;
+        table = std::make_unique<TeamTable>(file, run, fields, stored.get(), &clubs);
+        // Its entries that the file still held are the new table's now; a table read again totals all.
+        stored.reset();
         compute(*table, clubs ? &*clubs : nullptr);
     };
     // Outside a transaction, a table that cannot follow is read and computed before the lock is taken.

@@ -244,6 +244,80 @@ TEST_F(DatabaseTest, TheRecordOfWritesNamesEveryRowWrittenOrTellsNothing) {
     EXPECT_EQ(since([&] { file.updateOnlyRow("Dades", {{"NumNt", 4}}); }), Keys(std::vector{noted}));
 }
 
+TEST_F(DatabaseTest, ARowReadAgainIsGivenByTheEarlierOneOnlyWhenEveryCellIsTheSame) {
+    const Fields initial{
+        {"Cognoms", "Àlex"}, {"Dorsal", 7}, {"Logo", QByteArray("\0\1", 2)}, {"Total", " 09.500"}};
+    // Each is made to the first of two equal rows.
+    const std::vector<std::pair<const char*, Fields>> changes{
+        {"the case of a name", {{"Cognoms", "àlex"}}},
+        {"a blank after it", {{"Cognoms", "Àlex "}}},
+        {"a letter of a score", {{"Total", " 09.501"}}},
+        {"a shorter score", {{"Total", " 09.50"}}},
+        {"an emptied score", {{"Total", ""}}},
+        {"a score made Null", {{"Total", {}}}},
+        {"a number", {{"Dorsal", 8}}},
+        {"a picture", {{"Logo", QByteArray("\0\2", 2)}}},
+    };
+    std::vector<RowKey> changed;
+    for (std::size_t pair = 0; pair < changes.size(); ++pair) {
+        changed.push_back(file.insert("gim", initial));
+        file.insert("gim", initial);
+    }
+    const RowKey gone = file.insert("gim", initial);
+    file.insert("gim", initial);
+    const QString read =
+        "SELECT RowKey, Cognoms, Dorsal, Logo, Total, Dorsal / 4.0 AS Quarter FROM gim ORDER BY RowKey";
+    const Rows before = file.query(read);
+
+    for (std::size_t index = 0; index < changes.size(); ++index)
+        file.update("gim", changed[index], changes[index].second);
+    file.remove("gim", gone);
+    file.insert("gim", initial);
+    std::vector<const Row*> earlier;
+    for (const Row& row : before)
+        earlier.push_back(&row);
+
+    const RowsAgain again = file.queryAgain(read, {}, earlier);
+    const Rows now = file.query(read);
+    ASSERT_EQ(again.earlierOf.size(), now.size());
+    auto fresh = again.rows.begin();
+    std::vector<RowKey> readAgain;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const std::ptrdiff_t same = again.earlierOf[index];
+        if (same < 0)
+            readAgain.push_back(fresh->key());
+        EXPECT_EQ(same < 0 ? *fresh++ : before[same], now[index]) << "row " << index;
+    }
+    EXPECT_EQ(fresh, again.rows.end());
+    std::vector<RowKey> expected = changed;
+    expected.push_back(now.back().key());
+    EXPECT_EQ(readAgain, expected) << "Only the changed rows and the new one are read.";
+
+    const Rows narrower = file.query("SELECT RowKey, Cognoms FROM gim ORDER BY RowKey");
+    const std::vector<const Row*> narrowerRows{&narrower.front()};
+    EXPECT_EQ(file.queryAgain("SELECT RowKey, Cognoms, Dorsal FROM gim ORDER BY RowKey", {}, narrowerRows)
+                  .rows.size(),
+              now.size())
+        << "Rows of other fields stand for nothing.";
+    EXPECT_THROW(file.queryAgain("SELECT Cognoms FROM gim", {}, {}), DatabaseError);
+}
+
+TEST_F(DatabaseTest, ACopyOfARowChangesAloneEachWay) {
+    file.insert("gim", {{"Cognoms", "Ana"}, {"Club", "Tàrrega"}});
+    Rows rows = file.query("SELECT Cognoms, Club FROM gim");
+    const Row read = rows.front();
+    Row copy = read;
+    copy.set("Cognoms", "Bea");
+    EXPECT_EQ(copy.takeText(1), "Tàrrega");
+    EXPECT_EQ(read["Cognoms"], "Ana");
+    EXPECT_EQ(read["Club"], "Tàrrega");
+    EXPECT_NE(copy, read);
+    dropLastFields(rows, 1);
+    EXPECT_EQ(rows.front().names(), QStringList{"Cognoms"});
+    EXPECT_EQ(read.names().size(), 2);
+    EXPECT_EQ(read, Row(read));
+}
+
 TEST_F(DatabaseTest, TheCacheFollowsAFileThatGrowsWhileItIsOpen) {
     const auto cacheKibibytes = [&] { return -file.queryValue("PRAGMA cache_size").toInt(); };
     const int opened = cacheKibibytes();
