@@ -2,6 +2,7 @@
 #include "app/windows/start_up.h"
 #include "app/windows/wiring/wiring.h"
 #include "bench_computer.h"
+#include "data/file_key.h"
 #include "ui/application.h"
 
 #include <QBuffer>
@@ -38,6 +39,7 @@ void StartProgram(benchmark::State& run) {
     BenchComputer pc(samples::Size::Usual);
     install(pc);
     for (auto _ : run) {
+        forgetFileKeys(); // A start derives each file's key again.
         ui::applyLook();
         Settings settings(pc.path("settings.conf"));
         Workstation station({pc.station.folder(), pc.station.locale(), [] { return QDateTime(); }}, settings,
@@ -65,6 +67,11 @@ void OpenCompetition(benchmark::State& run) {
     app::wireWindows(mainWindow);
     showAndPaint(mainWindow);
     for (auto _ : run) {
+        run.PauseTiming();
+        // Each opening is the first of its file's; the stores' keys were derived at the start.
+        for (const QString& path : {pc.path("Copy.mdb"), QString(pc.state().NomBaseDades)})
+            forgetFileKey(path, pc.settings.databasePassword());
+        run.ResumeTiming();
         mainWindow.findChild<QAction*>("MnuFitxerInsert(1)")->trigger();
         QCoreApplication::processEvents();
     }

@@ -1,6 +1,7 @@
 #include "data/connection.h"
 
 #include "common/names.h"
+#include "data/file_key.h"
 #include "data/locked_files.h"
 
 #include <QFileInfo>
@@ -221,7 +222,7 @@ Connection::~Connection() {
     detach();
 }
 
-void Connection::attach(Content content) {
+void Connection::attach(Content content, KeyFrom keyFrom) {
     const QFileInfo file(m_path);
     if (!file.isFile())
         throw DatabaseError(Kind::NoSuchFile, "no such file", m_path);
@@ -245,11 +246,14 @@ void Connection::attach(Content content) {
         if (code != SQLITE_OK)
             fail(code);
     };
-    const QByteArray key = m_access.password.toUtf8();
     require(sqlite3_extended_result_codes(handle, 1));
     require(sqlite3_busy_handler(handle, &Connection::waitForLock, this));
     // A plain file takes no key: the engine refuses an empty one, as it should any other file's.
+    std::optional<QByteArray> derived;
     if (!m_access.unencrypted) {
+        if (content == Content::Existing && keyFrom == KeyFrom::Program)
+            derived = fileKey(file.absoluteFilePath(), m_access.password);
+        const QByteArray key = derived ? *derived : m_access.password.toUtf8();
         require(sqlite3_key(handle, key.constData(), int(key.size())));
         require(sqlite3_exec(handle, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr));
     }
@@ -259,8 +263,17 @@ void Connection::attach(Content content) {
     require(sqlite3_create_function(handle, "score", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                     scoreFunction, nullptr, nullptr));
     // The first read tries the password. The cache holds the whole file, so each page is decrypted once.
-    require(sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master; PRAGMA temp_store = MEMORY", nullptr,
-                         nullptr, nullptr));
+    const int firstRead = sqlite3_exec(
+        handle, "SELECT count(*) FROM sqlite_master; PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+    // A file replaced since its salt was read, or one that this key cannot open, is tried as the engine
+    // derives its key, so that what it tells is the engine's own.
+    if (derived && (firstRead & 0xff) == SQLITE_NOTADB) {
+        giveUp.dismiss();
+        detach();
+        attach(content, KeyFrom::Engine);
+        return;
+    }
+    require(firstRead);
     m_cacheKibibytes = 0;
     growCache(file.size());
     // A commit is synced, the folder too once the journal is gone, so that a power cut cannot bring the

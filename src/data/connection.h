@@ -60,7 +60,10 @@ private:
         void operator()(sqlite3* handle) const;
     };
 
-    void attach(Content content);
+    /// Who derives the key of an encrypted file from its password: this program, before the file is opened,
+    /// or the engine, at its first read.
+    enum class KeyFrom { Program, Engine };
+    void attach(Content content, KeyFrom keyFrom = KeyFrom::Program);
     void detach();
     void followPath();
     void openForWriting();

@@ -1,8 +1,11 @@
+#include "data/file_key.h"
 #include "data/schema.h"
 #include "support/restricted_file.h"
 #include "support/test_computer.h"
 
 #include <QRandomGenerator>
+
+#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -128,6 +131,36 @@ TEST_F(DatabaseTest, FailuresCanBeToldApart) {
     const FileLock lock(file, FileLock::Blocks::Everyone);
     EXPECT_EQ(failureOf([&] { entries(); }), Locked);
     EXPECT_EQ(failureOf([&] { pc.station.open(file.path()); }), Locked);
+}
+
+/// The key derived before a file is opened opens it by itself, as the engine's own derivation does; another
+/// password's does not, and the program then reports what the engine would.
+TEST_F(DatabaseTest, TheKeyDerivedBeforeOpeningIsTheEnginesOwn) {
+    file.insert("gim", {{"Licencia", 7}});
+    const auto entriesWith = [&](const QByteArray& key) {
+        sqlite3* engine = nullptr;
+        sqlite3_open_v2(file.path().toUtf8().constData(), &engine, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_key(engine, key.constData(), int(key.size()));
+        sqlite3_stmt* count = nullptr;
+        const bool read =
+            sqlite3_prepare_v2(engine, "SELECT count(*) FROM gim", -1, &count, nullptr) == SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW;
+        const int entries = read ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        sqlite3_close_v2(engine);
+        return entries;
+    };
+    const QString password = pc.station.settings().databasePassword();
+    const std::optional<QByteArray> key = fileKey(file.path(), password);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(entriesWith(*key), 1);
+    EXPECT_EQ(fileKey(file.path(), password), key) << "kept, and the same";
+    EXPECT_EQ(entriesWith(*fileKey(file.path(), password + "x")), -1);
+    EXPECT_EQ(failureOf([&] { Database::open(file.path(), {password + "x"}); }), NotADatabase);
+
+    const QString tiny = pc.path("Tiny.mdb");
+    writeFile(tiny, "SQLite");
+    EXPECT_EQ(fileKey(tiny, password), std::nullopt) << "no salt yet";
 }
 
 TEST_F(DatabaseTest, BadFilesAreRefusedAndLeftAlone) {
