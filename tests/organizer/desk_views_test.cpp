@@ -353,6 +353,25 @@ TEST_F(DeskViews, EachSideTabKeepsItsPlaceInTheTabOrderWhenShownAtOpeningOrLater
     }
 }
 
+TEST_F(DeskViews, TabFromTheTotalBoxAcceptsTheScoreWhicheverSideTabIsShown) {
+    open({{"Classificacions", 1}, {"ControlTareas", 1}, {"Editor", 1}, {"Monitor", 1}});
+    auto& tabs = find<QTabWidget>(*window, "PnClas");
+    int accepted = 0;
+    for (const auto tab :
+         {organizer::SideTab::Classification, organizer::SideTab::Tasks, organizer::SideTab::Scoreboard}) {
+        tabs.setCurrentIndex(int(tab));
+        processEvents();
+        keys(QString::number(++accepted) + "\n7");
+        for (int box = 0; box < 8; ++box)
+            keys("\t");
+        ASSERT_EQ(focusedName(*window), "TxNota") << int(tab);
+        keys("\t");
+        EXPECT_EQ(stored("SELECT count(*) FROM Rot WHERE Control = 1"), QString::number(accepted))
+            << int(tab);
+        EXPECT_EQ(focusedName(*window), "TxNum") << int(tab);
+    }
+}
+
 TEST_F(DeskViews, TheRotationOfTheDeskIsChosenByItsNumber) {
     file.execute("UPDATE Rot SET Subdivisio = 4, Rotacio = Rotacio * 3 WHERE Num = 3");
     open();
