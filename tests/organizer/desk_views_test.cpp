@@ -329,9 +329,8 @@ TEST_F(DeskViews, EachSideTabKeepsItsPlaceInTheTabOrderWhenShownAtOpeningOrLater
     const std::pair<organizer::SideTab, QString> orders[] = {
         {organizer::SideTab::Classification, "SgGim,SgRot,CbCateg,SgClas," + desk},
         {organizer::SideTab::Tasks, "SgGim,LsTareas,SgRot," + desk},
-        // The scoreboard's controls come after the desk.
         {organizer::SideTab::Scoreboard,
-         "SgGim,SgRot," + desk + ",QScrollArea,CbCatePanel,CbRecursos,CbSubdi,CbRota"}};
+         "SgGim,SgRot,QScrollArea,CbCatePanel,CbRecursos,CbSubdi,CbRota," + desk}};
     for (const bool atOpening : {true, false}) {
         window.reset();
         open({{"Actualitzar", 1},
