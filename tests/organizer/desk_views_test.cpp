@@ -92,6 +92,16 @@ TEST_F(DeskViews, TheClassificationFollowsTheGymnastJustScored) {
     EXPECT_EQ(listed("SgClas", {2, 5}), "Bea 1.000 |");
 }
 
+TEST_F(DeskViews, TheClassificationFirstShownAfterAScoreListsTheCategoryOfTheGymnastOnTheDesk) {
+    file.updateOnlyRow("Dades", {{"RanquinCat", true}});
+    open({{"Actualitzar", 1}});
+    keys("1\n6+3\n7+");
+    trigger(*window, "MnuOpcionsClas");
+    EXPECT_EQ(find<QComboBox>(*window, "CbCateg").currentText(), "Senior");
+    EXPECT_EQ(listed("SgClas", {0, 2, 5}), "1.- Carla 7.000 |");
+    EXPECT_EQ(grid("SgClas").currentRow(), 0);
+}
+
 TEST_F(DeskViews, TheListOfTeamsGivesTheClubsTheRoomThatTheOthersGiveTheNames) {
     open();
     trigger(*window, "MnuOpcionsClas");
