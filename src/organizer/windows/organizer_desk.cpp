@@ -37,7 +37,7 @@ void Form2::addDesk() {
     // Its rounds are read when the tab is built, once the desk is there: until then the button that has them
     // listed is not there either.
     m_scoreboard->addRotationBar([this] {
-        auto* rounds = new scoring::RotationChooser(station(), *m_judging);
+        auto* rounds = m_rounds = new scoring::RotationChooser(station(), *m_judging);
         const auto round = [rounds] {
             return std::optional(
                 scoreboard::Round{rounds->subdivision().value_or(0), rounds->rotation().value_or(0)});
