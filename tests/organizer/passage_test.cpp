@@ -6,7 +6,25 @@
 namespace brivol::organizer {
 namespace {
 
-using OrganizerPassage = OrganizerTest;
+class OrganizerPassage : public OrganizerTest {
+protected:
+    /// Draws an order of passage in two subdivisions from the organizer, `schedule` filling in their
+    /// schedule, and saves it.
+    void drawInTwoSubdivisions(const std::function<void(QWidget&)>& schedule) {
+        modals.expect("Form25", [](QWidget& draw) {
+            test::find<QComboBox>(draw, "CbSub").setCurrentText("2");
+            test::click(draw, "BtSorteig");
+        });
+        modals.expect("Horari", schedule);
+        modals.expect("Form21", [&](QWidget& order) {
+            pc.prompts.answer(Answer::Yes);
+            pc.prompts.answer(Answer::Yes);
+            for (const char* button : {"StFormat(7)", "StFormat(8)", "StFormat(11)"})
+                test::trigger(order, button);
+        });
+        trigger("MnuFitxerRotacio");
+    }
+};
 
 TEST_F(OrganizerPassage, ADrawnOrderWithItsScheduleLetsMarksBeTaken) {
     samples::addCategory(file, "Junior", {Apparatus::Aro, Apparatus::Cinta});
@@ -16,21 +34,10 @@ TEST_F(OrganizerPassage, ADrawnOrderWithItsScheduleLetsMarksBeTaken) {
     open();
     EXPECT_FALSE(action("TbManten(11)").isEnabled());
 
-    modals.expect("Form25", [](QWidget& draw) {
-        test::find<QComboBox>(draw, "CbSub").setCurrentText("2");
-        test::click(draw, "BtSorteig");
-    });
-    modals.expect("Horari", [](QWidget& schedule) {
+    drawInTwoSubdivisions([](QWidget& schedule) {
         test::type(schedule, "9.30\n2\n11.00\n3");
         test::click(schedule, "BtSortir");
     });
-    modals.expect("Form21", [&](QWidget& order) {
-        pc.prompts.answer(Answer::Yes);
-        pc.prompts.answer(Answer::Yes);
-        for (const char* button : {"StFormat(7)", "StFormat(8)", "StFormat(11)"})
-            test::trigger(order, button);
-    });
-    trigger("MnuFitxerRotacio");
 
     EXPECT_EQ(stored("SELECT Subdivisio || Aparell FROM Rot ORDER BY OrdrePas"), "12,12,15,15,22,22,25,25");
     EXPECT_EQ(stored("SELECT HE FROM Horari ORDER BY Subdivisio"), "9:30,11:00");
@@ -49,18 +56,7 @@ TEST_F(OrganizerPassage, TheScoreboardTabListsTheSubdivisionsOfTheOrderJustMade)
     const auto& subdivisions = test::find<QComboBox>(*window, "CbSubdi");
     EXPECT_EQ(subdivisions.count(), 0);
 
-    modals.expect("Form25", [](QWidget& draw) {
-        test::find<QComboBox>(draw, "CbSub").setCurrentText("2");
-        test::click(draw, "BtSorteig");
-    });
-    modals.expect("Horari", [](QWidget& schedule) { test::click(schedule, "BtSortir"); });
-    modals.expect("Form21", [&](QWidget& order) {
-        pc.prompts.answer(Answer::Yes);
-        pc.prompts.answer(Answer::Yes);
-        for (const char* button : {"StFormat(7)", "StFormat(8)", "StFormat(11)"})
-            test::trigger(order, button);
-    });
-    trigger("MnuFitxerRotacio");
+    drawInTwoSubdivisions([](QWidget& schedule) { test::click(schedule, "BtSortir"); });
 
     ASSERT_EQ(stored("SELECT DISTINCT Subdivisio FROM Rot ORDER BY Subdivisio"), "1,2");
     ASSERT_EQ(subdivisions.count(), 2);
