@@ -92,6 +92,16 @@ TEST_F(DeskViews, TheClassificationFollowsTheGymnastJustScored) {
     EXPECT_EQ(listed("SgClas", {2, 5}), "Bea 1.000 |");
 }
 
+TEST_F(DeskViews, TheClassificationFirstShownAfterAScoreListsTheCategoryOfTheGymnastOnTheDesk) {
+    file.updateOnlyRow("Dades", {{"RanquinCat", true}});
+    open({{"Actualitzar", 1}});
+    keys("1\n6+3\n7+");
+    trigger(*window, "MnuOpcionsClas");
+    EXPECT_EQ(find<QComboBox>(*window, "CbCateg").currentText(), "Senior");
+    EXPECT_EQ(listed("SgClas", {0, 2, 5}), "1.- Carla 7.000 |");
+    EXPECT_EQ(grid("SgClas").currentRow(), 0);
+}
+
 TEST_F(DeskViews, TheListOfTeamsGivesTheClubsTheRoomThatTheOthersGiveTheNames) {
     open();
     trigger(*window, "MnuOpcionsClas");
@@ -329,9 +339,8 @@ TEST_F(DeskViews, EachSideTabKeepsItsPlaceInTheTabOrderWhenShownAtOpeningOrLater
     const std::pair<organizer::SideTab, QString> orders[] = {
         {organizer::SideTab::Classification, "SgGim,SgRot,CbCateg,SgClas," + desk},
         {organizer::SideTab::Tasks, "SgGim,LsTareas,SgRot," + desk},
-        // The scoreboard's controls come after the desk.
         {organizer::SideTab::Scoreboard,
-         "SgGim,SgRot," + desk + ",QScrollArea,CbCatePanel,CbRecursos,CbSubdi,CbRota"}};
+         "SgGim,SgRot,QScrollArea,CbCatePanel,CbRecursos,CbSubdi,CbRota," + desk}};
     for (const bool atOpening : {true, false}) {
         window.reset();
         open({{"Actualitzar", 1},
@@ -350,6 +359,25 @@ TEST_F(DeskViews, EachSideTabKeepsItsPlaceInTheTabOrderWhenShownAtOpeningOrLater
             processEvents();
             EXPECT_EQ(tabOrder(*window).join(','), order) << atOpening << int(tab);
         }
+    }
+}
+
+TEST_F(DeskViews, TabFromTheTotalBoxAcceptsTheScoreWhicheverSideTabIsShown) {
+    open({{"Classificacions", 1}, {"ControlTareas", 1}, {"Editor", 1}, {"Monitor", 1}});
+    auto& tabs = find<QTabWidget>(*window, "PnClas");
+    int accepted = 0;
+    for (const auto tab :
+         {organizer::SideTab::Classification, organizer::SideTab::Tasks, organizer::SideTab::Scoreboard}) {
+        tabs.setCurrentIndex(int(tab));
+        processEvents();
+        keys(QString::number(++accepted) + "\n7");
+        for (int box = 0; box < 8; ++box)
+            keys("\t");
+        ASSERT_EQ(focusedName(*window), "TxNota") << int(tab);
+        keys("\t");
+        EXPECT_EQ(stored("SELECT count(*) FROM Rot WHERE Control = 1"), QString::number(accepted))
+            << int(tab);
+        EXPECT_EQ(focusedName(*window), "TxNum") << int(tab);
     }
 }
 

@@ -104,6 +104,20 @@ TEST_F(EntryTable, AFieldSetBackToWhatItHeldIsNotAChange) {
     storeEntries(file(), read);
     EXPECT_EQ(contents(), "text:'2' text:'07.000' integer:1|text:'4' text:'07.000' integer:0");
     EXPECT_EQ(file().queryTexts("SELECT entry FROM written"), QStringList{"2"});
+
+    // Once stored, what the file holds is what a field goes back to: the value read first is a change again.
+    for (Entry& entry : read)
+        entry.settle();
+    read[0].set(u"RanAro", "5");
+    read[0].set(u"RanAro", "2");
+    read[1].set(u"RanAro", "2");
+    read[1].set(u"RanAro", "4");
+    read[1].set(u"RanAro", "2");
+    EXPECT_FALSE(read[0].differs());
+    EXPECT_EQ(read[1].changedColumns(), std::vector{read[1].column(u"RanAro")});
+    storeEntries(file(), read);
+    EXPECT_EQ(contents(), "text:'2' text:'07.000' integer:1|text:'2' text:'07.000' integer:0");
+    EXPECT_EQ(file().queryTexts("SELECT entry FROM written"), (QStringList{"2", "2"}));
 }
 
 } // namespace

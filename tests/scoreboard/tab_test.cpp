@@ -626,6 +626,34 @@ TEST_F(TabTest, ItOffersTheListsOfTheApparatusServedAndThoseThatTheOptionsAllow)
     }
 }
 
+TEST_F(TabTest, AScoreboardOpenedBeforeItsTabWasEverShownHasTheOptionsAndResourcesGivenMeanwhile) {
+    ScoreboardTab late(pc.station, [this] { return now; });
+    late.setParent(&organizer);
+    OrganizerOptions options;
+    options.SenseAcces[Pilota] = true;
+    options.denied = {Permission::ListOptions};
+    late.applyOptions(options);
+    late.releaseSwitches();
+    late.BURCARRECURSPANEL();
+    {
+        Database store = pc.station.open(layoutStorePath(pc.station.folder()));
+        addResource(store, {.Nom = "Podium", .Recurs = pictureKind, .Tecla = "P", .Direccio = "podium.png"});
+    }
+    ASSERT_FALSE(late.isBuilt());
+
+    // Opened from the tool bar or by its key.
+    late.VISUALITZARPANEL(organizer, 1);
+    ASSERT_TRUE(late.panel());
+    for (int button = 4; button <= 11; ++button) {
+        const QString name = QString("TbPanelLlist(%1)").arg(button);
+        EXPECT_EQ(test::find<QToolButton>(late, name).isEnabled(), button != 4 && button != 5 && button != 8)
+            << name.toStdString();
+    }
+    EXPECT_EQ(test::find<QComboBox>(late, "CbRecursos").currentData().toString(), "Podium");
+    EXPECT_EQ(test::find<QComboBox>(late, "CbCatePanel").count(), 3);
+    late.closePanel();
+}
+
 TEST_F(TabTest, TheFirstStartShowsTheEntryOfTheOrganizersListWhileScoresAreBeingTaken) {
     samples::addJudges(file, 1, 1, 1);
     pc.reload();

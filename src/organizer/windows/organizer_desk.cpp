@@ -26,15 +26,6 @@ void Form2::addDesk() {
     m_area->addTab(SideTab::Classification, m_classification,
                    withoutAccessKey(text(Text::ClassificationMenu)));
 
-    // The desk comes last in the tab order, so that Tab leads from its total round to the list, which
-    // accepts.
-    m_judging = new JudgingDesk(station(), m_options, this);
-    m_area->add(WorkArea::Part::Locator, m_judging->PnLocal());
-    m_area->add(WorkArea::Part::Desk, m_judging->FrNotes());
-    m_area->add(WorkArea::Part::Desk, m_judging->PnNavegar());
-    m_follower = new scoring::Follower(*this, m_options, *m_judging, *m_list);
-    statusBar()->addPermanentWidget(m_follower);
-
     m_scoreboard = new scoreboard::ScoreboardTab(station());
     // Its buttons need more height than the side panel keeps while the register is shown.
     auto* scrolled = new QScrollArea;
@@ -43,15 +34,25 @@ void Form2::addDesk() {
     scrolled->setWidgetResizable(true);
     scrolled->setWidget(m_scoreboard);
     m_area->addTab(SideTab::Scoreboard, scrolled, text(Text::Panel));
-    // Its rounds are read when the tab is built: until then the button that has them listed is not there.
+    // Its rounds are read when the tab is built, once the desk is there: until then the button that has them
+    // listed is not there either.
     m_scoreboard->addRotationBar([this] {
-        auto* rounds = new scoring::RotationChooser(station(), *m_judging);
+        auto* rounds = m_rounds = new scoring::RotationChooser(station(), *m_judging);
         const auto round = [rounds] {
             return std::optional(
                 scoreboard::Round{rounds->subdivision().value_or(0), rounds->rotation().value_or(0)});
         };
         return scoreboard::ScoreboardTab::RotationBar{rounds, rounds->button(1), round};
     });
+
+    // The desk comes last in the tab order, after every side tab, so that Tab leads from its total round to
+    // the list, which accepts.
+    m_judging = new JudgingDesk(station(), m_options, this);
+    m_area->add(WorkArea::Part::Locator, m_judging->PnLocal());
+    m_area->add(WorkArea::Part::Desk, m_judging->FrNotes());
+    m_area->add(WorkArea::Part::Desk, m_judging->PnNavegar());
+    m_follower = new scoring::Follower(*this, m_options, *m_judging, *m_list);
+    statusBar()->addPermanentWidget(m_follower);
 
     fillDeskHooks();
     connectDesk();

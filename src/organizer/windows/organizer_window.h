@@ -18,6 +18,7 @@ class ClassificationTab;
 class Follower;
 class JudgingDesk;
 class RegisterView;
+class RotationChooser;
 } // namespace brivol::scoring
 
 namespace brivol::organizer {
@@ -124,6 +125,7 @@ private:
     scoring::RegisterView* m_register = nullptr;
     scoring::ClassificationTab* m_classification = nullptr;
     scoreboard::ScoreboardTab* m_scoreboard = nullptr;
+    scoring::RotationChooser* m_rounds = nullptr; ///< Made with the scoreboard tab's controls.
     scoring::Follower* m_follower = nullptr;
     QLabel* m_total = nullptr;
     QLabel* m_order = nullptr;

@@ -6,6 +6,7 @@
 #include "organizer/windows/entry_list.h"
 #include "organizer/windows/organizer_window.h"
 #include "printing/windows/print_dialog.h"
+#include "scoring/windows/rotation_chooser.h"
 
 namespace brivol::organizer {
 namespace {
@@ -23,8 +24,12 @@ printing::OrganizerList listToPrint(const EntryList& list) {
 void Form2::serveOtherWindows() {
     serve(Command::Passage, [this] {
         entries::Form21 order(desktop());
-        if (order.CarregarOrdrePas())
-            order.exec();
+        if (!order.CarregarOrdrePas())
+            return;
+        order.exec();
+        // The scoreboard's rounds are those of the order as it now is.
+        if (m_rounds)
+            m_rounds->refill();
     });
     serve(Command::Verify, [this] { verifyResults(); });
     serve(Command::Import, [this] { importGymnasts(); });
