@@ -33,9 +33,10 @@ std::optional<Row> gymnastWithCode(Database& general, int code) {
                             {code});
 }
 
-void EntryEditor::resumeNumbering() {
+std::optional<int> EntryEditor::resumeNumbering() {
     const std::optional<int> highest = highestNumber(m_station.competition());
     m_SeguentDorsal = highest ? numberAfter(*highest) : firstNumber;
+    return highest;
 }
 
 bool EntryEditor::change(Row& entry, const QString& field, const Value& typed) {

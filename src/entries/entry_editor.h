@@ -17,8 +17,9 @@ class EntryEditor {
 public:
     explicit EntryEditor(Workstation& station) : m_station(station) {}
 
-    /// Makes the next new number follow the highest in use. Throws DatabaseError.
-    void resumeNumbering();
+    /// Makes the next new number follow the highest in use, and gives that number: none when no entry has
+    /// one. Throws DatabaseError.
+    std::optional<int> resumeNumbering();
 
     /// Puts a typed value into `entry`, in its stored form and with what follows from it: her total, and a
     /// number once she has a name. A new category, date of birth or club may also go into her record in the

@@ -106,8 +106,8 @@ bool Form2::load() {
         const ui::BusyCursor busy;
         BuscarPrimerOrdrePas(station().competition(), station().settings(), state);
         m_list->sort(state.OrdreLlistat);
-        m_list->editor().resumeNumbering();
-        unnumbered = m_list->recordCount() > 0 && !entries::highestNumber(station().competition());
+        const std::optional<int> highest = m_list->editor().resumeNumbering();
+        unnumbered = m_list->recordCount() > 0 && !highest;
     });
     if (outcome == scoring::StepOutcome::Aborted)
         return false;
