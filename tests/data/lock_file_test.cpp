@@ -309,6 +309,38 @@ TEST_F(LockFileTest, AnEmptyLockFileLeftByAKilledTakerGivesWayBeforeTheComputers
     EXPECT_FALSE(QFile::exists(lockPath()));
 }
 
+TEST_F(LockFileTest, ATakerTooSlowToWriteItsHolderLosesOnlyItsTurnWhenItsEmptyLockFileIsBroken) {
+    /// A computer whose share holds up what it writes into a file that it has just made.
+    class SlowSite : public Site {
+    public:
+        using Site::Site;
+        int createNew(const QByteArray& path) const override {
+            const int made = Site::createNew(path);
+            if (made >= 0 && afterCreate)
+                std::exchange(afterCreate, {})();
+            return made;
+        }
+        mutable std::function<void()> afterCreate;
+    };
+    const auto slow = std::make_shared<SlowSite>("hall-1");
+    LockFile slowLock(file.path(), slow);
+    LockFile quickLock(file.path(), there);
+    slow->afterCreate = [&] {
+        EXPECT_EQ(quickLock.take(), LockFile::Outcome::Busy);
+        there->time += LockFile::emptyStaleAfter;
+        EXPECT_EQ(quickLock.take(), LockFile::Outcome::Taken);
+    };
+    EXPECT_NE(slowLock.take(), LockFile::Outcome::Taken);
+    EXPECT_TRUE(quickLock.check());
+    EXPECT_EQ(slowLock.take(), LockFile::Outcome::Busy);
+    EXPECT_TRUE(quickLock.check());
+    quickLock.release();
+    EXPECT_EQ(slowLock.take(), LockFile::Outcome::Taken);
+    EXPECT_TRUE(slowLock.check());
+    slowLock.release();
+    EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
 TEST_F(LockFileTest, AHolderThatLosesItsLockFileStoresNothingMore) {
     // However short the transaction: well within the time between two refreshes too.
     for (const auto took : {0s, std::chrono::seconds(LockFile::refreshEvery)}) {
