@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace brivol::test {
@@ -338,6 +339,41 @@ TEST_F(LockFileTest, ATakerTooSlowToWriteItsHolderLosesOnlyItsTurnWhenItsEmptyLo
     EXPECT_EQ(slowLock.take(), LockFile::Outcome::Taken);
     EXPECT_TRUE(slowLock.check());
     slowLock.release();
+    EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
+TEST_F(LockFileTest, ATakerThatCannotWriteItsHolderDeletesNoLockFileButTheOneItMade) {
+    /// A computer whose share refuses what it writes into its lock file once another has broken it, as a
+    /// share does to a file deleted under an open handle.
+    class RefusingSite : public Site {
+    public:
+        using Site::Site;
+        int createNew(const QByteArray& path) const override {
+            const int made = Site::createNew(path);
+            if (made < 0 || !afterCreate)
+                return made;
+            const int unwritable = ::open(path.constData(), O_RDONLY);
+            ::close(made);
+            std::exchange(afterCreate, {})();
+            return unwritable;
+        }
+        mutable std::function<void()> afterCreate;
+    };
+    const auto refusing = std::make_shared<RefusingSite>("hall-1");
+    LockFile refused(file.path(), refusing);
+    LockFile holder(file.path(), there);
+    refusing->afterCreate = [&] {
+        EXPECT_EQ(holder.take(), LockFile::Outcome::Busy);
+        there->time += LockFile::emptyStaleAfter;
+        EXPECT_EQ(holder.take(), LockFile::Outcome::Taken);
+    };
+    EXPECT_EQ(refused.take(), LockFile::Outcome::Failed);
+    EXPECT_TRUE(holder.check()) << "The holder's lock file is still there.";
+    holder.release();
+
+    // Its own lock file, which it cannot write, it deletes.
+    refusing->afterCreate = [] {};
+    EXPECT_EQ(refused.take(), LockFile::Outcome::Failed);
     EXPECT_FALSE(QFile::exists(lockPath()));
 }
 
