@@ -340,6 +340,19 @@ TEST_F(LockFileTest, ATakerTooSlowToWriteItsHolderLosesOnlyItsTurnWhenItsEmptyLo
     EXPECT_TRUE(slowLock.check());
     slowLock.release();
     EXPECT_FALSE(QFile::exists(lockPath()));
+
+    // The other is done before the slow one looks: the file is free, and its next try takes it.
+    there->time += LockSite::sightingGap * 2;
+    slow->afterCreate = [&] {
+        EXPECT_EQ(quickLock.take(), LockFile::Outcome::Busy);
+        there->time += LockFile::emptyStaleAfter;
+        EXPECT_EQ(quickLock.take(), LockFile::Outcome::Taken);
+        quickLock.release();
+    };
+    EXPECT_NE(slowLock.take(), LockFile::Outcome::Taken);
+    EXPECT_EQ(slowLock.take(), LockFile::Outcome::Taken);
+    EXPECT_TRUE(slowLock.check());
+    slowLock.release();
 }
 
 TEST_F(LockFileTest, ATakerThatCannotWriteItsHolderDeletesNoLockFileButTheOneItMade) {
