@@ -254,6 +254,11 @@ LockFile::Outcome LockFile::confirm() {
         return Outcome::Taken;
     }
     if (!kept) {
+        // One broken while it was still empty, as stale, never comes back: the next try makes another.
+        if (struct stat made {}; ::fstat(m_file, &made) != 0 || made.st_nlink == 0) {
+            ::close(m_file);
+            m_file = -1;
+        }
         m_problem = "the folder does not keep the lock file " + m_path;
         m_advice = LockAdvice{LockAdvice::Case::NotKept, m_path};
         return Outcome::Busy;
