@@ -45,8 +45,8 @@ std::optional<QByteArray> readFile(const QByteArray& path, bool& failed) {
 bool isFileAt(int file, const QByteArray& path) {
     struct stat open {};
     struct stat named {};
-    return ::fstat(file, &open) == 0 && ::stat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
+    return ::fstat(file, &open) == 0 && ::stat(path.constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 /// When the holder took the lock, by its clock; invalid when the lock file does not say, or is of nonsense.
@@ -255,7 +255,7 @@ LockFile::Outcome LockFile::confirm() {
     }
     if (!kept) {
         // One broken while it was still empty, as stale, never comes back: the next try makes another.
-        if (struct stat made {}; ::fstat(m_file, &made) != 0 || made.st_nlink == 0) {
+        if (struct stat made{}; ::fstat(m_file, &made) != 0 || made.st_nlink == 0) {
             ::close(m_file);
             m_file = -1;
         }

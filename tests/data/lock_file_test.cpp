@@ -4,8 +4,8 @@
 
 #include <QTimeZone>
 
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace brivol::test {

@@ -214,7 +214,9 @@ TEST_F(Teams, AKeptTotallingStoresWhatAFreshOneWouldWhenAnotherComputerWritesWhi
         bool isRunning(const LockHolder& holder) const override {
             return LockSite::system()->isRunning(holder);
         }
-        std::chrono::steady_clock::time_point now() const override { return std::chrono::steady_clock::now(); }
+        std::chrono::steady_clock::time_point now() const override {
+            return std::chrono::steady_clock::now();
+        }
         int createNew(const QByteArray& path) const override {
             if (meanwhile && path.endsWith(lockFileSuffix.toLatin1()))
                 meanwhile();
