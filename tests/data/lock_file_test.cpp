@@ -310,27 +310,42 @@ TEST_F(LockFileTest, AnEmptyLockFileLeftByAKilledTakerGivesWayBeforeTheComputers
     EXPECT_FALSE(QFile::exists(lockPath()));
 }
 
-TEST_F(LockFileTest, ATakerTooSlowToWriteItsHolderLosesOnlyItsTurnWhenItsEmptyLockFileIsBroken) {
-    /// A computer whose share holds up what it writes into a file that it has just made.
-    class SlowSite : public Site {
-    public:
-        using Site::Site;
-        int createNew(const QByteArray& path) const override {
-            const int made = Site::createNew(path);
-            if (made >= 0 && afterCreate)
-                std::exchange(afterCreate, {})();
+/// A computer whose share holds up what it writes into a lock file that it has just made, while others act;
+/// with `refusesWrites`, it then refuses it, as a share does to a file deleted under an open handle.
+class SlowSite : public Site {
+public:
+    using Site::Site;
+    int createNew(const QByteArray& path) const override {
+        const int made = Site::createNew(path);
+        if (made < 0 || !meanwhile)
             return made;
-        }
-        mutable std::function<void()> afterCreate;
+        const int held = refusesWrites ? ::open(path.constData(), O_RDONLY) : made;
+        if (refusesWrites)
+            ::close(made);
+        std::exchange(meanwhile, {})();
+        return held;
+    }
+    mutable std::function<void()> meanwhile;
+    bool refusesWrites = false;
+};
+
+/// Has `other` break the empty lock file that `slow` has just made, once it has seen it so long, and take
+/// it; and then release it, when told.
+void brokenWhileEmpty(SlowSite& slow, Site& other, LockFile& otherLock, bool released = false) {
+    slow.meanwhile = [&other, &otherLock, released] {
+        EXPECT_EQ(otherLock.take(), LockFile::Outcome::Busy);
+        other.time += LockFile::emptyStaleAfter;
+        EXPECT_EQ(otherLock.take(), LockFile::Outcome::Taken);
+        if (released)
+            otherLock.release();
     };
+}
+
+TEST_F(LockFileTest, ATakerTooSlowToWriteItsHolderLosesOnlyItsTurnWhenItsEmptyLockFileIsBroken) {
     const auto slow = std::make_shared<SlowSite>("hall-1");
     LockFile slowLock(file.path(), slow);
     LockFile quickLock(file.path(), there);
-    slow->afterCreate = [&] {
-        EXPECT_EQ(quickLock.take(), LockFile::Outcome::Busy);
-        there->time += LockFile::emptyStaleAfter;
-        EXPECT_EQ(quickLock.take(), LockFile::Outcome::Taken);
-    };
+    brokenWhileEmpty(*slow, *there, quickLock);
     EXPECT_NE(slowLock.take(), LockFile::Outcome::Taken);
     EXPECT_TRUE(quickLock.check());
     EXPECT_EQ(slowLock.take(), LockFile::Outcome::Busy);
@@ -343,12 +358,7 @@ TEST_F(LockFileTest, ATakerTooSlowToWriteItsHolderLosesOnlyItsTurnWhenItsEmptyLo
 
     // The other is done before the slow one looks: the file is free, and its next try takes it.
     there->time += LockSite::sightingGap * 2;
-    slow->afterCreate = [&] {
-        EXPECT_EQ(quickLock.take(), LockFile::Outcome::Busy);
-        there->time += LockFile::emptyStaleAfter;
-        EXPECT_EQ(quickLock.take(), LockFile::Outcome::Taken);
-        quickLock.release();
-    };
+    brokenWhileEmpty(*slow, *there, quickLock, true);
     EXPECT_NE(slowLock.take(), LockFile::Outcome::Taken);
     EXPECT_EQ(slowLock.take(), LockFile::Outcome::Taken);
     EXPECT_TRUE(slowLock.check());
@@ -356,36 +366,17 @@ TEST_F(LockFileTest, ATakerTooSlowToWriteItsHolderLosesOnlyItsTurnWhenItsEmptyLo
 }
 
 TEST_F(LockFileTest, ATakerThatCannotWriteItsHolderDeletesNoLockFileButTheOneItMade) {
-    /// A computer whose share refuses what it writes into its lock file once another has broken it, as a
-    /// share does to a file deleted under an open handle.
-    class RefusingSite : public Site {
-    public:
-        using Site::Site;
-        int createNew(const QByteArray& path) const override {
-            const int made = Site::createNew(path);
-            if (made < 0 || !afterCreate)
-                return made;
-            const int unwritable = ::open(path.constData(), O_RDONLY);
-            ::close(made);
-            std::exchange(afterCreate, {})();
-            return unwritable;
-        }
-        mutable std::function<void()> afterCreate;
-    };
-    const auto refusing = std::make_shared<RefusingSite>("hall-1");
+    const auto refusing = std::make_shared<SlowSite>("hall-1");
+    refusing->refusesWrites = true;
     LockFile refused(file.path(), refusing);
     LockFile holder(file.path(), there);
-    refusing->afterCreate = [&] {
-        EXPECT_EQ(holder.take(), LockFile::Outcome::Busy);
-        there->time += LockFile::emptyStaleAfter;
-        EXPECT_EQ(holder.take(), LockFile::Outcome::Taken);
-    };
+    brokenWhileEmpty(*refusing, *there, holder);
     EXPECT_EQ(refused.take(), LockFile::Outcome::Failed);
     EXPECT_TRUE(holder.check()) << "The holder's lock file is still there.";
     holder.release();
 
     // Its own lock file, which it cannot write, it deletes.
-    refusing->afterCreate = [] {};
+    refusing->meanwhile = [] {};
     EXPECT_EQ(refused.take(), LockFile::Outcome::Failed);
     EXPECT_FALSE(QFile::exists(lockPath()));
 }
