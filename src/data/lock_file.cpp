@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,14 @@ std::optional<QByteArray> readFile(const QByteArray& path, bool& failed) {
     failed = size < 0;
     ::close(file);
     return bytes;
+}
+
+/// Whether the open `file` is the one at `path`. Errors are in errno.
+bool isFileAt(int file, const QByteArray& path) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(file, &open) == 0 && ::stat(path.constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 /// When the holder took the lock, by its clock; invalid when the lock file does not say, or is of nonsense.
@@ -194,7 +203,10 @@ LockFile::Outcome LockFile::take() {
             const QByteArray mine = content();
             if (::write(file, mine.constData(), mine.size()) != mine.size()) {
                 const QString error = systemError();
-                ::unlink(m_localPath.constData());
+                // Left empty, it may have been broken meanwhile and another's be there now: only this one's
+                // own is deleted.
+                if (isFileAt(file, m_localPath))
+                    ::unlink(m_localPath.constData());
                 ::close(file);
                 return fail("cannot write the lock file " + m_path + ": " + error);
             }
@@ -242,6 +254,11 @@ LockFile::Outcome LockFile::confirm() {
         return Outcome::Taken;
     }
     if (!kept) {
+        // One broken while it was still empty, as stale, never comes back: the next try makes another.
+        if (struct stat made{}; ::fstat(m_file, &made) != 0 || made.st_nlink == 0) {
+            ::close(m_file);
+            m_file = -1;
+        }
         m_problem = "the folder does not keep the lock file " + m_path;
         m_advice = LockAdvice{LockAdvice::Case::NotKept, m_path};
         return Outcome::Busy;

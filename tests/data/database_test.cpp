@@ -335,6 +335,39 @@ TEST_F(DatabaseTest, ARowReadAgainIsGivenByTheEarlierOneOnlyWhenEveryCellIsTheSa
     EXPECT_THROW(file.queryAgain("SELECT Cognoms FROM gim", {}, {}), DatabaseError);
 }
 
+TEST_F(DatabaseTest, ACellReadAgainStandsForTheKeptOneOnlyInTheSameTypeAndForm) {
+    file.execute("CREATE TEMP TABLE cells (RowKey INTEGER PRIMARY KEY, Cell)");
+    const Value blob3(QByteArray("3")), emptyBlob(QByteArray(""));
+    // A column of no type keeps what it is given as it is given.
+    const std::vector<std::tuple<const char*, Value, Value, bool>> cells{
+        {"a number and its text", 3, "3", false},
+        {"a whole and a real number", 3, 3.0, false},
+        {"an empty text and Null", "", Value(), false},
+        {"Null and an empty text", Value(), "", false},
+        {"bytes and their text", blob3, "3", false},
+        {"no bytes and an empty text", emptyBlob, "", false},
+        {"a letter in another case", "a", "A", false},
+        {"a blank after a text", "a", "a ", false},
+        {"the same real number", 1.5, 1.5, true},
+        {"the same text of other letters", "Àlex", "Àlex", true},
+        {"the same bytes", blob3, blob3, true},
+        {"Null", Value(), Value(), true},
+    };
+    for (const auto& [what, before, after, kept] : cells) {
+        file.execute("DELETE FROM temp.cells");
+        file.execute("INSERT INTO temp.cells (RowKey, Cell) VALUES (1, ?)", {before});
+        const QString read = "SELECT RowKey, Cell FROM temp.cells ORDER BY RowKey";
+        const Rows earlier = file.query(read);
+        file.execute("UPDATE temp.cells SET Cell = ?", {after});
+        const std::vector<const Row*> rows{&earlier.front()};
+        const RowsAgain again = file.queryAgain(read, {}, rows);
+        ASSERT_EQ(again.earlierOf.size(), 1u) << what;
+        EXPECT_EQ(again.earlierOf.front() == 0, kept) << what;
+        const Row& now = kept ? earlier.front() : again.rows.front();
+        EXPECT_EQ(now, file.query(read).front()) << what;
+    }
+}
+
 TEST_F(DatabaseTest, ACopyOfARowChangesAloneEachWay) {
     file.insert("gim", {{"Cognoms", "Ana"}, {"Club", "Tàrrega"}});
     Rows rows = file.query("SELECT Cognoms, Club FROM gim");
@@ -349,6 +382,38 @@ TEST_F(DatabaseTest, ACopyOfARowChangesAloneEachWay) {
     EXPECT_EQ(rows.front().names(), QStringList{"Cognoms"});
     EXPECT_EQ(read.names().size(), 2);
     EXPECT_EQ(read, Row(read));
+}
+
+TEST_F(DatabaseTest, AValueHeldFromARowBeforeItIsCopiedIsNotChangedThroughEitherCopy) {
+    file.insert("gim", {{"Cognoms", "Ana"}, {"Club", "Tàrrega"}});
+    const Rows read = file.query("SELECT Cognoms, Club FROM gim");
+    for (const bool originalChanges : {false, true}) {
+        Row original = read.front();
+        const Value& held = original[0];
+        Row copy = original;
+        Row& changed = originalChanges ? original : copy;
+        const Row& other = originalChanges ? copy : original;
+        changed.set(0, "Bea");
+        EXPECT_EQ(changed.takeText(1), "Tàrrega");
+        EXPECT_EQ(held, "Ana");
+        EXPECT_EQ(other[0], "Ana");
+        EXPECT_EQ(other[1], "Tàrrega");
+        // A copy assigned over a changed row, and one moved, share again until one of them changes.
+        Row assigned = read.front();
+        assigned.set(0, "Cai");
+        assigned = other;
+        Row moved = std::move(assigned);
+        moved.set(1, "Reus");
+        EXPECT_EQ(other[1], "Tàrrega");
+        EXPECT_EQ(read.front()[0], "Ana");
+        EXPECT_EQ(read.front()[1], "Tàrrega");
+    }
+    // Rows of one result that share their values each drop their own.
+    Rows twins{read.front(), read.front()};
+    dropLastFields(twins, 1);
+    twins.back().set(0, "Bea");
+    EXPECT_EQ(twins.front()[0], "Ana");
+    EXPECT_EQ(read.front().names().size(), 2);
 }
 
 TEST_F(DatabaseTest, TheCacheFollowsAFileThatGrowsWhileItIsOpen) {

@@ -4,6 +4,7 @@
 
 #include <QTimeZone>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -306,6 +307,77 @@ TEST_F(LockFileTest, AnEmptyLockFileLeftByAKilledTakerGivesWayBeforeTheComputers
     };
     EXPECT_NO_THROW(Transaction(waiter).commit());
     EXPECT_TRUE(left);
+    EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
+/// A computer whose share holds up what it writes into a lock file that it has just made, while others act;
+/// with `refusesWrites`, it then refuses it, as a share does to a file deleted under an open handle.
+class SlowSite : public Site {
+public:
+    using Site::Site;
+    int createNew(const QByteArray& path) const override {
+        const int made = Site::createNew(path);
+        if (made < 0 || !meanwhile)
+            return made;
+        const int held = refusesWrites ? ::open(path.constData(), O_RDONLY) : made;
+        if (refusesWrites)
+            ::close(made);
+        std::exchange(meanwhile, {})();
+        return held;
+    }
+    mutable std::function<void()> meanwhile;
+    bool refusesWrites = false;
+};
+
+/// Has `other` break the empty lock file that `slow` has just made, once it has seen it so long, and take
+/// it; and then release it, when told.
+void brokenWhileEmpty(SlowSite& slow, Site& other, LockFile& otherLock, bool released = false) {
+    slow.meanwhile = [&other, &otherLock, released] {
+        EXPECT_EQ(otherLock.take(), LockFile::Outcome::Busy);
+        other.time += LockFile::emptyStaleAfter;
+        EXPECT_EQ(otherLock.take(), LockFile::Outcome::Taken);
+        if (released)
+            otherLock.release();
+    };
+}
+
+TEST_F(LockFileTest, ATakerTooSlowToWriteItsHolderLosesOnlyItsTurnWhenItsEmptyLockFileIsBroken) {
+    const auto slow = std::make_shared<SlowSite>("hall-1");
+    LockFile slowLock(file.path(), slow);
+    LockFile quickLock(file.path(), there);
+    brokenWhileEmpty(*slow, *there, quickLock);
+    EXPECT_NE(slowLock.take(), LockFile::Outcome::Taken);
+    EXPECT_TRUE(quickLock.check());
+    EXPECT_EQ(slowLock.take(), LockFile::Outcome::Busy);
+    EXPECT_TRUE(quickLock.check());
+    quickLock.release();
+    EXPECT_EQ(slowLock.take(), LockFile::Outcome::Taken);
+    EXPECT_TRUE(slowLock.check());
+    slowLock.release();
+    EXPECT_FALSE(QFile::exists(lockPath()));
+
+    // The other is done before the slow one looks: the file is free, and its next try takes it.
+    there->time += LockSite::sightingGap * 2;
+    brokenWhileEmpty(*slow, *there, quickLock, true);
+    EXPECT_NE(slowLock.take(), LockFile::Outcome::Taken);
+    EXPECT_EQ(slowLock.take(), LockFile::Outcome::Taken);
+    EXPECT_TRUE(slowLock.check());
+    slowLock.release();
+}
+
+TEST_F(LockFileTest, ATakerThatCannotWriteItsHolderDeletesNoLockFileButTheOneItMade) {
+    const auto refusing = std::make_shared<SlowSite>("hall-1");
+    refusing->refusesWrites = true;
+    LockFile refused(file.path(), refusing);
+    LockFile holder(file.path(), there);
+    brokenWhileEmpty(*refusing, *there, holder);
+    EXPECT_EQ(refused.take(), LockFile::Outcome::Failed);
+    EXPECT_TRUE(holder.check()) << "The holder's lock file is still there.";
+    holder.release();
+
+    // Its own lock file, which it cannot write, it deletes.
+    refusing->meanwhile = [] {};
+    EXPECT_EQ(refused.take(), LockFile::Outcome::Failed);
     EXPECT_FALSE(QFile::exists(lockPath()));
 }
 

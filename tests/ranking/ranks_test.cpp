@@ -346,6 +346,35 @@ TEST_F(Ranks, AfterAnotherComputersWriteTheRanksAreThoseOfAHandleThatNeverRanked
     }
 }
 
+TEST_F(Ranks, ARankingByOtherSwitchesOrAfterItsStoreWasUndoneRanksAsAHandleThatNeverRanked) {
+    samples::generateCompetition(file(), 150);
+    pc.reload();
+    const auto expectRankedAsAfresh = [&](const RankingOptions& options, const char* what) {
+        const QByteArray ranked = contentsOf(file().path());
+        Database fresh = pc.station.open(file().path());
+        CalcularRanquins(fresh, options);
+        EXPECT_TRUE(contentsOf(file().path()) == ranked) << what;
+    };
+    const std::pair<const char*, RankingOptions> runs[]{
+        {"plain", {}},
+        {"with tie-breaks", withTieBreaks},
+        {"with tie-breaks written with a comma", {.AmbDesempat = true, .decimalSeparator = u','}},
+        {"per category", perCategory},
+        {"per category with tie-breaks", {.RanquinPerCategoria = true, .AmbDesempat = true}},
+        {"plain again", {}},
+    };
+    for (const auto& [what, options] : runs) {
+        CalcularRanquins(file(), options);
+        expectRankedAsAfresh(options, what);
+    }
+    {
+        Transaction undone(file());
+        CalcularRanquins(file(), perCategory);
+    }
+    CalcularRanquins(file(), perCategory);
+    expectRankedAsAfresh(perCategory, "after a ranking whose store was undone");
+}
+
 TEST_F(Ranks, AFilePutInPlaceOfTheOneRankedIsRankedAgain) {
     addHoop("10");
     addHoop("11");

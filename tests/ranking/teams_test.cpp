@@ -1,5 +1,6 @@
 #include "ranking/teams.h"
 
+#include "data/lock_file.h"
 #include "ranking_fixture.h"
 
 #include <filesystem>
@@ -197,6 +198,59 @@ TEST_F(Teams, AKeptTotallingStoresWhatAFreshOneWouldAfterEachChange) {
             EXPECT_EQ(stored(), kept) << change;
         }
     }
+}
+
+TEST_F(Teams, AKeptTotallingStoresWhatAFreshOneWouldWhenAnotherComputerWritesWhileItIsUnderWay) {
+    add({"Ana", "Junior", "A", {{Aro, "10"}}});
+    add({"Bea", "Junior", "A", {{Aro, "9"}}});
+    add({"Cris", "Junior", "B", {{Aro, "11"}}});
+    add({"Dora", "Junior", "C", {{Aro, "8"}}});
+    pc.state().AmbQualificacio = true;
+    /// This computer, where another writes just before each lock file that this one makes: before each
+    /// reading, and between the reading and the lock of the write.
+    class Watched : public LockSite {
+    public:
+        LockHolder self() const override { return LockSite::system()->self(); }
+        bool isRunning(const LockHolder& holder) const override {
+            return LockSite::system()->isRunning(holder);
+        }
+        std::chrono::steady_clock::time_point now() const override {
+            return std::chrono::steady_clock::now();
+        }
+        int createNew(const QByteArray& path) const override {
+            if (meanwhile && path.endsWith(lockFileSuffix.toLatin1()))
+                meanwhile();
+            return LockSite::createNew(path);
+        }
+        std::function<void()> meanwhile;
+    };
+    const auto site = std::make_shared<Watched>();
+    Database watched =
+        Database::open(file().path(), {pc.station.access().password, DatabaseAccess().lockWait, site});
+    Database elsewhere = pc.station.open(file().path());
+    const TeamRun run = teamWindowRun(pc.station);
+    CreraMillorEquipResultats(watched, run);
+    const QString clubs[]{"A", "B", "C"};
+    int writes = 0;
+    site->meanwhile = [&] {
+        ++writes;
+        elsewhere.execute("UPDATE gim SET Aro = ? WHERE Club = ? AND Cognoms <> 'Bea'",
+                          {QString::number(5 + writes), clubs[writes % 3]});
+    };
+    elsewhere.execute("UPDATE gim SET Aro = '14' WHERE Cognoms = 'Bea'");
+    CreraMillorEquipResultats(watched, run);
+    site->meanwhile = {};
+    EXPECT_GE(writes, 2);
+    const auto stored = [&] {
+        QStringList fields;
+        for (const char* field : {"EquipAro", "EquipTot", "ClasMillor", "RanEquip", "QEquip"})
+            fields << column(field);
+        return fields.join(u'|');
+    };
+    const QString kept = stored();
+    Database fresh = pc.station.open(file().path());
+    CreraMillorEquipResultats(fresh, run);
+    EXPECT_EQ(stored(), kept) << writes << " writes meanwhile";
 }
 
 TEST_F(Teams, TeamsTiedWithTheLastQualifyToo) {
