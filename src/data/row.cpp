@@ -50,13 +50,7 @@ int Columns::indexOf(QAnyStringView name) const {
 }
 
 Row::Row(std::shared_ptr<const Columns> columns, std::vector<Value> values)
-    : m_columns(std::move(columns)), m_values(std::make_shared<std::vector<Value>>(std::move(values))) {}
-
-std::vector<Value>& Row::own() {
-    if (m_values.use_count() > 1)
-        m_values = std::make_shared<std::vector<Value>>(*m_values);
-    return *m_values;
-}
+    : m_columns(std::move(columns)), m_values(std::move(values)) {}
 
 void dropLastFields(std::vector<Row>& rows, int count) {
     if (rows.empty() || count <= 0)
@@ -65,33 +59,33 @@ void dropLastFields(std::vector<Row>& rows, int count) {
     const auto kept =
         std::make_shared<const Columns>(all.names().first(all.names().size() - count), all.path());
     for (Row& row : rows) {
-        row.own().resize(kept->names().size());
+        row.m_values.resize(kept->names().size());
         row.m_columns = kept;
     }
 }
 
 const Value& Row::operator[](QAnyStringView name) const {
-    return (*m_values)[positionOf(name)];
+    return m_values[positionOf(name)];
 }
 
 const Value& Row::valueOrNull(QAnyStringView name) const {
     static const Value null;
     const int index = m_columns->indexOf(name);
-    return index < 0 ? null : (*m_values)[index];
+    return index < 0 ? null : m_values[index];
 }
 
 Fields Row::fields(QAnyStringView keyField) const {
     const int keyIndex = m_columns->indexOf(keyField);
     Fields fields;
-    for (int index = 0; index < int(m_values->size()); ++index) {
+    for (int index = 0; index < int(m_values.size()); ++index) {
         if (index != keyIndex)
-            fields.push_back({names()[index], (*m_values)[index]});
+            fields.push_back({names()[index], m_values[index]});
     }
     return fields;
 }
 
 void Row::set(QAnyStringView name, Value value) {
-    own()[positionOf(name)] = std::move(value);
+    m_values[positionOf(name)] = std::move(value);
 }
 
 int Row::positionOf(QAnyStringView name) const {

@@ -40,13 +40,12 @@ private:
     QString m_path;
 };
 
-/// One row of a result, held in memory. Copies share its values until one of them is changed, so that the
-/// many views of one reading cost no copy.
+/// One row of a result, held in memory.
 class Row {
 public:
     Row(std::shared_ptr<const Columns> columns, std::vector<Value> values);
 
-    const Value& operator[](int column) const { return m_values->at(column); }
+    const Value& operator[](int column) const { return m_values.at(column); }
     /// The field `name`, in any case. Throws DatabaseError (NoSuchField) when the row has none.
     const Value& operator[](QAnyStringView name) const;
     /// The field `name`, or Null when the row has none.
@@ -65,25 +64,21 @@ public:
 
     /// Changes this copy only. Throws DatabaseError (NoSuchField) when the row has no such field.
     void set(QAnyStringView name, Value value);
-    void set(int column, Value value) { own().at(column) = std::move(value); }
+    void set(int column, Value value) { m_values.at(column) = std::move(value); }
     /// The text of a field, moved out of this copy, which keeps Null in its place: for a walk that keeps no
     /// row, and need not touch each text.
-    QString takeText(int column) { return own().at(column).takeText(); }
+    QString takeText(int column) { return m_values.at(column).takeText(); }
 
-    bool operator==(const Row& other) const {
-        return m_values == other.m_values || (m_values && other.m_values && *m_values == *other.m_values);
-    }
+    bool operator==(const Row& other) const { return m_values == other.m_values; }
 
     /// Drops the last `count` fields of every row of one result.
     friend void dropLastFields(std::vector<Row>& rows, int count);
 
 private:
     int positionOf(QAnyStringView name) const;
-    /// The values, no longer shared with another copy.
-    std::vector<Value>& own();
 
     std::shared_ptr<const Columns> m_columns;
-    std::shared_ptr<std::vector<Value>> m_values;
+    std::vector<Value> m_values;
 };
 
 using Rows = std::vector<Row>;
