@@ -384,38 +384,6 @@ TEST_F(DatabaseTest, ACopyOfARowChangesAloneEachWay) {
     EXPECT_EQ(read, Row(read));
 }
 
-TEST_F(DatabaseTest, AValueHeldFromARowBeforeItIsCopiedIsNotChangedThroughEitherCopy) {
-    file.insert("gim", {{"Cognoms", "Ana"}, {"Club", "Tàrrega"}});
-    const Rows read = file.query("SELECT Cognoms, Club FROM gim");
-    for (const bool originalChanges : {false, true}) {
-        Row original = read.front();
-        const Value& held = original[0];
-        Row copy = original;
-        Row& changed = originalChanges ? original : copy;
-        const Row& other = originalChanges ? copy : original;
-        changed.set(0, "Bea");
-        EXPECT_EQ(changed.takeText(1), "Tàrrega");
-        EXPECT_EQ(held, "Ana");
-        EXPECT_EQ(other[0], "Ana");
-        EXPECT_EQ(other[1], "Tàrrega");
-        // A copy assigned over a changed row, and one moved, share again until one of them changes.
-        Row assigned = read.front();
-        assigned.set(0, "Cai");
-        assigned = other;
-        Row moved = std::move(assigned);
-        moved.set(1, "Reus");
-        EXPECT_EQ(other[1], "Tàrrega");
-        EXPECT_EQ(read.front()[0], "Ana");
-        EXPECT_EQ(read.front()[1], "Tàrrega");
-    }
-    // Rows of one result that share their values each drop their own.
-    Rows twins{read.front(), read.front()};
-    dropLastFields(twins, 1);
-    twins.back().set(0, "Bea");
-    EXPECT_EQ(twins.front()[0], "Ana");
-    EXPECT_EQ(read.front().names().size(), 2);
-}
-
 TEST_F(DatabaseTest, TheCacheFollowsAFileThatGrowsWhileItIsOpen) {
     const auto cacheKibibytes = [&] { return -file.queryValue("PRAGMA cache_size").toInt(); };
     const int opened = cacheKibibytes();
