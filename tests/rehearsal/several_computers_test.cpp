@@ -9,6 +9,7 @@
 #include "ranking/ranks.h"
 #include "samples/loopback_share.h"
 #include "support/test_computer.h"
+#include "until_unlocked.h"
 
 #include <deque>
 
@@ -357,8 +358,11 @@ protected:
         bool met = false;
         control.onReport = [&](const QString& event, const QString& detail) {
             if (event == "following") {
-                held.emplace(holder);
-                validate(1);
+                untilUnlocked([&] {
+                    held.reset();
+                    held.emplace(holder);
+                    validate(1);
+                });
             } else if (event == "quiet" && held && detail.contains("the file is used by process")) {
                 met = true;
                 held->commit();
@@ -366,9 +370,12 @@ protected:
             } else if (event == "taken") {
                 EXPECT_FALSE(held) << "Taken over through another computer's lock";
                 if (detail.startsWith("1 ")) {
-                    Transaction write(holder);
-                    validate(2);
-                    write.commit();
+                    // The control computer may still hold the file for what follows the take-over.
+                    untilUnlocked([&] {
+                        Transaction write(holder);
+                        validate(2);
+                        write.commit();
+                    });
                 }
             }
             hearControl(event, detail);

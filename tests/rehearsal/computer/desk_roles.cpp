@@ -1,6 +1,7 @@
 #include "computer.h"
 #include "faults.h"
 #include "rehearsal/planned_marks.h"
+#include "rehearsal/until_unlocked.h"
 #include "roles.h"
 #include "scoring/windows/follower.h"
 #include "support/windows/user.h"
@@ -44,21 +45,6 @@ auto lookAt(Read read, QString* holder = nullptr) -> std::optional<decltype(read
     }
 }
 
-/// The same, tried until it reads. A file held for a minute on end is a fault, which ends the computer
-/// with the holder named, rather than leave the rehearsal to wait in silence.
-template <class Read>
-auto lookUntilRead(Read read) -> decltype(read()) {
-    const QDeadlineTimer patience(std::chrono::minutes(1));
-    for (;;) {
-        try {
-            return read();
-        } catch (const DatabaseError& error) {
-            if (error.kind() != DatabaseError::Kind::Locked || patience.hasExpired())
-                throw;
-        }
-    }
-}
-
 } // namespace
 
 void runTerminal(const QDir& home, const QString& path, Apparatus apparatus,
@@ -70,7 +56,7 @@ void runTerminal(const QDir& home, const QString& path, Apparatus apparatus,
     });
 
     bool struck = false;
-    const QStringList unscored = lookUntilRead([&] {
+    const QStringList unscored = untilUnlocked([&] {
         return computer.station.competition().queryTexts(
             "SELECT Num FROM Rot WHERE Aparell = ? AND Control = 0 ORDER BY OrdrePas", {apparatus});
     });
@@ -139,7 +125,7 @@ void runControl(const QDir& home, const QString& path, std::optional<int> closeA
             if (!window)
                 throw std::runtime_error("the organizer did not open again");
             follower = follow();
-            const QStringList awaited = lookUntilRead(
+            const QStringList awaited = untilUnlocked(
                 [&] { return file.queryTexts("SELECT Num || ' ' || Aparell FROM Rot WHERE Control = 0"); });
             report("reopened", awaited.join(u','));
         }
