@@ -16,7 +16,9 @@ namespace brivol::bench {
 namespace {
 
 void changeBehindTheProgramsBack(Database& file) {
-    file.execute("UPDATE gim SET Aro = '00.001' WHERE RowKey % 10 = 0");
+    // Only the scores that there are: a hoop score given to an entry without one would be put right once, by
+    // the first run alone.
+    file.execute("UPDATE gim SET Aro = '00.001' WHERE RowKey % 10 = 0 AND Aro IS NOT NULL");
 }
 
 /// As the window has them: the check corrects the apparatus that this computer serves.
