@@ -92,9 +92,11 @@ void VerifyResultsFloor(benchmark::State& run) {
         changeBehindTheProgramsBack(pc.competition());
         run.ResumeTiming();
         file.execute("BEGIN IMMEDIATE");
-        file.read("SELECT RowKey, Dorsal, Cognoms, Club, Categoria, Corda, Aro, Pilota, Masses, Cinta, Mans, "
-                  "Total, Salt1, Salt2, TotalSalt FROM gim");
-        file.read("SELECT Num, Aparell, TOTAL, Total2, Nom, Club, Categoria FROM Rot");
+        // The clubs and their team penalties, the scores; the sheets' totals. Nobody is listed, so no name.
+        file.read(
+            "SELECT RowKey, Dorsal, Club, PenEquip, Corda, Aro, Pilota, Masses, Cinta, Mans, Total, Salt1, "
+            "Salt2, TotalSalt FROM gim");
+        file.read("SELECT RowKey, Num, Aparell, TOTAL, Total2 FROM Rot");
         sqlite3_stmt* update = file.prepare("UPDATE gim SET Aro = ?, Total = ? WHERE RowKey = ?");
         for (const Corrected& row : corrected) {
             sqlite3_bind_text(update, 1, row.Aro.constData(), int(row.Aro.size()), SQLITE_STATIC);
