@@ -1,8 +1,10 @@
 // The verification of results: the window from its opening to its closing with the ranking, the check alone,
-// and the check's floor, every row of `gim` and `Rot` read and rewritten in one transaction. Before each run
-// another program has changed a tenth of the hoop scores, so that there is something to put right.
+// and the check's floor, every row of `gim` and `Rot` read and the changed entries written back in one
+// transaction. Before each run another program has changed a tenth of the hoop scores, so that there is
+// something to put right.
 
 #include "bench_computer.h"
+#include "c_api.h"
 #include "data/competition_state.h"
 #include "importing/verification.h"
 #include "importing/windows/verification_window.h"
@@ -14,11 +16,14 @@ namespace brivol::bench {
 namespace {
 
 void changeBehindTheProgramsBack(Database& file) {
-    file.execute("UPDATE gim SET Aro = '00.001' WHERE RowKey % 10 = 0");
+    // Only the scores that there are: a hoop score given to an entry without one would be put right once, by
+    // the first run alone.
+    file.execute("UPDATE gim SET Aro = '00.001' WHERE RowKey % 10 = 0 AND Aro IS NOT NULL");
 }
 
+/// As the window has them: the check corrects the apparatus that this computer serves.
 importing::VerificationSwitches switchesOf(BenchComputer& pc) {
-    return {pc.state().HiHaRotacions, pc.state().HiHaJutges, {}, u'.'};
+    return importing::verificationSwitches(pc.station);
 }
 
 /// The organizer has had the file open for a while: its pages are decrypted already, as at every later run.
@@ -62,22 +67,46 @@ void VerifyResultsCheck(benchmark::State& run) {
 }
 BENCHMARK(VerifyResultsCheck)->Apply(upToHuge);
 
+/// What the check must do at least: read, in one write transaction, the fields that it goes by of every entry
+/// and every score sheet, and write back the hoop score and the total of each entry that was changed.
 void VerifyResultsFloor(benchmark::State& run) {
     BenchComputer pc(run);
-    Database& file = pc.competition();
     warmUp(pc);
-    bool odd = false;
+    RawFile file(pc);
+    struct Corrected {
+        QByteArray Aro, Total;
+        sqlite3_int64 key;
+    };
+    std::vector<Corrected> corrected;
+    sqlite3_stmt* stored = file.prepare("SELECT Aro, Total, RowKey FROM gim WHERE RowKey % 10 = 0 AND EXISTS "
+                                        "(SELECT 1 FROM Rot WHERE Num = Dorsal AND Aparell = 2)");
+    while (sqlite3_step(stored) == SQLITE_ROW) {
+        auto text = [&](int column) {
+            return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stored, column)));
+        };
+        corrected.push_back({text(0), text(1), sqlite3_column_int64(stored, 2)});
+    }
+    sqlite3_finalize(stored);
     for (auto _ : run) {
         run.PauseTiming();
-        changeBehindTheProgramsBack(file);
+        changeBehindTheProgramsBack(pc.competition());
         run.ResumeTiming();
-        odd = !odd;
-        Transaction write(file);
-        for (const auto& [table, field] : {std::pair{"gim", "Total"}, {"Rot", "TOTAL"}}) {
-            for (const Row& row : file.query(QString("SELECT * FROM ") + table))
-                file.update(table, row.key(), {{field, odd ? Value("1") : Value("2")}});
+        file.execute("BEGIN IMMEDIATE");
+        // The clubs and their team penalties, the scores; the sheets' totals. Nobody is listed, so no name.
+        file.read(
+            "SELECT RowKey, Dorsal, Club, PenEquip, Corda, Aro, Pilota, Masses, Cinta, Mans, Total, Salt1, "
+            "Salt2, TotalSalt FROM gim");
+        file.read("SELECT RowKey, Num, Aparell, TOTAL, Total2 FROM Rot");
+        sqlite3_stmt* update = file.prepare("UPDATE gim SET Aro = ?, Total = ? WHERE RowKey = ?");
+        for (const Corrected& row : corrected) {
+            sqlite3_bind_text(update, 1, row.Aro.constData(), int(row.Aro.size()), SQLITE_STATIC);
+            sqlite3_bind_text(update, 2, row.Total.constData(), int(row.Total.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(update, 3, row.key);
+            sqlite3_step(update);
+            sqlite3_reset(update);
         }
-        write.commit();
+        sqlite3_finalize(update);
+        file.execute("COMMIT");
     }
 }
 BENCHMARK(VerifyResultsFloor)->Apply(upToHuge);

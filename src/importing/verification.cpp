@@ -23,9 +23,9 @@ bool isScore(const QString& text) {
     return form.match(text).hasMatch();
 }
 
+/// Without its names, which only the sheets listed need: they are read afterwards (nameSheets()).
 MissingResult fromSheet(const Row& sheet) {
-    return {sheet["Num"].toInt(), textOf(sheet["Num"]), textOf(sheet["Nom"]), textOf(sheet["Club"]),
-            textOf(sheet["Categoria"])};
+    return {sheet["Num"].toInt(), textOf(sheet["Num"]), {}, {}, {}};
 }
 
 MissingResult fromEntry(const Row& entry) {
@@ -114,6 +114,26 @@ public:
         }
     }
 
+    /// Gives the sheets listed their names as stored, in the transaction that read them.
+    void nameSheets(Database& competition, std::size_t sheets) {
+        if (m_unnamed.empty())
+            return;
+        // A few are looked up by key; when many are listed, one pass over the sheets costs less.
+        Rows named =
+            m_unnamed.size() > sheets / 8
+                ? competition.query("SELECT RowKey, Nom, Club, Categoria FROM Rot ORDER BY RowKey")
+                : queryEach(competition, "SELECT RowKey, Nom, Club, Categoria FROM Rot WHERE RowKey IN (%1)",
+                            keysOf(m_unnamed));
+        std::ranges::sort(named, {}, &Row::key);
+        for (const auto& [apparatus, index, key] : m_unnamed) {
+            const auto sheet = std::ranges::lower_bound(named, key, {}, &Row::key);
+            MissingResult& missing = result.apparatus[apparatus].missing[index];
+            missing.name = textOf((*sheet)["Nom"]);
+            missing.club = textOf((*sheet)["Club"]);
+            missing.category = textOf((*sheet)["Categoria"]);
+        }
+    }
+
     void write(Database& competition) const {
         for (const Checked& entry : m_entries) {
             if (!entry.changes.empty())
@@ -129,7 +149,24 @@ private:
     }
 
     void listMissing(Apparatus apparatus, const Row& sheet) {
-        result.apparatus[apparatus].missing.push_back(fromSheet(sheet));
+        std::vector<MissingResult>& missing = result.apparatus[apparatus].missing;
+        m_unnamed.push_back({apparatus, missing.size(), sheet.key()});
+        missing.push_back(fromSheet(sheet));
+    }
+
+    /// A sheet listed, by its place in its apparatus' list.
+    struct Unnamed {
+        Apparatus apparatus;
+        std::size_t index;
+        RowKey key;
+    };
+
+    static std::vector<Value> keysOf(const std::vector<Unnamed>& sheets) {
+        std::vector<Value> keys;
+        keys.reserve(sheets.size());
+        for (const Unnamed& sheet : sheets)
+            keys.emplace_back(sheet.key);
+        return keys;
     }
 
     /// Copies a sheet's total into `field`, counted, or clears it when the sheet has none, uncounted.
@@ -201,6 +238,7 @@ private:
     const VerificationSwitches& m_switches;
     std::vector<Checked> m_entries;
     std::map<int, std::size_t> m_byNumber; ///< The first entry of each number.
+    std::vector<Unnamed> m_unnamed;
 };
 
 VerificationPass passFor(const VerificationSwitches& switches, bool hasSheets) {
@@ -219,7 +257,7 @@ Verification verifyResults(Database& competition, const VerificationSwitches& sw
     Transaction write(competition);
     entries::GravarPenalEquip(competition, switches.decimalSeparator);
     const Rows sheets = competition.query(
-        "SELECT Num, Aparell, TOTAL, Total2, Nom, Club, Categoria FROM Rot ORDER BY Num, Aparell, RowKey");
+        "SELECT RowKey, Num, Aparell, TOTAL, Total2 FROM Rot ORDER BY Num, Aparell, RowKey");
     Check check(
         competition.query("SELECT RowKey, Dorsal, Cognoms, Club, Categoria, Corda, Aro, Pilota, Masses, "
                           "Cinta, Mans, Total, Salt1, Salt2, TotalSalt FROM gim ORDER BY Dorsal, RowKey"),
@@ -229,6 +267,7 @@ Verification verifyResults(Database& competition, const VerificationSwitches& sw
         check.walkEntries();
     else
         check.walkSheets(sheets);
+    check.nameSheets(competition, sheets.size());
     check.write(competition);
     write.commit();
     return check.result;

@@ -133,6 +133,30 @@ TEST_F(Verify, AnUnservedApparatusIsLeftAlone) {
     EXPECT_FALSE(done.apparatus[Pilota].unserved); // no row of it was met
 }
 
+TEST_F(Verify, ASheetListedBearsItsOwnNamesWhetherFewOrManyAreListed) {
+    for (const int listed : {1, 10}) {
+        SCOPED_TRACE(listed);
+        file.execute("DELETE FROM gim");
+        file.execute("DELETE FROM Rot");
+        std::vector<MissingResult> expected;
+        for (int gymnast = 0; gymnast < 10; ++gymnast) {
+            const QString name = "Gymnast " + QString::number(gymnast);
+            const int number =
+                samples::addEntry(file, {name, "Junior", "Reus", {}, false, {{"Aro", "05.000"}}});
+            const bool unread = gymnast >= 10 - listed;
+            samples::addSheet(file, number, Aro,
+                              {{"TOTAL", unread ? "abc" : "05.000"},
+                               {"Nom", "Sheet " + name},
+                               {"Club", "Club " + QString::number(gymnast)},
+                               {"Categoria", "Senior"}});
+            if (unread)
+                expected.push_back({number, QString::number(number), "Sheet " + name,
+                                    "Club " + QString::number(gymnast), "Senior"});
+        }
+        EXPECT_EQ(run().apparatus[Aro].missing, expected);
+    }
+}
+
 TEST_F(Verify, WithoutJudgesOrOrderNoScoreChanges) {
     const int ana = samples::addEntry(file, {"Ana", "Junior", "Reus", {}, false, {{"Aro", "05.000"}}});
     const int bea = samples::addEntry(file, {"Bea", "Junior", "Reus", {}, false, {{"Total", " 01.000"}}});

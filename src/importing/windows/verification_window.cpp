@@ -17,7 +17,9 @@ namespace {
 
 constexpr int numberRole = Qt::UserRole;
 
-VerificationSwitches switchesOf(const Workstation& station) {
+} // namespace
+
+VerificationSwitches verificationSwitches(const Workstation& station) {
     VerificationSwitches switches{
         station.state().HiHaRotacions, station.state().HiHaJutges, {}, station.decimalSeparator()};
     const std::vector<Apparatus> served = servedApparatus(station.settings());
@@ -25,8 +27,6 @@ VerificationSwitches switchesOf(const Workstation& station) {
         switches.served[apparatus] = std::ranges::find(served, apparatus) != served.end();
     return switches;
 }
-
-} // namespace
 
 VeriRest::VeriRest(ui::Desktop& desktop) : Window(desktop, "VeriRest") {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -55,7 +55,7 @@ VeriRest::VeriRest(ui::Desktop& desktop) : Window(desktop, "VeriRest") {
     // A check of a large competition takes a moment, and the window shows only its outcome.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     station().attempt(
-        [&] { m_verification = verifyResults(station().competition(), switchesOf(station())); });
+        [&] { m_verification = verifyResults(station().competition(), verificationSwitches(station())); });
     QApplication::restoreOverrideCursor();
     if (m_verification) {
         station().state().HiHaCanviResultats = true;
