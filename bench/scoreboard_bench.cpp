@@ -144,9 +144,13 @@ void ScoreboardListRows(benchmark::State& run, std::optional<Apparatus> apparatu
     }
     const ranking::TeamRun everyCategory = ranking::categoryRun(pc.station, std::nullopt);
     const bool kept = everyCategory.selection == ranking::teamWindowRun(pc.station).selection;
+    const auto total = [&] {
+        return classification::totalTeams(pc.competition(), pc.state(), everyCategory, {all}, kept);
+    };
+    // The list has stored its totals at its first press, before it is measured: so have these.
+    total();
     for (auto _ : run)
-        benchmark::DoNotOptimize(
-            classification::totalTeams(pc.competition(), pc.state(), everyCategory, {all}, kept));
+        benchmark::DoNotOptimize(total());
 }
 BENCHMARK_CAPTURE(ScoreboardListRows, allAround, std::nullopt, false)->Apply(upToHuge);
 BENCHMARK_CAPTURE(ScoreboardListRows, teams, std::nullopt, true)->Apply(upToHuge);

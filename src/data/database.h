@@ -44,6 +44,9 @@ struct WriteMark {
     std::size_t written = 0;
     int writesSeen = 0;
     int changesCounted = 0; ///< The engine's own count of the rows written.
+
+    /// Equal marks of one handle: it has written nothing in between.
+    bool operator==(const WriteMark&) const = default;
 };
 
 /// An open `.mdb` file. Every function throws DatabaseError when it fails.

@@ -259,17 +259,23 @@ void computeAndStore(Database& file, const TeamRun& run, const QStringList& fiel
         computed = true;
     }
     Transaction write(file);
+    // While nobody has written since the table was stored, neither another computer nor this handle, it holds
+    // what the run would compute again, and the file holds it.
+    bool asStored = false;
     if (computed) {
         if (othersVersion(file) != table->readAt())
             readWhole();
     } else if (const std::optional<Clubs> clubs =
                    stored ? stored->follow(file, kept->mark, run, fields) : std::nullopt) {
         table = std::move(stored);
-        compute(*table, &*clubs);
+        asStored = clubs->empty() && file.writeMark() == kept->mark.mark;
+        if (!asStored)
+            compute(*table, &*clubs);
     } else {
         readWhole();
     }
-    storeEntries(file, table->entries());
+    if (!asStored)
+        storeEntries(file, table->entries());
     const KeptMark storedAt{othersVersion(file), file.writeMark()};
     if (withStored)
         withStored(*table);

@@ -200,6 +200,28 @@ TEST_F(Teams, AKeptTotallingStoresWhatAFreshOneWouldAfterEachChange) {
     }
 }
 
+TEST_F(Teams, AKeptTotallingRanksAgainAfterThisComputerWritesOnlyTheScoreSheetsThatBreakATie) {
+    addHoop("A", "12");
+    const int tied = addHoop("B", "9.5");
+    addHoop("C", "9.5");
+    addHoop("D", "8");
+    pc.state().AmbDesempat = true;
+    const TeamRun run = teamWindowRun(pc.station);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a score sheet that breaks a tie", [&] { addSheet(tied, Aro, "6"); }},
+    };
+    total(run);
+    for (const auto& [change, apply] : changes) {
+        apply();
+        total(run);
+        const QString kept = column("RanEquip") + '|' + column("Desempat");
+        Database fresh = pc.station.open(file().path());
+        CreraMillorEquipResultats(fresh, run);
+        EXPECT_EQ(column("RanEquip") + '|' + column("Desempat"), kept) << change;
+    }
+}
+
 TEST_F(Teams, AKeptTotallingStoresWhatAFreshOneWouldWhenAnotherComputerWritesWhileItIsUnderWay) {
     add({"Ana", "Junior", "A", {{Aro, "10"}}});
     add({"Bea", "Junior", "A", {{Aro, "9"}}});
