@@ -8,10 +8,9 @@ namespace brivol::classification {
 namespace {
 
 /// With all categories selected, the leading group's category stands for the list.
-std::optional<int> compositionOf(Database& file, const GIM11& state, Apparatus apparatus,
-                                 const std::vector<Standing>& groups) {
+std::optional<int> compositionOf(const ApparatusByCategory& categories, const GIM11& state,
+                                 Apparatus apparatus, const std::vector<Standing>& groups) {
     const QString leaders = groups.empty() ? QString() : groups.front().entry["Categoria"].toText();
-    const ApparatusByCategory categories = readCategoryApparatus(file);
     const auto category = categories.find(state.CategoriaSeleccio.value_or(leaders));
     return category == categories.end() ? std::nullopt : category->second.groups[apparatus];
 }
@@ -137,25 +136,38 @@ void LiveClassification::select(View view) {
 void LiveClassification::selectEntries(View& view) {
     Database& file = m_station.competition();
     const GIM11& state = m_station.state();
+    // The entries that are listed as they were are taken over from the list shown. It stays whole until all
+    // is read, as it must when a reading fails: the file is read before any function of the reading runs,
+    // and one that lists nothing takes nothing.
     const auto read = [&](bool groups) {
-        return readStandings(
+        return readStandingsAgainForLater(
             file, state,
-            {state.FiltreGimnastes, m_subject.apparatus, groups, view.ModeOrdre, state.NumClassificats});
+            {state.FiltreGimnastes, m_subject.apparatus, groups, view.ModeOrdre, state.NumClassificats},
+            m_entries);
+    };
+    std::optional<ApparatusByCategory> categories;
+    const auto readCategories = [&](bool groups) {
+        if (m_subject.apparatus && groups && !categories)
+            categories = readCategoryApparatus(file);
     };
 
-    std::vector<Standing> entries = read(view.VeureConjunts);
+    StandingsRead listed = read(view.VeureConjunts);
+    readCategories(view.VeureConjunts);
+    std::vector<Standing> entries = listed();
     bool fallsBack = false;
     // While neither kind has a result the kind stays, or the window would swap its title at every tick.
     if (entries.empty() && !state.ModeConsulta) {
-        std::vector<Standing> others = read(!view.VeureConjunts);
-        fallsBack = !others.empty();
+        StandingsRead others = read(!view.VeureConjunts);
+        readCategories(!view.VeureConjunts);
+        std::vector<Standing> listedOthers = others();
+        fallsBack = !listedOthers.empty();
         if (fallsBack) {
             view.VeureConjunts = !view.VeureConjunts;
-            entries = std::move(others);
+            entries = std::move(listedOthers);
         }
     }
     m_composition = m_subject.apparatus && view.VeureConjunts
-                        ? compositionOf(file, state, *m_subject.apparatus, entries)
+                        ? compositionOf(*categories, state, *m_subject.apparatus, entries)
                         : std::nullopt;
     m_canSwitchKind = !state.ModeConsulta && state.Composicio == Composition::Both && !fallsBack;
     m_entries = std::move(entries);

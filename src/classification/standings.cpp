@@ -68,17 +68,21 @@ int compareAsNames(const Value& a, const Value& b) {
     }
 }
 
-/// Reads the entries that meet `condition`, to be sorted by sortRead() on the same `terms`.
-Rows readUnsorted(Database& file, const QStringList& fields, const Condition& condition,
-                  const std::vector<OrderTerm>& terms) {
+/// What reads the entries that meet `condition`, to be sorted by sortRead() on the same `terms`.
+QString unsortedQuery(const QStringList& fields, const Condition& condition,
+                      const std::vector<OrderTerm>& terms) {
     QStringList selected = fields;
     for (const OrderTerm& term : terms) {
         if (!term.shown)
             selected << term.expression;
     }
     selected << rowKeyField;
-    return file.query(QString("SELECT %1 FROM gim WHERE %2").arg(selected.join(", "), condition.sql),
-                      condition.params);
+    return QString("SELECT %1 FROM gim WHERE %2").arg(selected.join(", "), condition.sql);
+}
+
+Rows readUnsorted(Database& file, const QStringList& fields, const Condition& condition,
+                  const std::vector<OrderTerm>& terms) {
+    return file.query(unsortedQuery(fields, condition, terms), condition.params);
 }
 
 /// A later name of an order, which only breaks ties: the names are taken out of the rows in their stored
@@ -100,8 +104,9 @@ private:
 
 /// Puts the `rows` of readUnsorted() in the order of `terms` and then of their keys, and keeps the first
 /// `limit` of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as
-/// these, and more per row the more there are. Reads no file.
-Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit) {
+/// these, and more per row the more there are. The terms read and the key are dropped, unless `keepRead`:
+/// rows that are to be compared with a later reading keep all that was read. Reads no file.
+Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit, bool keepRead = false) {
     if (rows.empty())
         return rows;
 
@@ -153,7 +158,8 @@ Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit) {
         for (std::size_t row = 0; row < rows.size(); ++row)
             number(row, term) = qint64(ordinals[spellingOf[row]]);
     }
-    dropLastFields(rows, added);
+    if (!keepRead)
+        dropLastFields(rows, added);
 
     const auto precedes = [&](std::size_t a, std::size_t b) {
         for (int term = 1; term < count; ++term) {
@@ -446,6 +452,17 @@ public:
         return classification::readUnsorted(file, fields(), listed(m_state, list), orderAfter(first));
     }
 
+    /// readUnsorted() of the whole list in the order of the keys, beside `earlier` rows of the same reading.
+    RowsAgain readAgain(Database& file, std::span<const Row* const> earlier) const {
+        const Condition condition = listed(m_state, m_list);
+        return file.queryAgain(unsortedQuery(fields(), condition, orderAfter({})) + " ORDER BY " +
+                                   rowKeyField,
+                               condition.params, earlier);
+    }
+
+    /// The limit of a list that is sorted.
+    int sortedLimit() const { return m_list.medium == Medium::Paper ? -1 : places(); }
+
     std::vector<OrderTerm> orderAfter(const QStringList& first) const {
         std::vector<OrderTerm> order;
         for (const QString& field : first)
@@ -512,8 +529,44 @@ StandingsRead readStandingsForLater(Database& file, const GIM11& state, const En
     auto read = std::make_shared<Rows>(ListQuery(state, list).readUnsorted(file, list.filter));
     return [read, &state, list] {
         const ListQuery query(state, list);
-        Rows entries = sortRead(std::move(*read), query.orderAfter({}),
-                                list.medium == Medium::Paper ? -1 : query.places());
+        Rows entries = sortRead(std::move(*read), query.orderAfter({}), query.sortedLimit());
+        return query.standingsOf(entries.begin(), entries.end());
+    };
+}
+
+StandingsRead readStandingsAgainForLater(Database& file, const GIM11& state, const EntryList& list,
+                                         std::vector<Standing>& earlier) {
+    // The earlier rows in the order of their keys, as the file gives them; rows without a key (of another
+    // reading) are compared with none.
+    std::vector<std::pair<RowKey, std::size_t>> keys;
+    if (!earlier.empty()) {
+        if (const int key = earlier.front().entry.indexOf(rowKeyField); key >= 0) {
+            keys.reserve(earlier.size());
+            for (std::size_t index = 0; index < earlier.size(); ++index)
+                keys.emplace_back(earlier[index].entry[key].toInt64(), index);
+            std::ranges::sort(keys);
+        }
+    }
+    std::vector<std::size_t> byKey;
+    std::vector<const Row*> rows;
+    byKey.reserve(keys.size());
+    rows.reserve(keys.size());
+    for (const auto& [key, index] : keys) {
+        byKey.push_back(index);
+        rows.push_back(&earlier[index].entry);
+    }
+    auto read = std::make_shared<RowsAgain>(ListQuery(state, list).readAgain(file, rows));
+    return [read, byKey = std::move(byKey), &earlier, &state, list] {
+        const ListQuery query(state, list);
+        if (read->earlierOf.empty() || query.places() == 0)
+            return std::vector<Standing>();
+        Rows entries;
+        entries.reserve(read->earlierOf.size());
+        auto fresh = read->rows.begin();
+        for (const std::ptrdiff_t same : read->earlierOf)
+            entries.push_back(same >= 0 ? std::move(earlier[byKey[std::size_t(same)]].entry)
+                                        : std::move(*fresh++));
+        entries = sortRead(std::move(entries), query.orderAfter({}), query.sortedLimit(), true);
         return query.standingsOf(entries.begin(), entries.end());
     };
 }

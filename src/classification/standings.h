@@ -73,6 +73,14 @@ using StandingsRead = std::function<std::vector<Standing>()>;
 /// nothing and runs once. `state` must outlive it.
 StandingsRead readStandingsForLater(Database& file, const GIM11& state, const EntryList& list);
 
+/// readStandingsForLater() of a list read again beside `earlier`, the standings that this gave before: an
+/// entry whose row holds exactly what the file holds now is not read into memory again, but taken over from
+/// `earlier` when the function runs, which leaves `earlier` to be replaced unless the list is empty; until
+/// then `earlier` is untouched. The rows given keep their key and the terms of their order, so that they can
+/// be compared in turn. `state` and `earlier` must outlive the function.
+StandingsRead readStandingsAgainForLater(Database& file, const GIM11& state, const EntryList& list,
+                                         std::vector<Standing>& earlier);
+
 /// Lists by their category, which finds them whatever its case.
 using StandingsByCategory = std::map<QString, std::vector<Standing>, NameLess>;
 

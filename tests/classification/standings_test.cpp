@@ -106,6 +106,61 @@ TEST_F(Standings, AListReadForLaterIsSortedAsItWasReadWhateverTheFileHoldsSince)
     EXPECT_THAT(listed, ElementsAre(" 1.-|Ana", " 2.-|Berta", "|Cris"));
 }
 
+TEST_F(Standings, AListReadAgainIsTheFreshListAndTakesOverOnlyTheEntriesThatAreAsTheyWere) {
+    // Names too long to be shared by the reader, so that a name read again is another string.
+    const QString ana = "Ana Puig-Soldevila";
+    const QString dana = "Dana Ferrer-Castells";
+    const auto nameOf = [](const Standing& row) { return std::get<QString>(row.entry["Cognoms"].storage()); };
+    pc.newCompetition();
+    add(ana, "12", "1");
+    add("Berta", "9", "3");
+    add("Cris", "10", "2");
+    Database& file = pc.station.competition();
+    const EntryList list{.apparatus = Aro, .places = 3};
+    std::vector<Standing> none;
+    std::vector<Standing> shown = readStandingsAgainForLater(file, pc.state(), list, none)();
+    ASSERT_EQ(shown.size(), 3u);
+    const QChar* anaName = nameOf(shown.front()).constData();
+
+    // Another computer changes two listed entries, removes one, adds two of which one is past the last place,
+    // and changes a field that the list does not read.
+    file.execute("UPDATE gim SET Aro = '13', RanAro = '1' WHERE Cognoms = 'Cris'");
+    file.execute("UPDATE gim SET RanAro = '2' WHERE Cognoms = ?", {ana});
+    file.execute("DELETE FROM gim WHERE Cognoms = 'Berta'");
+    add(dana, "11", "3");
+    add("Eva", "8", "4");
+    file.execute("UPDATE gim SET Licencia = Licencia + 100");
+    const StandingsRead again = readStandingsAgainForLater(file, pc.state(), list, shown);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.front().name(), ana) << "the list shown stays whole until the reading is taken";
+    const std::vector<Standing> listed = again();
+
+    const std::vector<Standing> fresh = readStandings(file, pc.state(), list);
+    ASSERT_EQ(listed.size(), fresh.size());
+    for (std::size_t row = 0; row < fresh.size(); ++row) {
+        EXPECT_EQ(markedLabel(listed[row].place) + "|" + listed[row].name(),
+                  markedLabel(fresh[row].place) + "|" + fresh[row].name());
+        EXPECT_EQ(listed[row].value, fresh[row].value);
+        for (const QString& field : fresh[row].entry.names())
+            EXPECT_EQ(listed[row].entry[field], fresh[row].entry[field]) << field.toStdString();
+    }
+    QStringList names;
+    for (const Standing& row : fresh)
+        names << row.name();
+    EXPECT_THAT(names, ElementsAre("Cris", ana, dana));
+    EXPECT_NE(nameOf(listed[1]).constData(), anaName) << "her rank changed: her row is read again";
+
+    std::vector<Standing> kept = listed;
+    EXPECT_TRUE(
+        readStandingsAgainForLater(file, pc.state(), {.apparatus = Aro, .places = 0}, kept)().empty());
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[2].name(), dana) << "an empty list takes nothing";
+    const QChar* danaName = nameOf(kept[2]).constData();
+    const std::vector<Standing> unchanged = readStandingsAgainForLater(file, pc.state(), list, kept)();
+    ASSERT_EQ(unchanged.size(), 3u);
+    EXPECT_EQ(nameOf(unchanged[2]).constData(), danaName) << "an unchanged row is taken over";
+}
+
 TEST_F(Standings, OnlyPaperListsTiesPastTheLastPlace) {
     pc.newCompetition();
     pc.state().AmbDesempat = true;
