@@ -3,6 +3,7 @@
 #include "common/names.h"
 #include "ranking/teams.h"
 
+#include <deque>
 #include <memory>
 #include <numeric>
 
@@ -288,17 +289,25 @@ struct MemberColumns {
     int club, name, teamScore, share, rank, teamPoints, sharePoints;
 };
 
+/// The text of a name field without a copy; `spare` keeps the text of a cell that holds another type.
+const QString& nameIn(const Value& cell, std::deque<QString>& spare) {
+    if (const auto* text = std::get_if<QString>(&cell.storage()))
+        return *text;
+    return spare.emplace_back(cell.toText());
+}
+
 /// What gives a gymnast her place in the list of teams.
 struct MemberKey {
     /// The club's points and score, and her own share of both. Points are left out when they do not rank.
     std::array<std::optional<Score>, 2> team, share;
     std::optional<int> rank;
-    QString Club;
-    QString Cognoms;
+    /// Where her club's name comes among the clubs' names: equal for names that compare as one.
+    std::size_t club = 0;
+    QStringView Cognoms; ///< Into her row, which stays in its place while the keys are sorted.
     Row* member;
 
-    MemberKey(Row& row, const MemberColumns& columns)
-        : Club(row[columns.club].toText()), Cognoms(row[columns.name].toText()), member(&row) {
+    MemberKey(Row& row, const MemberColumns& columns, std::deque<QString>& spare)
+        : Cognoms(nameIn(row[columns.name], spare)), member(&row) {
         const auto points = [&](int column) { return column >= 0 ? row[column].toScore() : std::nullopt; };
         team = {points(columns.teamPoints), row[columns.teamScore].toScore()};
         share = {points(columns.sharePoints), row[columns.share].toScore()};
@@ -311,33 +320,55 @@ struct MemberKey {
             return team > other.team;
         if (rank != other.rank)
             return rank < other.rank;
-        if (const int order = compareNames(Club, other.Club))
-            return order < 0;
+        if (club != other.club)
+            return club < other.club;
         if (share != other.share)
             return share > other.share;
         return compareNames(Cognoms, other.Cognoms) < 0;
     }
 };
 
+/// The members of the teams in the order of the list, each with where her club's name comes among the
+/// clubs' names: equal for names that compare as one.
+struct SortedMembers {
+    Rows rows;
+    std::vector<std::size_t> clubOf;
+    std::size_t clubs = 0;
+};
+
 /// Sorted here, since the engine takes several times as long to sort rows as wide as these.
-Rows sortedMembers(Rows stored, const GIM11& state, Order order) {
+SortedMembers sortedMembers(Rows stored, const GIM11& state, Order order) {
+    SortedMembers sorted;
     if (stored.empty())
-        return stored;
+        return sorted;
     const MemberColumns columns(stored.front(), state, order);
+    std::deque<QString> spare;
     std::vector<MemberKey> keys;
     keys.reserve(stored.size());
-    for (Row& member : stored)
-        keys.emplace_back(member, columns);
+    // Collating is slow, and a large competition has thousands of clubs: each spelling is ranked once.
+    Spellings clubs;
+    std::vector<std::size_t> spellingOf;
+    spellingOf.reserve(stored.size());
+    for (Row& member : stored) {
+        keys.emplace_back(member, columns, spare);
+        spellingOf.push_back(clubs.add(nameIn(member[columns.club], spare)));
+    }
+    const std::vector<std::size_t> ranks = nameRanks(clubs.all());
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        keys[index].club = ranks[spellingOf[index]];
     std::ranges::stable_sort(keys, &MemberKey::precedes);
 
-    Rows members;
-    members.reserve(keys.size());
-    for (const MemberKey& key : keys)
-        members.push_back(std::move(*key.member));
-    return members;
+    sorted.rows.reserve(keys.size());
+    sorted.clubOf.reserve(keys.size());
+    for (const MemberKey& key : keys) {
+        sorted.rows.push_back(std::move(*key.member));
+        sorted.clubOf.push_back(key.club);
+    }
+    sorted.clubs = std::ranges::max(ranks) + 1;
+    return sorted;
 }
 
-Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
+SortedMembers readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
     Condition condition = list.filter.condition() && Condition{"Club IS NOT NULL", {}};
     if (!state.ModeConsulta)
         condition = condition && Condition{"Conjunt = 0 AND NoEquip = 0", {}};
@@ -348,11 +379,11 @@ Rows readTeamMembers(Database& file, const GIM11& state, const TeamList& list) {
 }
 
 /// Those of the `selected` entries that readTeamMembers() would read, as it would sort them.
-Rows membersAmong(Rows& selected, const GIM11& state, Order order) {
+SortedMembers membersAmong(Rows& selected, const GIM11& state, Order order) {
     const auto isZero = [](const Value& flag) { return !flag.isNull() && flag.toInt64() == 0; };
     Rows members;
     if (selected.empty())
-        return members;
+        return {};
     const Row& any = selected.front();
     const int club = any.column(u"Club");
     const int group = state.ModeConsulta ? -1 : any.column(u"Conjunt");
@@ -374,53 +405,32 @@ struct TeamSums {
     PerApparatus<std::optional<Score>> points;
 };
 
-/// The sums of each club, by the spellings of its name.
-class ClubSums {
-public:
-    ClubSums(const Rows& members, const GIM11& state, Medium medium) {
-        if (members.empty())
-            return;
-        const Row& any = members.front();
-        const int club = any.column(u"Club");
-        const int group = medium == Medium::Paper ? any.column(u"Conjunt") : -1;
-        PerApparatus<int> scores;
-        PerApparatus<int> points;
+/// The sums of each club, in the place of the club's name among those of the members.
+std::vector<TeamSums> clubSums(const SortedMembers& members, const GIM11& state, Medium medium) {
+    std::vector<TeamSums> sums(members.clubs);
+    if (members.rows.empty())
+        return sums;
+    const Row& any = members.rows.front();
+    const int group = medium == Medium::Paper ? any.column(u"Conjunt") : -1;
+    PerApparatus<int> scores;
+    PerApparatus<int> points;
+    for (const Apparatus apparatus : allApparatus) {
+        scores[apparatus] = any.column(resultFields(apparatus).countedScore);
+        points[apparatus] = state.ModeConsulta ? any.column(resultFields(apparatus).countedPoints) : -1;
+    }
+    for (std::size_t index = 0; index < members.rows.size(); ++index) {
+        const Row& member = members.rows[index];
+        if (group >= 0 && member[group].toBool())
+            continue;
+        TeamSums& club = sums[members.clubOf[index]];
         for (const Apparatus apparatus : allApparatus) {
-            scores[apparatus] = any.column(resultFields(apparatus).countedScore);
-            points[apparatus] = state.ModeConsulta ? any.column(resultFields(apparatus).countedPoints) : -1;
-        }
-        // Collating is slow, and a large competition has thousands of clubs: each spelling is ranked once.
-        std::vector<std::size_t> spellingOf;
-        spellingOf.reserve(members.size());
-        for (const Row& member : members)
-            spellingOf.push_back(m_spellings.add(member[club].toText()));
-        m_ranks = nameRanks(m_spellings.all());
-        m_sums.resize(std::ranges::max(m_ranks) + 1);
-        for (std::size_t index = 0; index < members.size(); ++index) {
-            const Row& member = members[index];
-            if (group >= 0 && member[group].toBool())
-                continue;
-            TeamSums& sums = m_sums[m_ranks[spellingOf[index]]];
-            for (const Apparatus apparatus : allApparatus) {
-                addTo(sums.scores[apparatus], member[scores[apparatus]]);
-                if (points[apparatus] >= 0)
-                    addTo(sums.points[apparatus], member[points[apparatus]]);
-            }
+            addTo(club.scores[apparatus], member[scores[apparatus]]);
+            if (points[apparatus] >= 0)
+                addTo(club.points[apparatus], member[points[apparatus]]);
         }
     }
-
-    /// Those of a club that none of the members names are empty.
-    const TeamSums& at(const QString& club) const {
-        static const TeamSums none;
-        const std::optional<std::size_t> spelling = m_spellings.find(club);
-        return spelling ? m_sums[m_ranks[*spelling]] : none;
-    }
-
-private:
-    Spellings m_spellings;
-    std::vector<std::size_t> m_ranks; ///< Of each spelling, where its sums are.
-    std::vector<TeamSums> m_sums;
-};
+    return sums;
+}
 
 /// What readStandings() asks of the file, and how it walks the rows.
 class ListQuery {
@@ -589,35 +599,34 @@ StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state,
 
 namespace {
 
-std::vector<TeamStanding> teamStandingsOf(Rows members, const GIM11& state, const TeamList& list) {
-    ClubSums sums(members, state, list.medium);
-    if (members.empty())
+std::vector<TeamStanding> teamStandingsOf(SortedMembers members, const GIM11& state, const TeamList& list) {
+    if (members.rows.empty())
         return {};
+    const std::vector<TeamSums> sums = clubSums(members, state, list.medium);
 
-    const Row& any = members.front();
+    const Row& any = members.rows.front();
     const int score = any.column(u"ClasMillor");
     const int rank = any.column(u"RanEquip");
-    const int club = any.column(u"Club");
     const int value = list.order == Order::Points ? any.column(u"PuntEquipTotal") : score;
     const int finals = any.indexOf(u"QEquip");
     std::vector<TeamStanding> teams;
     PlaceCounter counter(breaksTies(state));
     // The club of the last team, which each member is compared with.
-    QString teamName;
-    for (Row& member : members) {
+    std::optional<std::size_t> teamClub;
+    for (std::size_t index = 0; index < members.rows.size(); ++index) {
+        Row& member = members.rows[index];
         if (member[score].isEmpty() || (!state.ModeConsulta && member[rank].isNull()))
             continue;
-        QString name = member[club].toText();
-        if (teams.empty() || !sameName(teamName, name)) {
+        const std::size_t club = members.clubOf[index];
+        if (club != teamClub) {
             TeamStanding& team = teams.emplace_back();
             team.value = member[value].toScore().value_or(Score());
             team.place = counter.next(team.value, member[rank].toOptionalInt());
             if (marksFinalists(state))
                 team.place.mark = finalsMark(finals >= 0 ? member[finals] : member["QEquip"]);
-            const TeamSums& own = sums.at(name);
-            team.scoreSums = own.scores;
-            team.pointSums = own.points;
-            teamName = std::move(name);
+            team.scoreSums = sums[club].scores;
+            team.pointSums = sums[club].points;
+            teamClub = club;
         }
         teams.back().members.push_back(std::move(member));
     }
