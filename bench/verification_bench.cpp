@@ -1,7 +1,7 @@
 // The verification of results: the window from its opening to its closing with the ranking, the check alone,
 // and the check's floor, every row of `gim` and `Rot` read and the changed entries written back in one
-// transaction. Before each run another program has changed a tenth of the hoop scores, so that there is
-// something to put right.
+// transaction. Before each run a tenth of the hoop scores are changed behind the check's back, so that there
+// is something to put right: through the connection that each one uses, whose pages stay decrypted.
 
 #include "bench_computer.h"
 #include "c_api.h"
