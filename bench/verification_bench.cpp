@@ -90,10 +90,7 @@ void VerifyResultsFloor(benchmark::State& run) {
                              sqlite3_column_int64(stored, 1)});
     }
     sqlite3_finalize(stored);
-    for (auto _ : run) {
-        run.PauseTiming();
-        file.execute(behindTheProgramsBack);
-        run.ResumeTiming();
+    const auto correct = [&] {
         file.execute("BEGIN IMMEDIATE");
         // The clubs and their team penalties, the scores; the sheets' totals. Nobody is listed, so no name.
         file.read("SELECT Club, VarPen FROM PenEquip WHERE length(Club) > 0");
@@ -110,6 +107,15 @@ void VerifyResultsFloor(benchmark::State& run) {
         }
         sqlite3_finalize(update);
         file.execute("COMMIT");
+    };
+    // Its pages decrypted before it is measured, as warmUp() leaves the check's.
+    file.execute(behindTheProgramsBack);
+    correct();
+    for (auto _ : run) {
+        run.PauseTiming();
+        file.execute(behindTheProgramsBack);
+        run.ResumeTiming();
+        correct();
     }
 }
 BENCHMARK(VerifyResultsFloor)->Apply(upToHuge);
