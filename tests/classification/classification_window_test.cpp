@@ -306,6 +306,7 @@ TEST_F(LiveWindows, AListReadAgainAfterEachChangeShowsWhatAFreshOneWould) {
                                      .arg(list.composition().value_or(-1));
     };
     for (const Subject& subject : {Subject::individual(), Subject::on(Aro), Subject::on(Pilota)}) {
+        SCOPED_TRACE(subject.apparatus ? namesOf(*subject.apparatus).scoreField.toStdString() : "all-around");
         LiveClassification kept(pc.station, subject);
         kept.present();
         if (subject.apparatus == Pilota)
@@ -317,7 +318,7 @@ TEST_F(LiveWindows, AListReadAgainAfterEachChangeShowsWhatAFreshOneWould) {
             fresh.present();
             if (kept.view().VeureConjunts != fresh.view().VeureConjunts)
                 fresh.switchKind();
-            EXPECT_EQ(shown(kept), shown(fresh)) << change << " on " << int(subject.apparatus.value_or(Mans));
+            EXPECT_EQ(shown(kept), shown(fresh)) << change;
         }
         pc.state().FiltreGimnastes = {};
         pc.state().CategoriaSeleccio.reset();
