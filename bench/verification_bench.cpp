@@ -1,7 +1,7 @@
 // The verification of results: the window from its opening to its closing with the ranking, the check alone,
 // and the check's floor, every row of `gim` and `Rot` read and the changed entries written back in one
-// transaction. Before each run another program has changed a tenth of the hoop scores, so that there is
-// something to put right.
+// transaction. Before each run a tenth of the hoop scores are changed behind the check's back, so that there
+// is something to put right: through the connection that each one uses, whose pages stay decrypted.
 
 #include "bench_computer.h"
 #include "c_api.h"
@@ -15,10 +15,13 @@
 namespace brivol::bench {
 namespace {
 
+// Only the scores that there are: a hoop score given to an entry without one would be put right once, by the
+// first run alone.
+constexpr char behindTheProgramsBack[] =
+    "UPDATE gim SET Aro = '00.001' WHERE RowKey % 10 = 0 AND Aro IS NOT NULL";
+
 void changeBehindTheProgramsBack(Database& file) {
-    // Only the scores that there are: a hoop score given to an entry without one would be put right once, by
-    // the first run alone.
-    file.execute("UPDATE gim SET Aro = '00.001' WHERE RowKey % 10 = 0 AND Aro IS NOT NULL");
+    file.execute(behindTheProgramsBack);
 }
 
 /// As the window has them: the check corrects the apparatus that this computer serves.
@@ -68,45 +71,51 @@ void VerifyResultsCheck(benchmark::State& run) {
 BENCHMARK(VerifyResultsCheck)->Apply(upToHuge);
 
 /// What the check must do at least: read, in one write transaction, the fields that it goes by of every entry
-/// and every score sheet, and write back the hoop score and the total of each entry that was changed.
+/// and every score sheet, and the clubs' team penalties, and write back the hoop score of each entry that was
+/// changed: her total still holds, so the check leaves it. The change is made through the floor's own handle,
+/// as the check's is through the check's, so that both find their pages as they left them.
 void VerifyResultsFloor(benchmark::State& run) {
     BenchComputer pc(run);
     warmUp(pc);
     RawFile file(pc);
     struct Corrected {
-        QByteArray Aro, Total;
+        QByteArray Aro;
         sqlite3_int64 key;
     };
     std::vector<Corrected> corrected;
-    sqlite3_stmt* stored = file.prepare("SELECT Aro, Total, RowKey FROM gim WHERE RowKey % 10 = 0 AND EXISTS "
+    sqlite3_stmt* stored = file.prepare("SELECT Aro, RowKey FROM gim WHERE RowKey % 10 = 0 AND EXISTS "
                                         "(SELECT 1 FROM Rot WHERE Num = Dorsal AND Aparell = 2)");
     while (sqlite3_step(stored) == SQLITE_ROW) {
-        auto text = [&](int column) {
-            return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stored, column)));
-        };
-        corrected.push_back({text(0), text(1), sqlite3_column_int64(stored, 2)});
+        corrected.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stored, 0))),
+                             sqlite3_column_int64(stored, 1)});
     }
     sqlite3_finalize(stored);
-    for (auto _ : run) {
-        run.PauseTiming();
-        changeBehindTheProgramsBack(pc.competition());
-        run.ResumeTiming();
+    const auto correct = [&] {
         file.execute("BEGIN IMMEDIATE");
         // The clubs and their team penalties, the scores; the sheets' totals. Nobody is listed, so no name.
+        file.read("SELECT Club, VarPen FROM PenEquip WHERE length(Club) > 0");
         file.read(
             "SELECT RowKey, Dorsal, Club, PenEquip, Corda, Aro, Pilota, Masses, Cinta, Mans, Total, Salt1, "
             "Salt2, TotalSalt FROM gim");
         file.read("SELECT RowKey, Num, Aparell, TOTAL, Total2 FROM Rot");
-        sqlite3_stmt* update = file.prepare("UPDATE gim SET Aro = ?, Total = ? WHERE RowKey = ?");
+        sqlite3_stmt* update = file.prepare("UPDATE gim SET Aro = ? WHERE RowKey = ?");
         for (const Corrected& row : corrected) {
             sqlite3_bind_text(update, 1, row.Aro.constData(), int(row.Aro.size()), SQLITE_STATIC);
-            sqlite3_bind_text(update, 2, row.Total.constData(), int(row.Total.size()), SQLITE_STATIC);
-            sqlite3_bind_int64(update, 3, row.key);
+            sqlite3_bind_int64(update, 2, row.key);
             sqlite3_step(update);
             sqlite3_reset(update);
         }
         sqlite3_finalize(update);
         file.execute("COMMIT");
+    };
+    // Its pages decrypted before it is measured, as warmUp() leaves the check's.
+    file.execute(behindTheProgramsBack);
+    correct();
+    for (auto _ : run) {
+        run.PauseTiming();
+        file.execute(behindTheProgramsBack);
+        run.ResumeTiming();
+        correct();
     }
 }
 BENCHMARK(VerifyResultsFloor)->Apply(upToHuge);

@@ -1,5 +1,7 @@
 #include "classification/windows/classification_window.h"
 
+#include "classification/live_classification.h"
+
 #include "classification_fixture.h"
 
 namespace brivol::classification {
@@ -239,6 +241,89 @@ TEST_F(LiveWindows, ATickFollowsThisComputersOwnWritesAndSelection) {
     pc.state().NumClassificats = 1;
     tick(window);
     EXPECT_LT(lines(window).size(), listed);
+}
+
+TEST_F(LiveWindows, AListReadAgainAfterEachChangeShowsWhatAFreshOneWould) {
+    Database& file = fillCompetition();
+    TestComputer other;
+    Database& elsewhere = other.open(file.path());
+    const auto rankElsewhere = [&] { ranking::rankOpenFile(other.station); };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a club, which is shown but not sorted by",
+         [&] { elsewhere.execute("UPDATE gim SET Club = 'Roses' WHERE Cognoms = 'Eva'"); }},
+        {"the ranks of a tie swapped",
+         [&] {
+             elsewhere.execute("UPDATE gim SET RanAro = CASE Cognoms WHEN 'Ana' THEN '2' ELSE '1' END, "
+                               "RanTot = CASE Cognoms WHEN 'Ana' THEN '2' ELSE '1' END "
+                               "WHERE Cognoms IN ('Ana', 'Berta')");
+         }},
+        {"a name, which breaks the last ties",
+         [&] { elsewhere.execute("UPDATE gim SET Cognoms = 'Aina' WHERE Cognoms = 'Berta'"); }},
+        {"a score, ranked",
+         [&] {
+             elsewhere.execute("UPDATE gim SET Aro = '13', Pilota = '16', Total = ' 29.000' "
+                               "WHERE Cognoms = 'Cris'");
+             rankElsewhere();
+         }},
+        {"the group deleted", [&] { elsewhere.execute("DELETE FROM gim WHERE Conjunt <> 0"); }},
+        {"a group added under the same key",
+         [&] {
+             samples::addEntry(elsewhere, {"Roses A", "Junior", "Roses", {{Pilota, "14"}}, true});
+             rankElsewhere();
+         }},
+        {"a score of this computer, ranked",
+         [&] {
+             file.execute("UPDATE gim SET Aro = '14', Total = ' 14.000' WHERE Cognoms = 'Eva'");
+             ranking::rankOpenFile(pc.station);
+         }},
+        {"a write of this computer undone",
+         [&] {
+             Transaction write(file);
+             file.execute("UPDATE gim SET Aro = '20', RanAro = '1' WHERE Cognoms = 'Dana'");
+         }},
+        {"tie-breaks",
+         [&] {
+             pc.state().AmbDesempat = true;
+             ranking::rankOpenFile(pc.station);
+         }},
+        {"a category chosen",
+         [&] {
+             pc.state().FiltreGimnastes = EntryFilter::ofCategory("Junior");
+             pc.state().CategoriaSeleccio = "Junior";
+         }},
+        {"fewer places", [&] { pc.state().NumClassificats = 2; }},
+    };
+    const auto shown = [](const LiveClassification& list) {
+        QStringList rows;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            QStringList cells;
+            for (const Cell& cell : list.cells(row))
+                cells << cell.text + '/' + QString::number(int(cell.ink));
+            rows << cells.join('|');
+        }
+        return rows.join('\n') + QString("\nkind %1, composition %2")
+                                     .arg(list.view().VeureConjunts)
+                                     .arg(list.composition().value_or(-1));
+    };
+    for (const Subject& subject : {Subject::individual(), Subject::on(Aro), Subject::on(Pilota)}) {
+        SCOPED_TRACE(subject.apparatus ? namesOf(*subject.apparatus).scoreField.toStdString() : "all-around");
+        LiveClassification kept(pc.station, subject);
+        kept.present();
+        if (subject.apparatus == Pilota)
+            kept.switchKind(); // the groups, until there are none
+        for (const auto& [change, apply] : changes) {
+            apply();
+            kept.SeleccionarRecordsetCrearRanquin();
+            LiveClassification fresh(pc.station, subject);
+            fresh.present();
+            if (kept.view().VeureConjunts != fresh.view().VeureConjunts)
+                fresh.switchKind();
+            EXPECT_EQ(shown(kept), shown(fresh)) << change;
+        }
+        pc.state().FiltreGimnastes = {};
+        pc.state().CategoriaSeleccio.reset();
+        pc.state().NumClassificats = 6;
+    }
 }
 
 TEST_F(LiveWindows, ATickWritesNothingWhenNothingChangedAndSurvivesALock) {
