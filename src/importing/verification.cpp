@@ -2,6 +2,8 @@
 
 #include "common/score.h"
 #include "common/text.h"
+#include "data/competition_state.h"
+#include "data/workstation.h"
 #include "entries/entry.h"
 #include "entries/team_penalties.h"
 
@@ -252,6 +254,15 @@ QString capitals(const QString& text) {
 }
 
 } // namespace
+
+VerificationSwitches verificationSwitches(const Workstation& station) {
+    VerificationSwitches switches{
+        station.state().HiHaRotacions, station.state().HiHaJutges, {}, station.decimalSeparator()};
+    const std::vector<Apparatus> served = servedApparatus(station.settings());
+    for (const Apparatus apparatus : allApparatus)
+        switches.served[apparatus] = std::ranges::find(served, apparatus) != served.end();
+    return switches;
+}
 
 Verification verifyResults(Database& competition, const VerificationSwitches& switches) {
     Transaction write(competition);

@@ -6,6 +6,10 @@
 #include "common/settings.h"
 #include "data/database.h"
 
+namespace brivol {
+class Workstation;
+}
+
 namespace brivol::importing {
 
 /// What the check goes by.
@@ -51,6 +55,10 @@ struct Verification {
 /// clubs and the all-around total of each gymnast met are rebuilt. A sheet total that is no score is listed
 /// as missing, and the entry's score stays. Writes only what differs. Throws DatabaseError with the file as
 /// it was. The competition is to be ranked again afterwards.
+/// What the check goes by on `station`: its competition's state, the apparatus that it serves and its decimal
+/// separator.
+VerificationSwitches verificationSwitches(const Workstation& station);
+
 Verification verifyResults(Database& competition, const VerificationSwitches& switches);
 
 /// The clubs' result of two attempts as `gim.TotalSalt` stores it: the mean of those present; Null when

@@ -19,15 +19,6 @@ constexpr int numberRole = Qt::UserRole;
 
 } // namespace
 
-VerificationSwitches verificationSwitches(const Workstation& station) {
-    VerificationSwitches switches{
-        station.state().HiHaRotacions, station.state().HiHaJutges, {}, station.decimalSeparator()};
-    const std::vector<Apparatus> served = servedApparatus(station.settings());
-    for (const Apparatus apparatus : allApparatus)
-        switches.served[apparatus] = std::ranges::find(served, apparatus) != served.end();
-    return switches;
-}
-
 VeriRest::VeriRest(ui::Desktop& desktop) : Window(desktop, "VeriRest") {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(withoutAccessKey(text(Text::VerifyResults)));

@@ -8,10 +8,6 @@ class QPushButton;
 
 namespace brivol::importing {
 
-/// What the check goes by on `station`: its competition's state, the apparatus that it serves and its decimal
-/// separator.
-VerificationSwitches verificationSwitches(const Workstation& station);
-
 /// The verification of the open competition's results. The check and its corrections are made when the
 /// window is made, before it is shown; the six lists then name, per apparatus, who has no result. Closing
 /// ranks the competition, finalists included, and adds the counts to this computer's running sums. A file
