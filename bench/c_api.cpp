@@ -20,15 +20,24 @@ void fetchCell(sqlite3_stmt* statement, int column) {
 RawFile::RawFile(BenchComputer& pc) : RawFile(pc, pc.competition()) {}
 
 RawFile::RawFile(BenchComputer& pc, Database& file) {
-    const QByteArray key = pc.settings.databasePassword().toUtf8();
-    sqlite3_open_v2(qUtf8Printable(file.path()), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
-    sqlite3_key(m_handle, key.constData(), int(key.size()));
+    open(file.path(), pc.settings.databasePassword().toUtf8(), file);
+}
+
+RawFile::RawFile(const QString& plainPath, Database& like) {
+    open(plainPath, {}, like);
+}
+
+void RawFile::open(const QString& path, const QByteArray& key, Database& like) {
+    sqlite3_open_v2(qUtf8Printable(path), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    QByteArray setUp =
+        "PRAGMA temp_store = MEMORY; PRAGMA cache_size = " +
+        QByteArray::number(like.queryValue("PRAGMA cache_size").toInt64()) +
+        "; PRAGMA synchronous = " + QByteArray::number(like.queryValue("PRAGMA synchronous").toInt64());
+    if (!key.isEmpty()) {
+        sqlite3_key(m_handle, key.constData(), int(key.size()));
+        setUp.prepend("PRAGMA cipher_compatibility = 3; ");
+    }
     // The same cache and the same commits as the layer gives the file.
-    const QByteArray setUp =
-        "PRAGMA cipher_compatibility = 3; PRAGMA temp_store = MEMORY; PRAGMA cache_size = " +
-        QByteArray::number(file.queryValue("PRAGMA cache_size").toInt64()) +
-        "; PRAGMA synchronous = " + QByteArray::number(file.queryValue("PRAGMA synchronous").toInt64());
     execute(setUp.constData());
 }
 

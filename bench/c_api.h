@@ -16,6 +16,8 @@ public:
     explicit RawFile(BenchComputer& pc);
     /// `file`, with its cache, its password and its synced commits as the layer gives them.
     RawFile(BenchComputer& pc, Database& file);
+    /// The file without a password at `plainPath`, with the cache and the synced commits of `like`.
+    RawFile(const QString& plainPath, Database& like);
     RawFile(const RawFile&) = delete;
     RawFile& operator=(const RawFile&) = delete;
     ~RawFile();
@@ -29,6 +31,8 @@ public:
     sqlite3_stmt* prepare(const char* sql);
 
 private:
+    void open(const QString& path, const QByteArray& key, Database& like);
+
     sqlite3* m_handle = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 
 namespace brivol::bench {
@@ -435,15 +436,9 @@ BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, allTeams, true, true)->Apply(onceUpToHu
 /// member of 54% of the teams a new team rank, one place lower and then back, as a score that moves a club
 /// past them does; that is 2,700 rows on the large competition, as the desk's longest writes. One prepared
 /// statement, values of the same size, and the synced commit. `rows` counts the rows written.
-void DeskTeamRanksFloor(benchmark::State& run) {
-    BenchComputer pc(run);
-    Database& competition = pc.competition();
-    ranking::CreraMillorEquipResultats(competition, ranking::categoryRun(pc.station, std::nullopt));
-    const int teams = competition.queryValue("SELECT max(CAST(RanEquip AS INTEGER)) FROM gim").toInt();
-    const Rows members = competition.query("SELECT RowKey, CAST(RanEquip AS INTEGER) FROM gim WHERE "
-                                           "CAST(RanEquip AS INTEGER) BETWEEN ? AND ? ORDER BY RowKey",
-                                           {teams / 5 + 1, teams / 5 + teams * 54 / 100});
-    RawFile file(pc);
+/// The members of the clubs that the longest "+" on the teams of all categories passes, about 54% of the
+/// teams, each given a new team rank of the same length, in one bare transaction of `file`.
+void timeTeamRanks(benchmark::State& run, RawFile& file, const Rows& members) {
     sqlite3_stmt* rank = file.prepare("UPDATE gim SET RanEquip = ? WHERE RowKey = ?");
     int turn = 0;
     timeMedian(
@@ -463,7 +458,39 @@ void DeskTeamRanksFloor(benchmark::State& run) {
     sqlite3_finalize(rank);
     run.counters["rows"] = double(members.size());
 }
+
+Rows rankedTeamMembers(BenchComputer& pc) {
+    Database& competition = pc.competition();
+    ranking::CreraMillorEquipResultats(competition, ranking::categoryRun(pc.station, std::nullopt));
+    const int teams = competition.queryValue("SELECT max(CAST(RanEquip AS INTEGER)) FROM gim").toInt();
+    return competition.query("SELECT RowKey, CAST(RanEquip AS INTEGER) FROM gim WHERE "
+                             "CAST(RanEquip AS INTEGER) BETWEEN ? AND ? ORDER BY RowKey",
+                             {teams / 5 + 1, teams / 5 + teams * 54 / 100});
+}
+
+void DeskTeamRanksFloor(benchmark::State& run) {
+    BenchComputer pc(run);
+    const Rows members = rankedTeamMembers(pc);
+    RawFile file(pc);
+    timeTeamRanks(run, file, members);
+}
 BENCHMARK(DeskTeamRanksFloor)->Apply(onceUpToHuge);
+
+/// The same rows written in a copy of the file without a password, whose pages the engine neither encrypts
+/// nor decrypts and which are four times larger: what the write costs beside the file's format.
+void DeskTeamRanksPlainFloor(benchmark::State& run) {
+    BenchComputer pc(run);
+    const Rows members = rankedTeamMembers(pc);
+    const QString plain = pc.path("Plain.mdb");
+    if (QFile empty(plain); !empty.open(QFile::WriteOnly))
+        run.SkipWithError("no file can be made");
+    pc.competition().attachPlain(plain, "plain");
+    pc.competition().queryValue("SELECT sqlcipher_export('plain')");
+    pc.competition().detach("plain");
+    RawFile file(plain, pc.competition());
+    timeTeamRanks(run, file, members);
+}
+BENCHMARK(DeskTeamRanksPlainFloor)->Apply(onceUpToHuge);
 
 void DeskIdleTick(benchmark::State& run) {
     ControlComputer pc(run);
