@@ -5,12 +5,17 @@
 namespace brivol::bench {
 namespace {
 
-/// Times `job` on a competition in which the `fields` that it fills are empty at each start.
+/// Times `job` on a competition in which the `fields` that it fills are empty at each start. It has run once
+/// before, as on a file that has been open for a while: otherwise a size that runs once, the huge one, would
+/// be measured with its pages still to be decrypted and the others without.
 void fromNothing(benchmark::State& run, BenchComputer& pc, const QStringList& fields,
                  const std::function<void()>& job) {
+    const QString clear = "UPDATE gim SET " + fields.join(" = NULL, ") + " = NULL";
+    pc.competition().execute(clear);
+    job();
     for (auto _ : run) {
         run.PauseTiming();
-        pc.competition().execute("UPDATE gim SET " + fields.join(" = NULL, ") + " = NULL");
+        pc.competition().execute(clear);
         run.ResumeTiming();
         job();
     }
@@ -34,21 +39,18 @@ void readRanked(RawFile& file) {
 }
 
 /// The floor of a ranking from nothing: the rows read, and each entry written by one UPDATE, in one
-/// transaction, through the engine's own interface.
+/// transaction, through the engine's own interface. It has run once before, as the ranking has.
 void RankingFloor(benchmark::State& run) {
     BenchComputer pc(run);
     const QStringList written = perApparatus({"Ran", "Q"}) << "QConjun"
                                                            << "Desempat";
     RawFile file(pc);
     const QByteArray clear = "UPDATE gim SET " + written.join(" = NULL, ").toUtf8() + " = NULL";
-    for (auto _ : run) {
-        run.PauseTiming();
-        file.execute(clear.constData());
-        run.ResumeTiming();
+    const QByteArray store = "UPDATE gim SET " + written.join(" = ?, ").toUtf8() + " = ? WHERE RowKey = ?";
+    const auto rank = [&] {
         file.execute("BEGIN IMMEDIATE");
         readRanked(file);
-        sqlite3_stmt* update = file.prepare(
-            ("UPDATE gim SET " + written.join(" = ?, ") + " = ? WHERE RowKey = ?").toUtf8().constData());
+        sqlite3_stmt* update = file.prepare(store.constData());
         sqlite3_stmt* keys = file.prepare("SELECT RowKey FROM gim ORDER BY RowKey");
         while (sqlite3_step(keys) == SQLITE_ROW) {
             for (int field = 1; field <= int(written.size()); ++field)
@@ -60,6 +62,14 @@ void RankingFloor(benchmark::State& run) {
         sqlite3_finalize(keys);
         sqlite3_finalize(update);
         file.execute("COMMIT");
+    };
+    file.execute(clear.constData());
+    rank();
+    for (auto _ : run) {
+        run.PauseTiming();
+        file.execute(clear.constData());
+        run.ResumeTiming();
+        rank();
     }
 }
 BENCHMARK(RankingFloor)->Apply(upToHuge);

@@ -33,9 +33,12 @@ TieFigures allAroundFigures(const Entry& entry, const ScoreSheets& sheets) {
     });
     OrdenarParellesDescendent(pairs);
 
+    std::array<Apparatus, allApparatus.size()> order;
+    std::ranges::transform(pairs, order.begin(), &ApparatusScore::apparatus);
+    const std::array<ScoreSheets::Totals, allApparatus.size()> totals = sheets.of(entry, order);
     TieFigures figures;
     for (std::size_t position = 0; position < pairs.size(); ++position)
-        addExercise(figures, position, pairs[position].score, sheets.of(entry, pairs[position].apparatus));
+        addExercise(figures, position, pairs[position].score, totals[position]);
     return figures;
 }
 
@@ -121,6 +124,16 @@ void ScoreSheets::add(const Rows& sheets) {
 ScoreSheets::Totals ScoreSheets::of(const Entry& entry, Apparatus apparatus) const {
     const Sheets* sheets = find(entry);
     return sheets ? (*sheets)[apparatus].value_or(Totals()) : Totals();
+}
+
+std::array<ScoreSheets::Totals, allApparatus.size()>
+ScoreSheets::of(const Entry& entry, const std::array<Apparatus, allApparatus.size()>& apparatus) const {
+    std::array<Totals, allApparatus.size()> totals{};
+    if (const Sheets* sheets = find(entry)) {
+        for (std::size_t position = 0; position < apparatus.size(); ++position)
+            totals[position] = (*sheets)[apparatus[position]].value_or(Totals());
+    }
+    return totals;
 }
 
 const ScoreSheets::Sheets* ScoreSheets::find(const Entry& entry) const {

@@ -30,6 +30,9 @@ public:
     void read(Database& competition, const EntryList& entries);
     /// Zeros for an exercise without a sheet, or of an entry whose number has not been read.
     Totals of(const Entry& entry, Apparatus apparatus) const;
+    /// The same for each of `apparatus`, her sheets found once.
+    std::array<Totals, allApparatus.size()>
+    of(const Entry& entry, const std::array<Apparatus, allApparatus.size()>& apparatus) const;
     /// Whether a sheet of hers has been read.
     bool hasAny(const Entry& entry) const { return find(entry) != nullptr; }
     /// The numbers of the sheets read, of any apparatus, that hold a result of no form of ours.
