@@ -250,11 +250,11 @@ const QString& valueField(const EntryList& list) {
     return list.order == Order::Points ? fields.points : fields.score;
 }
 
-Condition listed(const GIM11& state, const EntryList& list) {
+Condition listed(Database& file, const GIM11& state, const EntryList& list) {
     const ResultFields& fields = resultFields(list.apparatus);
     const bool paper = list.medium == Medium::Paper;
     Condition condition =
-        list.filter.condition() &&
+        list.filter.conditionIn(file) &&
         Condition{"score(" + (paper ? valueField(list) : fields.score) + ") IS NOT NULL", {}};
     if (!state.ModeConsulta)
         condition =
@@ -459,12 +459,12 @@ public:
     Rows readUnsorted(Database& file, const EntryFilter& filter, const QStringList& first = {}) const {
         EntryList list = m_list;
         list.filter = filter;
-        return classification::readUnsorted(file, fields(), listed(m_state, list), orderAfter(first));
+        return classification::readUnsorted(file, fields(), listed(file, m_state, list), orderAfter(first));
     }
 
     /// readUnsorted() of the whole list in the order of the keys, beside `earlier` rows of the same reading.
     RowsAgain readAgain(Database& file, std::span<const Row* const> earlier) const {
-        const Condition condition = listed(m_state, m_list);
+        const Condition condition = listed(file, m_state, m_list);
         return file.queryAgain(unsortedQuery(fields(), condition, orderAfter({})) + " ORDER BY " +
                                    rowKeyField,
                                condition.params, earlier);

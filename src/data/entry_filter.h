@@ -19,6 +19,10 @@ struct Condition {
 /// index of the categories' exact texts: each text that the file holds, by one look-up, and then the entries
 /// of those that match.
 Condition categoryCondition(const QStringList& categories);
+/// The same entries, by the texts that `file` holds now: for the queries of the caller's transaction, whose
+/// look-ups share one walk of the index while no other computer writes. Outside a transaction it is
+/// categoryCondition().
+Condition categoryConditionIn(Database& file, const QStringList& categories);
 
 /// Which entries the classifications, the team totals and the printouts take.
 struct EntryFilter {
@@ -32,6 +36,8 @@ struct EntryFilter {
 
     /// The condition on table `gim`.
     Condition condition() const;
+    /// The same entries, with the categories looked up in `file` (categoryConditionIn()).
+    Condition conditionIn(Database& file) const;
 
     bool operator==(const EntryFilter&) const = default;
 };

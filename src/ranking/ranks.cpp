@@ -338,7 +338,7 @@ void CrearRanquiMantenRed(Database& competition, RowKey entry, const std::vector
     Condition herList{"(Conjunt <> 0) = ?", {(*scored)[0]}};
     if (const Value& category = (*scored)[1]; options.RanquinPerCategoria)
         herList = herList && (category.isEmpty() ? Condition{"Categoria IS NULL OR Categoria = ''", {}}
-                                                 : categoryCondition({category.toText()}));
+                                                 : categoryConditionIn(competition, {category.toText()}));
 
     std::vector<Pass> passes;
     std::ranges::copy_if(allPasses, std::back_inserter(passes), [&](Pass pass) {
