@@ -271,6 +271,16 @@ TEST_F(LiveWindows, AListReadAgainAfterEachChangeShowsWhatAFreshOneWould) {
              samples::addEntry(elsewhere, {"Roses A", "Junior", "Roses", {{Pilota, "14"}}, true});
              rankElsewhere();
          }},
+        {"a gymnast added to a club",
+         [&] {
+             samples::addEntry(elsewhere, {"Fina", "Junior", "L'Escala", {{Aro, "11"}, {Pilota, "10"}}});
+             rankElsewhere();
+         }},
+        {"that gymnast deleted",
+         [&] {
+             elsewhere.execute("DELETE FROM gim WHERE Cognoms = 'Fina'");
+             rankElsewhere();
+         }},
         {"a score of this computer, ranked",
          [&] {
              file.execute("UPDATE gim SET Aro = '14', Total = ' 14.000' WHERE Cognoms = 'Eva'");
@@ -305,8 +315,11 @@ TEST_F(LiveWindows, AListReadAgainAfterEachChangeShowsWhatAFreshOneWould) {
                                      .arg(list.view().VeureConjunts)
                                      .arg(list.composition().value_or(-1));
     };
-    for (const Subject& subject : {Subject::individual(), Subject::on(Aro), Subject::on(Pilota)}) {
-        SCOPED_TRACE(subject.apparatus ? namesOf(*subject.apparatus).scoreField.toStdString() : "all-around");
+    for (const Subject& subject :
+         {Subject::individual(), Subject::on(Aro), Subject::on(Pilota), Subject::teams()}) {
+        SCOPED_TRACE(subject.apparatus   ? namesOf(*subject.apparatus).scoreField.toStdString()
+                     : subject.isTeams() ? "teams"
+                                         : "all-around");
         LiveClassification kept(pc.station, subject);
         kept.present();
         if (subject.apparatus == Pilota)
