@@ -495,6 +495,7 @@ public:
         const int valueColumn = first->column(valueField(m_list));
         const int rankColumn = first->column(resultFields(m_list.apparatus).rank);
         const int finalsColumn = m_finals ? first->column(*m_finals) : -1;
+        standings.reserve(std::size_t(std::min<std::ptrdiff_t>(end - first, limit)));
         PlaceCounter counter(breaksTies(m_state));
         for (; first != end; ++first) {
             Row& entry = *first;

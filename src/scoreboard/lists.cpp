@@ -69,6 +69,17 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
               Cognoms = column("Cognoms"), Club = column("Club"), Categoria = column("Categoria"),
               score = column(resultFields(apparatus).score);
     rows.reserve(standings.size());
+    // A large list holds far fewer scores than rows: each stored text is shown through one shared string.
+    QHash<QString, QString> shownScores;
+    const auto shown = [&](const Value& stored) {
+        const auto* text = std::get_if<QString>(&stored.storage());
+        if (!text)
+            return shortScore(stored);
+        auto known = shownScores.constFind(*text);
+        if (known == shownScores.constEnd())
+            known = shownScores.insert(*text, shortScore(stored));
+        return *known;
+    };
     for (Standing& standing : standings) {
         if (choice.ModePodi && standing.place.number > 3)
             break;
@@ -82,7 +93,7 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
                         .side = side,
                         .Fed = side.trimmed(),
                         .Categoria = entry.takeText(Categoria),
-                        .score = shortScore(entry[score])});
+                        .score = shown(entry[score])});
     }
     return rows;
 }
