@@ -45,5 +45,73 @@ TEST_F(CategoryLookUpTest, TakesTheSpellingsWrittenSince) {
     EXPECT_EQ(namesIn("Infantil"), QStringList({"Cai"}));
 }
 
+/// Whatever has been written since a look-up was kept, and by whom, the entries that it gives are those that
+/// the file holds under the category.
+TEST_F(CategoryLookUpTest, GivesTheCategorysEntriesAfterAnyWrite) {
+    samples::addEntry(file, {"Ana", "Aleví"});
+    samples::addEntry(file, {"Bea", "ALEVÍ"});
+    samples::addEntry(file, {"Cai", "Infantil"});
+    Database other = pc.station.open(file.path());
+    const auto heldUnder = [&](const QString& category) {
+        return file.queryTexts("SELECT Cognoms FROM gim WHERE Categoria COLLATE NOCASE = ? ORDER BY Cognoms",
+                               {category});
+    };
+    // Her category looked up afresh after a spelling of it has gone.
+    const auto lookUpWithout = [&](const QString& entry) {
+        file.execute("UPDATE gim SET Categoria = 'Infantil' WHERE Cognoms = ?", {entry});
+        namesIn("Infantil");
+        EXPECT_FALSE(namesIn("aleví").contains(entry));
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a spelling gone in a savepoint that is undone",
+         [&] {
+             Transaction write(file);
+             {
+                 const Transaction ranking(file);
+                 lookUpWithout("Bea");
+             }
+             EXPECT_EQ(namesIn("aleví").join(' '), heldUnder("aleví").join(' '));
+             write.commit();
+         }},
+        {"a spelling gone in a transaction that is undone",
+         [&] {
+             const Transaction write(file);
+             lookUpWithout("Ana");
+         }},
+        {"another computer's entry moved to the category",
+         [&] { other.execute("UPDATE gim SET Categoria = 'ALEVí' WHERE Cognoms = 'Cai'"); }},
+        {"this computer's write outside a transaction",
+         [&] { file.execute("UPDATE gim SET Categoria = 'aLEVÍ' WHERE Cognoms = 'Ana'"); }},
+        {"more entries written than are read again",
+         [&] {
+             Transaction write(file);
+             for (int entry = 0; entry < 600; ++entry)
+                 file.insert("gim", {{"Cognoms", QString("Fill %1").arg(entry)}, {"Categoria", "Infantil"}});
+             file.insert("gim", {{"Cognoms", "Gala"}, {"Categoria", "ALEvÍ"}});
+             write.commit();
+         }},
+        {"an entry and her spelling deleted",
+         [&] { file.execute("DELETE FROM gim WHERE Cognoms IN ('Bea', 'Gala')"); }},
+        {"the file replaced by a copy",
+         [&] {
+             const QString copy = pc.path("Copy.mdb");
+             file.copyTo(copy, [](Database& draft) {
+                 draft.execute("UPDATE gim SET Categoria = 'AlevÍ' WHERE Cognoms LIKE 'Fill 1%'");
+             });
+             ASSERT_TRUE(QFile::remove(file.path()));
+             ASSERT_TRUE(QFile::rename(copy, file.path()));
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        {
+            const Transaction read(file, Transaction::Mode::Read);
+            namesIn("aleví");
+        }
+        apply();
+        const Transaction read(file, Transaction::Mode::Read);
+        EXPECT_EQ(namesIn("aleví").join(' '), heldUnder("aleví").join(' ')) << change;
+    }
+}
+
 } // namespace
 } // namespace brivol::test
