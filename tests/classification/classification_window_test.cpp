@@ -315,6 +315,9 @@ TEST_F(LiveWindows, AListReadAgainAfterEachChangeShowsWhatAFreshOneWould) {
                                      .arg(list.view().VeureConjunts)
                                      .arg(list.composition().value_or(-1));
     };
+    // The fresh list is read by a computer of its own on a handle just opened, which keeps nothing of earlier
+    // readings: a team totalling kept beside a handle would otherwise give both lists the same stale row.
+    TestComputer third;
     for (const Subject& subject :
          {Subject::individual(), Subject::on(Aro), Subject::on(Pilota), Subject::teams()}) {
         SCOPED_TRACE(subject.apparatus   ? namesOf(*subject.apparatus).scoreField.toStdString()
@@ -327,7 +330,9 @@ TEST_F(LiveWindows, AListReadAgainAfterEachChangeShowsWhatAFreshOneWould) {
         for (const auto& [change, apply] : changes) {
             apply();
             kept.SeleccionarRecordsetCrearRanquin();
-            LiveClassification fresh(pc.station, subject);
+            third.open(file.path());
+            third.state() = pc.state();
+            LiveClassification fresh(third.station, subject);
             fresh.present();
             if (kept.view().VeureConjunts != fresh.view().VeureConjunts)
                 fresh.switchKind();
