@@ -432,12 +432,9 @@ BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, amongTeams, true, false)->Apply(onceUpT
 BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, allCategories, false, true)->Apply(onceUpToHuge);
 BENCHMARK_CAPTURE(DeskLockHoldOfThePlus, allTeams, true, true)->Apply(onceUpToHuge);
 
-/// The floor of the longest hold of "+" among the teams of all categories: a bare transaction that gives each
-/// member of 54% of the teams a new team rank, one place lower and then back, as a score that moves a club
-/// past them does; that is 2,700 rows on the large competition, as the desk's longest writes. One prepared
-/// statement, values of the same size, and the synced commit. `rows` counts the rows written.
 /// The members of the clubs that the longest "+" on the teams of all categories passes, about 54% of the
-/// teams, each given a new team rank of the same length, in one bare transaction of `file`.
+/// teams, each given a new team rank of the same length, one place lower and then back, in one bare
+/// transaction of `file`: one prepared statement and the synced commit. `rows` counts the rows written.
 void timeTeamRanks(benchmark::State& run, RawFile& file, const Rows& members) {
     sqlite3_stmt* rank = file.prepare("UPDATE gim SET RanEquip = ? WHERE RowKey = ?");
     int turn = 0;
@@ -468,6 +465,8 @@ Rows rankedTeamMembers(BenchComputer& pc) {
                              {teams / 5 + 1, teams / 5 + teams * 54 / 100});
 }
 
+/// The floor of the longest hold of "+" among the teams of all categories: what a score that moves a club
+/// past 54% of the teams writes, 2,700 rows on the large competition, as the desk's longest writes.
 void DeskTeamRanksFloor(benchmark::State& run) {
     BenchComputer pc(run);
     const Rows members = rankedTeamMembers(pc);
@@ -482,8 +481,10 @@ void DeskTeamRanksPlainFloor(benchmark::State& run) {
     BenchComputer pc(run);
     const Rows members = rankedTeamMembers(pc);
     const QString plain = pc.path("Plain.mdb");
-    if (QFile empty(plain); !empty.open(QFile::WriteOnly))
+    if (QFile empty(plain); !empty.open(QFile::WriteOnly)) {
         run.SkipWithError("no file can be made");
+        return;
+    }
     pc.competition().attachPlain(plain, "plain");
     pc.competition().queryValue("SELECT sqlcipher_export('plain')");
     pc.competition().detach("plain");
