@@ -49,16 +49,16 @@ struct Verification {
     int rewrittenAttempts = 0; ///< The clubs' two-attempt results written.
 };
 
+/// What the check goes by on `station`: its competition's state, the apparatus that it serves and its decimal
+/// separator.
+VerificationSwitches verificationSwitches(const Workstation& station);
+
 /// Writes the clubs' team penalties into the entries, then reads `gim` and `Rot` whole and corrects, in the
 /// same transaction, what the pass of `switches` corrects: each entry's apparatus scores follow the exact
 /// text of her sheets' totals (a sheet without one clears it, uncounted), and the two-attempt result of the
 /// clubs and the all-around total of each gymnast met are rebuilt. A sheet total that is no score is listed
 /// as missing, and the entry's score stays. Writes only what differs. Throws DatabaseError with the file as
 /// it was. The competition is to be ranked again afterwards.
-/// What the check goes by on `station`: its competition's state, the apparatus that it serves and its decimal
-/// separator.
-VerificationSwitches verificationSwitches(const Workstation& station);
-
 Verification verifyResults(Database& competition, const VerificationSwitches& switches);
 
 /// The clubs' result of two attempts as `gim.TotalSalt` stores it: the mean of those present; Null when
