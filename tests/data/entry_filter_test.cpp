@@ -82,6 +82,14 @@ TEST_F(CategoryLookUpTest, GivesTheCategorysEntriesAfterAnyWrite) {
          [&] { other.execute("UPDATE gim SET Categoria = 'ALEVí' WHERE Cognoms = 'Cai'"); }},
         {"this computer's write outside a transaction",
          [&] { file.execute("UPDATE gim SET Categoria = 'aLEVÍ' WHERE Cognoms = 'Ana'"); }},
+        {"entries written over more than one statement",
+         [&] {
+             Transaction write(file);
+             for (int entry = 0; entry < 300; ++entry)
+                 file.insert("gim", {{"Cognoms", QString("Many %1").arg(entry)}, {"Categoria", "Infantil"}});
+             file.insert("gim", {{"Cognoms", "Hana"}, {"Categoria", "alEví"}});
+             write.commit();
+         }},
         {"more entries written than are read again",
          [&] {
              Transaction write(file);
