@@ -236,7 +236,8 @@ void DeskFollowedTick(benchmark::State& run) {
 BENCHMARK(DeskFollowedTick)->Apply(onceUpToHuge);
 
 /// Its yardstick: the sheet, her entry and the rows of her category that the tab lists, read through the
-/// engine alone after the other computer's write.
+/// engine alone after the other computer's write. Her category's texts are looked up in the index first, as
+/// the take-over must: the other computer may have written another spelling of it.
 void DeskFollowedTickFloor(benchmark::State& run) {
     ControlComputer pc(run);
     Database& competition = pc.competition();
@@ -253,9 +254,9 @@ void DeskFollowedTickFloor(benchmark::State& run) {
     if (pc.state().AmbQualificacio)
         listed += "QTot, ";
     sqlite3_stmt* category =
-        file.prepare(("SELECT " + listed +
-                      "Total, CAST(RanTot AS INTEGER), Cognoms, RowKey FROM gim WHERE Categoria = ? COLLATE "
-                      "BINARY AND Total <> '' AND RanTot IS NOT NULL AND (Conjunt <> 0) = (? <> 0)")
+        file.prepare(("SELECT " + listed + "Total, CAST(RanTot AS INTEGER), Cognoms, RowKey FROM gim WHERE " +
+                      categoryCondition({QString()}).sql +
+                      " AND Total <> '' AND RanTot IS NOT NULL AND (Conjunt <> 0) = (? <> 0)")
                          .toUtf8()
                          .constData());
     const auto fetchAll = [](sqlite3_stmt* statement) {
