@@ -217,19 +217,26 @@ void validateElsewhere(Database& elsewhere, const Row& sheet) {
 }
 
 /// The control computer's tick after a sheet has been validated elsewhere: the score taken over, ranked, and
-/// shown with the register and the classification tab.
+/// shown with the register and the classification tab. `before_drawing_ms` is the median of the tick alone,
+/// before the window is laid out and drawn again: what it costs beside the repaint, in the same run.
 void DeskFollowedTick(benchmark::State& run) {
     ControlComputer pc(run);
     auto* follower = pc.window.findChild<scoring::Follower*>();
     Database elsewhere = pc.station.open(pc.competition().path());
     const Rows sheets = pendingSheets(elsewhere);
     int next = 0;
+    std::vector<double> beforeDrawing;
     timeMedian(
         run, [&] { validateElsewhere(elsewhere, sheets.at(next++)); },
         [&] {
+            const auto start = std::chrono::steady_clock::now();
             follower->ACTUALITZARMATRIU();
+            beforeDrawing.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             QApplication::processEvents();
         });
+    std::ranges::sort(beforeDrawing);
+    run.counters["before_drawing_ms"] = beforeDrawing.at(beforeDrawing.size() / 2);
     if (pc.competition().queryValue("SELECT count(*) FROM Rot WHERE NumCon IS NULL").toInt() != 1)
         run.SkipWithError("not every score was taken over");
 }
