@@ -217,26 +217,34 @@ void validateElsewhere(Database& elsewhere, const Row& sheet) {
 }
 
 /// The control computer's tick after a sheet has been validated elsewhere: the score taken over, ranked, and
-/// shown with the register and the classification tab.
+/// shown with the register and the classification tab. `before_drawing_ms` is the median of the tick alone,
+/// before the window is laid out and drawn again: what it costs beside the repaint, in the same run.
 void DeskFollowedTick(benchmark::State& run) {
     ControlComputer pc(run);
     auto* follower = pc.window.findChild<scoring::Follower*>();
     Database elsewhere = pc.station.open(pc.competition().path());
     const Rows sheets = pendingSheets(elsewhere);
     int next = 0;
+    std::vector<double> beforeDrawing;
     timeMedian(
         run, [&] { validateElsewhere(elsewhere, sheets.at(next++)); },
         [&] {
+            const auto start = std::chrono::steady_clock::now();
             follower->ACTUALITZARMATRIU();
+            beforeDrawing.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             QApplication::processEvents();
         });
+    std::ranges::sort(beforeDrawing);
+    run.counters["before_drawing_ms"] = beforeDrawing.at(beforeDrawing.size() / 2);
     if (pc.competition().queryValue("SELECT count(*) FROM Rot WHERE NumCon IS NULL").toInt() != 1)
         run.SkipWithError("not every score was taken over");
 }
 BENCHMARK(DeskFollowedTick)->Apply(onceUpToHuge);
 
 /// Its yardstick: the sheet, her entry and the rows of her category that the tab lists, read through the
-/// engine alone after the other computer's write.
+/// engine alone after the other computer's write. Her category's texts are looked up in the index first, as
+/// the take-over must: the other computer may have written another spelling of it.
 void DeskFollowedTickFloor(benchmark::State& run) {
     ControlComputer pc(run);
     Database& competition = pc.competition();
@@ -253,9 +261,9 @@ void DeskFollowedTickFloor(benchmark::State& run) {
     if (pc.state().AmbQualificacio)
         listed += "QTot, ";
     sqlite3_stmt* category =
-        file.prepare(("SELECT " + listed +
-                      "Total, CAST(RanTot AS INTEGER), Cognoms, RowKey FROM gim WHERE Categoria = ? COLLATE "
-                      "BINARY AND Total <> '' AND RanTot IS NOT NULL AND (Conjunt <> 0) = (? <> 0)")
+        file.prepare(("SELECT " + listed + "Total, CAST(RanTot AS INTEGER), Cognoms, RowKey FROM gim WHERE " +
+                      categoryCondition({QString()}).sql +
+                      " AND Total <> '' AND RanTot IS NOT NULL AND (Conjunt <> 0) = (? <> 0)")
                          .toUtf8()
                          .constData());
     const auto fetchAll = [](sqlite3_stmt* statement) {

@@ -275,7 +275,7 @@ QString placeholders(qsizetype count) {
     return QStringList(count, "?").join(u',');
 }
 
-Rows queryEach(Database& file, const QString& sql, std::vector<Value> values) {
+Rows queryEach(Database& file, const QString& sql, std::vector<Value> values, const Params& after) {
     constexpr std::size_t perStatement = 200;
     const QString statement = sql.arg(placeholders(perStatement));
     std::ranges::sort(values, {}, [](const Value& value) { return value.storage(); });
@@ -285,6 +285,7 @@ Rows queryEach(Database& file, const QString& sql, std::vector<Value> values) {
         Params some(values.begin() + std::ptrdiff_t(first),
                     values.begin() + std::ptrdiff_t(std::min(first + perStatement, values.size())));
         some.resize(perStatement); // Null matches nothing.
+        some.insert(some.end(), after.begin(), after.end());
         Rows found = file.query(statement, some);
         rows.insert(rows.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     }

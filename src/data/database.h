@@ -178,7 +178,8 @@ QString quoted(const QString& identifier);
 QString placeholders(qsizetype count);
 
 /// The rows of `sql` for each of `values`, which its "IN (%1)" takes a few hundred at a time, in statements
-/// of one shape. The rows for one value come in the order of `sql`; repeated values count once.
-Rows queryEach(Database& file, const QString& sql, std::vector<Value> values);
+/// of one shape. The rows for one value come in the order of `sql`; repeated values count once. `after` are
+/// the values of the "?" that follow the list, the same in each statement.
+Rows queryEach(Database& file, const QString& sql, std::vector<Value> values, const Params& after = {});
 
 } // namespace brivol

@@ -39,17 +39,16 @@ bool catchUp(Database& file, KnownSpellings& known) {
     const std::optional<std::vector<RowKey>> written = file.writtenSince(known.mark, "gim");
     if (!written || written->size() > mostRowsChecked)
         return false;
-    if (!written->empty()) {
-        Params params(written->begin(), written->end());
-        params.insert(params.end(), known.categories.begin(), known.categories.end());
-        for (QString& spelling : file.queryTexts(
-                 "SELECT DISTINCT Categoria COLLATE BINARY FROM gim WHERE RowKey IN (" +
-                     placeholders(qsizetype(written->size())) + ") AND Categoria COLLATE NOCASE IN (" +
-                     placeholders(known.categories.size()) + ")",
-                 params)) {
-            if (!known.spellings.contains(spelling))
-                known.spellings.push_back(std::move(spelling));
-        }
+    // In statements of one shape, whatever the number of rows: the statements kept stay few.
+    for (const Row& row : queryEach(
+             file,
+             "SELECT DISTINCT Categoria COLLATE BINARY FROM gim WHERE RowKey IN (%1) AND "
+             "Categoria COLLATE NOCASE IN (" +
+                 placeholders(known.categories.size()) + ")",
+             {written->begin(), written->end()}, Params(known.categories.begin(), known.categories.end()))) {
+        QString spelling = row[0].toText();
+        if (!known.spellings.contains(spelling))
+            known.spellings.push_back(std::move(spelling));
     }
     known.mark = file.writeMark();
     return true;

@@ -62,6 +62,17 @@ TEST_F(CategoryLookUpTest, GivesTheCategorysEntriesAfterAnyWrite) {
         namesIn("Infantil");
         EXPECT_FALSE(namesIn("aleví").contains(entry));
     };
+    // In one transaction of this computer, `count` entries of another category, and then one of hers in a
+    // spelling of its own.
+    const auto writeMany = [&](int count, const QString& filler, const QString& entry,
+                               const QString& spelling) {
+        Transaction write(file);
+        for (int other = 0; other < count; ++other)
+            file.insert("gim",
+                        {{"Cognoms", filler + u' ' + QString::number(other)}, {"Categoria", "Infantil"}});
+        file.insert("gim", {{"Cognoms", entry}, {"Categoria", spelling}});
+        write.commit();
+    };
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a spelling gone in a savepoint that is undone",
          [&] {
@@ -82,14 +93,8 @@ TEST_F(CategoryLookUpTest, GivesTheCategorysEntriesAfterAnyWrite) {
          [&] { other.execute("UPDATE gim SET Categoria = 'ALEVí' WHERE Cognoms = 'Cai'"); }},
         {"this computer's write outside a transaction",
          [&] { file.execute("UPDATE gim SET Categoria = 'aLEVÍ' WHERE Cognoms = 'Ana'"); }},
-        {"more entries written than are read again",
-         [&] {
-             Transaction write(file);
-             for (int entry = 0; entry < 600; ++entry)
-                 file.insert("gim", {{"Cognoms", QString("Fill %1").arg(entry)}, {"Categoria", "Infantil"}});
-             file.insert("gim", {{"Cognoms", "Gala"}, {"Categoria", "ALEvÍ"}});
-             write.commit();
-         }},
+        {"entries written over more than one statement", [&] { writeMany(300, "Many", "Hana", "alEví"); }},
+        {"more entries written than are read again", [&] { writeMany(600, "Fill", "Gala", "ALEvÍ"); }},
         {"an entry and her spelling deleted",
          [&] { file.execute("DELETE FROM gim WHERE Cognoms IN ('Bea', 'Gala')"); }},
         {"the file replaced by a copy",
