@@ -130,20 +130,25 @@ std::string_view bytesOf(sqlite3_value* cell) {
     return {bytes, std::size_t(sqlite3_value_bytes(cell))};
 }
 
-std::vector<Value> readValues(sqlite3_stmt* statement, int count) {
+/// The cells of the statement's current row, into `values`, which holds one Value for each column.
+void readValuesInto(sqlite3_stmt* statement, std::span<Value> values) {
     static thread_local RecentTexts texts;
-    std::vector<Value> values;
-    values.reserve(count);
-    for (int column = 0; column < count; ++column) {
+    for (int column = 0; column < int(values.size()); ++column) {
         sqlite3_value* cell = sqlite3_column_value(statement, column);
+        Value& value = values[std::size_t(column)];
         switch (sqlite3_value_type(cell)) {
-        case SQLITE_INTEGER: values.emplace_back(qint64(sqlite3_value_int64(cell))); break;
-        case SQLITE_FLOAT: values.emplace_back(sqlite3_value_double(cell)); break;
-        case SQLITE_TEXT: values.emplace_back(texts.decode(bytesOf(cell))); break;
-        case SQLITE_BLOB: values.emplace_back(QByteArrayView(bytesOf(cell)).toByteArray()); break;
-        default: values.emplace_back();
+        case SQLITE_INTEGER: value = qint64(sqlite3_value_int64(cell)); break;
+        case SQLITE_FLOAT: value = sqlite3_value_double(cell); break;
+        case SQLITE_TEXT: value = texts.decode(bytesOf(cell)); break;
+        case SQLITE_BLOB: value = QByteArrayView(bytesOf(cell)).toByteArray(); break;
+        default: value = Value();
         }
     }
+}
+
+std::vector<Value> readValues(sqlite3_stmt* statement, int count) {
+    std::vector<Value> values(static_cast<std::size_t>(count));
+    readValuesInto(statement, values);
     return values;
 }
 
@@ -464,6 +469,29 @@ Rows Connection::run(const QString& sql, const Params& params, std::size_t limit
         rows.emplace_back(columns, readValues(statement, int(columns->names().size())));
     }
     return rows;
+}
+
+void Connection::walk(const QString& sql, const Params& params,
+                      const std::function<bool(const Columns&, std::span<Value>)>& each) {
+    sqlite3_stmt* statement = started(sql, params);
+    const auto done = qScopeGuard([statement] { release(statement); });
+
+    std::optional<Columns> columns;
+    std::vector<Value> values;
+    for (;;) {
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE)
+            break;
+        if (code != SQLITE_ROW)
+            fail(code);
+        if (!columns) {
+            columns.emplace(columnNames(statement), m_path);
+            values.resize(std::size_t(columns->names().size()));
+        }
+        readValuesInto(statement, values);
+        if (!each(*columns, values))
+            break;
+    }
 }
 
 bool Connection::isReadOnly() const {
