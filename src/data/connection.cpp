@@ -417,12 +417,7 @@ RowsAgain Connection::runAgain(const QString& sql, const Params& params,
     int keyColumn = -1;
     bool comparable = false;
     std::size_t next = 0; // The first earlier row whose key may come yet.
-    for (;;) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW)
-            fail(code);
+    while (stepped(statement)) {
         if (!columns) {
             columns = std::make_shared<Columns>(columnNames(statement), m_path);
             keyColumn = columns->indexOf(rowKeyField);
@@ -458,12 +453,7 @@ Rows Connection::run(const QString& sql, const Params& params, std::size_t limit
 
     Rows rows;
     std::shared_ptr<const Columns> columns;
-    while (rows.size() < limit) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW)
-            fail(code);
+    while (rows.size() < limit && stepped(statement)) {
         if (!columns)
             columns = std::make_shared<Columns>(columnNames(statement), m_path);
         rows.emplace_back(columns, readValues(statement, int(columns->names().size())));
@@ -478,12 +468,7 @@ void Connection::walk(const QString& sql, const Params& params,
 
     std::optional<Columns> columns;
     std::vector<Value> values;
-    for (;;) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW)
-            fail(code);
+    while (stepped(statement)) {
         if (!columns) {
             columns.emplace(columnNames(statement), m_path);
             values.resize(std::size_t(columns->names().size()));
@@ -628,6 +613,13 @@ int Connection::waitForLock(void* connection, int attempts) {
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
+}
+
+bool Connection::stepped(sqlite3_stmt* statement) const {
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        fail(code);
+    return code == SQLITE_ROW;
 }
 
 void Connection::fail(int code) const {

@@ -82,6 +82,8 @@ private:
     /// What is recorded so far no longer tells what the file holds.
     void forgetWrites();
     [[noreturn]] void fail(int code) const;
+    /// Steps a statement on: true at a row, false when it is done. Throws DatabaseError when it fails.
+    bool stepped(sqlite3_stmt* statement) const;
 
     QString m_path;
     DatabaseAccess m_access;
