@@ -91,10 +91,11 @@ Rows readUnsorted(Database& file, const QStringList& fields, const Condition& co
 /// each tie makes.
 class TieNames {
 public:
-    TieNames(const Rows& rows, int column) {
-        m_names.reserve(rows.size());
-        for (const Row& row : rows)
-            m_names.push_back(row[column]);
+    template <typename Cell>
+    TieNames(std::size_t rowCount, int column, const Cell& cell) {
+        m_names.reserve(rowCount);
+        for (std::size_t row = 0; row < rowCount; ++row)
+            m_names.push_back(cell(row, column));
     }
 
     int compare(std::size_t a, std::size_t b) const { return compareAsNames(m_names[a], m_names[b]); }
@@ -103,48 +104,57 @@ private:
     std::vector<Value> m_names;
 };
 
-/// Puts the `rows` of readUnsorted() in the order of `terms` and then of their keys, and keeps the first
-/// `limit` of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as
-/// these, and more per row the more there are. The terms read and the key are dropped, unless `keepRead`:
-/// rows that are to be compared with a later reading keep all that was read. Reads no file.
-Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit, bool keepRead = false) {
-    if (rows.empty())
-        return rows;
+/// How many columns readUnsorted() adds for `terms` to the fields read.
+int addedColumns(const std::vector<OrderTerm>& terms) {
+    return 1 + int(std::ranges::count(terms, false, &OrderTerm::shown));
+}
 
-    // Every term that is not a name becomes a number. So does a leading name, which every comparison reaches:
-    // its spellings are ranked once. A later name only breaks ties, and is compared when one is reached.
-    // All that the sort needs is taken out of the rows, in their stored order, before they lose these
-    // fields: the sort itself then touches none of them.
+/// Where each of `terms`, and then the key, is among the columns of rows read by readUnsorted(): `width`
+/// columns, of which `column` finds a name.
+template <typename Column>
+std::vector<int> termColumns(const std::vector<OrderTerm>& terms, int width, const Column& column) {
     const int count = int(terms.size()) + 1;
     // The terms that were read follow the fields, which may be "*", and the key comes last.
-    const int added = 1 + int(std::ranges::count(terms, false, &OrderTerm::shown));
     std::vector<int> columns(count);
-    for (int term = 0, next = int(rows.front().names().size()) - added; term < count; ++term)
-        columns[term] = term < int(terms.size()) && terms[term].shown
-                            ? rows.front().column(terms[term].expression)
-                            : next++;
+    for (int term = 0, next = width - addedColumns(terms); term < count; ++term)
+        columns[term] =
+            term < int(terms.size()) && terms[term].shown ? column(terms[term].expression) : next++;
+    return columns;
+}
+
+/// The `rowCount` rows of readUnsorted(), whose cells `cell(row, column)` gives, in the order of `terms` and
+/// then of their keys: the indices of the first `limit` of them, or of all with -1. `columns` are those of
+/// termColumns(). Reads no file.
+template <typename Cell>
+std::vector<std::size_t> sortedOrder(std::size_t rowCount, const std::vector<OrderTerm>& terms,
+                                     const std::vector<int>& columns, int limit, const Cell& cell) {
+    // Every term that is not a name becomes a number. So does a leading name, which every comparison reaches:
+    // its spellings are ranked once. A later name only breaks ties, and is compared when one is reached.
+    // All that the sort needs is taken out of the rows, in their stored order: the sort itself then touches
+    // none of them.
+    const int count = int(terms.size()) + 1;
     constexpr qint64 null = std::numeric_limits<qint64>::min();
-    std::vector<qint64> numbers(rows.size() * count);
+    std::vector<qint64> numbers(rowCount * count);
     const auto number = [&](std::size_t row, int term) -> qint64& { return numbers[row * count + term]; };
     std::vector<std::optional<TieNames>> tieNames(count);
     for (int term = 0; term < count; ++term) {
         const bool isName = term < int(terms.size()) && terms[term].isName;
         if (isName && term > 0) {
-            tieNames[term].emplace(rows, columns[term]);
+            tieNames[term].emplace(rowCount, columns[term], cell);
             continue;
         }
         if (!isName) {
-            for (std::size_t row = 0; row < rows.size(); ++row) {
-                const Value& value = rows[row][columns[term]];
+            for (std::size_t row = 0; row < rowCount; ++row) {
+                const Value& value = cell(row, columns[term]);
                 number(row, term) = value.isNull() ? null : value.toInt64();
             }
             continue;
         }
         std::array<QHash<QString, std::size_t>, 4> spellings; // By class.
         std::vector<const Value*> distinct;
-        std::vector<std::size_t> spellingOf(rows.size());
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            const Value& value = rows[row][columns[term]];
+        std::vector<std::size_t> spellingOf(rowCount);
+        for (std::size_t row = 0; row < rowCount; ++row) {
+            const Value& value = cell(row, columns[term]);
             QHash<QString, std::size_t>& known = spellings[classOf(value)];
             auto spelling = known.find(value.toText());
             if (spelling == known.end()) {
@@ -156,11 +166,9 @@ Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit, bool ke
         const std::vector<std::size_t> ordinals = ranksBy(distinct.size(), [&](std::size_t a, std::size_t b) {
             return compareAsNames(*distinct[a], *distinct[b]);
         });
-        for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t row = 0; row < rowCount; ++row)
             number(row, term) = qint64(ordinals[spellingOf[row]]);
     }
-    if (!keepRead)
-        dropLastFields(rows, added);
 
     const auto precedes = [&](std::size_t a, std::size_t b) {
         for (int term = 1; term < count; ++term) {
@@ -184,9 +192,9 @@ Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit, bool ke
         std::size_t row;
     };
     std::vector<Keyed> order;
-    order.reserve(rows.size());
+    order.reserve(rowCount);
     const bool descends = !terms.empty() && terms.front().descending;
-    for (std::size_t row = 0; row < rows.size(); ++row)
+    for (std::size_t row = 0; row < rowCount; ++row)
         order.push_back({descends ? ~number(row, 0) : number(row, 0), row});
     const auto before = [&](const Keyed& a, const Keyed& b) {
         return a.lead != b.lead ? a.lead < b.lead : precedes(a.row, b.row);
@@ -197,10 +205,32 @@ Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit, bool ke
     else
         std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(kept), order.end(), before);
 
-    Rows sorted;
+    std::vector<std::size_t> sorted;
     sorted.reserve(kept);
     for (std::size_t index = 0; index < kept; ++index)
-        sorted.push_back(std::move(rows[order[index].row]));
+        sorted.push_back(order[index].row);
+    return sorted;
+}
+
+/// Puts the `rows` of readUnsorted() in the order of `terms` and then of their keys, and keeps the first
+/// `limit` of them, or all with -1. Sorted here: the engine takes many times as long to sort rows as wide as
+/// these, and more per row the more there are. The terms read and the key are dropped, unless `keepRead`:
+/// rows that are to be compared with a later reading keep all that was read. Reads no file.
+Rows sortRead(Rows rows, const std::vector<OrderTerm>& terms, int limit, bool keepRead = false) {
+    if (rows.empty())
+        return rows;
+    const Row& first = rows.front();
+    const std::vector<int> columns = termColumns(terms, int(first.names().size()),
+                                                 [&](const QString& name) { return first.column(name); });
+    const std::vector<std::size_t> order =
+        sortedOrder(rows.size(), terms, columns, limit,
+                    [&](std::size_t row, int column) -> const Value& { return rows[row][column]; });
+    Rows sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t row : order)
+        sorted.push_back(std::move(rows[row]));
+    if (!keepRead)
+        dropLastFields(sorted, addedColumns(terms));
     return sorted;
 }
 
@@ -485,29 +515,79 @@ public:
         return order;
     }
 
+    /// The places of `count` sorted rows, whose cells `cell(row, column)` gives and `column` finds by name,
+    /// down to the place limit and those who tie with it: `each(row, place, value)` for each placed row.
+    template <typename Column, typename Cell, typename Each>
+    void placeRows(std::size_t count, const Column& column, const Cell& cell, const Each& each) const {
+        if (count == 0)
+            return;
+        // The rows of one reading share their columns.
+        const int valueColumn = column(valueField(m_list));
+        const int rankColumn = column(resultFields(m_list.apparatus).rank);
+        const int finalsColumn = m_finals ? column(*m_finals) : -1;
+        const std::size_t limit = std::size_t(places());
+        PlaceCounter counter(breaksTies(m_state));
+        std::optional<Score> last;
+        for (std::size_t row = 0; row < count; ++row) {
+            const Score value = cell(row, valueColumn).toScore().value_or(Score());
+            if (row >= limit && (!last || value != *last))
+                break;
+            Place place = counter.next(value, cell(row, rankColumn).toOptionalInt());
+            if (finalsColumn >= 0)
+                place.mark = finalsMark(cell(row, finalsColumn));
+            if (!each(row, place, value))
+                break;
+            last = value;
+        }
+    }
+
     /// The standings of the rows from `first` to `end`, down to the place limit and those who tie with it.
     std::vector<Standing> standingsOf(Rows::iterator first, Rows::iterator end) const {
-        const int limit = places();
         std::vector<Standing> standings;
         if (first == end)
             return standings;
-        // The rows of one reading share their columns.
-        const int valueColumn = first->column(valueField(m_list));
-        const int rankColumn = first->column(resultFields(m_list.apparatus).rank);
-        const int finalsColumn = m_finals ? first->column(*m_finals) : -1;
-        standings.reserve(std::size_t(std::min<std::ptrdiff_t>(end - first, limit)));
-        PlaceCounter counter(breaksTies(m_state));
-        for (; first != end; ++first) {
-            Row& entry = *first;
-            const Score value = entry[valueColumn].toScore().value_or(Score());
-            if (std::ssize(standings) >= limit && (standings.empty() || value != standings.back().value))
-                break;
-            Place place = counter.next(value, entry[rankColumn].toOptionalInt());
-            if (finalsColumn >= 0)
-                place.mark = finalsMark(entry[finalsColumn]);
-            standings.push_back({std::move(entry), place, value});
-        }
+        standings.reserve(std::size_t(std::min<std::ptrdiff_t>(end - first, places())));
+        placeRows(
+            std::size_t(end - first), [&](const QString& name) { return first->column(name); },
+            [&](std::size_t row, int column) -> const Value& { return first[std::ptrdiff_t(row)][column]; },
+            [&](std::size_t row, const Place& place, Score value) {
+                standings.push_back({std::move(first[std::ptrdiff_t(row)]), place, value});
+                return true;
+            });
         return standings;
+    }
+
+    /// readStandings() walked: see walkStandings().
+    void walk(Database& file, const StandingWalk& each) const {
+        const Condition condition = listed(file, m_state, m_list);
+        const std::vector<OrderTerm> terms = orderAfter({});
+        std::optional<Columns> columns;
+        std::vector<Value> cells;
+        file.walk(unsortedQuery(fields(), condition, terms), condition.params,
+                  [&](const Columns& read, std::span<Value> values) {
+                      if (!columns)
+                          columns.emplace(read);
+                      std::ranges::move(values, std::back_inserter(cells));
+                      return true;
+                  });
+        if (!columns)
+            return;
+        const std::size_t width = columns->names().size();
+        const auto column = [&](const QString& name) {
+            const int index = columns->indexOf(name);
+            if (index < 0)
+                throw DatabaseError(DatabaseError::Kind::NoSuchField, "no such column: " + name, file.path());
+            return index;
+        };
+        const std::vector<std::size_t> order =
+            sortedOrder(cells.size() / width, terms, termColumns(terms, int(width), column), sortedLimit(),
+                        [&](std::size_t row, int at) -> const Value& { return cells[row * width + at]; });
+        placeRows(
+            order.size(), column,
+            [&](std::size_t row, int at) -> const Value& { return cells[order[row] * width + at]; },
+            [&](std::size_t row, const Place& place, Score) {
+                return each(*columns, std::span(cells).subspan(order[row] * width, width), place);
+            });
     }
 
 private:
@@ -534,6 +614,10 @@ const ResultFields& resultFields(std::optional<Apparatus> apparatus) {
 
 std::vector<Standing> readStandings(Database& file, const GIM11& state, const EntryList& list) {
     return readStandingsForLater(file, state, list)();
+}
+
+void walkStandings(Database& file, const GIM11& state, const EntryList& list, const StandingWalk& each) {
+    ListQuery(state, list).walk(file, each);
 }
 
 StandingsRead readStandingsForLater(Database& file, const GIM11& state, const EntryList& list) {

@@ -65,6 +65,15 @@ struct Standing {
 /// file and its tie-break and finals switches.
 std::vector<Standing> readStandings(Database& file, const GIM11& state, const EntryList& list);
 
+/// What walkStandings() hands over of each entry: the fields read for her, by `columns`, and her place. It
+/// may take the texts that it keeps out of `values`; false stops the walk.
+using StandingWalk = std::function<bool(const Columns& columns, std::span<Value> values, const Place& place)>;
+
+/// readStandings() of a screen's list, handed to `each` entry by entry, best first, without a Row for each:
+/// for a caller that keeps a few fields of a long list. The values hold the fields that the screen shows,
+/// and then those that the list is ordered by.
+void walkStandings(Database& file, const GIM11& state, const EntryList& list, const StandingWalk& each);
+
 /// What readStandingsForLater() has read, sorted and listed once asked: in memory only, so a caller inside a
 /// write transaction may do that after the transaction has ended, and hold the lock for the reading alone.
 using StandingsRead = std::function<std::vector<Standing>()>;

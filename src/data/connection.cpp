@@ -130,20 +130,25 @@ std::string_view bytesOf(sqlite3_value* cell) {
     return {bytes, std::size_t(sqlite3_value_bytes(cell))};
 }
 
-std::vector<Value> readValues(sqlite3_stmt* statement, int count) {
+/// The cells of the statement's current row, into `values`, which holds one Value for each column.
+void readValuesInto(sqlite3_stmt* statement, std::span<Value> values) {
     static thread_local RecentTexts texts;
-    std::vector<Value> values;
-    values.reserve(count);
-    for (int column = 0; column < count; ++column) {
+    for (int column = 0; column < int(values.size()); ++column) {
         sqlite3_value* cell = sqlite3_column_value(statement, column);
+        Value& value = values[std::size_t(column)];
         switch (sqlite3_value_type(cell)) {
-        case SQLITE_INTEGER: values.emplace_back(qint64(sqlite3_value_int64(cell))); break;
-        case SQLITE_FLOAT: values.emplace_back(sqlite3_value_double(cell)); break;
-        case SQLITE_TEXT: values.emplace_back(texts.decode(bytesOf(cell))); break;
-        case SQLITE_BLOB: values.emplace_back(QByteArrayView(bytesOf(cell)).toByteArray()); break;
-        default: values.emplace_back();
+        case SQLITE_INTEGER: value = qint64(sqlite3_value_int64(cell)); break;
+        case SQLITE_FLOAT: value = sqlite3_value_double(cell); break;
+        case SQLITE_TEXT: value = texts.decode(bytesOf(cell)); break;
+        case SQLITE_BLOB: value = QByteArrayView(bytesOf(cell)).toByteArray(); break;
+        default: value = Value();
         }
     }
+}
+
+std::vector<Value> readValues(sqlite3_stmt* statement, int count) {
+    std::vector<Value> values(static_cast<std::size_t>(count));
+    readValuesInto(statement, values);
     return values;
 }
 
@@ -412,12 +417,7 @@ RowsAgain Connection::runAgain(const QString& sql, const Params& params,
     int keyColumn = -1;
     bool comparable = false;
     std::size_t next = 0; // The first earlier row whose key may come yet.
-    for (;;) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW)
-            fail(code);
+    while (stepped(statement)) {
         if (!columns) {
             columns = std::make_shared<Columns>(columnNames(statement), m_path);
             keyColumn = columns->indexOf(rowKeyField);
@@ -453,17 +453,30 @@ Rows Connection::run(const QString& sql, const Params& params, std::size_t limit
 
     Rows rows;
     std::shared_ptr<const Columns> columns;
-    while (rows.size() < limit) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW)
-            fail(code);
+    while (rows.size() < limit && stepped(statement)) {
         if (!columns)
             columns = std::make_shared<Columns>(columnNames(statement), m_path);
         rows.emplace_back(columns, readValues(statement, int(columns->names().size())));
     }
     return rows;
+}
+
+void Connection::walk(const QString& sql, const Params& params,
+                      const std::function<bool(const Columns&, std::span<Value>)>& each) {
+    sqlite3_stmt* statement = started(sql, params);
+    const auto done = qScopeGuard([statement] { release(statement); });
+
+    std::optional<Columns> columns;
+    std::vector<Value> values;
+    while (stepped(statement)) {
+        if (!columns) {
+            columns.emplace(columnNames(statement), m_path);
+            values.resize(std::size_t(columns->names().size()));
+        }
+        readValuesInto(statement, values);
+        if (!each(*columns, values))
+            break;
+    }
 }
 
 bool Connection::isReadOnly() const {
@@ -600,6 +613,13 @@ int Connection::waitForLock(void* connection, int attempts) {
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
+}
+
+bool Connection::stepped(sqlite3_stmt* statement) const {
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        fail(code);
+    return code == SQLITE_ROW;
 }
 
 void Connection::fail(int code) const {

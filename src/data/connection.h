@@ -40,6 +40,9 @@ public:
     Rows run(const QString& sql, const Params& params = {}, std::size_t limit = SIZE_MAX);
     /// See Database::queryAgain().
     RowsAgain runAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier);
+    /// See Database::walk().
+    void walk(const QString& sql, const Params& params,
+              const std::function<bool(const Columns&, std::span<Value>)>& each);
     int changedRows() const;
     RowKey lastInsertedKey() const;
     void copyFrom(Connection& source);
@@ -79,6 +82,8 @@ private:
     /// What is recorded so far no longer tells what the file holds.
     void forgetWrites();
     [[noreturn]] void fail(int code) const;
+    /// Steps a statement on: true at a row, false when it is done. Throws DatabaseError when it fails.
+    bool stepped(sqlite3_stmt* statement) const;
 
     QString m_path;
     DatabaseAccess m_access;

@@ -87,6 +87,12 @@ public:
     /// not read into memory and is given by that row's index, so that a large result in which little has
     /// changed costs little more than the engine's walk. Each row needs a `RowKey`.
     RowsAgain queryAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier);
+    /// Hands each row of the result to `each`, in order, as the values of its columns, until `each` returns
+    /// false: for a large result of which the caller keeps a few fields, without a Row and its block of
+    /// memory for each. The values are the current row's only; the next row overwrites them, so what is kept
+    /// is moved out (Value::takeText()) or copied. The columns are the same for every row.
+    void walk(const QString& sql, const Params& params,
+              const std::function<bool(const Columns& columns, std::span<Value> values)>& each);
     /// The first row of the result, if it has one.
     std::optional<Row> queryRow(const QString& sql, const Params& params = {});
     /// The first column of the first row; Null when there is no row.

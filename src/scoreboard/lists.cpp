@@ -48,27 +48,12 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
         return readTeams(station, choice);
     const std::optional<Apparatus> apparatus = apparatusOfListButton(choice.listButton);
     const EntryFilter filter{choice.category ? QStringList(*choice.category) : QStringList(), {}};
-    // The list shows an entry's one score: the all-around list reads none of the apparatus.
-    std::vector<Standing> standings = readStandings(
-        station.competition(), station.state(),
-        {.filter = filter, .apparatus = apparatus, .Conjunt = choice.Conjunt, .withApparatus = false});
+    // The list shows an entry's one score: the all-around list reads none of the apparatus. Only the fields
+    // shown are kept of each entry, whose texts are handed over to the rows.
     std::vector<ListRow> rows;
-    if (standings.empty())
-        return rows;
-    // The entries of one reading share their columns: each is found once. Their texts are handed over to
-    // the rows, as the entries are dropped once listed.
-    const Row& first = standings.front().entry;
-    const auto column = [&](const QString& name) {
-        const int index = first.indexOf(name);
-        if (index < 0)
-            throw DatabaseError(DatabaseError::Kind::NoSuchField, "no such column: " + name,
-                                station.competition().path());
-        return index;
-    };
-    const int Fed = first.indexOf(QStringLiteral("Fed")), Dorsal = column("Dorsal"),
-              Cognoms = column("Cognoms"), Club = column("Club"), Categoria = column("Categoria"),
-              score = column(resultFields(apparatus).score);
-    rows.reserve(standings.size());
+    struct {
+        int Fed = -1, Dorsal = -1, Cognoms = -1, Club = -1, Categoria = -1, score = -1;
+    } at;
     // A large list holds far fewer scores than rows: each stored text is shown through one shared string.
     QHash<QString, QString> shownScores;
     const auto shown = [&](const Value& stored) {
@@ -80,21 +65,42 @@ std::vector<ListRow> readList(Workstation& station, const ListChoice& choice) {
             known = shownScores.insert(*text, shortScore(stored));
         return *known;
     };
-    for (Standing& standing : standings) {
-        if (choice.ModePodi && standing.place.number > 3)
-            break;
-        Row& entry = standing.entry;
-        const QString side = choice.MostrarFederacio ? Fed < 0 ? QString() : entry.takeText(Fed).trimmed()
-                                                     : entry.takeText(Club);
-        rows.push_back({.label = labelOf(standing.place, choice.ModePodi),
-                        .place = standing.place.number,
-                        .Dorsal = entry[Dorsal].toOptionalInt(),
-                        .name = entry.takeText(Cognoms),
-                        .side = side,
-                        .Fed = side.trimmed(),
-                        .Categoria = entry.takeText(Categoria),
-                        .score = shown(entry[score])});
-    }
+    walkStandings(
+        station.competition(), station.state(),
+        {.filter = filter, .apparatus = apparatus, .Conjunt = choice.Conjunt, .withApparatus = false},
+        [&](const Columns& columns, std::span<Value> entry, const Place& place) {
+            if (choice.ModePodi && place.number > 3)
+                return false;
+            if (at.Cognoms < 0) {
+                // The entries of one reading share their columns: each is found once.
+                const auto column = [&](const QString& name) {
+                    const int index = columns.indexOf(name);
+                    if (index < 0)
+                        throw DatabaseError(DatabaseError::Kind::NoSuchField, "no such column: " + name,
+                                            station.competition().path());
+                    return index;
+                };
+                at = {columns.indexOf(QStringLiteral("Fed")),
+                      column("Dorsal"),
+                      column("Cognoms"),
+                      column("Club"),
+                      column("Categoria"),
+                      column(resultFields(apparatus).score)};
+            }
+            const QString side =
+                choice.MostrarFederacio
+                    ? at.Fed < 0 ? QString() : entry[std::size_t(at.Fed)].takeText().trimmed()
+                    : entry[std::size_t(at.Club)].takeText();
+            rows.push_back({.label = labelOf(place, choice.ModePodi),
+                            .place = place.number,
+                            .Dorsal = entry[std::size_t(at.Dorsal)].toOptionalInt(),
+                            .name = entry[std::size_t(at.Cognoms)].takeText(),
+                            .side = side,
+                            .Fed = side.trimmed(),
+                            .Categoria = entry[std::size_t(at.Categoria)].takeText(),
+                            .score = shown(entry[std::size_t(at.score)])});
+            return true;
+        });
     return rows;
 }
 

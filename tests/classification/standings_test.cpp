@@ -28,10 +28,26 @@ protected:
         add(name, "10", "1", more);
     }
 
+    /// The list read, which a walk through it gives alike, field by field.
     QStringList lines(const EntryList& list) {
         QStringList lines;
-        for (const Standing& row : readStandings(pc.station.competition(), pc.state(), list))
+        const std::vector<Standing> read = readStandings(pc.station.competition(), pc.state(), list);
+        for (const Standing& row : read)
             lines << markedLabel(row.place) + "|" + row.name();
+        QStringList walked;
+        std::size_t next = 0;
+        walkStandings(pc.station.competition(), pc.state(), list,
+                      [&](const Columns& columns, std::span<Value> values, const Place& place) {
+                          walked << markedLabel(place) + "|" + values[columns.indexOf(u"Cognoms")].toText();
+                          if (next < read.size()) {
+                              for (const QString& field : read[next].entry.names())
+                                  EXPECT_EQ(values[columns.indexOf(field)], read[next].entry[field])
+                                      << field.toStdString();
+                          }
+                          ++next;
+                          return true;
+                      });
+        EXPECT_EQ(walked, lines);
         return lines;
     }
 

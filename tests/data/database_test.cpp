@@ -86,6 +86,35 @@ TEST_F(DatabaseTest, QueryEachFindsTheRowsOfManyValuesOnce) {
     EXPECT_EQ(std::ranges::adjacent_find(numbers), numbers.end());
 }
 
+TEST_F(DatabaseTest, AWalkGivesEachRowAsAQueryWouldUntilItIsStopped) {
+    // Every type of cell, a row that leaves a cell Null after one that filled it, and a long text that no
+    // other row shares.
+    file.insert("gim", {{"Cognoms", "Abad"}, {"Dorsal", 1}, {"Logo", QByteArray("\0\1", 2)}});
+    file.insert("gim", {{"Dorsal", 2}, {"Total", " 09.500"}});
+    file.insert("gim", {{"Cognoms", QString(40, u'x')}, {"Dorsal", 3}, {"Total", 2.5}});
+    const QString read = "SELECT Cognoms, Dorsal, Total, Logo FROM gim WHERE Dorsal >= ? ORDER BY RowKey";
+
+    Rows walked;
+    file.walk(read, {1}, [&](const Columns& columns, std::span<Value> values) {
+        walked.emplace_back(std::make_shared<Columns>(columns), std::vector(values.begin(), values.end()));
+        // What a walk takes out of a row is not seen in the next.
+        values[0].takeText();
+        return true;
+    });
+    EXPECT_EQ(walked, file.query(read, {1}));
+    ASSERT_EQ(walked.size(), 3u);
+    EXPECT_EQ(walked.front().names(), QStringList({"Cognoms", "Dorsal", "Total", "Logo"}));
+
+    int seen = 0;
+    file.walk(read, {2}, [&](const Columns&, std::span<Value>) { return ++seen < 1; });
+    EXPECT_EQ(seen, 1) << "false stops the walk";
+    file.walk(read, {4}, [&](const Columns&, std::span<Value>) { return ++seen > 0; });
+    EXPECT_EQ(seen, 1) << "no row, no call";
+    EXPECT_THROW(
+        file.walk("SELECT Nothing FROM gim", {}, [](const Columns&, std::span<Value>) { return true; }),
+        DatabaseError);
+}
+
 TEST_F(DatabaseTest, UpdateWritesOnlyWhatDiffersExactly) {
     const RowKey key = file.insert("gim", {{"Cognoms", "Ana"}, {"Dorsal", 10}});
     const QByteArray before = contentsOf(file.path());
