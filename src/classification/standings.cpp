@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <unordered_map>
 
 namespace brivol::classification {
 namespace {
@@ -688,6 +689,24 @@ struct TeamsPlan {
     std::optional<Rows> all;
 };
 
+/// Whether two rows of the same fields hold exactly the same. A text copied from the other shares its
+/// characters, which then need no comparing.
+bool sameRow(const Row& a, const Row& b) {
+    const qsizetype count = a.names().size();
+    for (int column = 0; column < count; ++column) {
+        const Value::Storage& one = a[column].storage();
+        const Value::Storage& other = b[column].storage();
+        const auto* text = std::get_if<QString>(&one);
+        const auto* otherText = std::get_if<QString>(&other);
+        if (text && otherText && text->constData() == otherText->constData() &&
+            text->size() == otherText->size())
+            continue;
+        if (one != other)
+            return false;
+    }
+    return true;
+}
+
 /// Whether `now` holds the rows of `kept`, in any order, each exactly as it was.
 bool sameRows(const Rows& kept, const std::vector<const Row*>& now, int keyColumn) {
     if (kept.size() != now.size())
@@ -700,7 +719,7 @@ bool sameRows(const Rows& kept, const std::vector<const Row*>& now, int keyColum
     std::ranges::sort(byKey, {}, key);
     // Both come in stored order, which is that of their keys.
     for (std::size_t index = 0; index < now.size(); ++index) {
-        if (key(byKey[index]) != key(now[index]) || !(*byKey[index] == *now[index]))
+        if (key(byKey[index]) != key(now[index]) || !sameRow(*byKey[index], *now[index]))
             return false;
     }
     return true;
@@ -716,10 +735,22 @@ TeamsPlan planTeams(const std::vector<const Row*>& selected, const GIM11& state,
     const MemberColumns columns(any, state, list.order);
     std::deque<QString> spare;
     Spellings spellings;
+    // Rows read together share the texts of their names, which are then looked up once.
+    std::unordered_map<const QChar*, std::pair<qsizetype, std::size_t>> sharedSpellings;
     std::vector<std::size_t> spellingOf;
     spellingOf.reserve(members.size());
-    for (const Row* member : members)
-        spellingOf.push_back(spellings.add(nameIn((*member)[columns.club], spare)));
+    for (const Row* member : members) {
+        const QString& club = nameIn((*member)[columns.club], spare);
+        if (club.isDetached()) {
+            spellingOf.push_back(spellings.add(club));
+            continue;
+        }
+        const auto [shared, isNew] = sharedSpellings.try_emplace(club.constData(), club.size(), 0);
+        if (isNew)
+            shared->second.second = spellings.add(club);
+        spellingOf.push_back(shared->second.first == club.size() ? shared->second.second
+                                                                 : spellings.add(club));
+    }
     const std::vector<std::size_t> ranks = nameRanks(spellings.all());
     std::vector<std::vector<const Row*>> byClub(std::ranges::max(ranks) + 1);
     for (std::size_t index = 0; index < members.size(); ++index)
@@ -777,6 +808,7 @@ std::vector<TeamStanding> teamsOf(TeamsPlan& plan, std::vector<TeamStanding>& ea
         return teamStandingsOf(sortedMembers(std::move(*plan.all), state, list.order), state, list);
     std::vector<TeamStanding> teams;
     std::vector<std::size_t> clubOf;
+    std::optional<ClubColumns> clubColumns;
     teams.reserve(plan.clubs.size());
     for (TeamsPlan::Club& club : plan.clubs) {
         TeamStanding team;
@@ -794,7 +826,9 @@ std::vector<TeamStanding> teamsOf(TeamsPlan& plan, std::vector<TeamStanding>& ea
             team.scoreSums = sums.scores;
             team.pointSums = sums.points;
         }
-        if (!ClubColumns(team.members.front(), list).listed(team.members.front(), state))
+        if (!clubColumns)
+            clubColumns.emplace(team.members.front(), list);
+        if (!clubColumns->listed(team.members.front(), state))
             continue;
         teams.push_back(std::move(team));
         clubOf.push_back(club.rank);
