@@ -117,8 +117,12 @@ bool LiveClassification::isOutdated() {
 void LiveClassification::select(View view) {
     FileVersion readAt = fileVersion(m_station.competition());
     if (m_subject.isTeams()) {
-        m_teams = totalTeams(m_station.competition(), m_station.state(), ranking::teamWindowRun(m_station),
-                             {m_station.state().FiltreGimnastes, view.ModeOrdre});
+        // The teams listed are taken over while their members are as they were, and in the same order.
+        std::vector<TeamStanding> none;
+        m_teams = totalTeamsAgainForLater(m_station.competition(), m_station.state(),
+                                          ranking::teamWindowRun(m_station),
+                                          {m_station.state().FiltreGimnastes, view.ModeOrdre},
+                                          view.ModeOrdre == m_view.ModeOrdre ? m_teams : none)();
         m_ValorDiferencial = takeReference(m_teams, view);
     } else {
         selectEntries(view);

@@ -137,6 +137,13 @@ using TeamsRead = std::function<std::vector<TeamStanding>()>;
 TeamsRead totalTeamsForLater(Database& file, const GIM11& state, const ranking::TeamRun& run,
                              const TeamList& list, bool keep = true);
 
+/// totalTeamsForLater() of a list read again beside `earlier`, the teams that this gave before in the same
+/// order: a team whose members' rows hold exactly what the file holds now is not sorted and summed again, but
+/// taken over from `earlier` when the function runs, which leaves `earlier` to be replaced; until then
+/// `earlier` is untouched. `state` and `earlier` must outlive the function.
+TeamsRead totalTeamsAgainForLater(Database& file, const GIM11& state, const ranking::TeamRun& run,
+                                  const TeamList& list, std::vector<TeamStanding>& earlier);
+
 /// What a member adds to her team, in the measure of `order`; nothing when she has no result.
 std::optional<Score> memberValue(const Row& member, Order order);
 

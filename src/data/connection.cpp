@@ -389,13 +389,18 @@ bool holds(sqlite3_value* cell, const Value& value) {
         if (!text)
             return false;
         const std::string_view utf8 = bytesOf(cell);
-        // Most texts are ASCII, which compares unit by unit; any other is decoded as it would be read.
-        if (std::ranges::all_of(utf8, [](char byte) { return std::uint8_t(byte) < 0x80; })) {
-            return std::size_t(text->size()) == utf8.size() &&
-                   std::ranges::equal(utf8, QStringView(*text),
-                                      [](char byte, QChar unit) { return unit.unicode() == char16_t(byte); });
+        // Most texts are ASCII, which compares unit by unit in one pass: while every byte so far is ASCII,
+        // the text read would begin with them. From the first other byte on, the text is decoded as it would
+        // be.
+        const QStringView units(*text);
+        for (std::size_t index = 0; index < utf8.size(); ++index) {
+            const auto byte = std::uint8_t(utf8[index]);
+            if (byte >= 0x80)
+                return *text == QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+            if (qsizetype(index) >= units.size() || units[qsizetype(index)].unicode() != byte)
+                return false;
         }
-        return *text == QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        return std::size_t(units.size()) == utf8.size();
     }
     case SQLITE_BLOB: {
         const auto* bytes = std::get_if<QByteArray>(&stored);

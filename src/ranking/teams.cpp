@@ -394,16 +394,17 @@ void CreraMillorEquipResultats(Database& file, const TeamRun& run, const std::fu
     });
 }
 
-void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QStringList& alsoRead,
-                               const std::function<void(Rows& selected)>& withSelected) {
+void CreraMillorEquipResultats(
+    Database& file, const TeamRun& run, const QStringList& alsoRead,
+    const std::function<void(const std::vector<const Row*>& selected)>& withSelected) {
     totalAndRank(file, run, alsoRead, [&](TeamTable& table) {
-        Rows selected;
+        std::vector<const Row*> selected;
         if (!table.entries().empty()) {
             const int inSelection = table.entries().front().column(u"InSelection");
             selected.reserve(table.entries().size());
             for (const Entry& entry : table.entries()) {
                 if (entry[inSelection].toBool())
-                    selected.push_back(entry.row());
+                    selected.push_back(&entry.row());
             }
         }
         withSelected(selected);

@@ -49,11 +49,13 @@ TeamRun exportRun(const Workstation& station, bool perCategory);
 /// `withTotals` runs in the transaction that stores them, so that what it reads holds this run's values.
 void CreraMillorEquipResultats(Database& file, const TeamRun& run,
                                const std::function<void()>& withTotals = {});
-/// The same, which hands `withSelected` the entries that the run selects, in the transaction that stores
-/// their totals and as they are stored, so that they need not be read again. Each row holds the fields that
-/// the totals take, the `alsoRead`, the fields of readEntries() and `InSelection`, which is true.
-void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QStringList& alsoRead,
-                               const std::function<void(Rows& selected)>& withSelected);
+/// The same, which hands `withSelected` the entries that the run selects, in stored order, in the transaction
+/// that stores their totals and as they are stored, so that they need not be read again. Each row holds the
+/// fields that the totals take, the `alsoRead`, the fields of readEntries() and `InSelection`, which is true.
+/// The rows live only during the call: a caller copies what it keeps.
+void CreraMillorEquipResultats(
+    Database& file, const TeamRun& run, const QStringList& alsoRead,
+    const std::function<void(const std::vector<const Row*>& selected)>& withSelected);
 
 /// The same totals on the criterion points of a consultation (`PuntEquipCor` to `PuntEquipMan`,
 /// `PuntEquipTot`, `PuntEquipTotal`), without penalties or ranks.

@@ -299,6 +299,56 @@ TEST_F(Standings, TeamsTotalledForAScreenAreListedAsTheFileThenHoldsThem) {
     EXPECT_EQ(shown(totalled, stored), shown(stored, stored));
 }
 
+TEST_F(Standings, TeamsReadAgainAreTheFreshListAndTakeOverOnlyTheTeamsWhoseMembersAreAsTheyWere) {
+    pc.newCompetition();
+    Database& file = pc.station.competition();
+    const auto entry = [&](const QString& name, const QString& club, const QString& hoop) {
+        samples::addEntry(file, {name, "Junior", club, {{Aro, hoop}}});
+    };
+    entry("Ana", "Roses", "14");
+    entry("Berta", "ROSES", "12");
+    entry("Cris", "Olot", "11");
+    entry("Dana", "Olot", "10");
+    const TeamList list{pc.state().FiltreGimnastes};
+    const auto again = [&](std::vector<TeamStanding>& earlier) {
+        return totalTeamsAgainForLater(file, pc.state(), ranking::teamWindowRun(pc.station), list, earlier);
+    };
+    const auto expectFresh = [&](const std::vector<TeamStanding>& listed) {
+        const std::vector<TeamStanding> fresh = teams(list);
+        ASSERT_EQ(listed.size(), fresh.size());
+        for (std::size_t team = 0; team < fresh.size(); ++team) {
+            EXPECT_EQ(listed[team].name(), fresh[team].name());
+            EXPECT_EQ(listed[team].place, fresh[team].place);
+            EXPECT_EQ(listed[team].value, fresh[team].value);
+            EXPECT_EQ(listed[team].scoreSums, fresh[team].scoreSums);
+            ASSERT_EQ(listed[team].members.size(), fresh[team].members.size());
+            for (std::size_t member = 0; member < fresh[team].members.size(); ++member) {
+                for (const QString& field : fresh[team].members[member].names())
+                    EXPECT_EQ(listed[team].members[member][field], fresh[team].members[member][field])
+                        << field.toStdString();
+            }
+        }
+    };
+    std::vector<TeamStanding> none;
+    std::vector<TeamStanding> shown = again(none)();
+    ASSERT_EQ(shown.size(), 2u);
+    expectFresh(shown);
+
+    // Olot's first gymnast scores less, and her team stays second.
+    file.execute("UPDATE gim SET Aro = '09.000' WHERE Cognoms = 'Cris'");
+    const TeamsRead read = again(shown);
+    EXPECT_EQ(shown[0].members.size(), 2u) << "the list shown stays whole until the reading is taken";
+    std::vector<TeamStanding> listed = read();
+    expectFresh(listed);
+    EXPECT_TRUE(shown[0].members.empty()) << "a team whose members are as they were is taken over";
+    EXPECT_EQ(shown[1].members.size(), 2u) << "the other is sorted again";
+
+    // Now Olot goes first, and every member's team rank changes: no team is taken over.
+    file.execute("UPDATE gim SET Aro = '19.000' WHERE Cognoms = 'Dana'");
+    expectFresh(again(listed)());
+    EXPECT_FALSE(listed[0].members.empty() || listed[1].members.empty());
+}
+
 TEST(ScoreTexts, AreShortened) {
     const std::pair<Value, const char*> cases[] = {
         {"09.500", "9.500"},    {" 09.500", "9.500"},  {" 12.345", " 12.345"},
