@@ -130,20 +130,23 @@ std::string_view bytesOf(sqlite3_value* cell) {
     return {bytes, std::size_t(sqlite3_value_bytes(cell))};
 }
 
-std::vector<Value> readValues(sqlite3_stmt* statement, int count) {
+Value readValue(sqlite3_stmt* statement, int column) {
     static thread_local RecentTexts texts;
+    sqlite3_value* cell = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_INTEGER: return qint64(sqlite3_value_int64(cell));
+    case SQLITE_FLOAT: return sqlite3_value_double(cell);
+    case SQLITE_TEXT: return texts.decode(bytesOf(cell));
+    case SQLITE_BLOB: return QByteArrayView(bytesOf(cell)).toByteArray();
+    default: return {};
+    }
+}
+
+std::vector<Value> readValues(sqlite3_stmt* statement, int count) {
     std::vector<Value> values;
     values.reserve(count);
-    for (int column = 0; column < count; ++column) {
-        sqlite3_value* cell = sqlite3_column_value(statement, column);
-        switch (sqlite3_value_type(cell)) {
-        case SQLITE_INTEGER: values.emplace_back(qint64(sqlite3_value_int64(cell))); break;
-        case SQLITE_FLOAT: values.emplace_back(sqlite3_value_double(cell)); break;
-        case SQLITE_TEXT: values.emplace_back(texts.decode(bytesOf(cell))); break;
-        case SQLITE_BLOB: values.emplace_back(QByteArrayView(bytesOf(cell)).toByteArray()); break;
-        default: values.emplace_back();
-        }
-    }
+    for (int column = 0; column < count; ++column)
+        values.push_back(readValue(statement, column));
     return values;
 }
 
@@ -445,6 +448,29 @@ RowsAgain Connection::runAgain(const QString& sql, const Params& params,
             again.rows.emplace_back(columns, readValues(statement, count));
     }
     return again;
+}
+
+void Connection::runEach(const QString& sql, const Params& params,
+                         const std::function<void(const Row&)>& each) {
+    sqlite3_stmt* statement = started(sql, params);
+    const auto done = qScopeGuard([statement] { release(statement); });
+
+    std::optional<Row> row;
+    for (;;) {
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE)
+            break;
+        if (code != SQLITE_ROW)
+            fail(code);
+        if (!row) {
+            const auto columns = std::make_shared<Columns>(columnNames(statement), m_path);
+            row.emplace(columns, readValues(statement, int(columns->names().size())));
+        } else {
+            for (int column = 0; column < int(row->names().size()); ++column)
+                row->set(column, readValue(statement, column));
+        }
+        each(*row);
+    }
 }
 
 Rows Connection::run(const QString& sql, const Params& params, std::size_t limit) {

@@ -40,6 +40,8 @@ public:
     Rows run(const QString& sql, const Params& params = {}, std::size_t limit = SIZE_MAX);
     /// See Database::queryAgain().
     RowsAgain runAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier);
+    /// See Database::walk().
+    void runEach(const QString& sql, const Params& params, const std::function<void(const Row&)>& each);
     int changedRows() const;
     RowKey lastInsertedKey() const;
     void copyFrom(Connection& source);

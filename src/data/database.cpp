@@ -140,6 +140,10 @@ RowsAgain Database::queryAgain(const QString& sql, const Params& params,
     return m_connection->runAgain(sql, params, earlier);
 }
 
+void Database::walk(const QString& sql, const Params& params, const std::function<void(const Row&)>& each) {
+    m_connection->runEach(sql, params, each);
+}
+
 std::optional<Row> Database::queryRow(const QString& sql, const Params& params) {
     Rows rows = m_connection->run(sql, params, 1);
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));

@@ -87,6 +87,9 @@ public:
     /// not read into memory and is given by that row's index, so that a large result in which little has
     /// changed costs little more than the engine's walk. Each row needs a `RowKey`.
     RowsAgain queryAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier);
+    /// Gives each row of the result to `each` in turn, in one row that every next one overwrites, so that a
+    /// walk that keeps what it needs of them allocates nothing per row. `each` must not use this file.
+    void walk(const QString& sql, const Params& params, const std::function<void(const Row&)>& each);
     /// The first row of the result, if it has one.
     std::optional<Row> queryRow(const QString& sql, const Params& params = {});
     /// The first column of the first row; Null when there is no row.

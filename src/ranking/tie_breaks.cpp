@@ -88,7 +88,8 @@ ScoreSheets ScoreSheets::all(Database& competition) {
     // In stored order the first sheet of an exercise comes first; the sheets of numbers that no entry has
     // are kept but never asked for.
     ScoreSheets sheets;
-    sheets.add(competition.query(QString(sheetFields) + "ORDER BY RowKey"));
+    competition.walk(QString(sheetFields) + "ORDER BY RowKey", {},
+                     [&](const Row& sheet) { sheets.add(sheet); });
     return sheets;
 }
 
@@ -101,24 +102,25 @@ void ScoreSheets::read(Database& competition, const EntryList& entries) {
             read && m_numbersRead.insert(*read).second)
             numbers.push_back(number);
     }
-    if (!numbers.empty())
-        add(queryEach(competition, QString(sheetFields) + "WHERE Num IN (%1) ORDER BY Num, Aparell, RowKey",
-                      std::move(numbers)));
+    if (numbers.empty())
+        return;
+    for (const Row& sheet :
+         queryEach(competition, QString(sheetFields) + "WHERE Num IN (%1) ORDER BY Num, Aparell, RowKey",
+                   std::move(numbers)))
+        add(sheet);
 }
 
-void ScoreSheets::add(const Rows& sheets) {
-    for (const Row& sheet : sheets) {
-        const int number = sheet[1].toInt();
-        const auto unreadable = [&](const Value& total) { return !total.isNull() && !readable(total); };
-        if (!sheet[1].isNull() && (unreadable(sheet[3]) || unreadable(sheet[4])))
-            m_unreadable.insert(number);
-        const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet[2].toInt());
-        if (!apparatus)
-            continue;
-        std::optional<Totals>& totals = m_byKindAndNumber[sheet[0].toBool()][number][*apparatus];
-        if (!totals)
-            totals = {readable(sheet[3]).value_or(Score()), readable(sheet[4]).value_or(Score())};
-    }
+void ScoreSheets::add(const Row& sheet) {
+    const int number = sheet[1].toInt();
+    const auto unreadable = [&](const Value& total) { return !total.isNull() && !readable(total); };
+    if (!sheet[1].isNull() && (unreadable(sheet[3]) || unreadable(sheet[4])))
+        m_unreadable.insert(number);
+    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet[2].toInt());
+    if (!apparatus)
+        return;
+    std::optional<Totals>& totals = m_byKindAndNumber[sheet[0].toBool()][number][*apparatus];
+    if (!totals)
+        totals = {readable(sheet[3]).value_or(Score()), readable(sheet[4]).value_or(Score())};
 }
 
 ScoreSheets::Totals ScoreSheets::of(const Entry& entry, Apparatus apparatus) const {

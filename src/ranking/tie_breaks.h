@@ -44,7 +44,8 @@ private:
     using Sheets = PerApparatus<std::optional<Totals>>;
 
     const Sheets* find(const Entry& entry) const;
-    void add(const Rows& sheets);
+    /// Takes in one sheet: the first read of an exercise is the one that counts.
+    void add(const Row& sheet);
 
     std::array<std::unordered_map<int, Sheets>, 2> m_byKindAndNumber;
     std::unordered_set<int> m_numbersRead;

@@ -277,6 +277,23 @@ TEST_F(DatabaseTest, TheRecordOfWritesNamesEveryRowWrittenOrTellsNothing) {
     EXPECT_EQ(since([&] { file.updateOnlyRow("Dades", {{"NumNt", 4}}); }), Keys(std::vector{noted}));
 }
 
+TEST_F(DatabaseTest, AWalkGivesEachRowAsAQueryDoesWithNothingLeftOfTheOneBefore) {
+    // Every cell changes its type from one row to the next, Null included.
+    file.insert("gim", {{"Cognoms", "Àlex"}, {"Dorsal", 7}, {"Logo", QByteArray("\0\1", 2)}, {"Total", 9.5}});
+    file.insert("gim", {{"Cognoms", {}}, {"Dorsal", "x"}, {"Logo", {}}, {"Total", " 09.500"}});
+    file.insert("gim", {{"Cognoms", 3}, {"Dorsal", {}}, {"Logo", "y"}, {"Total", {}}});
+    const QString sql =
+        "SELECT RowKey, Cognoms, Dorsal, Logo, Total FROM gim WHERE RowKey > ? ORDER BY RowKey";
+    Rows walked;
+    file.walk(sql, {0}, [&](const Row& row) { walked.push_back(row); });
+    EXPECT_EQ(walked, file.query(sql, {0}));
+    ASSERT_EQ(walked.size(), 3u);
+    EXPECT_EQ(walked.back().names(), file.query(sql, {0}).back().names());
+    walked.clear();
+    file.walk(sql, {99}, [&](const Row& row) { walked.push_back(row); });
+    EXPECT_TRUE(walked.empty());
+}
+
 TEST_F(DatabaseTest, ARowReadAgainIsGivenByTheEarlierOneOnlyWhenEveryCellIsTheSame) {
     const Fields initial{
         {"Cognoms", "Àlex"}, {"Dorsal", 7}, {"Logo", QByteArray("\0\1", 2)}, {"Total", " 09.500"}};
