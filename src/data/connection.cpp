@@ -415,12 +415,7 @@ RowsAgain Connection::runAgain(const QString& sql, const Params& params,
     int keyColumn = -1;
     bool comparable = false;
     std::size_t next = 0; // The first earlier row whose key may come yet.
-    for (;;) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW)
-            fail(code);
+    while (nextRow(statement)) {
         if (!columns) {
             columns = std::make_shared<Columns>(columnNames(statement), m_path);
             keyColumn = columns->indexOf(rowKeyField);
@@ -456,12 +451,7 @@ void Connection::runEach(const QString& sql, const Params& params,
     const auto done = qScopeGuard([statement] { release(statement); });
 
     std::optional<Row> row;
-    for (;;) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW)
-            fail(code);
+    while (nextRow(statement)) {
         if (!row) {
             const auto columns = std::make_shared<Columns>(columnNames(statement), m_path);
             row.emplace(columns, readValues(statement, int(columns->names().size())));
@@ -479,12 +469,7 @@ Rows Connection::run(const QString& sql, const Params& params, std::size_t limit
 
     Rows rows;
     std::shared_ptr<const Columns> columns;
-    while (rows.size() < limit) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW)
-            fail(code);
+    while (rows.size() < limit && nextRow(statement)) {
         if (!columns)
             columns = std::make_shared<Columns>(columnNames(statement), m_path);
         rows.emplace_back(columns, readValues(statement, int(columns->names().size())));
@@ -626,6 +611,13 @@ int Connection::waitForLock(void* connection, int attempts) {
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
+}
+
+bool Connection::nextRow(sqlite3_stmt* statement) const {
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        fail(code);
+    return code == SQLITE_ROW;
 }
 
 void Connection::fail(int code) const {

@@ -80,6 +80,8 @@ private:
                             sqlite3_int64 key);
     /// What is recorded so far no longer tells what the file holds.
     void forgetWrites();
+    /// Steps `statement` on to its next row: false once it has none. Throws as fail() does.
+    bool nextRow(sqlite3_stmt* statement) const;
     [[noreturn]] void fail(int code) const;
 
     QString m_path;
