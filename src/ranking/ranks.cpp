@@ -23,9 +23,11 @@ class Ranking {
 public:
     /// Also reads the `otherFields`, for another use of the same entries. With `earlier`, the entries of the
     /// same reading as the file held them, those that it still holds unchanged are taken from there
-    /// (readEntriesAgain()).
+    /// (readEntriesAgain()); with `earlierSheets`, those of the file that ScoreSheets::all() read, they are
+    /// taken when the file's are still the same.
     Ranking(Database& file, const std::optional<Condition>& where, const RankingOptions& options,
-            bool positiveTiesOnly, const QStringList& otherFields = {}, std::vector<Entry>* earlier = nullptr)
+            bool positiveTiesOnly, const QStringList& otherFields = {}, std::vector<Entry>* earlier = nullptr,
+            ScoreSheets* earlierSheets = nullptr)
         : m_file(file), m_options(options), m_positiveTiesOnly(positiveTiesOnly) {
         QStringList fields = apparatusFields(&ApparatusNames::scoreField) +
                              apparatusFields(&ApparatusNames::rankField) + QStringList{"Total", "RanTot"};
@@ -44,8 +46,12 @@ public:
         }
         // The whole file's sheets are read in one pass, which also finds the unreadable ones; a few entries
         // read only those of the entries whose ties are broken.
-        if (m_breaksTies && !where)
-            m_sheets = ScoreSheets::all(file);
+        if (m_breaksTies && !where) {
+            std::optional<ScoreSheets> read =
+                earlierSheets ? ScoreSheets::allUnlessAsBefore(file, *earlierSheets) : ScoreSheets::all(file);
+            m_sheetsAsEarlier = !read;
+            m_sheets = read ? std::move(*read) : std::move(*earlierSheets);
+        }
         m_allSheets = !where;
     }
 
@@ -89,8 +95,9 @@ public:
     }
 
     std::vector<Entry>& entries() { return m_entries; }
-    /// Whether every entry was taken from the `earlier` ones, which were all there are.
-    bool readAsEarlier() const { return m_asEarlier; }
+    /// Whether every entry was taken from the `earlier` ones, which were all there are, and the sheets, if
+    /// they were read, from `earlierSheets`.
+    bool readAsEarlier() const { return m_asEarlier && (m_sheetsAsEarlier || !allSheets()); }
     /// The entries split as listsOf() splits them by the options' RanquinPerCategoria.
     const std::vector<EntryList>& categories() {
         split();
@@ -153,6 +160,7 @@ private:
     bool m_allSheets = false;
     bool m_split = false;
     bool m_asEarlier = false;
+    bool m_sheetsAsEarlier = false;
     ScoreSheets m_sheets; ///< While ties are broken: all of them, or those that tie-breaks ask for.
     std::vector<Entry> m_entries;
     std::vector<EntryList> m_categories;
@@ -218,10 +226,10 @@ struct KeptRanking {
     std::optional<std::pair<std::unordered_set<int>, QStringList>> unreadable;
 };
 
-/// Whether a ranking whose entries were all read as `kept` holds them is ranked by the same as it was.
-bool ranksAsKept(const KeptRanking& kept, std::uint32_t switches, const std::optional<FinalsMarks>& finals,
-                 const ScoreSheets& sheets) {
-    return kept.switches == switches && kept.finals == finals && kept.sheets == sheets;
+/// Whether a ranking whose entries and sheets were all read as `kept` holds them is ranked by the same as it
+/// was.
+bool ranksAsKept(const KeptRanking& kept, std::uint32_t switches, const std::optional<FinalsMarks>& finals) {
+    return kept.switches == switches && kept.finals == finals;
 }
 
 /// What a ranking of the whole file found.
@@ -256,7 +264,7 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
     const std::shared_ptr<KeptRanking> kept = std::static_pointer_cast<KeptRanking>(std::exchange(slot, {}));
     Ranking ranking(file, std::nullopt, options, true,
                     (finals ? finals->fields() : QStringList()) << "Cognoms" << checkedFields(),
-                    kept ? &kept->entries : nullptr);
+                    kept ? &kept->entries : nullptr, kept ? &kept->sheets : nullptr);
     std::vector<Entry>& entries = ranking.entries();
     std::optional<std::unordered_set<int>> unreadableNumbers;
     if (withUnreadable)
@@ -264,12 +272,10 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
                             : ranking.allSheets() ? ranking.allSheets()->unreadable()
                                                   : unreadableSheets(file);
     WholeRanking found;
-    const ScoreSheets noSheets;
-    const ScoreSheets& sheets = ranking.allSheets() ? *ranking.allSheets() : noSheets;
     const bool asKept =
         kept && ranking.readAsEarlier() &&
         (!unreadableNumbers || (kept->unreadable && kept->unreadable->first == *unreadableNumbers)) &&
-        ranksAsKept(*kept, switches, finals, sheets);
+        ranksAsKept(*kept, switches, finals);
     if (asKept) {
         if (unreadableNumbers)
             found.unreadable = kept->unreadable->second;
@@ -289,6 +295,8 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
     show(100);
     if (asKept) {
         kept->entries = std::move(entries);
+        if (ranking.allSheets())
+            kept->sheets = ranking.takeSheets();
         slot = kept;
     } else {
         auto stored = std::make_shared<KeptRanking>(KeptRanking{switches, finals, {}, {}, std::nullopt});

@@ -78,18 +78,40 @@ namespace {
 
 constexpr auto sheetFields = "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ";
 
-std::optional<Score> readable(const Value& total) {
-    return readableScore(Score::fromThousandths(total.toInt64()), ScoreKind::Apparatus);
-}
-
 } // namespace
 
 ScoreSheets ScoreSheets::all(Database& competition) {
+    return *walkAll(competition, nullptr);
+}
+
+std::optional<ScoreSheets> ScoreSheets::allUnlessAsBefore(Database& competition, const ScoreSheets& earlier) {
+    return walkAll(competition, earlier.m_walkedAll ? &earlier : nullptr);
+}
+
+std::optional<ScoreSheets> ScoreSheets::walkAll(Database& competition, const ScoreSheets* earlier) {
     // In stored order the first sheet of an exercise comes first; the sheets of numbers that no entry has
     // are kept but never asked for.
     ScoreSheets sheets;
-    competition.walk(QString(sheetFields) + "ORDER BY RowKey", {},
-                     [&](const Row& sheet) { sheets.add(sheet); });
+    sheets.m_walkedAll = true;
+    if (earlier)
+        sheets.m_walked.reserve(earlier->m_walked.size());
+    competition.walk(QString(sheetFields) + "ORDER BY RowKey", {}, [&](const Row& sheet) {
+        const auto total = [&](int column, qint64& value) {
+            value = sheet[column].isNull() ? 0 : sheet[column].toInt64();
+            return !sheet[column].isNull();
+        };
+        Cells& cells = sheets.m_walked.emplace_back();
+        cells.withExecution = total(3, cells.execution);
+        cells.withDifficulty = total(4, cells.difficulty);
+        cells.number = sheet[1].toInt();
+        cells.numbered = !sheet[1].isNull();
+        cells.apparatus = sheet[2].toInt();
+        cells.group = sheet[0].toBool();
+    });
+    if (earlier && sheets.m_walked == earlier->m_walked)
+        return std::nullopt;
+    for (const Cells& cells : sheets.m_walked)
+        sheets.add(cells);
     return sheets;
 }
 
@@ -111,16 +133,32 @@ void ScoreSheets::read(Database& competition, const EntryList& entries) {
 }
 
 void ScoreSheets::add(const Row& sheet) {
-    const int number = sheet[1].toInt();
-    const auto unreadable = [&](const Value& total) { return !total.isNull() && !readable(total); };
-    if (!sheet[1].isNull() && (unreadable(sheet[3]) || unreadable(sheet[4])))
-        m_unreadable.insert(number);
-    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet[2].toInt());
+    const auto total = [&](int column) { return sheet[column].isNull() ? 0 : sheet[column].toInt64(); };
+    add(Cells{.execution = total(3),
+              .difficulty = total(4),
+              .number = sheet[1].toInt(),
+              .apparatus = sheet[2].toInt(),
+              .group = sheet[0].toBool(),
+              .numbered = !sheet[1].isNull(),
+              .withExecution = !sheet[3].isNull(),
+              .withDifficulty = !sheet[4].isNull()});
+}
+
+void ScoreSheets::add(const Cells& sheet) {
+    const auto readable = [](bool given, qint64 thousandths) {
+        return given ? readableScore(Score::fromThousandths(thousandths), ScoreKind::Apparatus)
+                     : std::nullopt;
+    };
+    const std::optional<Score> execution = readable(sheet.withExecution, sheet.execution);
+    const std::optional<Score> difficulty = readable(sheet.withDifficulty, sheet.difficulty);
+    if (sheet.numbered && ((sheet.withExecution && !execution) || (sheet.withDifficulty && !difficulty)))
+        m_unreadable.insert(sheet.number);
+    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet.apparatus);
     if (!apparatus)
         return;
-    std::optional<Totals>& totals = m_byKindAndNumber[sheet[0].toBool()][number][*apparatus];
+    std::optional<Totals>& totals = m_byKindAndNumber[sheet.group][sheet.number][*apparatus];
     if (!totals)
-        totals = {readable(sheet[3]).value_or(Score()), readable(sheet[4]).value_or(Score())};
+        totals = {execution.value_or(Score()), difficulty.value_or(Score())};
 }
 
 ScoreSheets::Totals ScoreSheets::of(const Entry& entry, Apparatus apparatus) const {
