@@ -95,19 +95,8 @@ std::optional<ScoreSheets> ScoreSheets::walkAll(Database& competition, const Sco
     sheets.m_walkedAll = true;
     if (earlier)
         sheets.m_walked.reserve(earlier->m_walked.size());
-    competition.walk(QString(sheetFields) + "ORDER BY RowKey", {}, [&](const Row& sheet) {
-        const auto total = [&](int column, qint64& value) {
-            value = sheet[column].isNull() ? 0 : sheet[column].toInt64();
-            return !sheet[column].isNull();
-        };
-        Cells& cells = sheets.m_walked.emplace_back();
-        cells.withExecution = total(3, cells.execution);
-        cells.withDifficulty = total(4, cells.difficulty);
-        cells.number = sheet[1].toInt();
-        cells.numbered = !sheet[1].isNull();
-        cells.apparatus = sheet[2].toInt();
-        cells.group = sheet[0].toBool();
-    });
+    competition.walk(QString(sheetFields) + "ORDER BY RowKey", {},
+                     [&](const Row& sheet) { sheets.m_walked.push_back(cellsOf(sheet)); });
     if (earlier && sheets.m_walked == earlier->m_walked)
         return std::nullopt;
     for (const Cells& cells : sheets.m_walked)
@@ -132,16 +121,20 @@ void ScoreSheets::read(Database& competition, const EntryList& entries) {
         add(sheet);
 }
 
-void ScoreSheets::add(const Row& sheet) {
+ScoreSheets::Cells ScoreSheets::cellsOf(const Row& sheet) {
     const auto total = [&](int column) { return sheet[column].isNull() ? 0 : sheet[column].toInt64(); };
-    add(Cells{.execution = total(3),
-              .difficulty = total(4),
-              .number = sheet[1].toInt(),
-              .apparatus = sheet[2].toInt(),
-              .group = sheet[0].toBool(),
-              .numbered = !sheet[1].isNull(),
-              .withExecution = !sheet[3].isNull(),
-              .withDifficulty = !sheet[4].isNull()});
+    return {.execution = total(3),
+            .difficulty = total(4),
+            .number = sheet[1].toInt(),
+            .apparatus = sheet[2].toInt(),
+            .group = sheet[0].toBool(),
+            .numbered = !sheet[1].isNull(),
+            .withExecution = !sheet[3].isNull(),
+            .withDifficulty = !sheet[4].isNull()};
+}
+
+void ScoreSheets::add(const Row& sheet) {
+    add(cellsOf(sheet));
 }
 
 void ScoreSheets::add(const Cells& sheet) {

@@ -61,6 +61,8 @@ private:
         bool operator==(const Cells&) const = default;
     };
 
+    /// Those of a row of the sheets' query.
+    static Cells cellsOf(const Row& sheet);
     const Sheets* find(const Entry& entry) const;
     /// Takes in one sheet: the first read of an exercise is the one that counts.
     void add(const Row& sheet);
