@@ -21,9 +21,13 @@ constexpr std::array<Pass, 7> allPasses{Apparatus::Corda,  Apparatus::Mans, Appa
 /// The entries that meet a condition, or all of them, ranked in memory.
 class Ranking {
 public:
-    /// Also reads the `otherFields`, for another use of the same entries.
+    /// Also reads the `otherFields`, for another use of the same entries. With `earlier`, the entries of the
+    /// same reading as the file held them, those that it still holds unchanged are taken from there
+    /// (readEntriesAgain()); with `earlierSheets`, those of the file that ScoreSheets::all() read, they are
+    /// taken when the file's are still the same.
     Ranking(Database& file, const std::optional<Condition>& where, const RankingOptions& options,
-            bool positiveTiesOnly, const QStringList& otherFields = {})
+            bool positiveTiesOnly, const QStringList& otherFields = {}, std::vector<Entry>* earlier = nullptr,
+            ScoreSheets* earlierSheets = nullptr)
         : m_file(file), m_options(options), m_positiveTiesOnly(positiveTiesOnly) {
         QStringList fields = apparatusFields(&ApparatusNames::scoreField) +
                              apparatusFields(&ApparatusNames::rankField) + QStringList{"Total", "RanTot"};
@@ -32,11 +36,22 @@ public:
             fields << "Desempat";
         fields += otherFields;
         fields.removeDuplicates();
-        m_entries = readEntries(file, fields, where.value_or(Condition{"1", {}}));
+        const Condition condition = where.value_or(Condition{"1", {}});
+        if (earlier) {
+            EntriesAgain again = readEntriesAgain(file, fields, condition, *earlier);
+            m_asEarlier = again.fresh.empty() && again.entries.size() == earlier->size();
+            m_entries = std::move(again.entries);
+        } else {
+            m_entries = readEntries(file, fields, condition);
+        }
         // The whole file's sheets are read in one pass, which also finds the unreadable ones; a few entries
         // read only those of the entries whose ties are broken.
-        if (m_breaksTies && !where)
-            m_sheets = ScoreSheets::all(file);
+        if (m_breaksTies && !where) {
+            std::optional<ScoreSheets> read =
+                earlierSheets ? ScoreSheets::allUnlessAsBefore(file, *earlierSheets) : ScoreSheets::all(file);
+            m_sheetsAsEarlier = !read;
+            m_sheets = read ? std::move(*read) : std::move(*earlierSheets);
+        }
         m_allSheets = !where;
     }
 
@@ -80,6 +95,9 @@ public:
     }
 
     std::vector<Entry>& entries() { return m_entries; }
+    /// Whether every entry was taken from the `earlier` ones, which were all there are, and the sheets, if
+    /// they were read, from `earlierSheets`.
+    bool readAsEarlier() const { return m_asEarlier && (m_sheetsAsEarlier || !allSheets()); }
     /// The entries split as listsOf() splits them by the options' RanquinPerCategoria.
     const std::vector<EntryList>& categories() {
         split();
@@ -141,6 +159,8 @@ private:
     bool m_breaksTies = false;
     bool m_allSheets = false;
     bool m_split = false;
+    bool m_asEarlier = false;
+    bool m_sheetsAsEarlier = false;
     ScoreSheets m_sheets; ///< While ties are broken: all of them, or those that tie-breaks ask for.
     std::vector<Entry> m_entries;
     std::vector<EntryList> m_categories;
@@ -199,25 +219,17 @@ std::uint32_t switchesOf(const RankingOptions& options, bool marksFinals) {
 struct KeptRanking {
     std::uint32_t switches;
     std::optional<FinalsMarks> finals;
-    std::vector<Row> entries; ///< As the ranking left them, and stored them.
-    ScoreSheets sheets;       ///< Those read with tie-breaks; otherwise none.
+    /// As the ranking left them and stored them, so holding what the file held (Entry::settle()).
+    std::vector<Entry> entries;
+    ScoreSheets sheets; ///< Those read with tie-breaks; otherwise none.
     /// With the names of the entries whose scores cannot be read, the numbers of the sheets that cannot.
     std::optional<std::pair<std::unordered_set<int>, QStringList>> unreadable;
 };
 
-/// Whether the `entries` just read hold what `kept` stored, and are ranked by the same.
-bool holdsKept(const KeptRanking& kept, std::uint32_t switches, const std::optional<FinalsMarks>& finals,
-               const std::vector<Entry>& entries, const ScoreSheets& sheets) {
-    if (kept.switches != switches || kept.finals != finals || kept.entries.size() != entries.size() ||
-        kept.sheets != sheets)
-        return false;
-    if (!entries.empty() && entries.front().names() != kept.entries.front().names())
-        return false;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (entries[index].row() != kept.entries[index])
-            return false;
-    }
-    return true;
+/// Whether a ranking whose entries and sheets were all read as `kept` holds them is ranked by the same as it
+/// was.
+bool ranksAsKept(const KeptRanking& kept, std::uint32_t switches, const std::optional<FinalsMarks>& finals) {
+    return kept.switches == switches && kept.finals == finals;
 }
 
 /// What a ranking of the whole file found.
@@ -246,8 +258,13 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
     std::optional<FinalsMarks> finals;
     if (marksFinals && !isConsultation(file))
         finals.emplace(file);
+    const std::uint32_t switches = switchesOf(options, marksFinals);
+    std::shared_ptr<void>& slot = file.keptBeside("ranking::whole");
+    // Taken out while its entries are lent to this ranking: should it fail half-way, none is kept.
+    const std::shared_ptr<KeptRanking> kept = std::static_pointer_cast<KeptRanking>(std::exchange(slot, {}));
     Ranking ranking(file, std::nullopt, options, true,
-                    (finals ? finals->fields() : QStringList()) << "Cognoms" << checkedFields());
+                    (finals ? finals->fields() : QStringList()) << "Cognoms" << checkedFields(),
+                    kept ? &kept->entries : nullptr, kept ? &kept->sheets : nullptr);
     std::vector<Entry>& entries = ranking.entries();
     std::optional<std::unordered_set<int>> unreadableNumbers;
     if (withUnreadable)
@@ -255,17 +272,14 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
                             : ranking.allSheets() ? ranking.allSheets()->unreadable()
                                                   : unreadableSheets(file);
     WholeRanking found;
-    const std::uint32_t switches = switchesOf(options, marksFinals);
-    std::shared_ptr<void>& slot = file.keptBeside("ranking::whole");
-    const auto* kept = static_cast<const KeptRanking*>(slot.get());
-    const ScoreSheets noSheets;
-    const ScoreSheets& sheets = ranking.allSheets() ? *ranking.allSheets() : noSheets;
-    if (kept && (!unreadableNumbers || (kept->unreadable && kept->unreadable->first == *unreadableNumbers)) &&
-        holdsKept(*kept, switches, finals, entries, sheets)) {
+    const bool asKept =
+        kept && ranking.readAsEarlier() &&
+        (!unreadableNumbers || (kept->unreadable && kept->unreadable->first == *unreadableNumbers)) &&
+        ranksAsKept(*kept, switches, finals);
+    if (asKept) {
         if (unreadableNumbers)
             found.unreadable = kept->unreadable->second;
     } else {
-        slot.reset();
         // Before any rank is set, so that it tells what the file holds.
         if (unreadableNumbers)
             found.unreadable = unreadableAmong(entries, *unreadableNumbers);
@@ -279,11 +293,16 @@ WholeRanking rankWholeFile(Database& file, const RankingOptions& options, bool m
     }
     write.commit();
     show(100);
-    if (!slot) {
+    if (asKept) {
+        kept->entries = std::move(entries);
+        if (ranking.allSheets())
+            kept->sheets = ranking.takeSheets();
+        slot = kept;
+    } else {
         auto stored = std::make_shared<KeptRanking>(KeptRanking{switches, finals, {}, {}, std::nullopt});
-        stored->entries.reserve(entries.size());
         for (Entry& entry : entries)
-            stored->entries.push_back(std::move(entry).takeRow());
+            entry.settle();
+        stored->entries = std::move(entries);
         if (ranking.allSheets())
             stored->sheets = ranking.takeSheets();
         if (unreadableNumbers)

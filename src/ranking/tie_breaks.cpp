@@ -78,17 +78,45 @@ namespace {
 
 constexpr auto sheetFields = "SELECT Conjunt, Num, Aparell, score(TOTALE), score(TOTALD) FROM Rot ";
 
-std::optional<Score> readable(const Value& total) {
-    return readableScore(Score::fromThousandths(total.toInt64()), ScoreKind::Apparatus);
-}
-
 } // namespace
 
 ScoreSheets ScoreSheets::all(Database& competition) {
+    return *walkAll(competition, nullptr);
+}
+
+std::optional<ScoreSheets> ScoreSheets::allUnlessAsBefore(Database& competition, const ScoreSheets& earlier) {
+    return walkAll(competition, earlier.m_walkedAll ? &earlier : nullptr);
+}
+
+template <typename Sheet>
+ScoreSheets::Cells ScoreSheets::cellsOf(const Sheet& sheet) {
+    const auto total = [&](int column) { return sheet[column].isNull() ? 0 : sheet[column].toInt64(); };
+    return {.execution = total(3),
+            .difficulty = total(4),
+            .number = sheet[1].toInt(),
+            .apparatus = sheet[2].toInt(),
+            .group = sheet[0].toBool(),
+            .numbered = !sheet[1].isNull(),
+            .withExecution = !sheet[3].isNull(),
+            .withDifficulty = !sheet[4].isNull()};
+}
+
+std::optional<ScoreSheets> ScoreSheets::walkAll(Database& competition, const ScoreSheets* earlier) {
     // In stored order the first sheet of an exercise comes first; the sheets of numbers that no entry has
     // are kept but never asked for.
     ScoreSheets sheets;
-    sheets.add(competition.query(QString(sheetFields) + "ORDER BY RowKey"));
+    sheets.m_walkedAll = true;
+    if (earlier)
+        sheets.m_walked.reserve(earlier->m_walked.size());
+    competition.walk(QString(sheetFields) + "ORDER BY RowKey", {},
+                     [&](const Columns&, std::span<Value> sheet) {
+                         sheets.m_walked.push_back(cellsOf(sheet));
+                         return true;
+                     });
+    if (earlier && sheets.m_walked == earlier->m_walked)
+        return std::nullopt;
+    for (const Cells& cells : sheets.m_walked)
+        sheets.add(cells);
     return sheets;
 }
 
@@ -101,24 +129,33 @@ void ScoreSheets::read(Database& competition, const EntryList& entries) {
             read && m_numbersRead.insert(*read).second)
             numbers.push_back(number);
     }
-    if (!numbers.empty())
-        add(queryEach(competition, QString(sheetFields) + "WHERE Num IN (%1) ORDER BY Num, Aparell, RowKey",
-                      std::move(numbers)));
+    if (numbers.empty())
+        return;
+    for (const Row& sheet :
+         queryEach(competition, QString(sheetFields) + "WHERE Num IN (%1) ORDER BY Num, Aparell, RowKey",
+                   std::move(numbers)))
+        add(sheet);
 }
 
-void ScoreSheets::add(const Rows& sheets) {
-    for (const Row& sheet : sheets) {
-        const int number = sheet[1].toInt();
-        const auto unreadable = [&](const Value& total) { return !total.isNull() && !readable(total); };
-        if (!sheet[1].isNull() && (unreadable(sheet[3]) || unreadable(sheet[4])))
-            m_unreadable.insert(number);
-        const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet[2].toInt());
-        if (!apparatus)
-            continue;
-        std::optional<Totals>& totals = m_byKindAndNumber[sheet[0].toBool()][number][*apparatus];
-        if (!totals)
-            totals = {readable(sheet[3]).value_or(Score()), readable(sheet[4]).value_or(Score())};
-    }
+void ScoreSheets::add(const Row& sheet) {
+    add(cellsOf(sheet));
+}
+
+void ScoreSheets::add(const Cells& sheet) {
+    const auto readable = [](bool given, qint64 thousandths) {
+        return given ? readableScore(Score::fromThousandths(thousandths), ScoreKind::Apparatus)
+                     : std::nullopt;
+    };
+    const std::optional<Score> execution = readable(sheet.withExecution, sheet.execution);
+    const std::optional<Score> difficulty = readable(sheet.withDifficulty, sheet.difficulty);
+    if (sheet.numbered && ((sheet.withExecution && !execution) || (sheet.withDifficulty && !difficulty)))
+        m_unreadable.insert(sheet.number);
+    const std::optional<Apparatus> apparatus = apparatusFromNumber(sheet.apparatus);
+    if (!apparatus)
+        return;
+    std::optional<Totals>& totals = m_byKindAndNumber[sheet.group][sheet.number][*apparatus];
+    if (!totals)
+        totals = {execution.value_or(Score()), difficulty.value_or(Score())};
 }
 
 ScoreSheets::Totals ScoreSheets::of(const Entry& entry, Apparatus apparatus) const {

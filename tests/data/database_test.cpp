@@ -306,6 +306,28 @@ TEST_F(DatabaseTest, TheRecordOfWritesNamesEveryRowWrittenOrTellsNothing) {
     EXPECT_EQ(since([&] { file.updateOnlyRow("Dades", {{"NumNt", 4}}); }), Keys(std::vector{noted}));
 }
 
+TEST_F(DatabaseTest, AWalkGivesEachRowAsAQueryDoesWithNothingLeftOfTheOneBefore) {
+    // Every cell changes its type from one row to the next, Null included.
+    file.insert("gim", {{"Cognoms", "Àlex"}, {"Dorsal", 7}, {"Logo", QByteArray("\0\1", 2)}, {"Total", 9.5}});
+    file.insert("gim", {{"Cognoms", {}}, {"Dorsal", "x"}, {"Logo", {}}, {"Total", " 09.500"}});
+    file.insert("gim", {{"Cognoms", 3}, {"Dorsal", {}}, {"Logo", "y"}, {"Total", {}}});
+    const QString sql =
+        "SELECT RowKey, Cognoms, Dorsal, Logo, Total FROM gim WHERE RowKey > ? ORDER BY RowKey";
+    const auto walk = [&](int after) {
+        Rows walked;
+        file.walk(sql, {after}, [&](const Columns& columns, std::span<Value> values) {
+            walked.emplace_back(std::make_shared<Columns>(columns),
+                                std::vector(values.begin(), values.end()));
+            return true;
+        });
+        return walked;
+    };
+    EXPECT_EQ(walk(0), file.query(sql, {0}));
+    ASSERT_EQ(walk(0).size(), 3u);
+    EXPECT_EQ(walk(0).back().names(), file.query(sql, {0}).back().names());
+    EXPECT_TRUE(walk(99).empty());
+}
+
 TEST_F(DatabaseTest, ARowReadAgainIsGivenByTheEarlierOneOnlyWhenEveryCellIsTheSame) {
     const Fields initial{
         {"Cognoms", "Àlex"}, {"Dorsal", 7}, {"Logo", QByteArray("\0\1", 2)}, {"Total", " 09.500"}};
