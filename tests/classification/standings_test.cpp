@@ -55,6 +55,32 @@ protected:
         return readTeamStandings(pc.station.competition(), pc.state(), list);
     }
 
+    /// The teams of `list` read again beside `earlier` by totalling them.
+    TeamsRead teamsAgain(const TeamList& list, std::vector<TeamStanding>& earlier) {
+        return totalTeamsAgainForLater(pc.station.competition(), pc.state(),
+                                       ranking::teamWindowRun(pc.station), list, earlier);
+    }
+
+    /// Whether `listed` is, team by team and member by member, what the file's fresh reading lists.
+    void expectFresh(const std::vector<TeamStanding>& listed, const TeamList& list, const char* what = "") {
+        SCOPED_TRACE(what);
+        const std::vector<TeamStanding> fresh = teams(list);
+        ASSERT_EQ(listed.size(), fresh.size());
+        for (std::size_t team = 0; team < fresh.size(); ++team) {
+            EXPECT_EQ(listed[team].name(), fresh[team].name());
+            EXPECT_EQ(listed[team].place, fresh[team].place);
+            EXPECT_EQ(listed[team].value, fresh[team].value);
+            EXPECT_EQ(listed[team].scoreSums, fresh[team].scoreSums);
+            EXPECT_EQ(listed[team].pointSums, fresh[team].pointSums);
+            ASSERT_EQ(listed[team].members.size(), fresh[team].members.size());
+            for (std::size_t member = 0; member < fresh[team].members.size(); ++member) {
+                for (const QString& field : fresh[team].members[member].names())
+                    EXPECT_EQ(listed[team].members[member][field], fresh[team].members[member][field])
+                        << field.toStdString();
+            }
+        }
+    }
+
     test::TestComputer pc;
 };
 
@@ -310,43 +336,88 @@ TEST_F(Standings, TeamsReadAgainAreTheFreshListAndTakeOverOnlyTheTeamsWhoseMembe
     entry("Cris", "Olot", "11");
     entry("Dana", "Olot", "10");
     const TeamList list{pc.state().FiltreGimnastes};
-    const auto again = [&](std::vector<TeamStanding>& earlier) {
-        return totalTeamsAgainForLater(file, pc.state(), ranking::teamWindowRun(pc.station), list, earlier);
-    };
-    const auto expectFresh = [&](const std::vector<TeamStanding>& listed) {
-        const std::vector<TeamStanding> fresh = teams(list);
-        ASSERT_EQ(listed.size(), fresh.size());
-        for (std::size_t team = 0; team < fresh.size(); ++team) {
-            EXPECT_EQ(listed[team].name(), fresh[team].name());
-            EXPECT_EQ(listed[team].place, fresh[team].place);
-            EXPECT_EQ(listed[team].value, fresh[team].value);
-            EXPECT_EQ(listed[team].scoreSums, fresh[team].scoreSums);
-            ASSERT_EQ(listed[team].members.size(), fresh[team].members.size());
-            for (std::size_t member = 0; member < fresh[team].members.size(); ++member) {
-                for (const QString& field : fresh[team].members[member].names())
-                    EXPECT_EQ(listed[team].members[member][field], fresh[team].members[member][field])
-                        << field.toStdString();
-            }
-        }
-    };
+    const auto again = [&](std::vector<TeamStanding>& earlier) { return teamsAgain(list, earlier); };
     std::vector<TeamStanding> none;
     std::vector<TeamStanding> shown = again(none)();
     ASSERT_EQ(shown.size(), 2u);
-    expectFresh(shown);
+    expectFresh(shown, list);
 
     // Olot's first gymnast scores less, and her team stays second.
     file.execute("UPDATE gim SET Aro = '09.000' WHERE Cognoms = 'Cris'");
     const TeamsRead read = again(shown);
     EXPECT_EQ(shown[0].members.size(), 2u) << "the list shown stays whole until the reading is taken";
     std::vector<TeamStanding> listed = read();
-    expectFresh(listed);
+    expectFresh(listed, list);
     EXPECT_TRUE(shown[0].members.empty()) << "a team whose members are as they were is taken over";
     EXPECT_EQ(shown[1].members.size(), 2u) << "the other is sorted again";
 
     // Now Olot goes first, and every member's team rank changes: no team is taken over.
     file.execute("UPDATE gim SET Aro = '19.000' WHERE Cognoms = 'Dana'");
-    expectFresh(again(listed)());
+    expectFresh(again(listed)(), list);
     EXPECT_FALSE(listed[0].members.empty() || listed[1].members.empty());
+}
+
+TEST_F(Standings, TeamsReadAgainAfterAnyChangeElsewhereAreTheFreshList) {
+    pc.newCompetition();
+    pc.state().NotesEquip = 2;
+    pc.state().AmbDesempat = pc.state().AmbQualificacio = true;
+    Database& file = pc.station.competition();
+    const auto entry = [&](const QString& name, const QString& club, const QString& hoop) {
+        samples::addEntry(file, {name, "Junior", club, {{Aro, hoop}, {Pilota, "10"}}});
+    };
+    entry("Ana", "Roses", "14");
+    entry("Berta", "ROSES", "12");
+    entry("Cris", "Roses", "9");
+    entry("Dana", "Olot", "13");
+    entry("Eva", "Olot", "12.5");
+    entry("Fina", "Vic", "12");
+    entry("Gina", "Vic", "14");
+    entry("Hana", "Salt", "11");
+    const TeamList list{pc.state().FiltreGimnastes};
+    std::vector<TeamStanding> shown;
+    shown = teamsAgain(list, shown)();
+    ASSERT_EQ(shown.size(), 4u) << "a team of one is listed too";
+    expectFresh(shown, list);
+
+    Database elsewhere = pc.station.open(file.path());
+    const char* changes[] = {
+        "UPDATE gim SET Institucio = 'x' WHERE Cognoms = 'Ana'",
+        // Her team's total stays, her share changes.
+        "UPDATE gim SET Aro = CASE Cognoms WHEN 'Ana' THEN '12' ELSE '14' END WHERE Cognoms IN ('Ana', 'Berta')",
+        "UPDATE gim SET Club = 'Olot' WHERE Cognoms = 'Cris'",
+        "UPDATE gim SET Club = 'OLOT' WHERE Club = 'Olot'",
+        "UPDATE gim SET Club = 'vic' WHERE Cognoms = 'Fina'",
+        // Vic, level with Roses so far, falls behind and then comes level with Olot.
+        "UPDATE gim SET Aro = '12' WHERE Cognoms = 'Gina'",
+        "UPDATE gim SET Aro = '13.5', Total = '13.5' WHERE Cognoms = 'Gina'",
+        "UPDATE gim SET Aro = NULL, Pilota = NULL, Total = NULL WHERE Club = 'Salt'",
+        "DELETE FROM gim WHERE Cognoms = 'Eva'",
+        "INSERT INTO gim (Cognoms, Categoria, Club, Aro, Pilota, Total, Conjunt, NoEquip) "
+        "VALUES ('Ivet', 'Junior', 'Salt', '15', '10', '25', 0, 0)",
+        "UPDATE gim SET NoEquip = -1 WHERE Cognoms = 'Ana'",
+    };
+    for (const char* change : changes) {
+        elsewhere.execute(change);
+        std::vector<TeamStanding> listed = teamsAgain(list, shown)();
+        expectFresh(listed, list, change);
+        if (change == changes[0]) {
+            EXPECT_TRUE(std::ranges::all_of(shown, [](const TeamStanding& team) {
+                return team.members.empty();
+            })) << "a write that no team shows leaves every team to be taken over";
+        }
+        shown = std::move(listed);
+    }
+
+    // A reading that fails leaves the list shown whole.
+    elsewhere.execute("UPDATE gim SET Aro = '15' WHERE Cognoms = 'Dana'");
+    const std::vector<TeamStanding> before = shown;
+    test::failWrites(file, "gim");
+    EXPECT_THROW(teamsAgain(list, shown), DatabaseError);
+    test::allowWrites(file, "gim");
+    ASSERT_EQ(shown.size(), before.size());
+    for (std::size_t team = 0; team < shown.size(); ++team)
+        EXPECT_EQ(shown[team].members, before[team].members);
+    expectFresh(teamsAgain(list, shown)(), list, "after the failure");
 }
 
 TEST(ScoreTexts, AreShortened) {

@@ -325,10 +325,21 @@ TEST_F(Ranks, AfterAnotherComputersWriteTheRanksAreThoseOfAHandleThatNeverRanked
         "UPDATE Dades SET QInd = 3, QIndMax = 1",
         "UPDATE Rot SET TOTALD = '99999999' WHERE RowKey = (SELECT min(RowKey) FROM Rot)",
         "UPDATE gim SET Categoria = (SELECT max(Categoria) FROM gim) WHERE RowKey = " + first,
+        "INSERT INTO gim (Cognoms, Categoria, Club, Conjunt, NoEquip, Dorsal, Total, Aro) SELECT 'Added', "
+        "Categoria, Club, Conjunt, NoEquip, Dorsal + 1000, Total, Aro FROM gim WHERE RowKey = " +
+            first,
         "DELETE FROM gim WHERE RowKey = (SELECT max(RowKey) FROM gim WHERE Conjunt = 0)",
+        // The ranking that takes this up fails half-way: the next is that of a handle that never ranked.
+        "UPDATE gim SET RanTot = NULL, RanAro = NULL",
     };
     for (const QString& change : changes) {
         elsewhere.execute(change);
+        if (&change == &changes[std::size(changes) - 1]) {
+            failWrites(file(), "gim");
+            EXPECT_FALSE(rankOpenFile(pc.station));
+            allowWrites(file(), "gim");
+            pc.prompts.take();
+        }
         ASSERT_TRUE(rankOpenFile(pc.station)) << change.toStdString();
         const QString told = pc.prompts.takeText();
         const QByteArray ranked = contentsOf(file().path());
