@@ -5,6 +5,7 @@
 #include "data/file_version.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -57,6 +58,12 @@ struct KeptMark {
     WriteMark mark;
 };
 
+/// A name for a storing of a table, which no other storing in the program has.
+std::uint64_t newStoring() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 /// Beyond so many entries written since, the file is read again: a walk through them costs about as much.
 constexpr std::size_t mostFollowed = 200;
 
@@ -73,8 +80,13 @@ public:
             EntriesAgain again = readClubsAgain(file, run, fields, stored->m_entries);
             m_entries = std::move(again.entries);
             *changed = changedAmong(*stored, again);
+            m_since = stored->m_storing;
+            m_asStored.assign(m_entries.size(), true);
+            for (const std::size_t index : again.fresh)
+                m_asStored[index] = false;
         } else {
             m_entries = readClubs(file, run, fields);
+            m_asStored.assign(m_entries.size(), false);
         }
         const int selected = m_entries.empty() ? -1 : m_entries.front().column(u"InSelection");
         const auto isMember = [&](const Entry* entry) {
@@ -111,8 +123,10 @@ public:
         if (!written || written->size() > mostFollowed)
             return std::nullopt;
         Clubs clubs;
-        if (written->empty())
+        if (written->empty()) {
+            takeAsStored({});
             return clubs;
+        }
         if (m_indexOf.empty()) {
             for (std::size_t index = 0; index < m_entries.size(); ++index)
                 m_indexOf.emplace(m_entries[index].key(), index);
@@ -128,6 +142,7 @@ public:
         if (read.size() != known)
             return std::nullopt;
         std::vector<std::size_t> places;
+        std::vector<std::size_t> changedPlaces;
         for (const Entry& entry : read) {
             const auto found = m_indexOf.find(entry.key());
             if (found == m_indexOf.end())
@@ -139,12 +154,15 @@ public:
                     return std::nullopt;
             }
             // A row written in fields that this run does not read, as her category's ranks, changes no team.
-            if (held.row() != entry.row())
+            if (held.row() != entry.row()) {
                 clubs.insert(held[u"Club"].toText());
+                changedPlaces.push_back(found->second);
+            }
             places.push_back(found->second);
         }
         for (std::size_t index = 0; index < read.size(); ++index)
             m_entries[places[index]] = std::move(read[index]);
+        takeAsStored(changedPlaces);
         return clubs;
     }
 
@@ -161,11 +179,24 @@ public:
         return clubs;
     }
 
+    /// Notes the entries that the computation has changed, before they are stored as `storing`.
+    void noteStoring(std::uint64_t storing) {
+        for (std::size_t index = 0; index < m_entries.size(); ++index) {
+            if (m_asStored[index] && m_entries[index].differs())
+                m_asStored[index] = false;
+        }
+        m_storing = storing;
+    }
     /// Takes what each entry holds for what the file holds, once it has been stored.
     void settle() {
         for (Entry& entry : m_entries)
             entry.settle();
     }
+    /// What its entries are to the storing that the table was taken up from (StoredSelection).
+    std::uint64_t storing() const { return m_storing; }
+    std::uint64_t since() const { return m_since; }
+    /// Whether the entry at `index` holds what it held once `since()` had stored it.
+    bool asStored(std::size_t index) const { return m_asStored[index]; }
     std::vector<Entry>& entries() { return m_entries; }
     /// The teams that compete with each other: all of them, or those of each category.
     std::vector<std::vector<Team>>& lists() { return m_lists; }
@@ -176,6 +207,18 @@ private:
     std::vector<Entry> m_entries;
     std::vector<std::vector<Team>> m_lists;
     std::unordered_map<RowKey, std::size_t> m_indexOf; ///< Made when it first follows.
+    std::uint64_t m_storing = 0;                       ///< Once stored.
+    std::uint64_t m_since = 0;                         ///< The storing that `m_asStored` speaks of.
+    std::vector<bool> m_asStored;
+
+    /// The table, as it was stored, goes on from its storing, with the entries at `changed` no longer as
+    /// they were.
+    void takeAsStored(const std::vector<std::size_t>& changed) {
+        m_since = m_storing;
+        m_asStored.assign(m_entries.size(), true);
+        for (const std::size_t index : changed)
+            m_asStored[index] = false;
+    }
 };
 
 /// The tables of the last runs on one handle, the latest last.
@@ -274,6 +317,7 @@ void computeAndStore(Database& file, const TeamRun& run, const QStringList& fiel
     } else {
         readWhole();
     }
+    table->noteStoring(newStoring());
     if (!asStored)
         storeEntries(file, table->entries());
     const KeptMark storedAt{othersVersion(file), file.writeMark()};
@@ -394,17 +438,20 @@ void CreraMillorEquipResultats(Database& file, const TeamRun& run, const std::fu
     });
 }
 
-void CreraMillorEquipResultats(
-    Database& file, const TeamRun& run, const QStringList& alsoRead,
-    const std::function<void(const std::vector<const Row*>& selected)>& withSelected) {
+void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QStringList& alsoRead,
+                               const std::function<void(const StoredSelection& selected)>& withSelected) {
     totalAndRank(file, run, alsoRead, [&](TeamTable& table) {
-        std::vector<const Row*> selected;
-        if (!table.entries().empty()) {
-            const int inSelection = table.entries().front().column(u"InSelection");
-            selected.reserve(table.entries().size());
-            for (const Entry& entry : table.entries()) {
-                if (entry[inSelection].toBool())
-                    selected.push_back(&entry.row());
+        StoredSelection selected{{}, table.storing(), table.since(), {}};
+        const std::vector<Entry>& entries = table.entries();
+        if (!entries.empty()) {
+            const int inSelection = entries.front().column(u"InSelection");
+            selected.rows.reserve(entries.size());
+            selected.unchanged.reserve(entries.size());
+            for (std::size_t index = 0; index < entries.size(); ++index) {
+                if (entries[index][inSelection].toBool()) {
+                    selected.rows.push_back(&entries[index].row());
+                    selected.unchanged.push_back(table.asStored(index));
+                }
             }
         }
         withSelected(selected);
