@@ -81,6 +81,7 @@ public:
             m_entries = std::move(again.entries);
             *changed = changedAmong(*stored, again);
             m_since = stored->m_storing;
+            m_figures = std::move(stored->m_figures);
             m_asStored.assign(m_entries.size(), true);
             for (const std::size_t index : again.fresh)
                 m_asStored[index] = false;
@@ -200,6 +201,21 @@ public:
     std::vector<Entry>& entries() { return m_entries; }
     /// The teams that compete with each other: all of them, or those of each category.
     std::vector<std::vector<Team>>& lists() { return m_lists; }
+    /// Those of the last ranking of its teams, which a ranking again keeps only for the teams of no `changed`
+    /// club.
+    KnownFigures& figuresKeptFor(const Clubs* changed) {
+        KnownFigures kept;
+        for (const std::vector<Team>& teams : m_lists) {
+            for (const Team& team : teams) {
+                if (!changed || changed->contains((*team.entries.front())[u"Club"].toText()))
+                    continue;
+                if (const auto found = m_figures.find(team.entries.front()->key()); found != m_figures.end())
+                    kept.insert(*found);
+            }
+        }
+        m_figures = std::move(kept);
+        return m_figures;
+    }
 
 private:
     std::optional<Transaction> m_read; ///< Only while it reads.
@@ -210,6 +226,7 @@ private:
     std::uint64_t m_storing = 0;                       ///< Once stored.
     std::uint64_t m_since = 0;                         ///< The storing that `m_asStored` speaks of.
     std::vector<bool> m_asStored;
+    KnownFigures m_figures;
 
     /// The table, as it was stored, goes on from its storing, with the entries at `changed` no longer as
     /// they were.
@@ -358,9 +375,10 @@ void totalTeams(Database& file, TeamTable& table, const TeamRun& run, const Club
     }
 }
 
-void rankTeams(Database& competition, TeamTable& table, const TeamRun& run) {
+/// With `known`, the tie figures of teams whose entries are as they were are taken from it.
+void rankTeams(Database& competition, TeamTable& table, const TeamRun& run, KnownFigures* known = nullptr) {
     for (const std::vector<Team>& teams : table.lists())
-        CalcularRanquinEquips(competition, teams, run.options);
+        CalcularRanquinEquips(competition, teams, run.options, known);
 }
 
 void markTeams(Database& competition, TeamTable& table) {
@@ -423,8 +441,9 @@ void totalAndRank(Database& file, const TeamRun& run, const QStringList& alsoRea
         file, run, fields,
         [&](TeamTable& table, const Clubs* clubs) {
             totalTeams(file, table, run, clubs);
+            // A team of no changed club has the entries, and so the figures, of the last ranking.
             if (ranked)
-                rankTeams(file, table, run);
+                rankTeams(file, table, run, &table.figuresKeptFor(clubs));
             if (ranked && run.AmbQualificacio)
                 markTeams(file, table);
         },
