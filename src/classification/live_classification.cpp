@@ -47,6 +47,7 @@ void LiveClassification::clear() {
     m_readAt.reset();
     m_entries.clear();
     m_teams.clear();
+    m_teamsStoring = 0;
     m_composition.reset();
     m_view = freshView();
     layOut();
@@ -119,10 +120,12 @@ void LiveClassification::select(View view) {
     if (m_subject.isTeams()) {
         // The teams listed are taken over while their members are as they were, and in the same order.
         std::vector<TeamStanding> none;
-        m_teams = totalTeamsAgainForLater(m_station.competition(), m_station.state(),
-                                          ranking::teamWindowRun(m_station),
-                                          {m_station.state().FiltreGimnastes, view.ModeOrdre},
-                                          view.ModeOrdre == m_view.ModeOrdre ? m_teams : none)();
+        if (view.ModeOrdre != m_view.ModeOrdre)
+            m_teamsStoring = 0;
+        m_teams = totalTeamsAgainForLater(
+            m_station.competition(), m_station.state(), ranking::teamWindowRun(m_station),
+            {m_station.state().FiltreGimnastes, view.ModeOrdre},
+            view.ModeOrdre == m_view.ModeOrdre ? m_teams : none, m_teamsStoring)();
         m_ValorDiferencial = takeReference(m_teams, view);
     } else {
         selectEntries(view);

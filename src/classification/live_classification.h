@@ -80,7 +80,8 @@ private:
     GIM11 m_state;
     std::vector<Standing> m_entries;
     std::vector<TeamStanding> m_teams;
-    std::vector<TeamRow> m_teamRows; ///< They point into `m_teams`.
+    std::uint64_t m_teamsStoring = 0; ///< That of the team totals that `m_teams` were made from.
+    std::vector<TeamRow> m_teamRows;  ///< They point into `m_teams`.
     Score m_ValorDiferencial;
     bool m_canSwitchKind = false;
     std::optional<int> m_composition;

@@ -140,9 +140,13 @@ TeamsRead totalTeamsForLater(Database& file, const GIM11& state, const ranking::
 /// totalTeamsForLater() of a list read again beside `earlier`, the teams that this gave before in the same
 /// order: a team whose members' rows hold exactly what the file holds now is not sorted and summed again, but
 /// taken over from `earlier` when the function runs, which leaves `earlier` to be replaced; until then
-/// `earlier` is untouched. `state` and `earlier` must outlive the function.
+/// `earlier` is untouched. `storing` names the storing of the totals that `earlier` was made from
+/// (ranking::StoredSelection), 0 when none is known: rows that the totalling found as that storing left them
+/// are not compared again. The function sets it to that of the list it gives. `state`, `earlier` and
+/// `storing` must outlive the function.
 TeamsRead totalTeamsAgainForLater(Database& file, const GIM11& state, const ranking::TeamRun& run,
-                                  const TeamList& list, std::vector<TeamStanding>& earlier);
+                                  const TeamList& list, std::vector<TeamStanding>& earlier,
+                                  std::uint64_t& storing);
 
 /// What a member adds to her team, in the measure of `order`; nothing when she has no result.
 std::optional<Score> memberValue(const Row& member, Order order);

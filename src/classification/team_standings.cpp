@@ -131,21 +131,24 @@ SortedMembers readTeamMembers(Database& file, const GIM11& state, const TeamList
                          state, list.order);
 }
 
-/// Those of the `selected` entries that readTeamMembers() would read, in stored order.
-std::vector<const Row*> membersAmong(const std::vector<const Row*>& selected, const GIM11& state) {
+/// Those of the `selected` entries that readTeamMembers() would read, in stored order, each with whether it
+/// is as the earlier storing left it.
+std::vector<std::pair<const Row*, bool>> membersAmong(const ranking::StoredSelection& selected,
+                                                      const GIM11& state) {
     const auto isZero = [](const Value& flag) { return !flag.isNull() && flag.toInt64() == 0; };
-    std::vector<const Row*> members;
-    if (selected.empty())
+    std::vector<std::pair<const Row*, bool>> members;
+    if (selected.rows.empty())
         return members;
-    const Row& any = *selected.front();
+    const Row& any = *selected.rows.front();
     const int club = any.column(u"Club");
     const int group = state.ModeConsulta ? -1 : any.column(u"Conjunt");
     const int noTeam = state.ModeConsulta ? -1 : any.column(u"NoEquip");
-    members.reserve(selected.size());
-    for (const Row* entry : selected) {
+    members.reserve(selected.rows.size());
+    for (std::size_t index = 0; index < selected.rows.size(); ++index) {
+        const Row* entry = selected.rows[index];
         if (!(*entry)[club].isNull() &&
             (state.ModeConsulta || (isZero((*entry)[group]) && isZero((*entry)[noTeam]))))
-            members.push_back(entry);
+            members.emplace_back(entry, selected.unchanged[index]);
     }
     return members;
 }
@@ -304,13 +307,14 @@ bool sameRows(const Rows& kept, const std::vector<const Row*>& now, int keyColum
     return true;
 }
 
-TeamsPlan planTeams(const std::vector<const Row*>& selected, const GIM11& state, const TeamList& list,
-                    const std::vector<TeamStanding>& earlier) {
+/// With `earlierStoring`, the storing of the totals that `earlier` was made from.
+TeamsPlan planTeams(const ranking::StoredSelection& selected, const GIM11& state, const TeamList& list,
+                    const std::vector<TeamStanding>& earlier, std::uint64_t earlierStoring) {
     TeamsPlan plan;
-    const std::vector<const Row*> members = membersAmong(selected, state);
+    const std::vector<std::pair<const Row*, bool>> members = membersAmong(selected, state);
     if (members.empty())
         return plan;
-    const Row& any = *members.front();
+    const Row& any = *members.front().first;
     const MemberColumns columns(any, state, list.order);
     std::deque<QString> spare;
     Spellings spellings;
@@ -318,7 +322,7 @@ TeamsPlan planTeams(const std::vector<const Row*>& selected, const GIM11& state,
     std::unordered_map<const QChar*, std::pair<qsizetype, std::size_t>> sharedSpellings;
     std::vector<std::size_t> spellingOf;
     spellingOf.reserve(members.size());
-    for (const Row* member : members) {
+    for (const auto& [member, unchanged] : members) {
         const QString& club = nameIn((*member)[columns.club], spare);
         if (club.isDetached()) {
             spellingOf.push_back(spellings.add(club));
@@ -332,8 +336,15 @@ TeamsPlan planTeams(const std::vector<const Row*>& selected, const GIM11& state,
     }
     const std::vector<std::size_t> ranks = nameRanks(spellings.all());
     std::vector<std::vector<const Row*>> byClub(std::ranges::max(ranks) + 1);
-    for (std::size_t index = 0; index < members.size(); ++index)
-        byClub[ranks[spellingOf[index]]].push_back(members[index]);
+    // Whether every member of the club is as the storing that the earlier list was made from left her.
+    const bool knowsEarlier = earlierStoring != 0 && selected.since == earlierStoring;
+    std::vector<bool> allUnchanged(byClub.size(), knowsEarlier);
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const std::size_t rank = ranks[spellingOf[index]];
+        byClub[rank].push_back(members[index].first);
+        if (!members[index].second)
+            allUnchanged[rank] = false;
+    }
 
     // A member places her team by her club's values: each team sorts alone only while they agree.
     const auto sameClubValues = [&](const Row& first, const Row& member) {
@@ -345,7 +356,7 @@ TeamsPlan planTeams(const std::vector<const Row*>& selected, const GIM11& state,
                                  [&](const Row* member) { return sameClubValues(*club.front(), *member); })) {
             plan.all.emplace();
             plan.all->reserve(members.size());
-            for (const Row* member : members)
+            for (const auto& [member, unchanged] : members)
                 plan.all->push_back(*member);
             return plan;
         }
@@ -369,7 +380,9 @@ TeamsPlan planTeams(const std::vector<const Row*>& selected, const GIM11& state,
         TeamsPlan::Club& club = plan.clubs.emplace_back();
         club.rank = rank;
         const std::size_t team = earlierOf[rank];
-        if (team < twice && sameRows(earlier[team].members, byClub[rank], keyColumn)) {
+        // Members as they were, as many as there were, are those whom the earlier team was made of.
+        if (team < twice && (allUnchanged[rank] ? earlier[team].members.size() == byClub[rank].size()
+                                                : sameRows(earlier[team].members, byClub[rank], keyColumn))) {
             club.earlier = team;
             continue;
         }
@@ -444,12 +457,18 @@ bool listsTheTotalled(const GIM11& state, const ranking::TeamRun& run, const Tea
 
 /// totalTeamsAgainForLater() when listsTheTotalled().
 TeamsRead totalTheTotalled(Database& file, const GIM11& state, const ranking::TeamRun& run,
-                           const TeamList& list, std::vector<TeamStanding>& earlier) {
+                           const TeamList& list, std::vector<TeamStanding>& earlier, std::uint64_t& storing) {
     auto plan = std::make_shared<TeamsPlan>();
-    ranking::CreraMillorEquipResultats(
-        file, run, shownTeamFields(state),
-        [&](const std::vector<const Row*>& stored) { *plan = planTeams(stored, state, list, earlier); });
-    return [plan, &state, list, &earlier] { return teamsOf(*plan, earlier, state, list); };
+    std::uint64_t stored = 0;
+    ranking::CreraMillorEquipResultats(file, run, shownTeamFields(state),
+                                       [&](const ranking::StoredSelection& selected) {
+                                           *plan = planTeams(selected, state, list, earlier, storing);
+                                           stored = selected.storing;
+                                       });
+    return [plan, &state, list, &earlier, &storing, stored] {
+        storing = stored;
+        return teamsOf(*plan, earlier, state, list);
+    };
 }
 
 } // namespace
@@ -466,8 +485,8 @@ std::vector<TeamStanding> totalTeams(Database& file, const GIM11& state, const r
 TeamsRead totalTeamsForLater(Database& file, const GIM11& state, const ranking::TeamRun& run,
                              const TeamList& list, bool keep) {
     if (listsTheTotalled(state, run, list, keep)) {
-        auto none = std::make_shared<std::vector<TeamStanding>>();
-        TeamsRead read = totalTheTotalled(file, state, run, list, *none);
+        auto none = std::make_shared<std::pair<std::vector<TeamStanding>, std::uint64_t>>();
+        TeamsRead read = totalTheTotalled(file, state, run, list, none->first, none->second);
         return [none, read] { return read(); };
     }
     std::vector<TeamStanding> teams;
@@ -488,10 +507,15 @@ TeamsRead totalTeamsForLater(Database& file, const GIM11& state, const ranking::
 }
 
 TeamsRead totalTeamsAgainForLater(Database& file, const GIM11& state, const ranking::TeamRun& run,
-                                  const TeamList& list, std::vector<TeamStanding>& earlier) {
+                                  const TeamList& list, std::vector<TeamStanding>& earlier,
+                                  std::uint64_t& storing) {
     if (listsTheTotalled(state, run, list, true))
-        return totalTheTotalled(file, state, run, list, earlier);
-    return totalTeamsForLater(file, state, run, list);
+        return totalTheTotalled(file, state, run, list, earlier, storing);
+    TeamsRead read = totalTeamsForLater(file, state, run, list);
+    return [read, &storing] {
+        storing = 0;
+        return read();
+    };
 }
 
 std::optional<Score> memberValue(const Row& member, Order order) {

@@ -42,15 +42,23 @@ std::optional<Score> teamScore(const Team& team) {
 }
 
 void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams,
-                           const RankingOptions& options) {
+                           const RankingOptions& options, KnownFigures* known) {
     std::vector<std::optional<Score>> scores;
     std::vector<EntryList> individuals;
     for (const Team& team : teams) {
         scores.push_back(teamScore(team));
         individuals.push_back(ofKind(team.members, false));
     }
-    const std::vector<Placing> placings =
-        rankList(scores, options.AmbDesempat ? DesempatarEquips(individuals, competition) : TieBreak());
+    TieBreak tieBreak = options.AmbDesempat ? DesempatarEquips(individuals, competition) : TieBreak();
+    if (known && tieBreak.figuresOf) {
+        tieBreak.figuresOf = [&, workOut = std::move(tieBreak.figuresOf)](std::size_t contender) {
+            const RowKey key = teams[contender].entries.front()->key();
+            const auto found = known->find(key);
+            return found != known->end() ? found->second
+                                         : known->emplace(key, workOut(contender)).first->second;
+        };
+    }
+    const std::vector<Placing> placings = rankList(scores, tieBreak);
     for (std::size_t index = 0; index < teams.size(); ++index)
         setPlacing(teams[index], placings[index], options.decimalSeparator);
 }

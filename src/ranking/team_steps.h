@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace brivol::ranking {
 
@@ -45,9 +46,14 @@ bool takesClubValues(const Entry& entry, bool withGroups);
 /// The `ClasMillor` of a team; nothing when it has none, or no individual with a club.
 std::optional<Score> teamScore(const Team& team);
 
-/// Ranks `teams` on their team scores, breaking ties when the `options` say so.
+/// The tie figures that need no score sheet, of some teams, each by the key of the team's first entry.
+using KnownFigures = std::unordered_map<RowKey, TieFigures>;
+
+/// Ranks `teams` on their team scores, breaking ties when the `options` say so. With `known`, the figures of
+/// a team found there are taken rather than worked out, and those worked out are added to it: it must hold
+/// only teams whose entries are as they were when their figures were worked out.
 void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams,
-                           const RankingOptions& options);
+                           const RankingOptions& options, KnownFigures* known = nullptr);
 
 /// Sets `QEquip` on the members of `teams`. A team without a name or a rank does not qualify.
 void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota);

@@ -5,6 +5,7 @@
 #include "data/file_version.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -57,6 +58,12 @@ struct KeptMark {
     WriteMark mark;
 };
 
+/// A name for a storing of a table, which no other storing in the program has.
+std::uint64_t newStoring() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 /// Beyond so many entries written since, the file is read again: a walk through them costs about as much.
 constexpr std::size_t mostFollowed = 200;
 
@@ -73,8 +80,14 @@ public:
             EntriesAgain again = readClubsAgain(file, run, fields, stored->m_entries);
             m_entries = std::move(again.entries);
             *changed = changedAmong(*stored, again);
+            m_since = stored->m_storing;
+            m_figures = std::move(stored->m_figures);
+            m_asStored.assign(m_entries.size(), true);
+            for (const std::size_t index : again.fresh)
+                m_asStored[index] = false;
         } else {
             m_entries = readClubs(file, run, fields);
+            m_asStored.assign(m_entries.size(), false);
         }
         const int selected = m_entries.empty() ? -1 : m_entries.front().column(u"InSelection");
         const auto isMember = [&](const Entry* entry) {
@@ -111,8 +124,10 @@ public:
         if (!written || written->size() > mostFollowed)
             return std::nullopt;
         Clubs clubs;
-        if (written->empty())
+        if (written->empty()) {
+            takeAsStored({});
             return clubs;
+        }
         if (m_indexOf.empty()) {
             for (std::size_t index = 0; index < m_entries.size(); ++index)
                 m_indexOf.emplace(m_entries[index].key(), index);
@@ -128,6 +143,7 @@ public:
         if (read.size() != known)
             return std::nullopt;
         std::vector<std::size_t> places;
+        std::vector<std::size_t> changedPlaces;
         for (const Entry& entry : read) {
             const auto found = m_indexOf.find(entry.key());
             if (found == m_indexOf.end())
@@ -139,12 +155,15 @@ public:
                     return std::nullopt;
             }
             // A row written in fields that this run does not read, as her category's ranks, changes no team.
-            if (held.row() != entry.row())
+            if (held.row() != entry.row()) {
                 clubs.insert(held[u"Club"].toText());
+                changedPlaces.push_back(found->second);
+            }
             places.push_back(found->second);
         }
         for (std::size_t index = 0; index < read.size(); ++index)
             m_entries[places[index]] = std::move(read[index]);
+        takeAsStored(changedPlaces);
         return clubs;
     }
 
@@ -161,14 +180,42 @@ public:
         return clubs;
     }
 
+    /// Notes the entries that the computation has changed, before they are stored as `storing`.
+    void noteStoring(std::uint64_t storing) {
+        for (std::size_t index = 0; index < m_entries.size(); ++index) {
+            if (m_asStored[index] && m_entries[index].differs())
+                m_asStored[index] = false;
+        }
+        m_storing = storing;
+    }
     /// Takes what each entry holds for what the file holds, once it has been stored.
     void settle() {
         for (Entry& entry : m_entries)
             entry.settle();
     }
+    /// What its entries are to the storing that the table was taken up from (StoredSelection).
+    std::uint64_t storing() const { return m_storing; }
+    std::uint64_t since() const { return m_since; }
+    /// Whether the entry at `index` holds what it held once `since()` had stored it.
+    bool asStored(std::size_t index) const { return m_asStored[index]; }
     std::vector<Entry>& entries() { return m_entries; }
     /// The teams that compete with each other: all of them, or those of each category.
     std::vector<std::vector<Team>>& lists() { return m_lists; }
+    /// Those of the last ranking of its teams, which a ranking again keeps only for the teams of no `changed`
+    /// club.
+    KnownFigures& figuresKeptFor(const Clubs* changed) {
+        KnownFigures kept;
+        for (const std::vector<Team>& teams : m_lists) {
+            for (const Team& team : teams) {
+                if (!changed || changed->contains((*team.entries.front())[u"Club"].toText()))
+                    continue;
+                if (const auto found = m_figures.find(team.entries.front()->key()); found != m_figures.end())
+                    kept.insert(*found);
+            }
+        }
+        m_figures = std::move(kept);
+        return m_figures;
+    }
 
 private:
     std::optional<Transaction> m_read; ///< Only while it reads.
@@ -176,6 +223,19 @@ private:
     std::vector<Entry> m_entries;
     std::vector<std::vector<Team>> m_lists;
     std::unordered_map<RowKey, std::size_t> m_indexOf; ///< Made when it first follows.
+    std::uint64_t m_storing = 0;                       ///< Once stored.
+    std::uint64_t m_since = 0;                         ///< The storing that `m_asStored` speaks of.
+    std::vector<bool> m_asStored;
+    KnownFigures m_figures;
+
+    /// The table, as it was stored, goes on from its storing, with the entries at `changed` no longer as
+    /// they were.
+    void takeAsStored(const std::vector<std::size_t>& changed) {
+        m_since = m_storing;
+        m_asStored.assign(m_entries.size(), true);
+        for (const std::size_t index : changed)
+            m_asStored[index] = false;
+    }
 };
 
 /// The tables of the last runs on one handle, the latest last.
@@ -274,6 +334,7 @@ void computeAndStore(Database& file, const TeamRun& run, const QStringList& fiel
     } else {
         readWhole();
     }
+    table->noteStoring(newStoring());
     if (!asStored)
         storeEntries(file, table->entries());
     const KeptMark storedAt{othersVersion(file), file.writeMark()};
@@ -314,9 +375,10 @@ void totalTeams(Database& file, TeamTable& table, const TeamRun& run, const Club
     }
 }
 
-void rankTeams(Database& competition, TeamTable& table, const TeamRun& run) {
+/// With `known`, the tie figures of teams whose entries are as they were are taken from it.
+void rankTeams(Database& competition, TeamTable& table, const TeamRun& run, KnownFigures* known = nullptr) {
     for (const std::vector<Team>& teams : table.lists())
-        CalcularRanquinEquips(competition, teams, run.options);
+        CalcularRanquinEquips(competition, teams, run.options, known);
 }
 
 void markTeams(Database& competition, TeamTable& table) {
@@ -379,8 +441,9 @@ void totalAndRank(Database& file, const TeamRun& run, const QStringList& alsoRea
         file, run, fields,
         [&](TeamTable& table, const Clubs* clubs) {
             totalTeams(file, table, run, clubs);
+            // A team of no changed club has the entries, and so the figures, of the last ranking.
             if (ranked)
-                rankTeams(file, table, run);
+                rankTeams(file, table, run, &table.figuresKeptFor(clubs));
             if (ranked && run.AmbQualificacio)
                 markTeams(file, table);
         },
@@ -394,17 +457,20 @@ void CreraMillorEquipResultats(Database& file, const TeamRun& run, const std::fu
     });
 }
 
-void CreraMillorEquipResultats(
-    Database& file, const TeamRun& run, const QStringList& alsoRead,
-    const std::function<void(const std::vector<const Row*>& selected)>& withSelected) {
+void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QStringList& alsoRead,
+                               const std::function<void(const StoredSelection& selected)>& withSelected) {
     totalAndRank(file, run, alsoRead, [&](TeamTable& table) {
-        std::vector<const Row*> selected;
-        if (!table.entries().empty()) {
-            const int inSelection = table.entries().front().column(u"InSelection");
-            selected.reserve(table.entries().size());
-            for (const Entry& entry : table.entries()) {
-                if (entry[inSelection].toBool())
-                    selected.push_back(&entry.row());
+        StoredSelection selected{{}, table.storing(), table.since(), {}};
+        const std::vector<Entry>& entries = table.entries();
+        if (!entries.empty()) {
+            const int inSelection = entries.front().column(u"InSelection");
+            selected.rows.reserve(entries.size());
+            selected.unchanged.reserve(entries.size());
+            for (std::size_t index = 0; index < entries.size(); ++index) {
+                if (entries[index][inSelection].toBool()) {
+                    selected.rows.push_back(&entries[index].row());
+                    selected.unchanged.push_back(table.asStored(index));
+                }
             }
         }
         withSelected(selected);

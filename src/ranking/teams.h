@@ -13,6 +13,8 @@
 #include "data/workstation.h"
 #include "ranking/ranks.h"
 
+#include <cstdint>
+
 namespace brivol::ranking {
 
 /// The parameters of one computation. Take them from one of the functions below.
@@ -49,13 +51,26 @@ TeamRun exportRun(const Workstation& station, bool perCategory);
 /// `withTotals` runs in the transaction that stores them, so that what it reads holds this run's values.
 void CreraMillorEquipResultats(Database& file, const TeamRun& run,
                                const std::function<void()>& withTotals = {});
-/// The same, which hands `withSelected` the entries that the run selects, in stored order, in the transaction
-/// that stores their totals and as they are stored, so that they need not be read again. Each row holds the
-/// fields that the totals take, the `alsoRead`, the fields of readEntries() and `InSelection`, which is true.
-/// The rows live only during the call: a caller copies what it keeps.
-void CreraMillorEquipResultats(
-    Database& file, const TeamRun& run, const QStringList& alsoRead,
-    const std::function<void(const std::vector<const Row*>& selected)>& withSelected);
+/// The entries that a run selects, as a totalling has stored them, and which of them it found as an earlier
+/// storing of the same run on the same handle left them.
+struct StoredSelection {
+    /// In stored order. Each row holds the fields that the totals take, the `alsoRead`, the fields of
+    /// readEntries() and `InSelection`, which is true. They live only during the call: a caller copies what
+    /// it keeps.
+    std::vector<const Row*> rows;
+    /// Names this storing: no other storing in the program has the same.
+    std::uint64_t storing = 0;
+    /// The earlier storing that `unchanged` speaks of; 0 when there is none.
+    std::uint64_t since = 0;
+    /// For each of `rows`, whether it holds, cell for cell, what it held once `since` had stored it, so that
+    /// what was made from that row then need not be compared with it.
+    std::vector<bool> unchanged;
+};
+
+/// The same, which hands `withSelected` the entries that the run selects, in the transaction that stores
+/// their totals and as they are stored, so that they need not be read again.
+void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QStringList& alsoRead,
+                               const std::function<void(const StoredSelection& selected)>& withSelected);
 
 /// The same totals on the criterion points of a consultation (`PuntEquipCor` to `PuntEquipMan`,
 /// `PuntEquipTot`, `PuntEquipTotal`), without penalties or ranks.

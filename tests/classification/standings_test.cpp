@@ -55,11 +55,16 @@ protected:
         return readTeamStandings(pc.station.competition(), pc.state(), list);
     }
 
-    /// The teams of `list` read again beside `earlier` by totalling them.
+    /// The teams of `list` read again beside `earlier`, the list that the last of these gave, by totalling
+    /// them.
     TeamsRead teamsAgain(const TeamList& list, std::vector<TeamStanding>& earlier) {
-        return totalTeamsAgainForLater(pc.station.competition(), pc.state(),
-                                       ranking::teamWindowRun(pc.station), list, earlier);
+        return teamsAgain(list, earlier, storing);
     }
+    TeamsRead teamsAgain(const TeamList& list, std::vector<TeamStanding>& earlier, std::uint64_t& madeFrom) {
+        return totalTeamsAgainForLater(pc.station.competition(), pc.state(),
+                                       ranking::teamWindowRun(pc.station), list, earlier, madeFrom);
+    }
+    std::uint64_t storing = 0; ///< Of the totals that the last list was made from.
 
     /// Whether `listed` is, team by team and member by member, what the file's fresh reading lists.
     void expectFresh(const std::vector<TeamStanding>& listed, const TeamList& list, const char* what = "") {
@@ -355,6 +360,26 @@ TEST_F(Standings, TeamsReadAgainAreTheFreshListAndTakeOverOnlyTheTeamsWhoseMembe
     file.execute("UPDATE gim SET Aro = '19.000' WHERE Cognoms = 'Dana'");
     expectFresh(again(listed)(), list);
     EXPECT_FALSE(listed[0].members.empty() || listed[1].members.empty());
+}
+
+TEST_F(Standings, TeamsReadAgainBesideAListOfEarlierTotalsTakeOverNoTeamThatChangedSince) {
+    pc.newCompetition();
+    Database& file = pc.station.competition();
+    samples::addEntry(file, {"Ana", "Junior", "Roses", {{Aro, "14"}}});
+    samples::addEntry(file, {"Berta", "Junior", "Olot", {{Aro, "12"}}});
+    const TeamList list{pc.state().FiltreGimnastes};
+    std::vector<TeamStanding> none;
+    std::vector<TeamStanding> older = teamsAgain(list, none)();
+    const std::uint64_t olderFrom = storing;
+
+    // Another list of the same totals after a change: the next totalling finds Roses's rows as that one's
+    // storing left them, but the older list has them as they were before.
+    file.execute("UPDATE gim SET Aro = '13.000' WHERE Cognoms = 'Ana'");
+    std::vector<TeamStanding> newer = teamsAgain(list, none)();
+    storing = olderFrom;
+    expectFresh(teamsAgain(list, older)(), list, "the older list");
+    EXPECT_FALSE(older[0].members.empty()) << "Roses is sorted again";
+    EXPECT_TRUE(older[1].members.empty()) << "Olot is as the older list has it";
 }
 
 TEST_F(Standings, TeamsReadAgainAfterAnyChangeElsewhereAreTheFreshList) {

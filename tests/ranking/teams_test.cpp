@@ -200,6 +200,33 @@ TEST_F(Teams, AKeptTotallingStoresWhatAFreshOneWouldAfterEachChange) {
     }
 }
 
+TEST_F(Teams, AKeptTotallingBreaksTiesOnTheFiguresOfTheTeamsAsTheyAreNow) {
+    pc.state().AmbDesempat = true;
+    add({"Ana", "Junior", "A", {{Aro, "10"}, {Pilota, "8"}}});
+    add({"Bea", "Junior", "B", {{Aro, "9"}, {Pilota, "9"}}});
+    add({"Cris", "Junior", "C", {{Aro, "9"}, {Pilota, "9"}}});
+    const TeamRun run = teamWindowRun(pc.station);
+    total(run);
+    ASSERT_EQ(column("RanEquip"), "1 2 2");
+    Database elsewhere = pc.station.open(file().path());
+
+    // Each keeps her team's total, and her best apparatus takes it past the others.
+    const std::tuple<Database*, const char*, const char*> changes[] = {
+        {&file(), "UPDATE gim SET Aro = '11', Pilota = '7' WHERE Cognoms = 'Bea'", "2 1 3"},
+        {&elsewhere, "UPDATE gim SET Aro = '12', Pilota = '6' WHERE Cognoms = 'Cris'", "3 2 1"},
+        {&file(), "UPDATE gim SET Aro = '12.5', Pilota = '5.5' WHERE Cognoms = 'Ana'", "1 3 2"},
+    };
+    for (const auto& [by, change, ranks] : changes) {
+        by->execute(change);
+        total(run);
+        EXPECT_EQ(column("RanEquip"), ranks) << change;
+        const QString kept = column("RanEquip") + "|" + column("Desempat");
+        Database fresh = pc.station.open(file().path());
+        CreraMillorEquipResultats(fresh, run);
+        EXPECT_EQ(column("RanEquip") + "|" + column("Desempat"), kept) << change;
+    }
+}
+
 TEST_F(Teams, AKeptTotallingRanksAgainAfterThisComputerWritesOnlyTheScoreSheetsThatBreakATie) {
     addHoop("A", "12");
     const int tied = addHoop("B", "9.5");
