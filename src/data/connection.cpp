@@ -418,6 +418,7 @@ RowsAgain Connection::runAgain(const QString& sql, const Params& params,
     const auto done = qScopeGuard([statement] { release(statement); });
 
     RowsAgain again;
+    again.earlierOf.reserve(earlier.size());
     std::shared_ptr<const Columns> columns;
     int keyColumn = -1;
     bool comparable = false;
@@ -434,9 +435,11 @@ RowsAgain Connection::runAgain(const QString& sql, const Params& params,
         std::ptrdiff_t same = -1;
         if (comparable && sqlite3_column_type(statement, keyColumn) == SQLITE_INTEGER) {
             const RowKey key = sqlite3_column_int64(statement, keyColumn);
-            while (next < earlier.size() && earlier[next]->key() < key)
+            // The earlier rows have the same columns, so their key is found where it is in this one.
+            const auto keyOf = [&](std::size_t index) { return (*earlier[index])[keyColumn].toInt64(); };
+            while (next < earlier.size() && keyOf(next) < key)
                 ++next;
-            if (next < earlier.size() && earlier[next]->key() == key) {
+            if (next < earlier.size() && keyOf(next) == key) {
                 const Row& before = *earlier[next];
                 bool equal = true;
                 for (int column = 0; column < count && equal; ++column)
