@@ -93,13 +93,9 @@ Rows readUnsorted(Database& file, const QStringList& fields, const Condition& co
 /// each tie makes.
 class TieNames {
 public:
-    template <typename Cell>
-    TieNames(std::size_t rowCount, int column, const Cell& cell) {
-        m_names.reserve(rowCount);
-        for (std::size_t row = 0; row < rowCount; ++row)
-            m_names.push_back(cell(row, column));
-    }
+    explicit TieNames(std::size_t rowCount) { m_names.reserve(rowCount); }
 
+    void add(const Value& name) { m_names.push_back(name); }
     int compare(std::size_t a, std::size_t b) const { return compareAsNames(m_names[a], m_names[b]); }
 
 private:
@@ -139,19 +135,31 @@ std::vector<std::size_t> sortedOrder(std::size_t rowCount, const std::vector<Ord
     std::vector<qint64> numbers(rowCount * count);
     const auto number = [&](std::size_t row, int term) -> qint64& { return numbers[row * count + term]; };
     std::vector<std::optional<TieNames>> tieNames(count);
+    std::vector<int> numberTerms;
+    std::optional<int> leadingName;
     for (int term = 0; term < count; ++term) {
         const bool isName = term < int(terms.size()) && terms[term].isName;
-        if (isName && term > 0) {
-            tieNames[term].emplace(rowCount, columns[term], cell);
-            continue;
+        if (isName && term > 0)
+            tieNames[term].emplace(rowCount);
+        else if (isName)
+            leadingName = term;
+        else
+            numberTerms.push_back(term);
+    }
+    // Row by row, so that each row is reached once however many terms there are: the rows of a long list lie
+    // all over memory.
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        for (const int term : numberTerms) {
+            const Value& value = cell(row, columns[term]);
+            number(row, term) = value.isNull() ? null : value.toInt64();
         }
-        if (!isName) {
-            for (std::size_t row = 0; row < rowCount; ++row) {
-                const Value& value = cell(row, columns[term]);
-                number(row, term) = value.isNull() ? null : value.toInt64();
-            }
-            continue;
+        for (int term = 1; term < count; ++term) {
+            if (tieNames[term])
+                tieNames[term]->add(cell(row, columns[term]));
         }
+    }
+    if (leadingName) {
+        const int term = *leadingName;
         std::array<QHash<QString, std::size_t>, 4> spellings; // By class.
         std::vector<const Value*> distinct;
         std::vector<std::size_t> spellingOf(rowCount);

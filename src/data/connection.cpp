@@ -418,6 +418,7 @@ RowsAgain Connection::runAgain(const QString& sql, const Params& params,
     const auto done = qScopeGuard([statement] { release(statement); });
 
     RowsAgain again;
+    again.earlierOf.reserve(earlier.size());
     std::shared_ptr<const Columns> columns;
     int keyColumn = -1;
     bool comparable = false;

@@ -204,10 +204,14 @@ std::optional<Apparatus> apparatusOfField(const QString& field) {
 }
 
 Value allAroundTotal(const Row& entry) {
+    return allAroundTotal([&](Apparatus apparatus) { return entry[namesOf(apparatus).scoreField]; });
+}
+
+Value allAroundTotal(const std::function<Value(Apparatus)>& scoreOf) {
     std::optional<Score> total;
     for (const Apparatus apparatus : allApparatus) {
         if (const std::optional<Score> score =
-                readableScore(entry[namesOf(apparatus).scoreField].toScore(), ScoreKind::Apparatus))
+                readableScore(scoreOf(apparatus).toScore(), ScoreKind::Apparatus))
             total = total.value_or(Score()) + *score;
     }
     return total ? Value(total->totalText()) : Value();

@@ -6,6 +6,8 @@
 #include "common/apparatus.h"
 #include "data/gim11.h"
 
+#include <functional>
+
 namespace brivol::entries {
 
 /// What is typed for an entry, in the order of the organizer's columns. The functions here read these
@@ -41,6 +43,8 @@ std::optional<Apparatus> apparatusOfField(const QString& field);
 /// The sum of an entry's six scores as `Total` stores it; Null when she has none. An unreadable score
 /// (readableScore()) counts as none.
 Value allAroundTotal(const Row& entry);
+/// The same of the scores that `score` gives for each apparatus, for a caller that holds them otherwise.
+Value allAroundTotal(const std::function<Value(Apparatus)>& score);
 
 /// The fields of entryFields() in which `after` differs from `before`; an emptied one is Null.
 Fields changedFields(const Row& before, const Row& after);

@@ -9,7 +9,8 @@
 
 #include <QRegularExpression>
 
-#include <map>
+#include <algorithm>
+#include <span>
 
 namespace brivol::importing {
 namespace {
@@ -25,9 +26,25 @@ bool isScore(const QString& text) {
     return form.match(text).hasMatch();
 }
 
+/// What the check reads of a score sheet, in this order: the walk hands over its cells alone, and a large
+/// competition's sheets are never held in memory all at once.
+constexpr auto sheetQuery =
+    "SELECT RowKey, Num, Aparell, TOTAL, Total2 FROM Rot ORDER BY Num, Aparell, RowKey";
+
+/// The cells of one row of sheetQuery, valid until the walk moves on.
+struct Sheet {
+    std::span<const Value> cells;
+
+    RowKey key() const { return cells[0].toInt64(); }
+    const Value& Num() const { return cells[1]; }
+    const Value& Aparell() const { return cells[2]; }
+    const Value& TOTAL() const { return cells[3]; }
+    const Value& Total2() const { return cells[4]; }
+};
+
 /// Without its names, which only the sheets listed need: they are read afterwards (nameSheets()).
-MissingResult fromSheet(const Row& sheet) {
-    return {sheet["Num"].toInt(), textOf(sheet["Num"]), {}, {}, {}};
+MissingResult fromSheet(const Sheet& sheet) {
+    return {sheet.Num().toInt(), textOf(sheet.Num()), {}, {}, {}};
 }
 
 MissingResult fromEntry(const Row& entry) {
@@ -51,12 +68,6 @@ struct Checked {
         else
             changes.push_back({field, value});
     }
-    Row current() const {
-        Row now = row;
-        for (const Field& change : changes)
-            now.set(change.name, change.value);
-        return now;
-    }
 };
 
 class Check {
@@ -64,39 +75,53 @@ public:
     Check(Rows entries, const VerificationSwitches& switches) : m_switches(switches) {
         for (Row& row : entries)
             m_entries.push_back({std::move(row), {}});
+        if (m_entries.empty())
+            return;
+        const int Dorsal = m_entries.front().row.column("Dorsal");
         for (std::size_t index = 0; index < m_entries.size(); ++index) {
-            if (const std::optional<int> Dorsal = m_entries[index].row["Dorsal"].toOptionalInt())
-                m_byNumber.try_emplace(*Dorsal, index);
+            if (const std::optional<int> number = m_entries[index].row[Dorsal].toOptionalInt())
+                m_byNumber.push_back({*number, index});
         }
+        // By number, the first entry of each kept.
+        std::ranges::stable_sort(m_byNumber, {}, &Numbered::number);
+        const auto repeated = std::ranges::unique(m_byNumber, {}, &Numbered::number);
+        m_byNumber.erase(repeated.begin(), repeated.end());
     }
 
     Verification result;
 
-    void walkSheets(const Rows& sheets) {
+    /// Walks the sheets of sheetQuery in its order, which keeps those of one number together, and returns how
+    /// many there are.
+    std::size_t walkSheets(Database& competition) {
         Checked* current = nullptr;
         std::optional<Value> currentNum;
-        for (const Row& sheet : sheets) {
-            if (!currentNum || sheet["Num"] != *currentNum) {
+        std::size_t count = 0;
+        competition.walk(sheetQuery, {}, [&](const Columns&, std::span<Value> cells) {
+            ++count;
+            const Sheet sheet{cells};
+            if (!currentNum || sheet.Num() != *currentNum) {
                 if (current)
                     rebuildTotal(*current);
-                currentNum = sheet["Num"];
-                current = entryNumbered(sheet["Num"]);
+                currentNum = sheet.Num();
+                current = entryNumbered(sheet.Num());
             }
             const std::optional<Apparatus> apparatus =
-                apparatusFromNumber(int(leadingNumber(textOf(sheet["Aparell"]))));
+                apparatusFromNumber(int(leadingNumber(textOf(sheet.Aparell()))));
             if (!current || !apparatus)
-                continue;
+                return true;
             if (!m_switches.served[*apparatus]) {
                 result.apparatus[*apparatus].unserved = true;
-                continue;
+                return true;
             }
             if (result.pass == VerificationPass::Correction)
                 correct(*current, sheet, *apparatus);
             else
                 listFromSheet(*current, sheet, *apparatus);
-        }
+            return true;
+        });
         if (current)
             rebuildTotal(*current);
+        return count;
     }
 
     void walkEntries() {
@@ -146,11 +171,13 @@ public:
 private:
     Checked* entryNumbered(const Value& Num) {
         const std::optional<int> number = Num.toOptionalInt();
-        const auto found = number ? m_byNumber.find(*number) : m_byNumber.end();
-        return found == m_byNumber.end() ? nullptr : &m_entries[found->second];
+        if (!number)
+            return nullptr;
+        const auto found = std::ranges::lower_bound(m_byNumber, *number, {}, &Numbered::number);
+        return found == m_byNumber.end() || found->number != *number ? nullptr : &m_entries[found->index];
     }
 
-    void listMissing(Apparatus apparatus, const Row& sheet) {
+    void listMissing(Apparatus apparatus, const Sheet& sheet) {
         std::vector<MissingResult>& missing = result.apparatus[apparatus].missing;
         m_unnamed.push_back({apparatus, missing.size(), sheet.key()});
         missing.push_back(fromSheet(sheet));
@@ -183,8 +210,8 @@ private:
         }
     }
 
-    void correct(Checked& entry, const Row& sheet, Apparatus apparatus) {
-        const Value first = sheet["TOTAL"];
+    void correct(Checked& entry, const Sheet& sheet, Apparatus apparatus) {
+        const Value& first = sheet.TOTAL();
         if (apparatus != Apparatus::Masses) {
             if (first.isEmpty() || !isScore(first.toText())) {
                 listMissing(apparatus, sheet);
@@ -195,7 +222,7 @@ private:
             }
             return;
         }
-        const Value second = sheet["Total2"];
+        const Value& second = sheet.Total2();
         if (first.isEmpty() && second.isEmpty()) {
             listMissing(apparatus, sheet);
             for (const char* field : {"Masses", "Salt2", "TotalSalt"})
@@ -213,7 +240,7 @@ private:
         rebuildAttempts(entry);
     }
 
-    void listFromSheet(Checked& entry, const Row& sheet, Apparatus apparatus) {
+    void listFromSheet(Checked& entry, const Sheet& sheet, Apparatus apparatus) {
         if (!entry[namesOf(apparatus).scoreField].isEmpty())
             return;
         listMissing(apparatus, sheet);
@@ -230,7 +257,8 @@ private:
     }
 
     void rebuildTotal(Checked& entry) {
-        const Value rebuilt = entries::allAroundTotal(entry.current());
+        const Value rebuilt = entries::allAroundTotal(
+            [&](Apparatus apparatus) { return entry[namesOf(apparatus).scoreField]; });
         if (textOf(rebuilt) != textOf(entry["Total"])) {
             entry.set("Total", rebuilt);
             ++result.rewritten;
@@ -239,7 +267,12 @@ private:
 
     const VerificationSwitches& m_switches;
     std::vector<Checked> m_entries;
-    std::map<int, std::size_t> m_byNumber; ///< The first entry of each number.
+    /// The first entry of each number, by number: one block, however many entries there are.
+    struct Numbered {
+        int number;
+        std::size_t index;
+    };
+    std::vector<Numbered> m_byNumber;
     std::vector<Unnamed> m_unnamed;
 };
 
@@ -267,18 +300,18 @@ VerificationSwitches verificationSwitches(const Workstation& station) {
 Verification verifyResults(Database& competition, const VerificationSwitches& switches) {
     Transaction write(competition);
     entries::GravarPenalEquip(competition, switches.decimalSeparator);
-    const Rows sheets = competition.query(
-        "SELECT RowKey, Num, Aparell, TOTAL, Total2 FROM Rot ORDER BY Num, Aparell, RowKey");
+    const bool hasSheets = competition.queryValue("SELECT EXISTS (SELECT 1 FROM Rot)").toBool();
     Check check(
         competition.query("SELECT RowKey, Dorsal, Cognoms, Club, Categoria, Corda, Aro, Pilota, Masses, "
                           "Cinta, Mans, Total, Salt1, Salt2, TotalSalt FROM gim ORDER BY Dorsal, RowKey"),
         switches);
-    check.result.pass = passFor(switches, !sheets.empty());
+    check.result.pass = passFor(switches, hasSheets);
+    std::size_t sheets = 0;
     if (check.result.pass == VerificationPass::EntryListing)
         check.walkEntries();
     else
-        check.walkSheets(sheets);
-    check.nameSheets(competition, sheets.size());
+        sheets = check.walkSheets(competition);
+    check.nameSheets(competition, sheets);
     check.write(competition);
     write.commit();
     return check.result;

@@ -53,8 +53,8 @@ struct Verification {
 /// separator.
 VerificationSwitches verificationSwitches(const Workstation& station);
 
-/// Writes the clubs' team penalties into the entries, then reads `gim` and `Rot` whole and corrects, in the
-/// same transaction, what the pass of `switches` corrects: each entry's apparatus scores follow the exact
+/// Writes the clubs' team penalties into the entries, then reads `gim` whole, walks `Rot` and corrects, in
+/// the same transaction, what the pass of `switches` corrects: each entry's apparatus scores follow the exact
 /// text of her sheets' totals (a sheet without one clears it, uncounted), and the two-attempt result of the
 /// clubs and the all-around total of each gymnast met are rebuilt. A sheet total that is no score is listed
 /// as missing, and the entry's score stays. Writes only what differs. Throws DatabaseError with the file as

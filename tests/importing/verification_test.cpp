@@ -92,6 +92,21 @@ TEST_F(Verify, TotalsAreRebuiltForEveryGymnastMetTheLastOneToo) {
     EXPECT_EQ(run().rewritten, 0);
 }
 
+TEST_F(Verify, OfEntriesThatShareANumberTheFirstStoredFollowsTheSheets) {
+    const int ana = samples::addEntry(file, {"Ana", "Junior", "Reus", {}, false, {{"Aro", "05.000"}}});
+    const int bea = samples::addEntry(file, {"Bea", "Junior", "Reus", {}, false, {{"Aro", "05.000"}}});
+    samples::addEntry(file, {"Cris", "Junior", "Reus", {}, false, {{"Aro", "05.000"}}});
+    file.execute("UPDATE gim SET Dorsal = ? WHERE Cognoms = 'Cris'", {ana});
+    samples::addSheet(file, bea, Aro, {{"TOTAL", "07.000"}});
+    samples::addSheet(file, ana, Aro, {{"TOTAL", "08.000"}});
+
+    run();
+    QStringList scores;
+    for (const Row& row : file.query("SELECT Aro FROM gim ORDER BY RowKey"))
+        scores << row[0].toText();
+    EXPECT_EQ(scores.join(' '), "08.000 07.000 05.000");
+}
+
 TEST_F(Verify, ClubsFollowBothAttemptsAndRebuildTheirResult) {
     const int ana = samples::addEntry(file, {"Ana", "Junior", "Reus", {}, false, {{"Salt1", "08.000"}}});
     const int bea =
