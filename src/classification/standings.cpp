@@ -180,8 +180,16 @@ std::vector<std::size_t> sortedOrder(std::size_t rowCount, const std::vector<Ord
             number(row, term) = qint64(ordinals[spellingOf[row]]);
     }
 
-    const auto precedes = [&](std::size_t a, std::size_t b) {
-        for (int term = 1; term < count; ++term) {
+    // The first two terms decide most comparisons, and sit beside the row's index unless the second is a
+    // name: turned over (~) where they descend, which also puts Null last. The sort then reaches the rows'
+    // numbers only for the ties of both.
+    const auto descendsAt = [&](int term) { return term < int(terms.size()) && terms[term].descending; };
+    const auto packed = [&](std::size_t row, int term) {
+        return descendsAt(term) ? ~number(row, term) : number(row, term);
+    };
+    const bool packsSecond = count > 1 && !tieNames[1];
+    const auto precedes = [&, firstUnpacked = packsSecond ? 2 : 1](std::size_t a, std::size_t b) {
+        for (int term = firstUnpacked; term < count; ++term) {
             int order = 0;
             if (tieNames[term]) {
                 order = tieNames[term]->compare(a, b);
@@ -191,23 +199,23 @@ std::vector<std::size_t> sortedOrder(std::size_t rowCount, const std::vector<Ord
                 order = x < y ? -1 : x > y ? 1 : 0;
             }
             if (order != 0)
-                return term < int(terms.size()) && terms[term].descending ? order > 0 : order < 0;
+                return descendsAt(term) ? order > 0 : order < 0;
         }
         return false;
     };
-    // The first term decides most comparisons, and sits beside the row's index: turned over (~) when it
-    // descends, which also puts Null last.
     struct Keyed {
         qint64 lead;
+        qint64 second;
         std::size_t row;
     };
     std::vector<Keyed> order;
     order.reserve(rowCount);
-    const bool descends = !terms.empty() && terms.front().descending;
     for (std::size_t row = 0; row < rowCount; ++row)
-        order.push_back({descends ? ~number(row, 0) : number(row, 0), row});
+        order.push_back({packed(row, 0), packsSecond ? packed(row, 1) : 0, row});
     const auto before = [&](const Keyed& a, const Keyed& b) {
-        return a.lead != b.lead ? a.lead < b.lead : precedes(a.row, b.row);
+        if (a.lead != b.lead)
+            return a.lead < b.lead;
+        return a.second != b.second ? a.second < b.second : precedes(a.row, b.row);
     };
     const std::size_t kept = limit < 0 ? order.size() : std::min(order.size(), std::size_t(limit));
     if (kept == order.size())
@@ -359,19 +367,28 @@ public:
 
     /// The places of `count` sorted rows, whose cells `cell(row, column)` gives and `column` finds by name,
     /// down to the place limit and those who tie with it: `each(row, place, value)` for each placed row.
+    /// Rows that still hold the first term of the order, the value in thousandths, give it at `read`; the
+    /// others, as stored.
     template <typename Column, typename Cell, typename Each>
-    void placeRows(std::size_t count, const Column& column, const Cell& cell, const Each& each) const {
+    void placeRows(std::size_t count, const Column& column, const Cell& cell, const Each& each,
+                   std::optional<int> read = std::nullopt) const {
         if (count == 0)
             return;
         // The rows of one reading share their columns.
-        const int valueColumn = column(valueField(m_list));
+        const int valueColumn = read.value_or(column(valueField(m_list)));
+        const auto valueAt = [&](std::size_t row) {
+            const Value& value = cell(row, valueColumn);
+            if (!read)
+                return value.toScore().value_or(Score());
+            return value.isNull() ? Score() : Score::fromThousandths(value.toInt64());
+        };
         const int rankColumn = column(resultFields(m_list.apparatus).rank);
         const int finalsColumn = m_finals ? column(*m_finals) : -1;
         const std::size_t limit = std::size_t(places());
         PlaceCounter counter(breaksTies(m_state));
         std::optional<Score> last;
         for (std::size_t row = 0; row < count; ++row) {
-            const Score value = cell(row, valueColumn).toScore().value_or(Score());
+            const Score value = valueAt(row);
             if (row >= limit && (!last || value != *last))
                 break;
             Place place = counter.next(value, cell(row, rankColumn).toOptionalInt());
@@ -404,32 +421,46 @@ public:
         const Condition condition = listed(file, m_state, m_list);
         const std::vector<OrderTerm> terms = orderAfter({});
         std::optional<Columns> columns;
-        std::vector<Value> cells;
+        // The rows are kept in blocks of a fixed number of them, which a long list adds to without moving
+        // those read before: a block is allocated once, and a row never spans two.
+        constexpr std::size_t rowsPerBlock = 512;
+        std::vector<std::vector<Value>> blocks;
+        std::size_t width = 0;
+        std::size_t rowCount = 0;
         file.walk(unsortedQuery(fields(), condition, terms), condition.params,
                   [&](const Columns& read, std::span<Value> values) {
-                      if (!columns)
+                      if (!columns) {
                           columns.emplace(read);
-                      std::ranges::move(values, std::back_inserter(cells));
+                          width = values.size();
+                      }
+                      if (rowCount % rowsPerBlock == 0)
+                          blocks.emplace_back().reserve(rowsPerBlock * width);
+                      std::ranges::move(values, std::back_inserter(blocks.back()));
+                      ++rowCount;
                       return true;
                   });
         if (!columns)
             return;
-        const std::size_t width = columns->names().size();
+        const auto rowAt = [&](std::size_t row) {
+            return std::span(blocks[row / rowsPerBlock]).subspan(row % rowsPerBlock * width, width);
+        };
         const auto column = [&](const QString& name) {
             const int index = columns->indexOf(name);
             if (index < 0)
                 throw DatabaseError(DatabaseError::Kind::NoSuchField, "no such column: " + name, file.path());
             return index;
         };
+        const std::vector<int> termAt = termColumns(terms, int(width), column);
         const std::vector<std::size_t> order =
-            sortedOrder(cells.size() / width, terms, termColumns(terms, int(width), column), sortedLimit(),
-                        [&](std::size_t row, int at) -> const Value& { return cells[row * width + at]; });
+            sortedOrder(rowCount, terms, termAt, sortedLimit(),
+                        [&](std::size_t row, int at) -> const Value& { return rowAt(row)[std::size_t(at)]; });
         placeRows(
             order.size(), column,
-            [&](std::size_t row, int at) -> const Value& { return cells[order[row] * width + at]; },
+            [&](std::size_t row, int at) -> const Value& { return rowAt(order[row])[std::size_t(at)]; },
             [&](std::size_t row, const Place& place, Score) {
-                return each(*columns, std::span(cells).subspan(order[row] * width, width), place);
-            });
+                return each(*columns, rowAt(order[row]), place);
+            },
+            termAt.front());
     }
 
 private:
