@@ -2,12 +2,72 @@
 
 #include "classification/standings.h"
 #include "common/names.h"
+#include "data/file_version.h"
 #include "ranking/teams.h"
 
 #include <memory>
 #include <set>
 
 namespace brivol::scoring {
+namespace {
+
+/// The list of gymnasts or groups that was read last on a handle, and where the file stood when it was.
+struct KeptList {
+    QString query; ///< classification::standingsQuery()
+    qint64 others = 0;
+    WriteMark mark;
+    std::vector<classification::Standing> standings;
+};
+
+/// Its place beside the handle: empty while a reading that took it has not listed its rows.
+struct KeptListSlot {
+    std::optional<KeptList> list;
+};
+
+/// More rows written since than this are read with the rest of the list.
+constexpr std::size_t mostFollowed = 500;
+
+/// How a list's rows are shown.
+using RowsOf = std::function<std::vector<LiveRow>(const std::vector<classification::Standing>& listed)>;
+
+/// The rows of `read`, kept beside the handle once listed. Inside a transaction, while no other computer has
+/// written since the kept list was read, only the entries that this handle has written since are read: after
+/// a "+", those of her category whose ranks have changed. Otherwise the list is read whole, taking over the
+/// kept rows that the file still holds cell for cell.
+LiveRowsRead readKeptListForLater(Database& competition, const GIM11& state,
+                                  const classification::EntryList& read, const RowsOf& rowsOf) {
+    using namespace classification;
+    std::shared_ptr<void>& slot = competition.keptBeside("scoring::liveList");
+    if (!slot)
+        slot = std::make_shared<KeptListSlot>();
+    const auto kept = std::static_pointer_cast<KeptListSlot>(slot);
+    // Taken out until its rows are listed, so that a reading whose rows never are leaves nothing to follow.
+    auto earlier = std::make_shared<KeptList>(std::exchange(kept->list, std::nullopt).value_or(KeptList()));
+    // Where the file stands is taken before the rows: after a write in between, they are read whole next
+    // time.
+    KeptList now{
+        standingsQuery(competition, state, read), othersVersion(competition), competition.writeMark(), {}};
+    const bool sameList = earlier->query == now.query;
+    if (!sameList)
+        earlier->standings.clear();
+    std::optional<std::vector<RowKey>> written;
+    if (competition.inTransaction() && sameList && earlier->others == now.others)
+        written = competition.writtenSince(earlier->mark, "gim");
+    const StandingsRead standings =
+        written && written->size() <= mostFollowed
+            ? readStandingsOfWrittenForLater(competition, state, read, earlier->standings,
+                                             std::move(*written))
+            : readStandingsAgainForLater(competition, state, read, earlier->standings);
+    return [standings, earlier, kept, rowsOf, now = std::move(now)]() mutable {
+        now.standings = standings();
+        earlier.reset();
+        std::vector<LiveRow> rows = rowsOf(now.standings);
+        kept->list = std::move(now);
+        return rows;
+    };
+}
+
+} // namespace
 
 std::vector<LiveRow> readLiveList(Workstation& station, const LiveList& list) {
     return readLiveListForLater(station, list)();
@@ -44,19 +104,20 @@ LiveRowsRead readLiveListForLater(Workstation& station, const LiveList& list) {
     EntryList read{filter, list.apparatus, list.ClasConjunts};
     read.withApparatus = false;
     // Sorted once the caller's transaction has ended: most of the time of a long list goes to its names.
-    const StandingsRead standings = readStandingsForLater(competition, station.state(), read);
-    return [standings, apparatus = list.apparatus] {
-        std::vector<LiveRow> rows;
-        const std::vector<Standing> listed = standings();
-        rows.reserve(listed.size());
-        const QString& score = resultFields(apparatus).score;
-        for (const Standing& standing : listed) {
-            const Row& entry = standing.entry;
-            rows.push_back({standing.place, entry["Dorsal"].toOptionalInt(), standing.name(),
-                            entry["Club"].toText(), entry["Categoria"].toText(), shortScore(entry[score])});
-        }
-        return rows;
-    };
+    return readKeptListForLater(competition, station.state(), read,
+                                [apparatus = list.apparatus](const std::vector<Standing>& listed) {
+                                    std::vector<LiveRow> rows;
+                                    rows.reserve(listed.size());
+                                    const QString& score = resultFields(apparatus).score;
+                                    for (const Standing& standing : listed) {
+                                        const Row& entry = standing.entry;
+                                        rows.push_back({standing.place, entry["Dorsal"].toOptionalInt(),
+                                                        standing.name(), entry["Club"].toText(),
+                                                        entry["Categoria"].toText(),
+                                                        shortScore(entry[score])});
+                                    }
+                                    return rows;
+                                });
 }
 
 QStringList categoriesInUse(Database& competition) {
