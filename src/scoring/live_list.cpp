@@ -19,10 +19,24 @@ struct KeptList {
     std::vector<classification::Standing> standings;
 };
 
-/// Its place beside the handle: empty while a reading that took it has not listed its rows.
+/// The teams that were listed last on a handle, for the list of teams that it shows.
+struct KeptTeams {
+    LiveList list;
+    std::vector<classification::TeamStanding> teams;
+};
+
+/// Their place beside the handle: empty while a reading that took them has not listed its rows.
 struct KeptListSlot {
     std::optional<KeptList> list;
+    std::optional<KeptTeams> teams;
 };
+
+std::shared_ptr<KeptListSlot> keptListSlot(Database& competition) {
+    std::shared_ptr<void>& slot = competition.keptBeside("scoring::liveList");
+    if (!slot)
+        slot = std::make_shared<KeptListSlot>();
+    return std::static_pointer_cast<KeptListSlot>(slot);
+}
 
 /// More rows written since than this are read with the rest of the list.
 constexpr std::size_t mostFollowed = 500;
@@ -37,10 +51,7 @@ using RowsOf = std::function<std::vector<LiveRow>(const std::vector<classificati
 LiveRowsRead readKeptListForLater(Database& competition, const GIM11& state,
                                   const classification::EntryList& read, const RowsOf& rowsOf) {
     using namespace classification;
-    std::shared_ptr<void>& slot = competition.keptBeside("scoring::liveList");
-    if (!slot)
-        slot = std::make_shared<KeptListSlot>();
-    const auto kept = std::static_pointer_cast<KeptListSlot>(slot);
+    const std::shared_ptr<KeptListSlot> kept = keptListSlot(competition);
     // Taken out until its rows are listed, so that a reading whose rows never are leaves nothing to follow.
     auto earlier = std::make_shared<KeptList>(std::exchange(kept->list, std::nullopt).value_or(KeptList()));
     // Where the file stands is taken before the rows: after a write in between, they are read whole next
@@ -83,20 +94,37 @@ LiveRowsRead readLiveListForLater(Workstation& station, const LiveList& list) {
         // store its own again at its next tick.
         const ranking::TeamRun run = ranking::categoryRun(station, list.category);
         const bool windowsOwn = run.selection == ranking::teamWindowRun(station).selection;
+        // The teams listed last, whose members are compared cell for cell: those whose rows are as they were
+        // are taken over rather than copied again, inside the caller's transaction. Out of their place until
+        // they are listed.
+        const std::shared_ptr<KeptListSlot> kept = keptListSlot(competition);
+        auto earlier =
+            std::make_shared<KeptTeams>(std::exchange(kept->teams, std::nullopt).value_or(KeptTeams()));
+        if (earlier->list != list)
+            earlier->teams.clear();
+        earlier->list = list;
         TeamsRead teams;
+        bool keeps = windowsOwn;
         if (!Workstation::attemptQuietly([&] {
-                teams = totalTeamsForLater(competition, station.state(), run, {filter}, windowsOwn);
+                teams = windowsOwn ? totalTeamsAgainForLater(competition, station.state(), run, {filter},
+                                                             earlier->teams)
+                                   : totalTeamsForLater(competition, station.state(), run, {filter}, false);
             })) {
+            keeps = false;
             auto stored = std::make_shared<std::vector<TeamStanding>>(
                 readTeamStandings(competition, station.state(), {filter}));
             teams = [stored] { return std::move(*stored); };
         }
-        return [teams] {
+        return [teams, earlier, kept, keeps] {
+            std::vector<TeamStanding> listed = teams();
             std::vector<LiveRow> rows;
-            for (const TeamStanding& team : teams())
+            rows.reserve(listed.size());
+            for (const TeamStanding& team : listed)
                 rows.push_back({.place = team.place,
                                 .Club = team.name(),
                                 .score = shortScore(team.members.front()["ClasMillor"])});
+            if (keeps)
+                kept->teams = KeptTeams{earlier->list, std::move(listed)};
             return rows;
         };
     }

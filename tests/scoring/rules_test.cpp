@@ -216,6 +216,27 @@ TEST_F(Scoring, TheLiveListReadAgainInAnAcceptanceListsWhatAFreshReadingLists) {
     EXPECT_EQ(fresh().count('|'), 4);
 }
 
+TEST_F(Scoring, TheLiveTeamsListedAgainAreThoseThatTheirMembersNowMake) {
+    // The teams listed before are taken over only where their members are as they were.
+    addEntry(file, {"Cris", "Senior", "Reus", {{Aro, "8"}}});
+    const int dora = addEntry(file, {"Dora", "Senior", "Vic", {{Aro, "7"}}});
+    addEntry(file, {"Eva", "Junior", "Vic", {{Aro, "6"}}});
+    pc.state().NotesEquip = 2;
+    Database other = pc.station.open(file.path());
+    const auto listed = [&] {
+        QStringList rows;
+        for (const LiveRow& row : readLiveList(pc.station, {.teams = true}))
+            rows << classification::plainLabel(row.place) + ' ' + row.Club + ' ' + row.score;
+        return rows.join(" | ");
+    };
+    EXPECT_EQ(listed(), " 1.- Vic 13.000 |  2.- Reus 8.000");
+    other.update("gim", entries::entryWithNumber(other, dora)->key(), {{"Aro", "1.000"}, {"Total", "1.000"}});
+    EXPECT_EQ(listed(), " 1.- Reus 8.000 |  2.- Vic 7.000");
+    file.update("gim", entries::entryWithNumber(file, ana)->key(),
+                {{"Club", "Vic"}, {"Aro", "5.000"}, {"Total", "5.000"}});
+    EXPECT_EQ(listed(), " 1.- Vic 11.000 |  2.- Reus 8.000");
+}
+
 TEST_F(Scoring, RegisterNumbersFollowTheHighestOfAllSheetsAndStay) {
     addSheet(file, ana, Corda, {{"NumCon", 7}});
     addSheet(file, ana, Aro, {{"Control", 1}, {"OrdrePas", 9}});
