@@ -132,20 +132,24 @@ LiveRowsRead readLiveListForLater(Workstation& station, const LiveList& list) {
     EntryList read{filter, list.apparatus, list.ClasConjunts};
     read.withApparatus = false;
     // Sorted once the caller's transaction has ended: most of the time of a long list goes to its names.
-    return readKeptListForLater(competition, station.state(), read,
-                                [apparatus = list.apparatus](const std::vector<Standing>& listed) {
-                                    std::vector<LiveRow> rows;
-                                    rows.reserve(listed.size());
-                                    const QString& score = resultFields(apparatus).score;
-                                    for (const Standing& standing : listed) {
-                                        const Row& entry = standing.entry;
-                                        rows.push_back({standing.place, entry["Dorsal"].toOptionalInt(),
-                                                        standing.name(), entry["Club"].toText(),
-                                                        entry["Categoria"].toText(),
-                                                        shortScore(entry[score])});
-                                    }
-                                    return rows;
-                                });
+    const RowsOf rowsOf = [apparatus = list.apparatus](const std::vector<Standing>& listed) {
+        std::vector<LiveRow> rows;
+        rows.reserve(listed.size());
+        const QString& score = resultFields(apparatus).score;
+        for (const Standing& standing : listed) {
+            const Row& entry = standing.entry;
+            rows.push_back({standing.place, entry["Dorsal"].toOptionalInt(), standing.name(),
+                            entry["Club"].toText(), entry["Categoria"].toText(), shortScore(entry[score])});
+        }
+        return rows;
+    };
+    // One category is read through its index in about the time that its rows written since would take: only
+    // a list of all of them is kept.
+    if (list.category) {
+        const StandingsRead standings = readStandingsForLater(competition, station.state(), read);
+        return [standings, rowsOf] { return rowsOf(standings()); };
+    }
+    return readKeptListForLater(competition, station.state(), read, rowsOf);
 }
 
 QStringList categoriesInUse(Database& competition) {
