@@ -350,6 +350,24 @@ public:
                                condition.params, earlier);
     }
 
+    /// readUnsorted() of the whole list's entries among `keys`, in no order.
+    Rows readAmong(Database& file, const std::vector<RowKey>& keys) const {
+        const Condition condition = listed(file, m_state, m_list);
+        // The keys come first, a few hundred to a statement of one shape, and the condition's values after.
+        return queryEach(
+            file, unsortedQuery(fields(), Condition{"RowKey IN (%1)", {}} && condition, orderAfter({})),
+            {keys.begin(), keys.end()}, condition.params);
+    }
+
+    /// The text and the values of what readUnsorted() asks of the whole list.
+    QString queryText(Database& file) const {
+        const Condition condition = listed(file, m_state, m_list);
+        QStringList parts{unsortedQuery(fields(), condition, orderAfter({}))};
+        for (const Value& param : condition.params)
+            parts << (param.isNull() ? QStringLiteral("\x01") : param.toText());
+        return parts.join(QChar(0));
+    }
+
     /// The limit of a list that is sorted.
     int sortedLimit() const { return m_list.medium == Medium::Paper ? -1 : places(); }
 
@@ -537,6 +555,34 @@ StandingsRead readStandingsAgainForLater(Database& file, const GIM11& state, con
         entries = sortRead(std::move(entries), query.orderAfter({}), query.sortedLimit(), true);
         return query.standingsOf(entries.begin(), entries.end());
     };
+}
+
+StandingsRead readStandingsOfWrittenForLater(Database& file, const GIM11& state, const EntryList& list,
+                                             std::vector<Standing>& earlier, std::vector<RowKey> written) {
+    std::ranges::sort(written);
+    written.erase(std::ranges::unique(written).begin(), written.end());
+    auto read = std::make_shared<Rows>(ListQuery(state, list).readAmong(file, written));
+    return [read, written = std::move(written), &earlier, &state, list] {
+        const ListQuery query(state, list);
+        if (query.places() == 0)
+            return std::vector<Standing>();
+        Rows entries;
+        entries.reserve(earlier.size() + read->size());
+        // Every earlier row holds its key last; those of the entries written are replaced by what the file
+        // now holds of them, or dropped when the list no longer holds them.
+        for (Standing& standing : earlier) {
+            Row& entry = standing.entry;
+            if (!std::ranges::binary_search(written, entry[int(entry.names().size()) - 1].toInt64()))
+                entries.push_back(std::move(entry));
+        }
+        std::ranges::move(*read, std::back_inserter(entries));
+        entries = sortRead(std::move(entries), query.orderAfter({}), query.sortedLimit(), true);
+        return query.standingsOf(entries.begin(), entries.end());
+    };
+}
+
+QString standingsQuery(Database& file, const GIM11& state, const EntryList& list) {
+    return ListQuery(state, list).queryText(file);
 }
 
 StandingsByCategory readStandingsPerCategory(Database& file, const GIM11& state, const EntryList& list) {

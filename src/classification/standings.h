@@ -90,6 +90,18 @@ StandingsRead readStandingsForLater(Database& file, const GIM11& state, const En
 StandingsRead readStandingsAgainForLater(Database& file, const GIM11& state, const EntryList& list,
                                          std::vector<Standing>& earlier);
 
+/// readStandingsAgainForLater() of a list that no other computer has written since `earlier` was read, and
+/// of whose entries this handle has written only those of `written` since: only those are read, and the
+/// other rows are taken over from `earlier` when the function runs, as there. `earlier` holds the whole list,
+/// as given by one of these two functions for a list without a place limit, whose reading asked what
+/// standingsQuery() still gives. `state` and `earlier` must outlive the function.
+StandingsRead readStandingsOfWrittenForLater(Database& file, const GIM11& state, const EntryList& list,
+                                             std::vector<Standing>& earlier, std::vector<RowKey> written);
+
+/// What the readings of `list` ask of the file, its values included: two readings of one text read the same
+/// entries and the same fields of them. Throws DatabaseError.
+QString standingsQuery(Database& file, const GIM11& state, const EntryList& list);
+
 /// Lists by their category, which finds them whatever its case.
 using StandingsByCategory = std::map<QString, std::vector<Standing>, NameLess>;
 

@@ -38,7 +38,10 @@ std::vector<LiveRow> readLiveList(Workstation& station, const LiveList& list);
 using LiveRowsRead = std::function<std::vector<LiveRow>()>;
 
 /// readLiveList(), whose rows come from the function it returns. Throws DatabaseError; the function throws
-/// nothing and runs once.
+/// nothing and runs once. A list of the gymnasts or groups of all categories is kept beside the handle once
+/// listed, so that the next reading inside a transaction, while no other computer has written, reads only the
+/// entries that the handle has written since; a list of teams takes over the teams listed last whose members
+/// are as they were.
 LiveRowsRead readLiveListForLater(Workstation& station, const LiveList& list);
 
 /// The categories that have entries, in order. Throws DatabaseError.

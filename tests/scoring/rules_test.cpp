@@ -1,3 +1,7 @@
+#include "classification/standings.h"
+#include "entries/entry.h"
+#include "entries/entry_changes.h"
+#include "ranking/ranks.h"
 #include "ranking/teams.h"
 #include "scoring/acceptance.h"
 #include "scoring/live_list.h"
@@ -157,6 +161,80 @@ TEST_F(Scoring, TheTeamsOfOneCategoryAreListedWithoutOverwritingTheTeamWindowsTo
     EXPECT_EQ(listed(std::nullopt), "Reus 19.000");
     EXPECT_THAT(file.queryTexts("SELECT ClasMillor FROM gim WHERE Club = 'Reus'"),
                 ElementsAre("019.000", "019.000"));
+}
+
+TEST_F(Scoring, TheLiveListReadAgainInAnAcceptanceListsWhatAFreshReadingLists) {
+    // Each step writes in one transaction and reads the list in it, as "+" does: by this handle alone, after
+    // another computer's write, and with entries that leave the list or come into it.
+    const int cris = addEntry(file, {"Cris", "Senior", "Reus", {{Aro, "8"}}});
+    const int dora = addEntry(file, {"Dora", "Senior", "Vic", {{Aro, "7"}}});
+    addEntry(file, {"Eva", "Junior", "Vic", {{Aro, "6"}}});
+    const ranking::RankingOptions options = ranking::sharedOptions(pc.station);
+    ranking::CalcularRanquins(file, options);
+    Database other = pc.station.open(file.path());
+    const auto keyOf = [&](int Dorsal) { return entries::entryWithNumber(file, Dorsal)->key(); };
+    const auto score = [&](Database& by, int Dorsal, const QString& Aro) {
+        by.update("gim", entries::entryWithNumber(by, Dorsal)->key(), {{"Aro", Value(Aro).orNull()}});
+        entries::SumarTotalGimnasta(by, entries::entryWithNumber(by, Dorsal)->key());
+    };
+    const auto fresh = [&] {
+        QStringList rows;
+        for (const classification::Standing& standing :
+             classification::readStandings(other, pc.state(), {.withApparatus = false}))
+            rows << classification::plainLabel(standing.place) + ' ' + standing.entry["Dorsal"].toText() +
+                        ' ' + classification::shortScore(standing.entry["Total"]);
+        return rows.join(" | ");
+    };
+    // What "+" lists, beside what a fresh reading lists once it has committed.
+    const auto plus = [&](const std::function<void()>& writes) {
+        Transaction write(file);
+        writes();
+        ranking::CalcularRanquins(file, options);
+        const LiveRowsRead read = readLiveListForLater(pc.station, {});
+        write.commit();
+        QStringList rows;
+        for (const LiveRow& row : read())
+            rows << classification::plainLabel(row.place) + ' ' + QString::number(*row.Dorsal) + ' ' +
+                        row.score;
+        return std::pair(rows.join(" | "), fresh());
+    };
+    const auto same = [](const std::pair<QString, QString>& listed) {
+        EXPECT_EQ(listed.first, listed.second);
+    };
+    ASSERT_EQ(readLiveList(pc.station, {}).size(), 3);
+
+    same(plus([&] { score(file, dora, "9.000"); }));
+    same(plus([&] { score(file, ana, "8.500"); }));
+    score(other, cris, "9.500");
+    ranking::CalcularRanquins(other, options);
+    same(plus([&] { score(file, bea, "5.000"); }));
+    same(plus([&] {
+        score(file, cris, "");
+        file.update("gim", keyOf(ana), {{"Categoria", "Senior"}});
+        addEntry(file, {"Fina", "Junior", "Reus", {{Aro, "9.9"}}});
+    }));
+    EXPECT_EQ(fresh().count('|'), 4);
+}
+
+TEST_F(Scoring, TheLiveTeamsListedAgainAreThoseThatTheirMembersNowMake) {
+    // The teams listed before are taken over only where their members are as they were.
+    addEntry(file, {"Cris", "Senior", "Reus", {{Aro, "8"}}});
+    const int dora = addEntry(file, {"Dora", "Senior", "Vic", {{Aro, "7"}}});
+    addEntry(file, {"Eva", "Junior", "Vic", {{Aro, "6"}}});
+    pc.state().NotesEquip = 2;
+    Database other = pc.station.open(file.path());
+    const auto listed = [&] {
+        QStringList rows;
+        for (const LiveRow& row : readLiveList(pc.station, {.teams = true}))
+            rows << classification::plainLabel(row.place) + ' ' + row.Club + ' ' + row.score;
+        return rows.join(" | ");
+    };
+    EXPECT_EQ(listed(), " 1.- Vic 13.000 |  2.- Reus 8.000");
+    other.update("gim", entries::entryWithNumber(other, dora)->key(), {{"Aro", "1.000"}, {"Total", "1.000"}});
+    EXPECT_EQ(listed(), " 1.- Reus 8.000 |  2.- Vic 7.000");
+    file.update("gim", entries::entryWithNumber(file, ana)->key(),
+                {{"Club", "Vic"}, {"Aro", "5.000"}, {"Total", "5.000"}});
+    EXPECT_EQ(listed(), " 1.- Vic 11.000 |  2.- Reus 8.000");
 }
 
 TEST_F(Scoring, RegisterNumbersFollowTheHighestOfAllSheetsAndStay) {
