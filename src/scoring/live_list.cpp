@@ -23,6 +23,7 @@ struct KeptList {
 struct KeptTeams {
     LiveList list;
     std::vector<classification::TeamStanding> teams;
+    std::uint64_t storing = 0; ///< Of the totals that `teams` were made from (ranking::StoredSelection).
 };
 
 /// Their place beside the handle: empty while a reading that took them has not listed its rows.
@@ -101,13 +102,13 @@ LiveRowsRead readLiveListForLater(Workstation& station, const LiveList& list) {
         auto earlier =
             std::make_shared<KeptTeams>(std::exchange(kept->teams, std::nullopt).value_or(KeptTeams()));
         if (earlier->list != list)
-            earlier->teams.clear();
+            *earlier = KeptTeams();
         earlier->list = list;
         TeamsRead teams;
         bool keeps = windowsOwn;
         if (!Workstation::attemptQuietly([&] {
                 teams = windowsOwn ? totalTeamsAgainForLater(competition, station.state(), run, {filter},
-                                                             earlier->teams)
+                                                             earlier->teams, earlier->storing)
                                    : totalTeamsForLater(competition, station.state(), run, {filter}, false);
             })) {
             keeps = false;
@@ -124,7 +125,7 @@ LiveRowsRead readLiveListForLater(Workstation& station, const LiveList& list) {
                                 .Club = team.name(),
                                 .score = shortScore(team.members.front()["ClasMillor"])});
             if (keeps)
-                kept->teams = KeptTeams{earlier->list, std::move(listed)};
+                kept->teams = KeptTeams{earlier->list, std::move(listed), earlier->storing};
             return rows;
         };
     }
