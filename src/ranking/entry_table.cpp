@@ -22,10 +22,11 @@ ScoreKind scoreKindOf(QAnyStringView field) {
 }
 
 Entry::FlagColumns Entry::flagColumnsOf(const Row& any) {
-    return {any.indexOf(u"Conjunt"), any.indexOf(u"NoEquip"), any.indexOf(u"Club")};
+    return {any.indexOf(u"Conjunt"), any.indexOf(u"NoEquip"), any.indexOf(u"Club"), any.indexOf(u"Dorsal")};
 }
 
-Entry::Entry(Row stored, const FlagColumns& columns) : m_current(std::move(stored)) {
+Entry::Entry(Row stored, const FlagColumns& columns)
+    : m_current(std::move(stored)), m_numberColumn(columns.number) {
     const auto valueAt = [&](int column) { return column >= 0 ? m_current[column] : Value(); };
     m_isGroup = valueAt(columns.group).toBool();
     m_countsForTeam = !valueAt(columns.noTeam).toBool();
@@ -240,7 +241,7 @@ QString entriesQuery(Database& file, QStringList fields, const Condition& where)
 }
 
 Entry::FlagColumns flagColumnsOf(const Rows& rows) {
-    return rows.empty() ? Entry::FlagColumns{-1, -1, -1} : Entry::flagColumnsOf(rows.front());
+    return rows.empty() ? Entry::FlagColumns{-1, -1, -1, -1} : Entry::flagColumnsOf(rows.front());
 }
 
 } // namespace
