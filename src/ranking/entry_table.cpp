@@ -198,20 +198,23 @@ void storeEntries(Database& file, const std::vector<Entry>& entries,
         return;
     }
     const QStringList& names = entries.front().names();
+    // Each value is bound once, by its number, for both the assignment and the comparison.
     QStringList assignments;
     QStringList differences;
-    for (const int column : fields) {
-        assignments << quoted(names[column]) + " = ?";
-        differences << quoted(names[column]) + " IS NOT ? COLLATE BINARY";
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        const QString name = quoted(names[fields[field]]);
+        const QString value = "?" + QString::number(field + 1);
+        assignments << name + " = " + value;
+        differences << name + " IS NOT " + value + " COLLATE BINARY";
     }
-    const QString sql = "UPDATE gim SET " + assignments.join(", ") + " WHERE rowid = ? AND (" +
-                        differences.join(" OR ") + ")";
-    Params values(fields.size() * 2 + 1);
+    const QString sql = "UPDATE gim SET " + assignments.join(", ") + " WHERE rowid = ?" +
+                        QString::number(fields.size() + 1) + " AND (" + differences.join(" OR ") + ")";
+    Params values(fields.size() + 1);
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
         if (entry.differs()) {
             for (std::size_t field = 0; field < fields.size(); ++field)
-                values[field] = values[fields.size() + 1 + field] = entry[fields[field]];
+                values[field] = entry[fields[field]];
             values[fields.size()] = entry.key();
             file.execute(sql, values);
         }
