@@ -66,8 +66,14 @@ std::optional<Score> Entry::score(ScoreColumn column) const {
 void Entry::set(int column, Value value) {
     if (m_current[column] == value)
         return;
-    if (std::ranges::find(m_stored, column, &std::pair<int, Value>::first) == m_stored.end())
+    if (std::ranges::find(m_stored, column, &std::pair<int, Value>::first) == m_stored.end()) {
+        // A ranking changes a rank and a finals mark on each of its seven passes, and a tie-break value: room
+        // for them at once spares an entry four moves of what it holds.
+        constexpr std::size_t usualChanges = 16;
+        if (m_stored.empty())
+            m_stored.reserve(usualChanges);
         m_stored.emplace_back(column, m_current[column]);
+    }
     m_current.set(column, std::move(value));
     if (!m_scores.empty())
         m_scores[column] = unparsed;
