@@ -22,10 +22,11 @@ ScoreKind scoreKindOf(QAnyStringView field) {
 }
 
 Entry::FlagColumns Entry::flagColumnsOf(const Row& any) {
-    return {any.indexOf(u"Conjunt"), any.indexOf(u"NoEquip"), any.indexOf(u"Club")};
+    return {any.indexOf(u"Conjunt"), any.indexOf(u"NoEquip"), any.indexOf(u"Club"), any.indexOf(u"Dorsal")};
 }
 
-Entry::Entry(Row stored, const FlagColumns& columns) : m_current(std::move(stored)) {
+Entry::Entry(Row stored, const FlagColumns& columns)
+    : m_current(std::move(stored)), m_numberColumn(columns.number) {
     const auto valueAt = [&](int column) { return column >= 0 ? m_current[column] : Value(); };
     m_isGroup = valueAt(columns.group).toBool();
     m_countsForTeam = !valueAt(columns.noTeam).toBool();
@@ -65,8 +66,14 @@ std::optional<Score> Entry::score(ScoreColumn column) const {
 void Entry::set(int column, Value value) {
     if (m_current[column] == value)
         return;
-    if (std::ranges::find(m_stored, column, &std::pair<int, Value>::first) == m_stored.end())
+    if (std::ranges::find(m_stored, column, &std::pair<int, Value>::first) == m_stored.end()) {
+        // A ranking changes a rank and a finals mark on each of its seven passes, and a tie-break value: room
+        // for them at once spares an entry four moves of what it holds.
+        constexpr std::size_t usualChanges = 16;
+        if (m_stored.empty())
+            m_stored.reserve(usualChanges);
         m_stored.emplace_back(column, m_current[column]);
+    }
     m_current.set(column, std::move(value));
     if (!m_scores.empty())
         m_scores[column] = unparsed;
@@ -197,20 +204,23 @@ void storeEntries(Database& file, const std::vector<Entry>& entries,
         return;
     }
     const QStringList& names = entries.front().names();
+    // Each value is bound once, by its number, for both the assignment and the comparison.
     QStringList assignments;
     QStringList differences;
-    for (const int column : fields) {
-        assignments << quoted(names[column]) + " = ?";
-        differences << quoted(names[column]) + " IS NOT ? COLLATE BINARY";
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        const QString name = quoted(names[fields[field]]);
+        const QString value = "?" + QString::number(field + 1);
+        assignments << name + " = " + value;
+        differences << name + " IS NOT " + value + " COLLATE BINARY";
     }
-    const QString sql = "UPDATE gim SET " + assignments.join(", ") + " WHERE rowid = ? AND (" +
-                        differences.join(" OR ") + ")";
-    Params values(fields.size() * 2 + 1);
+    const QString sql = "UPDATE gim SET " + assignments.join(", ") + " WHERE rowid = ?" +
+                        QString::number(fields.size() + 1) + " AND (" + differences.join(" OR ") + ")";
+    Params values(fields.size() + 1);
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
         if (entry.differs()) {
             for (std::size_t field = 0; field < fields.size(); ++field)
-                values[field] = values[fields.size() + 1 + field] = entry[fields[field]];
+                values[field] = entry[fields[field]];
             values[fields.size()] = entry.key();
             file.execute(sql, values);
         }
@@ -240,7 +250,7 @@ QString entriesQuery(Database& file, QStringList fields, const Condition& where)
 }
 
 Entry::FlagColumns flagColumnsOf(const Rows& rows) {
-    return rows.empty() ? Entry::FlagColumns{-1, -1, -1} : Entry::flagColumnsOf(rows.front());
+    return rows.empty() ? Entry::FlagColumns{-1, -1, -1, -1} : Entry::flagColumnsOf(rows.front());
 }
 
 } // namespace

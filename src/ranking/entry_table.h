@@ -24,12 +24,13 @@ struct ScoreColumn {
 /// A row of `gim` that is changed in memory, any number of times, and then stored once.
 class Entry {
 public:
-    /// Where an entry finds `Conjunt`, `NoEquip` and `Club`, -1 for one not read: the same for every row of
-    /// one query.
+    /// Where an entry finds `Conjunt`, `NoEquip`, `Club` and `Dorsal`, -1 for one not read: the same for
+    /// every row of one query.
     struct FlagColumns {
         int group;
         int noTeam;
         int club;
+        int number = -1;
     };
     static FlagColumns flagColumnsOf(const Row& any);
     Entry(Row stored, const FlagColumns& columns);
@@ -47,6 +48,11 @@ public:
     int column(QAnyStringView field) const;
     ScoreColumn scoreColumn(QAnyStringView field) const { return {column(field), scoreKindOf(field)}; }
     bool isGroup() const { return m_isGroup; }
+    /// Its `Dorsal`, found where the query put it: tie-breaks ask it of every tied entry on every pass.
+    /// Throws DatabaseError (NoSuchField) when it was not read.
+    const Value& number() const {
+        return m_numberColumn >= 0 ? m_current[m_numberColumn] : m_current[u"Dorsal"];
+    }
     bool countsForTeam() const { return m_countsForTeam; }
     /// Whether it was read with a `Club` that is not Null.
     bool hasClub() const { return m_hasClub; }
@@ -85,6 +91,7 @@ private:
     /// The stored score of each column that has been asked for, so that a ranking's many passes over the same
     /// entries parse each once: `unparsed`, `noScore` or the thousandths. Empty until a score is asked for.
     mutable std::vector<std::int64_t> m_scores;
+    int m_numberColumn;
     bool m_isGroup;
     bool m_countsForTeam;
     bool m_hasClub;

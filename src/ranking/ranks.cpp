@@ -79,6 +79,7 @@ public:
         for (std::size_t pass = 0; pass < passes.size(); ++pass) {
             const int rankColumn =
                 m_entries.front().column(passes[pass] ? namesOf(*passes[pass]).rankField : "RanTot");
+            const int tieColumn = m_breaksTies ? m_entries.front().column(u"Desempat") : -1;
             for (std::size_t index = 0; index < m_lists.size(); ++index) {
                 const EntryList& list = m_lists[index];
                 const std::vector<Placing> placings =
@@ -86,7 +87,7 @@ public:
                 for (std::size_t position = 0; position < list.size(); ++position) {
                     list[position]->setRank(rankColumn, placings[position].place);
                     if (const std::optional<Score>& value = placings[position].Desempat)
-                        list[position]->set(u"Desempat", value->teamText(m_options.decimalSeparator));
+                        list[position]->set(tieColumn, value->teamText(m_options.decimalSeparator));
                 }
             }
             if (ranked)

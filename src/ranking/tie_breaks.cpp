@@ -26,11 +26,21 @@ void addExercise(TieFigures& figures, std::size_t position, Score score, const S
     figures.difficulty[position] += sheet.difficulty;
 }
 
-TieFigures allAroundFigures(const Entry& entry, const ScoreSheets& sheets) {
-    std::array<ApparatusScore, allApparatus.size()> pairs;
-    std::ranges::transform(allApparatus, pairs.begin(), [&](Apparatus apparatus) {
-        return ApparatusScore{entry.score(namesOf(apparatus).scoreField).value_or(Score()), apparatus};
+/// Where the apparatus scores are read: the same in every entry of a list.
+using ScoreColumns = std::array<ScoreColumn, allApparatus.size()>;
+
+ScoreColumns apparatusColumns(const Entry& any) {
+    ScoreColumns columns;
+    std::ranges::transform(allApparatus, columns.begin(), [&](Apparatus apparatus) {
+        return any.scoreColumn(namesOf(apparatus).scoreField);
     });
+    return columns;
+}
+
+TieFigures allAroundFigures(const Entry& entry, const ScoreColumns& columns, const ScoreSheets& sheets) {
+    std::array<ApparatusScore, allApparatus.size()> pairs;
+    for (std::size_t position = 0; position < allApparatus.size(); ++position)
+        pairs[position] = {entry.score(columns[position]).value_or(Score()), allApparatus[position]};
     OrdenarParellesDescendent(pairs);
 
     std::array<Apparatus, allApparatus.size()> order;
@@ -123,7 +133,7 @@ std::optional<ScoreSheets> ScoreSheets::walkAll(Database& competition, const Sco
 void ScoreSheets::read(Database& competition, const EntryList& entries) {
     std::vector<Value> numbers;
     for (const Entry* entry : entries) {
-        const Value& number = (*entry)[u"Dorsal"];
+        const Value& number = entry->number();
         // An entry without a number has no sheet.
         if (const std::optional<int> read = number.toOptionalInt();
             read && m_numbersRead.insert(*read).second)
@@ -175,7 +185,7 @@ ScoreSheets::of(const Entry& entry, const std::array<Apparatus, allApparatus.siz
 
 const ScoreSheets::Sheets* ScoreSheets::find(const Entry& entry) const {
     const auto& byNumber = m_byKindAndNumber[entry.isGroup()];
-    const std::optional<int> number = entry[u"Dorsal"].toOptionalInt();
+    const std::optional<int> number = entry.number().toOptionalInt();
     const auto found = number ? byNumber.find(*number) : byNumber.end();
     return found == byNumber.end() ? nullptr : &found->second;
 }
@@ -189,8 +199,11 @@ TieBreak DesempatarAparell(const EntryList& list, const ScoreSheets& sheets, App
 }
 
 TieBreak DesempatarTotal(const EntryList& list, const ScoreSheets& sheets) {
-    TieBreak tieBreak{allAroundStages,
-                      [&](std::size_t contender) { return allAroundFigures(*list[contender], sheets); }};
+    // A large list ties hundreds of its entries: each field is found once.
+    const ScoreColumns columns = list.empty() ? ScoreColumns{} : apparatusColumns(*list.front());
+    TieBreak tieBreak{allAroundStages, [&list, &sheets, columns](std::size_t contender) {
+                          return allAroundFigures(*list[contender], columns, sheets);
+                      }};
     if (std::ranges::none_of(list, [&](const Entry* entry) { return sheets.hasAny(*entry); }))
         tieBreak.stages = allAroundStagesWithoutSheets;
     return tieBreak;
