@@ -434,6 +434,13 @@ public:
         return standings;
     }
 
+    /// The standings of `entries`, sorted, which keep all that was read so that a later reading can be
+    /// compared with them.
+    std::vector<Standing> keptStandingsOf(Rows entries) const {
+        entries = sortRead(std::move(entries), orderAfter({}), sortedLimit(), true);
+        return standingsOf(entries.begin(), entries.end());
+    }
+
     /// readStandings() walked: see walkStandings().
     void walk(Database& file, const StandingWalk& each) const {
         const Condition condition = listed(file, m_state, m_list);
@@ -552,32 +559,33 @@ StandingsRead readStandingsAgainForLater(Database& file, const GIM11& state, con
         for (const std::ptrdiff_t same : read->earlierOf)
             entries.push_back(same >= 0 ? std::move(earlier[byKey[std::size_t(same)]].entry)
                                         : std::move(*fresh++));
-        entries = sortRead(std::move(entries), query.orderAfter({}), query.sortedLimit(), true);
-        return query.standingsOf(entries.begin(), entries.end());
+        return query.keptStandingsOf(std::move(entries));
     };
 }
 
 StandingsRead readStandingsOfWrittenForLater(Database& file, const GIM11& state, const EntryList& list,
                                              std::vector<Standing>& earlier, std::vector<RowKey> written) {
+    const int key = earlier.empty() ? -1 : earlier.front().entry.indexOf(rowKeyField);
+    if (!earlier.empty() && key < 0)
+        return readStandingsAgainForLater(file, state, list, earlier);
     std::ranges::sort(written);
     written.erase(std::ranges::unique(written).begin(), written.end());
     auto read = std::make_shared<Rows>(ListQuery(state, list).readAmong(file, written));
-    return [read, written = std::move(written), &earlier, &state, list] {
+    return [read, key, written = std::move(written), &earlier, &state, list] {
         const ListQuery query(state, list);
         if (query.places() == 0)
             return std::vector<Standing>();
         Rows entries;
         entries.reserve(earlier.size() + read->size());
-        // Every earlier row holds its key last; those of the entries written are replaced by what the file
-        // now holds of them, or dropped when the list no longer holds them.
+        // The earlier rows of the entries written are replaced by what the file now holds of them, or dropped
+        // when the list no longer holds them.
         for (Standing& standing : earlier) {
             Row& entry = standing.entry;
-            if (!std::ranges::binary_search(written, entry[int(entry.names().size()) - 1].toInt64()))
+            if (!std::ranges::binary_search(written, entry[key].toInt64()))
                 entries.push_back(std::move(entry));
         }
         std::ranges::move(*read, std::back_inserter(entries));
-        entries = sortRead(std::move(entries), query.orderAfter({}), query.sortedLimit(), true);
-        return query.standingsOf(entries.begin(), entries.end());
+        return query.keptStandingsOf(std::move(entries));
     };
 }
 
