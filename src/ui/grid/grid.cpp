@@ -25,6 +25,17 @@ public:
         setSectionsClickable(true);
     }
 
+    /// Qt takes any changed cell for a possible change of the captions, and measures them all again at the
+    /// next layout of the rows. The grid's model tells of each change of a caption itself, so a changed cell
+    /// concerns only columns sized to their contents.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        for (int section = 0; section < count(); ++section) {
+            if (sectionResizeMode(section) == ResizeToContents)
+                return QHeaderView::dataChanged(topLeft, bottomRight, roles);
+        }
+    }
+
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
         QHeaderView::initStyleOptionForIndex(option, logicalIndex);
