@@ -55,6 +55,19 @@ protected:
     }
 };
 
+/// Row headers, whose width the grid fixes. Qt would measure up to 200 rows for their size hint at each
+/// layout of the rows after a change, only to keep that width.
+class RowHeader : public QHeaderView {
+public:
+    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) { setSectionsClickable(true); }
+
+    QSize sizeHint() const override {
+        if (minimumWidth() == maximumWidth())
+            return {maximumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
+    }
+};
+
 } // namespace
 
 /// Sends Qt's own moves of the current index through the grid's hooks.
@@ -76,6 +89,7 @@ Grid::Grid(Prompts& prompts, const QLocale& locale, QWidget* parent)
     : QTableView(parent), m_prompts(prompts), m_model(new GridModel(hooks, locale, this)),
       m_editor(new CellEditor(this, viewport())), m_cursor(new Cursor(*this)) {
     setHorizontalHeader(new ColumnHeader(this));
+    setVerticalHeader(new RowHeader(this));
     setModel(m_model);
     setSelectionModel(m_cursor);
     setItemDelegate(new CellDelegate(*this));
