@@ -25,6 +25,17 @@ public:
         setSectionsClickable(true);
     }
 
+    /// Qt takes any changed cell for a possible change of the captions, and measures them all again at the
+    /// next layout of the rows. The grid's model tells of each change of a caption itself, so a changed cell
+    /// concerns only columns sized to their contents.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        for (int section = 0; section < count(); ++section) {
+            if (sectionResizeMode(section) == ResizeToContents)
+                return QHeaderView::dataChanged(topLeft, bottomRight, roles);
+        }
+    }
+
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
         QHeaderView::initStyleOptionForIndex(option, logicalIndex);
@@ -41,6 +52,19 @@ protected:
             room -= style()->pixelMetric(QStyle::PM_SmallIconSize, option, this) +
                     style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
         option->text = QFontMetrics(font).elidedText(caption, Qt::ElideRight, std::max(room, 0));
+    }
+};
+
+/// Row headers, whose width the grid fixes. Qt would measure up to 200 rows for their size hint at each
+/// layout of the rows after a change, only to keep that width.
+class RowHeader : public QHeaderView {
+public:
+    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) { setSectionsClickable(true); }
+
+    QSize sizeHint() const override {
+        if (minimumWidth() == maximumWidth())
+            return {maximumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
     }
 };
 
@@ -65,6 +89,7 @@ Grid::Grid(Prompts& prompts, const QLocale& locale, QWidget* parent)
     : QTableView(parent), m_prompts(prompts), m_model(new GridModel(hooks, locale, this)),
       m_editor(new CellEditor(this, viewport())), m_cursor(new Cursor(*this)) {
     setHorizontalHeader(new ColumnHeader(this));
+    setVerticalHeader(new RowHeader(this));
     setModel(m_model);
     setSelectionModel(m_cursor);
     setItemDelegate(new CellDelegate(*this));
