@@ -1,6 +1,7 @@
 #include "ranking/places.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -14,15 +15,25 @@ struct Contender {
     bool hasDearerFigures = false;
 };
 
+/// Calls `visit` with each run of equal values among `bestFirst` and the place of its first contender.
+template <typename Visit>
+void forEachRunOfSorted(std::span<Contender> bestFirst, int firstPlace, Visit visit) {
+    for (std::size_t first = 0, end = 0; first < bestFirst.size(); first = end) {
+        while (end < bestFirst.size() && bestFirst[end].value == bestFirst[first].value)
+            ++end;
+        visit(bestFirst.subspan(first, end - first), firstPlace + int(first));
+    }
+}
+
+void sortBestFirst(std::span<Contender> contenders) {
+    std::ranges::sort(contenders, std::greater{}, &Contender::value);
+}
+
 /// Sorts best first, and calls `visit` with each run of equal values and the place of its first contender.
 template <typename Visit>
 void forEachRun(std::span<Contender> contenders, int firstPlace, Visit visit) {
-    std::ranges::sort(contenders, std::greater{}, &Contender::value);
-    for (std::size_t first = 0, end = 0; first < contenders.size(); first = end) {
-        while (end < contenders.size() && contenders[end].value == contenders[first].value)
-            ++end;
-        visit(contenders.subspan(first, end - first), firstPlace + int(first));
-    }
+    sortBestFirst(contenders);
+    forEachRunOfSorted(contenders, firstPlace, visit);
 }
 
 void placeRun(std::span<Contender> run, int place, const TieBreak& tieBreak, std::span<const Stage> stages,
@@ -84,22 +95,48 @@ bool isBroken(std::span<const Contender> run, bool positiveOnly) {
     return run.size() > 1 && !(positiveOnly && run.front().value <= Score());
 }
 
+/// Works out into `figures` those of each contender of `bestFirst`, out of a list of `listSize`, whose tie is
+/// broken, and points her to them. They are worked out in the order of the list, not of the scores: a long
+/// list ties most of its entries, which are then visited in the order in which they lie in memory rather than
+/// at random.
+void workOutTiedFigures(std::span<Contender> bestFirst, std::size_t listSize, const TieBreak& tieBreak,
+                        std::vector<TieFigures>& figures) {
+    constexpr std::size_t untied = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> slotOf(listSize, untied);
+    std::size_t tied = 0;
+    forEachRunOfSorted(bestFirst, 1, [&](std::span<Contender> run, int) {
+        if (isBroken(run, tieBreak.positiveOnly)) {
+            for (const Contender& contender : run)
+                slotOf[contender.index] = 0;
+            tied += run.size();
+        }
+    });
+    figures.reserve(tied);
+    for (std::size_t index = 0; index < slotOf.size(); ++index) {
+        if (slotOf[index] != untied) {
+            slotOf[index] = figures.size();
+            figures.push_back(tieBreak.figuresOf(index));
+        }
+    }
+    for (Contender& contender : bestFirst) {
+        if (slotOf[contender.index] != untied)
+            contender.figures = &figures[slotOf[contender.index]];
+    }
+}
+
 } // namespace
 
 std::vector<Placing> rankList(std::span<const std::optional<Score>> scores, const TieBreak& tieBreak) {
     std::vector<Contender> scored = scoredOf(scores);
     std::vector<Placing> placings(scores.size());
-    forEachRun(scored, 1, [&](std::span<Contender> run, int place) {
-        if (tieBreak.stages.empty() || !isBroken(run, tieBreak.positiveOnly)) {
-            placeRun(run, place, tieBreak, {}, placings);
-            return;
-        }
-        std::vector<TieFigures> figures(run.size());
-        for (std::size_t tied = 0; tied < run.size(); ++tied) {
-            figures[tied] = tieBreak.figuresOf(run[tied].index);
-            run[tied].figures = &figures[tied];
-        }
-        placeRun(run, place, tieBreak, tieBreak.stages, placings);
+    sortBestFirst(scored);
+    const bool breaksTies = !tieBreak.stages.empty();
+    std::vector<TieFigures> figures;
+    if (breaksTies)
+        workOutTiedFigures(scored, scores.size(), tieBreak, figures);
+    forEachRunOfSorted(scored, 1, [&](std::span<Contender> run, int place) {
+        const bool broken = breaksTies && isBroken(run, tieBreak.positiveOnly);
+        placeRun(run, place, tieBreak, broken ? tieBreak.stages : std::span<const Stage>(), placings);
     });
     return placings;
 }

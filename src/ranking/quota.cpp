@@ -20,7 +20,8 @@ Quotas::Quotas(Database& competition) {
     affiliationField = number("QAgrupar", -1) != 0 ? "Club" : "Fed";
 }
 
-std::vector<FinalsMark> qualify(std::span<const Candidate> bestFirst, const Quota& quota) {
+std::optional<std::vector<FinalsMark>> qualifyFirst(std::span<const Candidate> bestFirst, const Quota& quota,
+                                                    bool all) {
     std::vector<FinalsMark> marks(bestFirst.size(), FinalsMark::None);
     std::map<QString, int, NameLess> markedOf;
     QHash<QString, int*> markedOfSpelling; // Collating is slow, so each spelling is looked up once.
@@ -32,7 +33,7 @@ std::vector<FinalsMark> qualify(std::span<const Candidate> bestFirst, const Quot
         const bool isFinalist =
             finalists < quota.finalists || (reserves == 0 && candidate.rank == lastFinalistRank);
         if (!isFinalist && reserves >= quota.reserves)
-            break;
+            return marks;
         if (quota.maximum > 0 && !candidate.affiliation.isEmpty()) {
             int*& marked = markedOfSpelling[candidate.affiliation];
             if (!marked)
@@ -50,7 +51,12 @@ std::vector<FinalsMark> qualify(std::span<const Candidate> bestFirst, const Quot
             ++reserves;
         }
     }
-    return marks;
+    // Without a candidate left over to stop at, the next one might still be a finalist or a reserve.
+    return all ? std::optional(std::move(marks)) : std::nullopt;
+}
+
+std::vector<FinalsMark> qualify(std::span<const Candidate> bestFirst, const Quota& quota) {
+    return *qualifyFirst(bestFirst, quota, true);
 }
 
 } // namespace brivol::ranking

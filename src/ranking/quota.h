@@ -57,5 +57,9 @@ private:
 /// The mark of each candidate. All who are tied with the last finalist are finalists; a tie at the last
 /// reserve is cut. A candidate whose affiliation has reached the maximum is passed over.
 std::vector<FinalsMark> qualify(std::span<const Candidate> bestFirst, const Quota& quota);
+/// The same for the best candidates of a longer list, unless they are `all` of them: nothing when a candidate
+/// after them might yet be marked.
+std::optional<std::vector<FinalsMark>> qualifyFirst(std::span<const Candidate> bestFirst, const Quota& quota,
+                                                    bool all);
 
 } // namespace brivol::ranking

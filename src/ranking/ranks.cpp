@@ -61,37 +61,51 @@ public:
         if (m_entries.empty())
             return;
         split();
+        // A list of thousands of entries does not stay in the processor's caches from one pass to the next,
+        // so each entry is visited once for the scores of every pass and once for their placings.
+        std::vector<ScoreColumn> scoreColumns;
+        std::vector<int> rankColumns;
+        for (const Pass pass : passes) {
+            scoreColumns.push_back(m_entries.front().scoreColumn(pass ? namesOf(*pass).scoreField : "Total"));
+            rankColumns.push_back(m_entries.front().column(pass ? namesOf(*pass).rankField : "RanTot"));
+        }
         // scores[pass][list][position]
-        std::vector<std::vector<std::vector<std::optional<Score>>>> scores(passes.size());
-        for (std::size_t pass = 0; pass < passes.size(); ++pass) {
-            const ScoreColumn column =
-                m_entries.front().scoreColumn(passes[pass] ? namesOf(*passes[pass]).scoreField : "Total");
-            for (const EntryList& list : m_lists) {
-                std::vector<std::optional<Score>>& ofList = scores[pass].emplace_back();
-                ofList.reserve(list.size());
-                for (const Entry* entry : list)
-                    ofList.push_back(entry->score(column));
+        std::vector<std::vector<std::vector<std::optional<Score>>>> scores(
+            passes.size(), std::vector<std::vector<std::optional<Score>>>(m_lists.size()));
+        for (std::size_t index = 0; index < m_lists.size(); ++index) {
+            for (std::size_t pass = 0; pass < passes.size(); ++pass)
+                scores[pass][index].reserve(m_lists[index].size());
+            for (const Entry* entry : m_lists[index]) {
+                for (std::size_t pass = 0; pass < passes.size(); ++pass)
+                    scores[pass][index].push_back(entry->score(scoreColumns[pass]));
             }
         }
         if (m_breaksTies && !m_allSheets)
             readSheetsOfTies(passes, scores);
 
+        // placings[list][pass][position]
+        std::vector<std::vector<std::vector<Placing>>> placings(m_lists.size());
         for (std::size_t pass = 0; pass < passes.size(); ++pass) {
-            const int rankColumn =
-                m_entries.front().column(passes[pass] ? namesOf(*passes[pass]).rankField : "RanTot");
-            const int tieColumn = m_breaksTies ? m_entries.front().column(u"Desempat") : -1;
-            for (std::size_t index = 0; index < m_lists.size(); ++index) {
-                const EntryList& list = m_lists[index];
-                const std::vector<Placing> placings =
-                    rankList(scores[pass][index], tieBreakOf(list, passes[pass]));
-                for (std::size_t position = 0; position < list.size(); ++position) {
-                    list[position]->setRank(rankColumn, placings[position].place);
-                    if (const std::optional<Score>& value = placings[position].Desempat)
-                        list[position]->set(tieColumn, value->teamText(m_options.decimalSeparator));
-                }
-            }
+            for (std::size_t index = 0; index < m_lists.size(); ++index)
+                placings[index].push_back(
+                    rankList(scores[pass][index], tieBreakOf(m_lists[index], passes[pass])));
             if (ranked)
                 ranked(pass);
+        }
+        const int tieColumn = m_breaksTies ? m_entries.front().column(u"Desempat") : -1;
+        for (std::size_t index = 0; index < m_lists.size(); ++index) {
+            const EntryList& list = m_lists[index];
+            for (std::size_t position = 0; position < list.size(); ++position) {
+                const std::optional<Score>* tieBreak = nullptr;
+                for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+                    const Placing& placing = placings[index][pass][position];
+                    list[position]->setRank(rankColumns[pass], placing.place);
+                    if (placing.Desempat)
+                        tieBreak = &placing.Desempat;
+                }
+                if (tieBreak)
+                    list[position]->set(tieColumn, (*tieBreak)->teamText(m_options.decimalSeparator));
+            }
         }
     }
 

@@ -71,5 +71,22 @@ TEST_F(Finals, MaximaCountPerClubOrFederationWithinTheCategory) {
     EXPECT_EQ(column("QAro"), "1 1 0 0");
 }
 
+TEST_F(Finals, AMaximumSendsTheQuotaAsFarDownALongListAsItMust) {
+    // Dozens of one club lead the list: only their best may go, and the places pass to the clubs below them.
+    constexpr int leaders = 60;
+    QStringList expected;
+    for (int index = 0; index < leaders + 3; ++index) {
+        const char* club = index < leaders ? "A" : index == leaders ? "B" : "C";
+        add({QString("Gymnast %1").arg(index),
+             "Junior",
+             club,
+             {{Aro, QString::number(25.0 - 0.25 * index, 'f', 3)}}});
+        expected << (index == 0 || index == leaders ? "1" : index == leaders + 1 ? "2" : "0");
+    }
+
+    mark({{"QApa", 2}, {"QApaMax", 1}, {"QApaRes", 1}, {"QAgrupar", true}});
+    EXPECT_EQ(column("QAro"), expected.join(u' '));
+}
+
 } // namespace
 } // namespace brivol::ranking
