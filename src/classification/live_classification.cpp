@@ -4,6 +4,8 @@
 #include "data/category_apparatus.h"
 #include "ranking/teams.h"
 
+#include <utility>
+
 namespace brivol::classification {
 namespace {
 
@@ -45,6 +47,7 @@ View LiveClassification::freshView() const {
 
 void LiveClassification::clear() {
     m_readAt.reset();
+    m_foundAt.reset();
     m_entries.clear();
     m_teams.clear();
     m_teamsStoring = 0;
@@ -112,11 +115,17 @@ bool LiveClassification::lacksPoints() const {
 }
 
 bool LiveClassification::isOutdated() {
-    return !m_readAt || *m_readAt != fileVersion(m_station.competition()) || m_state != m_station.state();
+    m_foundAt = fileVersion(m_station.competition());
+    const bool outdated = !m_readAt || *m_readAt != *m_foundAt || m_state != m_station.state();
+    if (!outdated)
+        m_foundAt.reset();
+    return outdated;
 }
 
 void LiveClassification::select(View view) {
-    FileVersion readAt = fileVersion(m_station.competition());
+    // A version found earlier is at most older than the file: the next tick then reads again.
+    FileVersion readAt =
+        m_foundAt ? *std::exchange(m_foundAt, std::nullopt) : fileVersion(m_station.competition());
     if (m_subject.isTeams()) {
         // The teams listed are taken over while their members are as they were, and in the same order.
         std::vector<TeamStanding> none;

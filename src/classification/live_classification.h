@@ -74,6 +74,9 @@ private:
     /// The file as the list was read from it: the other computers' version before, the rest after the team
     /// totals.
     std::optional<FileVersion> m_readAt;
+    /// The version that the last isOutdated() found changed, for the reading that follows it: the reading
+    /// takes it rather than asking the file again.
+    std::optional<FileVersion> m_foundAt;
     Subject m_subject;
     View m_view;
     /// As when the rows were read: they may still be drawn after another file has been opened.

@@ -131,12 +131,17 @@ SortedMembers readTeamMembers(Database& file, const GIM11& state, const TeamList
                          state, list.order);
 }
 
-/// Those of the `selected` entries that readTeamMembers() would read, in stored order, each with whether it
-/// is as the earlier storing left it.
-std::vector<std::pair<const Row*, bool>> membersAmong(const ranking::StoredSelection& selected,
-                                                      const GIM11& state) {
+/// One of the `selected` entries that readTeamMembers() would read.
+struct SelectedMember {
+    const Row* row;
+    bool unchanged; ///< Whether it is as the earlier storing left it.
+    std::size_t clubRank;
+};
+
+/// Those of the `selected` entries that readTeamMembers() would read, in stored order.
+std::vector<SelectedMember> membersAmong(const ranking::StoredSelection& selected, const GIM11& state) {
     const auto isZero = [](const Value& flag) { return !flag.isNull() && flag.toInt64() == 0; };
-    std::vector<std::pair<const Row*, bool>> members;
+    std::vector<SelectedMember> members;
     if (selected.rows.empty())
         return members;
     const Row& any = *selected.rows.front();
@@ -148,7 +153,7 @@ std::vector<std::pair<const Row*, bool>> membersAmong(const ranking::StoredSelec
         const Row* entry = selected.rows[index];
         if (!(*entry)[club].isNull() &&
             (state.ModeConsulta || (isZero((*entry)[group]) && isZero((*entry)[noTeam]))))
-            members.emplace_back(entry, selected.unchanged[index]);
+            members.push_back({entry, selected.unchanged[index], selected.clubRank[index]});
     }
     return members;
 }
@@ -311,39 +316,24 @@ bool sameRows(const Rows& kept, const std::vector<const Row*>& now, int keyColum
 TeamsPlan planTeams(const ranking::StoredSelection& selected, const GIM11& state, const TeamList& list,
                     const std::vector<TeamStanding>& earlier, std::uint64_t earlierStoring) {
     TeamsPlan plan;
-    const std::vector<std::pair<const Row*, bool>> members = membersAmong(selected, state);
+    const std::vector<SelectedMember> members = membersAmong(selected, state);
     if (members.empty())
         return plan;
-    const Row& any = *members.front().first;
+    const Row& any = *members.front().row;
     const MemberColumns columns(any, state, list.order);
-    std::deque<QString> spare;
-    Spellings spellings;
-    // Rows read together share the texts of their names, which are then looked up once.
-    std::unordered_map<const QChar*, std::pair<qsizetype, std::size_t>> sharedSpellings;
-    std::vector<std::size_t> spellingOf;
-    spellingOf.reserve(members.size());
-    for (const auto& [member, unchanged] : members) {
-        const QString& club = nameIn((*member)[columns.club], spare);
-        if (club.isDetached()) {
-            spellingOf.push_back(spellings.add(club));
-            continue;
-        }
-        const auto [shared, isNew] = sharedSpellings.try_emplace(club.constData(), club.size(), 0);
-        if (isNew)
-            shared->second.second = spellings.add(club);
-        spellingOf.push_back(shared->second.first == club.size() ? shared->second.second
-                                                                 : spellings.add(club));
-    }
-    const std::vector<std::size_t> ranks = nameRanks(spellings.all());
-    std::vector<std::vector<const Row*>> byClub(std::ranges::max(ranks) + 1);
+    // The totalling has grouped them by club already. Its ranks count the clubs of every entry that it read,
+    // so some have no member here.
+    std::size_t clubCount = 0;
+    for (const SelectedMember& member : members)
+        clubCount = std::max(clubCount, member.clubRank + 1);
+    std::vector<std::vector<const Row*>> byClub(clubCount);
     // Whether every member of the club is as the storing that the earlier list was made from left her.
     const bool knowsEarlier = earlierStoring != 0 && selected.since == earlierStoring;
     std::vector<bool> allUnchanged(byClub.size(), knowsEarlier);
-    for (std::size_t index = 0; index < members.size(); ++index) {
-        const std::size_t rank = ranks[spellingOf[index]];
-        byClub[rank].push_back(members[index].first);
-        if (!members[index].second)
-            allUnchanged[rank] = false;
+    for (const SelectedMember& member : members) {
+        byClub[member.clubRank].push_back(member.row);
+        if (!member.unchanged)
+            allUnchanged[member.clubRank] = false;
     }
 
     // A member places her team by her club's values: each team sorts alone only while they agree.
@@ -356,8 +346,8 @@ TeamsPlan planTeams(const ranking::StoredSelection& selected, const GIM11& state
                                  [&](const Row* member) { return sameClubValues(*club.front(), *member); })) {
             plan.all.emplace();
             plan.all->reserve(members.size());
-            for (const auto& [member, unchanged] : members)
-                plan.all->push_back(*member);
+            for (const SelectedMember& member : members)
+                plan.all->push_back(*member.row);
             return plan;
         }
     }
@@ -368,8 +358,9 @@ TeamsPlan planTeams(const ranking::StoredSelection& selected, const GIM11& state
     std::vector<std::size_t> earlierOf(byClub.size(), none);
     if (!earlier.empty() && earlier.front().members.front().names() == any.names()) {
         for (std::size_t index = 0; index < earlier.size(); ++index) {
-            if (const std::optional<std::size_t> spelling = spellings.find(earlier[index].name())) {
-                std::size_t& team = earlierOf[ranks[*spelling]];
+            const std::optional<std::size_t> rank = selected.rankOfClub(earlier[index].name());
+            if (rank && *rank < earlierOf.size()) {
+                std::size_t& team = earlierOf[*rank];
                 team = team == none ? index : twice;
             }
         }
@@ -377,6 +368,8 @@ TeamsPlan planTeams(const ranking::StoredSelection& selected, const GIM11& state
     const int keyColumn = any.column(rowKeyField);
     plan.clubs.reserve(byClub.size());
     for (std::size_t rank = 0; rank < byClub.size(); ++rank) {
+        if (byClub[rank].empty())
+            continue;
         TeamsPlan::Club& club = plan.clubs.emplace_back();
         club.rank = rank;
         const std::size_t team = earlierOf[rank];

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -95,9 +96,10 @@ public:
                    (run.withGroups || !entry->isGroup());
         };
 
+        rankClubs();
         for (const EntryList& list : listsOf(m_entries, run.options.RanquinPerCategoria)) {
             std::vector<Team>& teams = m_lists.emplace_back();
-            for (EntryList& club : groupedBy(list, u"Club")) {
+            for (EntryList& club : byClub(list)) {
                 Team team{std::move(club), {}};
                 std::ranges::copy_if(team.entries, std::back_inserter(team.members), isMember);
                 if (!team.members.empty())
@@ -199,6 +201,14 @@ public:
     /// Whether the entry at `index` holds what it held once `since()` had stored it.
     bool asStored(std::size_t index) const { return m_asStored[index]; }
     std::vector<Entry>& entries() { return m_entries; }
+    /// Where the club's name of the entry at `index` comes among those of the table's entries: equal for
+    /// names that compare as one.
+    std::size_t clubRank(std::size_t index) const { return m_clubRanks[m_clubOf[index]]; }
+    /// The same for a spelling that an entry holds; nothing for another.
+    std::optional<std::size_t> rankOfClub(const QString& club) const {
+        const std::optional<std::size_t> spelling = m_clubs.find(club);
+        return spelling ? std::optional(m_clubRanks[*spelling]) : std::nullopt;
+    }
     /// The teams that compete with each other: all of them, or those of each category.
     std::vector<std::vector<Team>>& lists() { return m_lists; }
     /// Those of the last ranking of its teams, which a ranking again keeps only for the teams of no `changed`
@@ -227,6 +237,48 @@ private:
     std::uint64_t m_since = 0;                         ///< The storing that `m_asStored` speaks of.
     std::vector<bool> m_asStored;
     KnownFigures m_figures;
+    /// The spellings of the entries' clubs, each one's rank among them, and each entry's spelling: the teams
+    /// are formed by them, and a list of the run's teams orders them by them.
+    Spellings m_clubs;
+    std::vector<std::size_t> m_clubRanks;
+    std::vector<std::size_t> m_clubOf;
+
+    void rankClubs() {
+        m_clubOf.reserve(m_entries.size());
+        const int club = m_entries.empty() ? -1 : m_entries.front().column(u"Club");
+        // Rows read together share the texts of their names, which are then looked up once.
+        std::unordered_map<const QChar*, std::pair<qsizetype, std::size_t>> shared;
+        for (const Entry& entry : m_entries) {
+            const Value& cell = entry[club];
+            const auto* text = std::get_if<QString>(&cell.storage());
+            if (!text || text->isDetached()) {
+                m_clubOf.push_back(m_clubs.add(text ? *text : cell.toText()));
+                continue;
+            }
+            const auto [found, isNew] = shared.try_emplace(text->constData(), text->size(), 0);
+            if (isNew)
+                found->second.second = m_clubs.add(*text);
+            m_clubOf.push_back(found->second.first == text->size() ? found->second.second
+                                                                   : m_clubs.add(*text));
+        }
+        m_clubRanks = nameRanks(m_clubs.all());
+    }
+
+    /// The entries of `list` by club, as groupedBy() groups them: a club comes where its first entry does.
+    std::vector<EntryList> byClub(const EntryList& list) const {
+        constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+        std::vector<std::size_t> groupOfRank(m_clubRanks.size(), none);
+        std::vector<EntryList> groups;
+        for (Entry* entry : list) {
+            std::size_t& group = groupOfRank[clubRank(std::size_t(entry - m_entries.data()))];
+            if (group == none) {
+                group = groups.size();
+                groups.emplace_back();
+            }
+            groups[group].push_back(entry);
+        }
+        return groups;
+    }
 
     /// The table, as it was stored, goes on from its storing, with the entries at `changed` no longer as
     /// they were.
@@ -314,9 +366,13 @@ void computeAndStore(Database& file, const TeamRun& run, const QStringList& fiel
     };
 
     bool computed = false;
-    if (!file.inTransaction() && !canFollow()) {
-        readWhole();
-        computed = true;
+    if (!file.inTransaction()) {
+        // One read of the file both tells and reads.
+        const Transaction read(file, Transaction::Mode::Read);
+        if (!canFollow()) {
+            readWhole();
+            computed = true;
+        }
     }
     Transaction write(file);
     // While nobody has written since the table was stored, neither another computer nor this handle, it holds
@@ -460,16 +516,23 @@ void CreraMillorEquipResultats(Database& file, const TeamRun& run, const std::fu
 void CreraMillorEquipResultats(Database& file, const TeamRun& run, const QStringList& alsoRead,
                                const std::function<void(const StoredSelection& selected)>& withSelected) {
     totalAndRank(file, run, alsoRead, [&](TeamTable& table) {
-        StoredSelection selected{{}, table.storing(), table.since(), {}};
+        StoredSelection selected{{},
+                                 table.storing(),
+                                 table.since(),
+                                 {},
+                                 {},
+                                 [&table](const QString& club) { return table.rankOfClub(club); }};
         const std::vector<Entry>& entries = table.entries();
         if (!entries.empty()) {
             const int inSelection = entries.front().column(u"InSelection");
             selected.rows.reserve(entries.size());
             selected.unchanged.reserve(entries.size());
+            selected.clubRank.reserve(entries.size());
             for (std::size_t index = 0; index < entries.size(); ++index) {
                 if (entries[index][inSelection].toBool()) {
                     selected.rows.push_back(&entries[index].row());
                     selected.unchanged.push_back(table.asStored(index));
+                    selected.clubRank.push_back(table.clubRank(index));
                 }
             }
         }

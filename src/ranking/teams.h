@@ -14,6 +14,8 @@
 #include "ranking/ranks.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace brivol::ranking {
 
@@ -65,6 +67,12 @@ struct StoredSelection {
     /// For each of `rows`, whether it holds, cell for cell, what it held once `since` had stored it, so that
     /// what was made from that row then need not be compared with it.
     std::vector<bool> unchanged;
+    /// For each of `rows`, where its club's name comes among the clubs' names of the entries that the run
+    /// read, those of other selections included: equal for names that compare as one, and in their order.
+    std::vector<std::size_t> clubRank;
+    /// The same for a spelling of a club's name, exactly as an entry that the run read holds it; nothing for
+    /// another spelling.
+    std::function<std::optional<std::size_t>(const QString& club)> rankOfClub;
 };
 
 /// The same, which hands `withSelected` the entries that the run selects, in the transaction that stores
