@@ -366,13 +366,9 @@ void computeAndStore(Database& file, const TeamRun& run, const QStringList& fiel
     };
 
     bool computed = false;
-    if (!file.inTransaction()) {
-        // One read of the file both tells and reads.
-        const Transaction read(file, Transaction::Mode::Read);
-        if (!canFollow()) {
-            readWhole();
-            computed = true;
-        }
+    if (!file.inTransaction() && !canFollow()) {
+        readWhole();
+        computed = true;
     }
     Transaction write(file);
     // While nobody has written since the table was stored, neither another computer nor this handle, it holds
