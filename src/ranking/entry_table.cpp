@@ -303,18 +303,23 @@ std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field)
     spellingOf.reserve(entries.size());
     for (const Entry* entry : entries)
         spellingOf.push_back(spellings.add((*entry)[field].toText()));
-    // A group comes where the first entry that names it does.
     const std::vector<std::size_t> ranks = nameRanks(spellings.all());
+    return groupedByRank(entries, ranks.size(),
+                         [&](std::size_t position) { return ranks[spellingOf[position]]; });
+}
+
+std::vector<EntryList> groupedByRank(const EntryList& entries, std::size_t ranks,
+                                     const std::function<std::size_t(std::size_t position)>& rankOf) {
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-    std::vector<std::size_t> groupOfRank(ranks.size(), none);
+    std::vector<std::size_t> groupOfRank(ranks, none);
     std::vector<EntryList> groups;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        std::size_t& group = groupOfRank[ranks[spellingOf[index]]];
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        std::size_t& group = groupOfRank[rankOf(position)];
         if (group == none) {
             group = groups.size();
             groups.emplace_back();
         }
-        groups[group].push_back(entries[index]);
+        groups[group].push_back(entries[position]);
     }
     return groups;
 }

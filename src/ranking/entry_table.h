@@ -129,6 +129,10 @@ EntriesAgain readEntriesAgain(Database& file, QStringList fields, const Conditio
 
 /// Splits `entries` by a name field, as the database compares names. Null and "" are one name.
 std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field);
+/// Splits `entries` by the rank, below `ranks`, that `rankOf` gives the entry at each position: a group comes
+/// where its first entry does.
+std::vector<EntryList> groupedByRank(const EntryList& entries, std::size_t ranks,
+                                     const std::function<std::size_t(std::size_t position)>& rankOf);
 
 /// One list for each category, or a single one.
 std::vector<EntryList> listsOf(std::vector<Entry>& entries, bool perCategory);

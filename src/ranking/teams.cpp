@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -264,20 +263,11 @@ private:
         m_clubRanks = nameRanks(m_clubs.all());
     }
 
-    /// The entries of `list` by club, as groupedBy() groups them: a club comes where its first entry does.
+    /// The entries of `list` by club, as groupedBy() groups them.
     std::vector<EntryList> byClub(const EntryList& list) const {
-        constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-        std::vector<std::size_t> groupOfRank(m_clubRanks.size(), none);
-        std::vector<EntryList> groups;
-        for (Entry* entry : list) {
-            std::size_t& group = groupOfRank[clubRank(std::size_t(entry - m_entries.data()))];
-            if (group == none) {
-                group = groups.size();
-                groups.emplace_back();
-            }
-            groups[group].push_back(entry);
-        }
-        return groups;
+        return groupedByRank(list, m_clubRanks.size(), [&](std::size_t position) {
+            return clubRank(std::size_t(list[position] - m_entries.data()));
+        });
     }
 
     /// The table, as it was stored, goes on from its storing, with the entries at `changed` no longer as
