@@ -39,12 +39,12 @@ std::vector<Entry> readClubs(Database& file, const TeamRun& run, const QStringLi
 
 /// The same, read again beside `earlier`, the entries of the last reading (readEntriesAgain()).
 EntriesAgain readClubsAgain(Database& file, const TeamRun& run, const QStringList& fields,
-                            std::vector<Entry>& earlier) {
+                            std::vector<Entry>& earlier, std::vector<RowImage>& images) {
     const Condition clubs = clubsOf(run.selection);
     Condition where{clubs.sql, run.selection.params};
     where.params.insert(where.params.end(), clubs.params.begin(), clubs.params.end());
     return readEntriesAgain(file, fields + QStringList{"Club", "(" + run.selection.sql + ") AS InSelection"},
-                            where, earlier);
+                            where, earlier, &images);
 }
 
 /// The clubs whose teams are totalled again.
@@ -77,8 +77,9 @@ public:
               std::optional<Clubs>* changed = nullptr)
         : m_read(std::in_place, file, Transaction::Mode::Read), m_readAt(othersVersion(file)) {
         if (stored) {
-            EntriesAgain again = readClubsAgain(file, run, fields, stored->m_entries);
+            EntriesAgain again = readClubsAgain(file, run, fields, stored->m_entries, stored->m_images);
             m_entries = std::move(again.entries);
+            m_images = std::move(stored->m_images);
             *changed = changedAmong(*stored, again);
             m_since = stored->m_storing;
             m_figures = std::move(stored->m_figures);
@@ -162,8 +163,11 @@ public:
             }
             places.push_back(found->second);
         }
-        for (std::size_t index = 0; index < read.size(); ++index)
+        for (std::size_t index = 0; index < read.size(); ++index) {
             m_entries[places[index]] = std::move(read[index]);
+            if (!m_images.empty())
+                m_images[places[index]].cells.clear();
+        }
         takeAsStored(changedPlaces);
         return clubs;
     }
@@ -184,8 +188,12 @@ public:
     /// Notes the entries that the computation has changed, before they are stored as `storing`.
     void noteStoring(std::uint64_t storing) {
         for (std::size_t index = 0; index < m_entries.size(); ++index) {
-            if (m_asStored[index] && m_entries[index].differs())
-                m_asStored[index] = false;
+            if (!m_entries[index].differs())
+                continue;
+            m_asStored[index] = false;
+            // What it is stored as is known only once the file is read again.
+            if (!m_images.empty())
+                m_images[index].cells.clear();
         }
         m_storing = storing;
     }
@@ -230,6 +238,8 @@ private:
     std::optional<Transaction> m_read; ///< Only while it reads.
     qint64 m_readAt;
     std::vector<Entry> m_entries;
+    /// One for each entry once it has been read again, which compares by them the next time.
+    std::vector<RowImage> m_images;
     std::vector<std::vector<Team>> m_lists;
     std::unordered_map<RowKey, std::size_t> m_indexOf; ///< Made when it first follows.
     std::uint64_t m_storing = 0;                       ///< Once stored.
