@@ -216,15 +216,40 @@ public:
         const std::optional<std::size_t> spelling = m_clubs.find(club);
         return spelling ? std::optional(m_clubRanks[*spelling]) : std::nullopt;
     }
+    /// Which ranks of clubs' names (clubRank()) are those of `clubs`, so that a walk through thousands of
+    /// teams compares no name.
+    std::vector<bool> ranksOf(const Clubs& clubs) const {
+        std::vector<bool> ranks(m_clubRanks.size(), false);
+        for (const QString& club : clubs) {
+            if (const std::optional<std::size_t> rank = rankOfClub(club)) {
+                ranks[*rank] = true;
+                continue;
+            }
+            // A spelling that no entry holds any longer may compare as one that an entry holds.
+            const std::vector<QString>& spellings = m_clubs.all();
+            for (std::size_t spelling = 0; spelling < spellings.size(); ++spelling) {
+                if (sameName(club, spellings[spelling])) {
+                    ranks[m_clubRanks[spelling]] = true;
+                    break;
+                }
+            }
+        }
+        return ranks;
+    }
+    /// Where the name of the team's club comes among those of the table's entries.
+    std::size_t clubRank(const Team& team) const {
+        return clubRank(std::size_t(team.entries.front() - m_entries.data()));
+    }
     /// The teams that compete with each other: all of them, or those of each category.
     std::vector<std::vector<Team>>& lists() { return m_lists; }
     /// Those of the last ranking of its teams, which a ranking again keeps only for the teams of no `changed`
     /// club.
     KnownFigures& figuresKeptFor(const Clubs* changed) {
         KnownFigures kept;
+        const std::vector<bool> changedRanks = changed ? ranksOf(*changed) : std::vector<bool>();
         for (const std::vector<Team>& teams : m_lists) {
             for (const Team& team : teams) {
-                if (!changed || changed->contains((*team.entries.front())[u"Club"].toText()))
+                if (!changed || changedRanks[clubRank(team)])
                     continue;
                 if (const auto found = m_figures.find(team.entries.front()->key()); found != m_figures.end())
                     kept.insert(*found);
@@ -419,9 +444,10 @@ void totalTeams(Database& file, TeamTable& table, const TeamRun& run, const Club
             only->emplace(sheet[0].toInt(), sheet[1].toInt());
     }
     const Penalties penalties = penaltiesOf(table.entries());
+    const std::vector<bool> ranks = clubs ? table.ranksOf(*clubs) : std::vector<bool>();
     for (const std::vector<Team>& teams : table.lists()) {
         for (const Team& team : teams) {
-            if (!clubs || clubs->contains((*team.entries.front())[u"Club"].toText()))
+            if (!clubs || ranks[table.clubRank(team)])
                 totalScores(team, run, penalties, only);
         }
     }
