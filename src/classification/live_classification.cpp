@@ -143,9 +143,7 @@ void LiveClassification::select(View view) {
     m_view = std::move(view);
     layOut();
     // The team totals are this window's own writes, which the next tick is not to take for a change.
-    const FileVersion written = fileVersion(m_station.competition());
-    readAt.own = written.own;
-    readAt.modified = written.modified;
+    takeOwnWrites(readAt, m_station.competition());
     m_readAt = readAt;
 }
 

@@ -3,6 +3,7 @@
 #include "common/names.h"
 #include "data/file_key.h"
 #include "data/locked_files.h"
+#include "data/row_image.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -412,16 +413,22 @@ bool holds(sqlite3_value* cell, const Value& value) {
 
 } // namespace
 
-RowsAgain Connection::runAgain(const QString& sql, const Params& params,
-                               std::span<const Row* const> earlier) {
+RowsAgain Connection::runAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier,
+                               std::optional<std::span<const RowImage>> images) {
     sqlite3_stmt* statement = started(sql, params);
     const auto done = qScopeGuard([statement] { release(statement); });
 
     RowsAgain again;
     again.earlierOf.reserve(earlier.size());
+    if (images)
+        again.images.reserve(earlier.size());
+    // The images that stand for earlier rows, one for each.
+    const std::span<const RowImage> known =
+        images && images->size() == earlier.size() ? *images : std::span<const RowImage>();
     std::shared_ptr<const Columns> columns;
     int keyColumn = -1;
     bool comparable = false;
+    std::string image;    // The current row's, while it is compared.
     std::size_t next = 0; // The first earlier row whose key may come yet.
     while (stepped(statement)) {
         if (!columns) {
@@ -432,23 +439,44 @@ RowsAgain Connection::runAgain(const QString& sql, const Params& params,
             comparable = !earlier.empty() && earlier.front()->names() == columns->names();
         }
         const int count = int(columns->names().size());
+        if (images) {
+            image.clear();
+            appendImage(statement, count, image);
+        }
         std::ptrdiff_t same = -1;
+        bool byImage = false;
         if (comparable && sqlite3_column_type(statement, keyColumn) == SQLITE_INTEGER) {
             const RowKey key = sqlite3_column_int64(statement, keyColumn);
-            // The earlier rows have the same columns, so their key is found where it is in this one.
-            const auto keyOf = [&](std::size_t index) { return (*earlier[index])[keyColumn].toInt64(); };
+            // The earlier rows have the same columns, so their key is found where it is in this one. An image
+            // keeps it beside the others', which a walk through thousands of rows reads in order.
+            const auto keyOf = [&](std::size_t index) {
+                return !known.empty() && !known[index].cells.empty() ? known[index].key
+                                                                     : (*earlier[index])[keyColumn].toInt64();
+            };
             while (next < earlier.size() && keyOf(next) < key)
                 ++next;
             if (next < earlier.size() && keyOf(next) == key) {
-                const Row& before = *earlier[next];
                 bool equal = true;
-                for (int column = 0; column < count && equal; ++column)
-                    equal = holds(sqlite3_column_value(statement, column), before[column]);
+                if (!known.empty() && !known[next].cells.empty()) {
+                    equal = known[next].cells == image;
+                    byImage = true;
+                } else {
+                    const Row& before = *earlier[next];
+                    for (int column = 0; column < count && equal; ++column)
+                        equal = holds(sqlite3_column_value(statement, column), before[column]);
+                }
                 if (equal)
                     same = std::ptrdiff_t(next);
             }
         }
         again.earlierOf.push_back(same);
+        if (images) {
+            RowImage& kept = again.images.emplace_back();
+            if (!(same >= 0 && byImage) && sqlite3_column_type(statement, keyColumn) == SQLITE_INTEGER) {
+                kept.key = sqlite3_column_int64(statement, keyColumn);
+                kept.cells = image;
+            }
+        }
         if (same < 0)
             again.rows.emplace_back(columns, readValues(statement, count));
     }

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ public:
     /// Runs one statement and returns at most `limit` of its rows.
     Rows run(const QString& sql, const Params& params = {}, std::size_t limit = SIZE_MAX);
     /// See Database::queryAgain().
-    RowsAgain runAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier);
+    /// With `images`, see the overload of Database::queryAgain() that takes them.
+    RowsAgain runAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier,
+                       std::optional<std::span<const RowImage>> images = std::nullopt);
     /// See Database::walk().
     void walk(const QString& sql, const Params& params,
               const std::function<bool(const Columns&, std::span<Value>)>& each);

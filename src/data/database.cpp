@@ -140,6 +140,11 @@ RowsAgain Database::queryAgain(const QString& sql, const Params& params,
     return m_connection->runAgain(sql, params, earlier);
 }
 
+RowsAgain Database::queryAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier,
+                               std::span<const RowImage> images) {
+    return m_connection->runAgain(sql, params, earlier, images);
+}
+
 void Database::walk(const QString& sql, const Params& params,
                     const std::function<bool(const Columns&, std::span<Value>)>& each) {
     m_connection->walk(sql, params, each);

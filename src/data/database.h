@@ -87,6 +87,12 @@ public:
     /// not read into memory and is given by that row's index, so that a large result in which little has
     /// changed costs little more than the engine's walk. Each row needs a `RowKey`.
     RowsAgain queryAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier);
+    /// The same, which compares a row with the image of the earlier row of its key, where `images` gives one
+    /// (one for each of `earlier`, empty or not, or none at all), and with its values otherwise; and gives
+    /// the image of each row of the result (RowsAgain::images). An image stands for its row only while the
+    /// row holds what was read: the caller drops it once it changes the row.
+    RowsAgain queryAgain(const QString& sql, const Params& params, std::span<const Row* const> earlier,
+                         std::span<const RowImage> images);
     /// Hands each row of the result to `each`, in order, as the values of its columns, until `each` returns
     /// false: for a large result of which the caller keeps a few fields, without a Row and its block of
     /// memory for each. The values are the current row's only; the next row overwrites them, so what is kept

@@ -10,6 +10,12 @@ FileVersion fileVersion(Database& file) {
             QFileInfo(file.path()).lastModified()};
 }
 
+void takeOwnWrites(FileVersion& version, Database& file) {
+    // Neither reads the file, so neither needs its lock.
+    version.own = file.queryValue("SELECT total_changes()").toInt64();
+    version.modified = QFileInfo(file.path()).lastModified();
+}
+
 qint64 othersVersion(Database& file) {
     // The engine's count, of 32 bits, starts afresh for each opening, which the query may have made.
     const auto counted = quint32(file.queryValue("PRAGMA data_version").toInt64());

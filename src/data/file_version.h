@@ -19,6 +19,10 @@ struct FileVersion {
 
 FileVersion fileVersion(Database& file);
 
+/// `version` with the parts that this handle's own writes change taken from the file now, `others` left as it
+/// is: for a reader that has just written and is not to take its own writes for a change. Takes no lock.
+void takeOwnWrites(FileVersion& version, Database& file);
+
 /// FileVersion::others alone, for a reader that follows its own writes by itself.
 qint64 othersVersion(Database& file);
 

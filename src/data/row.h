@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace brivol {
@@ -83,6 +84,14 @@ private:
 
 using Rows = std::vector<Row>;
 
+/// A row as the engine gave it, in one block with its key, so that a reading again compares it with the cells
+/// it reads in one pass through memory, rather than through each of the row's values.
+struct RowImage {
+    RowKey key = 0;
+    /// Empty when the row's image is not known, as once what it was read from has been changed.
+    std::string cells;
+};
+
 /// The rows of a statement read again beside rows that it gave before (Database::queryAgain()).
 struct RowsAgain {
     /// For each row of the result, in order: the index of the earlier row that it equals, or -1 for the next
@@ -90,6 +99,9 @@ struct RowsAgain {
     std::vector<std::ptrdiff_t> earlierOf;
     /// The rows that are new or differ, in order.
     Rows rows;
+    /// When images were asked for, one for each row of the result, in order; an empty one for an earlier row
+    /// whose image was given, and which the caller keeps.
+    std::vector<RowImage> images;
 };
 
 void dropLastFields(Rows& rows, int count);

@@ -266,7 +266,7 @@ std::vector<Entry> readEntries(Database& file, QStringList fields, const Conditi
 }
 
 EntriesAgain readEntriesAgain(Database& file, QStringList fields, const Condition& where,
-                              std::vector<Entry>& earlier) {
+                              std::vector<Entry>& earlier, std::vector<RowImage>* images) {
     EntriesAgain again;
     again.reused.assign(earlier.size(), false);
     const QString sql = entriesQuery(file, std::move(fields), where);
@@ -280,19 +280,27 @@ EntriesAgain readEntriesAgain(Database& file, QStringList fields, const Conditio
         }
         rows.push_back(&entry.row());
     }
-    RowsAgain read = file.queryAgain(sql, where.params, rows);
+    RowsAgain read = images ? file.queryAgain(sql, where.params, rows,
+                                              rows.empty() ? std::span<const RowImage>() : *images)
+                            : file.queryAgain(sql, where.params, rows);
     again.entries.reserve(read.earlierOf.size());
     const Entry::FlagColumns columns = flagColumnsOf(read.rows);
     auto next = read.rows.begin();
-    for (const std::ptrdiff_t same : read.earlierOf) {
+    for (std::size_t index = 0; index < read.earlierOf.size(); ++index) {
+        const std::ptrdiff_t same = read.earlierOf[index];
         if (same >= 0) {
             again.entries.push_back(std::move(earlier[same]));
             again.reused[same] = true;
+            // An image left empty is the earlier one's.
+            if (images && read.images[index].cells.empty() && std::size_t(same) < images->size())
+                read.images[index] = std::move((*images)[same]);
         } else {
             again.fresh.push_back(again.entries.size());
             again.entries.emplace_back(std::move(*next++), columns);
         }
     }
+    if (images)
+        *images = std::move(read.images);
     return again;
 }
 

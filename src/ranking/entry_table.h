@@ -124,8 +124,11 @@ struct EntriesAgain {
     std::vector<bool> reused;       ///< For each of `earlier`, whether it was moved.
     std::vector<std::size_t> fresh; ///< The places of the entries read into memory.
 };
+/// With `images`, the images of `earlier` (one for each, an empty one where it is not known, or none at all),
+/// which compare faster than the entries do (Database::queryAgain()): they are replaced by those of the
+/// entries read, in their order.
 EntriesAgain readEntriesAgain(Database& file, QStringList fields, const Condition& where,
-                              std::vector<Entry>& earlier);
+                              std::vector<Entry>& earlier, std::vector<RowImage>* images = nullptr);
 
 /// Splits `entries` by a name field, as the database compares names. Null and "" are one name.
 std::vector<EntryList> groupedBy(const EntryList& entries, QAnyStringView field);

@@ -12,9 +12,26 @@ const Entry* representative(const Team& team) {
     return found == team.members.end() ? nullptr : *found;
 }
 
-void setPlacing(const Team& team, const Placing& placing, QChar decimalSeparator) {
-    const int rank = team.members.front()->column(u"RanEquip");
-    const int tieBreak = team.members.front()->column(u"Desempat");
+/// Where a team's stored values are, in every entry of one reading: a walk through thousands of teams looks
+/// each up once.
+struct TeamColumns {
+    explicit TeamColumns(const Entry& any)
+        : score(any.scoreColumn(u"ClasMillor")), rank(any.column(u"RanEquip")),
+          tieBreak(any.column(u"Desempat")), club(any.column(u"Club")) {}
+
+    ScoreColumn score;
+    int rank, tieBreak, club;
+};
+
+std::optional<Score> scoreOf(const Team& team, const TeamColumns& columns) {
+    const Entry* member = representative(team);
+    return member ? member->score(columns.score) : std::nullopt;
+}
+
+void setPlacing(const Team& team, const Placing& placing, QChar decimalSeparator,
+                const TeamColumns& columns) {
+    const int rank = columns.rank;
+    const int tieBreak = columns.tieBreak;
     for (Entry* member : team.members) {
         if (!takesClubValues(*member, true))
             member->clear(rank);
@@ -28,8 +45,7 @@ void setPlacing(const Team& team, const Placing& placing, QChar decimalSeparator
     }
 }
 
-void setMark(const Team& team, FinalsMark mark) {
-    const int column = team.members.front()->column(u"QEquip");
+void setMark(const Team& team, FinalsMark mark, int column) {
     for (Entry* member : team.members)
         member->set(column, mark);
 }
@@ -43,10 +59,15 @@ std::optional<Score> teamScore(const Team& team) {
 
 void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams,
                            const RankingOptions& options, KnownFigures* known) {
+    if (teams.empty())
+        return;
+    const TeamColumns columns(*teams.front().members.front());
     std::vector<std::optional<Score>> scores;
     std::vector<EntryList> individuals;
+    scores.reserve(teams.size());
+    individuals.reserve(teams.size());
     for (const Team& team : teams) {
-        scores.push_back(teamScore(team));
+        scores.push_back(scoreOf(team, columns));
         individuals.push_back(ofKind(team.members, false));
     }
     TieBreak tieBreak = options.AmbDesempat ? DesempatarEquips(individuals, competition) : TieBreak();
@@ -60,18 +81,23 @@ void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams
     }
     const std::vector<Placing> placings = rankList(scores, tieBreak);
     for (std::size_t index = 0; index < teams.size(); ++index)
-        setPlacing(teams[index], placings[index], options.decimalSeparator);
+        setPlacing(teams[index], placings[index], options.decimalSeparator, columns);
 }
 
 void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota) {
     using RankedTeam = std::pair<int, const Team*>;
+    if (teams.empty())
+        return;
+    const TeamColumns columns(*teams.front().members.front());
+    const int mark = teams.front().members.front()->column(u"QEquip");
     std::vector<RankedTeam> ranked;
     for (const Team& team : teams) {
         const Entry* member = representative(team);
-        if (teamScore(team) && !(*member)[u"Club"].isEmpty() && !(*member)[u"RanEquip"].isEmpty())
-            ranked.emplace_back((*member)[u"RanEquip"].toInt(), &team);
+        if (scoreOf(team, columns) && !(*member)[columns.club].isEmpty() &&
+            !(*member)[columns.rank].isEmpty())
+            ranked.emplace_back((*member)[columns.rank].toInt(), &team);
         else
-            setMark(team, FinalsMark::None);
+            setMark(team, FinalsMark::None, mark);
     }
     std::ranges::sort(ranked, {}, &RankedTeam::first);
 
@@ -80,7 +106,7 @@ void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quot
         candidates.push_back({rank, {}});
     const std::vector<FinalsMark> marks = qualify(candidates, quota);
     for (std::size_t index = 0; index < ranked.size(); ++index)
-        setMark(*ranked[index].second, marks[index]);
+        setMark(*ranked[index].second, marks[index], mark);
 }
 
 } // namespace brivol::ranking

@@ -39,12 +39,12 @@ std::vector<Entry> readClubs(Database& file, const TeamRun& run, const QStringLi
 
 /// The same, read again beside `earlier`, the entries of the last reading (readEntriesAgain()).
 EntriesAgain readClubsAgain(Database& file, const TeamRun& run, const QStringList& fields,
-                            std::vector<Entry>& earlier) {
+                            std::vector<Entry>& earlier, std::vector<RowImage>& images) {
     const Condition clubs = clubsOf(run.selection);
     Condition where{clubs.sql, run.selection.params};
     where.params.insert(where.params.end(), clubs.params.begin(), clubs.params.end());
     return readEntriesAgain(file, fields + QStringList{"Club", "(" + run.selection.sql + ") AS InSelection"},
-                            where, earlier);
+                            where, earlier, &images);
 }
 
 /// The clubs whose teams are totalled again.
@@ -77,8 +77,9 @@ public:
               std::optional<Clubs>* changed = nullptr)
         : m_read(std::in_place, file, Transaction::Mode::Read), m_readAt(othersVersion(file)) {
         if (stored) {
-            EntriesAgain again = readClubsAgain(file, run, fields, stored->m_entries);
+            EntriesAgain again = readClubsAgain(file, run, fields, stored->m_entries, stored->m_images);
             m_entries = std::move(again.entries);
+            m_images = std::move(stored->m_images);
             *changed = changedAmong(*stored, again);
             m_since = stored->m_storing;
             m_figures = std::move(stored->m_figures);
@@ -162,8 +163,11 @@ public:
             }
             places.push_back(found->second);
         }
-        for (std::size_t index = 0; index < read.size(); ++index)
+        for (std::size_t index = 0; index < read.size(); ++index) {
             m_entries[places[index]] = std::move(read[index]);
+            if (!m_images.empty())
+                m_images[places[index]].cells.clear();
+        }
         takeAsStored(changedPlaces);
         return clubs;
     }
@@ -184,8 +188,12 @@ public:
     /// Notes the entries that the computation has changed, before they are stored as `storing`.
     void noteStoring(std::uint64_t storing) {
         for (std::size_t index = 0; index < m_entries.size(); ++index) {
-            if (m_asStored[index] && m_entries[index].differs())
-                m_asStored[index] = false;
+            if (!m_entries[index].differs())
+                continue;
+            m_asStored[index] = false;
+            // What it is stored as is known only once the file is read again.
+            if (!m_images.empty())
+                m_images[index].cells.clear();
         }
         m_storing = storing;
     }
@@ -208,15 +216,40 @@ public:
         const std::optional<std::size_t> spelling = m_clubs.find(club);
         return spelling ? std::optional(m_clubRanks[*spelling]) : std::nullopt;
     }
+    /// Which ranks of clubs' names (clubRank()) are those of `clubs`, so that a walk through thousands of
+    /// teams compares no name.
+    std::vector<bool> ranksOf(const Clubs& clubs) const {
+        std::vector<bool> ranks(m_clubRanks.size(), false);
+        for (const QString& club : clubs) {
+            if (const std::optional<std::size_t> rank = rankOfClub(club)) {
+                ranks[*rank] = true;
+                continue;
+            }
+            // A spelling that no entry holds any longer may compare as one that an entry holds.
+            const std::vector<QString>& spellings = m_clubs.all();
+            for (std::size_t spelling = 0; spelling < spellings.size(); ++spelling) {
+                if (sameName(club, spellings[spelling])) {
+                    ranks[m_clubRanks[spelling]] = true;
+                    break;
+                }
+            }
+        }
+        return ranks;
+    }
+    /// Where the name of the team's club comes among those of the table's entries.
+    std::size_t clubRank(const Team& team) const {
+        return clubRank(std::size_t(team.entries.front() - m_entries.data()));
+    }
     /// The teams that compete with each other: all of them, or those of each category.
     std::vector<std::vector<Team>>& lists() { return m_lists; }
     /// Those of the last ranking of its teams, which a ranking again keeps only for the teams of no `changed`
     /// club.
     KnownFigures& figuresKeptFor(const Clubs* changed) {
         KnownFigures kept;
+        const std::vector<bool> changedRanks = changed ? ranksOf(*changed) : std::vector<bool>();
         for (const std::vector<Team>& teams : m_lists) {
             for (const Team& team : teams) {
-                if (!changed || changed->contains((*team.entries.front())[u"Club"].toText()))
+                if (!changed || changedRanks[clubRank(team)])
                     continue;
                 if (const auto found = m_figures.find(team.entries.front()->key()); found != m_figures.end())
                     kept.insert(*found);
@@ -230,6 +263,8 @@ private:
     std::optional<Transaction> m_read; ///< Only while it reads.
     qint64 m_readAt;
     std::vector<Entry> m_entries;
+    /// One for each entry once it has been read again, which compares by them the next time.
+    std::vector<RowImage> m_images;
     std::vector<std::vector<Team>> m_lists;
     std::unordered_map<RowKey, std::size_t> m_indexOf; ///< Made when it first follows.
     std::uint64_t m_storing = 0;                       ///< Once stored.
@@ -409,9 +444,10 @@ void totalTeams(Database& file, TeamTable& table, const TeamRun& run, const Club
             only->emplace(sheet[0].toInt(), sheet[1].toInt());
     }
     const Penalties penalties = penaltiesOf(table.entries());
+    const std::vector<bool> ranks = clubs ? table.ranksOf(*clubs) : std::vector<bool>();
     for (const std::vector<Team>& teams : table.lists()) {
         for (const Team& team : teams) {
-            if (!clubs || clubs->contains((*team.entries.front())[u"Club"].toText()))
+            if (!clubs || ranks[table.clubRank(team)])
                 totalScores(team, run, penalties, only);
         }
     }

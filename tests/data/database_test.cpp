@@ -352,6 +352,9 @@ TEST_F(DatabaseTest, ARowReadAgainIsGivenByTheEarlierOneOnlyWhenEveryCellIsTheSa
     const QString read =
         "SELECT RowKey, Cognoms, Dorsal, Logo, Total, Dorsal / 4.0 AS Quarter FROM gim ORDER BY RowKey";
     const Rows before = file.query(read);
+    // As a caller keeps them after a first reading again.
+    const std::vector<RowImage> images = file.queryAgain(read, {}, {}, {}).images;
+    ASSERT_EQ(images.size(), before.size());
 
     for (std::size_t index = 0; index < changes.size(); ++index)
         file.update("gim", changed[index], changes[index].second);
@@ -361,21 +364,36 @@ TEST_F(DatabaseTest, ARowReadAgainIsGivenByTheEarlierOneOnlyWhenEveryCellIsTheSa
     for (const Row& row : before)
         earlier.push_back(&row);
 
-    const RowsAgain again = file.queryAgain(read, {}, earlier);
     const Rows now = file.query(read);
-    ASSERT_EQ(again.earlierOf.size(), now.size());
-    auto fresh = again.rows.begin();
-    std::vector<RowKey> readAgain;
-    for (std::size_t index = 0; index < now.size(); ++index) {
-        const std::ptrdiff_t same = again.earlierOf[index];
-        if (same < 0)
-            readAgain.push_back(fresh->key());
-        EXPECT_EQ(same < 0 ? *fresh++ : before[same], now[index]) << "row " << index;
-    }
-    EXPECT_EQ(fresh, again.rows.end());
     std::vector<RowKey> expected = changed;
     expected.push_back(now.back().key());
-    EXPECT_EQ(readAgain, expected) << "Only the changed rows and the new one are read.";
+    // Compared by their values, by their images, and by their values where the image is not known.
+    std::vector<RowImage> someImages = images;
+    for (std::size_t index = 0; index < someImages.size(); index += 2)
+        someImages[index].cells.clear();
+    const std::vector<RowImage>* none = nullptr;
+    for (const std::vector<RowImage>* kept : {none, &images, &std::as_const(someImages)}) {
+        SCOPED_TRACE(kept == nullptr ? "by values" : kept == &images ? "by images" : "by some images");
+        const RowsAgain again =
+            kept ? file.queryAgain(read, {}, earlier, *kept) : file.queryAgain(read, {}, earlier);
+        ASSERT_EQ(again.earlierOf.size(), now.size());
+        auto fresh = again.rows.begin();
+        std::vector<RowKey> readAgain;
+        for (std::size_t index = 0; index < now.size(); ++index) {
+            const std::ptrdiff_t same = again.earlierOf[index];
+            if (same < 0)
+                readAgain.push_back(fresh->key());
+            EXPECT_EQ(same < 0 ? *fresh++ : before[same], now[index]) << "row " << index;
+            if (kept) {
+                // An image left empty is the earlier row's, which the caller keeps.
+                const RowImage& image = again.images.at(index);
+                EXPECT_EQ(image.cells.empty(), same >= 0 && !(*kept)[same].cells.empty()) << "row " << index;
+                EXPECT_EQ(image.cells.empty() ? (*kept)[same].key : image.key, now[index].key());
+            }
+        }
+        EXPECT_EQ(fresh, again.rows.end());
+        EXPECT_EQ(readAgain, expected) << "Only the changed rows and the new one are read.";
+    }
 
     const Rows narrower = file.query("SELECT RowKey, Cognoms FROM gim ORDER BY RowKey");
     const std::vector<const Row*> narrowerRows{&narrower.front()};
@@ -412,13 +430,17 @@ TEST_F(DatabaseTest, ACellReadAgainStandsForTheKeptOneOnlyInTheSameTypeAndForm) 
         file.execute("INSERT INTO temp.cells (RowKey, Cell) VALUES (1, ?)", {before});
         const QString read = "SELECT RowKey, Cell FROM temp.cells ORDER BY RowKey";
         const Rows earlier = file.query(read);
+        const std::vector<RowImage> images = file.queryAgain(read, {}, {}, {}).images;
         file.execute("UPDATE temp.cells SET Cell = ?", {after});
         const std::vector<const Row*> rows{&earlier.front()};
-        const RowsAgain again = file.queryAgain(read, {}, rows);
-        ASSERT_EQ(again.earlierOf.size(), 1u) << what;
-        EXPECT_EQ(again.earlierOf.front() == 0, kept) << what;
-        const Row& now = kept ? earlier.front() : again.rows.front();
-        EXPECT_EQ(now, file.query(read).front()) << what;
+        for (const bool byImage : {false, true}) {
+            const RowsAgain again =
+                byImage ? file.queryAgain(read, {}, rows, images) : file.queryAgain(read, {}, rows);
+            ASSERT_EQ(again.earlierOf.size(), 1u) << what;
+            EXPECT_EQ(again.earlierOf.front() == 0, kept) << what << (byImage ? ", by its image" : "");
+            const Row& now = kept ? earlier.front() : again.rows.front();
+            EXPECT_EQ(now, file.query(read).front()) << what;
+        }
     }
 }
 
