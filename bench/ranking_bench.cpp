@@ -2,6 +2,8 @@
 #include "ranking/ranks.h"
 #include "ranking/teams.h"
 
+#include <malloc.h>
+
 namespace brivol::bench {
 namespace {
 
@@ -128,6 +130,12 @@ void RankingWithFinals(benchmark::State& run, bool perCategory) {
                 perApparatus({"Ran", "Q"}) << "QConjun"
                                            << "Desempat",
                 [&] { ranking::rankOpenFile(pc.station); });
+    // What the handle keeps of the last ranking, for the next one to compare with.
+    malloc_trim(0);
+    const double withKept = residentMegabytes();
+    pc.competition().keptBeside("ranking::whole").reset();
+    malloc_trim(0);
+    run.counters["kept_MB"] = withKept - residentMegabytes();
 }
 BENCHMARK_CAPTURE(RankingWithFinals, perCategory, true)->Apply(upToHuge);
 BENCHMARK_CAPTURE(RankingWithFinals, oneList, false)->Apply(upToHuge);
