@@ -41,7 +41,7 @@ DeskHeader::DeskHeader(Workstation& station)
     // A long name is cut rather than widening the window.
     m_LbNom->setMinimumWidth(1);
 
-    auto* row = new QHBoxLayout(this);
+    auto* row = new QHBoxLayout(surface());
     row->setContentsMargins(9, 2, 9, 2);
     row->addStrut(pictureSize);
     row->addWidget(ui::makeLabel("LbNum", station.text(Text::NumberShort)));

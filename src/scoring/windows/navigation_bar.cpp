@@ -47,7 +47,7 @@ NavigationBar::NavigationBar(const Workstation& station)
     static_cast<QToolButton*>(m_TbAceptar->widgetForAction(accept))
         ->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    auto* row = new QHBoxLayout(this);
+    auto* row = new QHBoxLayout(surface());
     row->setContentsMargins({});
     row->addWidget(m_TbAceptar, 0, Qt::AlignHCenter);
 }

@@ -23,7 +23,7 @@ constexpr int judgeBoxCount = int(allJuries.size()) * seatsPerJury;
 ScorePanel::ScorePanel(Workstation& station, const OrganizerOptions& options)
     : DeskStrip("FrNotes"), m_station(station), m_options(options), m_LbSub(ui::makeLabel("LbSub")),
       m_LbPortemRot(ui::makeLabel("LbPortemRot")) {
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(surface());
     for (const Jury jury : allJuries)
         addJury(*grid, jury);
     addPenalties(*grid);
