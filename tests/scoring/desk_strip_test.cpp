@@ -74,6 +74,28 @@ TEST_F(DeskStripTest, APanelThatGrowsTallerLaysOutTheAreaAroundIt) {
     EXPECT_EQ(strip->surface()->geometry(), strip->contentsRect());
 }
 
+TEST_F(DeskStripTest, APanelThatGrewWhileThePaneAroundItWasHiddenTakesItsHeightWhenShown) {
+    // The pane is laid out while hidden, which leaves the panel's surface nothing more to ask afterwards.
+    auto* pane = new QWidget;
+    auto* inPane = new QVBoxLayout(pane);
+    area.layout()->removeWidget(strip);
+    inPane->addWidget(strip);
+    static_cast<QBoxLayout*>(area.layout())->insertWidget(0, pane);
+    layOut();
+    const int height = strip->height();
+    pane->hide();
+    layOut();
+    score->setMinimumHeight(2 * height);
+    layOut();
+    (void)pane->sizeHint();
+    score->setMinimumHeight(3 * height);
+    layOut();
+    pane->show();
+    layOut();
+    EXPECT_GE(strip->height(), 3 * height);
+    EXPECT_EQ(strip->surface()->geometry(), strip->contentsRect());
+}
+
 TEST_F(DeskStripTest, AClickOnALabelReachesThePanel) {
     const QSignalSpy clicked(strip, &DeskStrip::clicked);
     QTest::mouseClick(name, Qt::LeftButton);

@@ -39,8 +39,21 @@ void DeskStrip::resizeEvent(QResizeEvent* event) {
 
 void DeskStrip::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
-    // Showing a widget has the layout around it take its hints afresh.
-    m_hints = hints();
+    // Shown with the pane around it, the panel may have changed while hidden, when its surface asked nothing.
+    takeHints();
+}
+
+bool DeskStrip::event(QEvent* event) {
+    // The surface asks its parent, which has no layout, to take its hints afresh: so it does once its layout
+    // has run after the pane around the panel was hidden.
+    if (event->type() == QEvent::LayoutRequest)
+        takeHints();
+    return QFrame::event(event);
+}
+
+void DeskStrip::takeHints() {
+    if (const Hints now = hints(); now != std::exchange(m_hints, now))
+        updateGeometry();
 }
 
 DeskStrip::Hints DeskStrip::hints() const {
@@ -49,10 +62,8 @@ DeskStrip::Hints DeskStrip::hints() const {
 
 bool DeskStrip::eventFilter(QObject* watched, QEvent* event) {
     // The surface's layout has just been brought up to date, before the filters see its request.
-    if (watched == m_surface && event->type() == QEvent::LayoutRequest) {
-        if (const Hints now = hints(); now != std::exchange(m_hints, now))
-            updateGeometry();
-    }
+    if (watched == m_surface && event->type() == QEvent::LayoutRequest)
+        takeHints();
     return QFrame::eventFilter(watched, event);
 }
 

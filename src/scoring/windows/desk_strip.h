@@ -30,6 +30,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override { emit clicked(); }
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -42,6 +43,8 @@ private:
         bool operator==(const Hints&) const = default;
     };
     Hints hints() const;
+    /// Has the layout around the panel take its hints again, when they differ from those it last took.
+    void takeHints();
 
     QWidget* m_surface;
     Hints m_hints; ///< As the layout around the panel last took them.
