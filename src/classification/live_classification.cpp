@@ -122,6 +122,20 @@ bool LiveClassification::isOutdated() {
     return outdated;
 }
 
+bool LiveClassification::startTeamsAfresh() {
+    View fresh = freshView();
+    if (fresh == m_view)
+        return false;
+    if (fresh.ModeOrdre != m_view.ModeOrdre) {
+        select(std::move(fresh));
+        return true;
+    }
+    m_ValorDiferencial = takeReference(m_teams, fresh);
+    m_view = std::move(fresh);
+    layOut();
+    return true;
+}
+
 void LiveClassification::select(View view) {
     // A version found earlier is at most older than the file: the next tick then reads again.
     FileVersion readAt =

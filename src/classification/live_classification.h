@@ -34,6 +34,10 @@ public:
     void clear();
     /// Whether the file or the shared state has changed since the list was read. Reads no table.
     bool isOutdated();
+    /// What a presentation does to the view of a list of teams, for a tick that finds the file as it was
+    /// read: the order, the value shown and the reference go back to the fresh ones, and only another order
+    /// reads the file again. Whether the view changed.
+    bool startTeamsAfresh();
 
     void switchKind();
     void switchOrder();

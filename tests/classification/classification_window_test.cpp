@@ -204,6 +204,24 @@ TEST_F(LiveWindows, TeamsAreTotalledAndListedWithTheirMembersAndPenalties) {
     EXPECT_EQ(lines(teams).size(), 4);
 }
 
+TEST_F(LiveWindows, ATeamListStartsAfreshAtEachTickThoughTheFileIsUnchanged) {
+    Database& file = fillCompetition();
+    file.execute("UPDATE gim SET PenEquip = '00,500' WHERE Club = 'L''Escala'");
+    file.insert("PenEquip", {{"Club", "L'Escala"}, {"VarPen", "00.500"}, {"Descripcio", "Late"}});
+    pc.settings.set("LlistatCompe/Actualitzar", 1);
+    ClassificationWindow& teams = open(Subject::teams());
+    clickCell(teams, 4, 10);
+    ASSERT_EQ(shown(gridOf(teams), 0, 10), "+23.250");
+    clickCell(teams, 4, 9);
+    ASSERT_TRUE(find<ui::Grid>(teams, "SgPen").isVisible());
+    const QByteArray stored = contentsOf(file.path());
+
+    tick(teams);
+    EXPECT_EQ(shown(gridOf(teams), 0, 10), "0");
+    EXPECT_FALSE(find<ui::Grid>(teams, "SgPen").isVisible());
+    EXPECT_EQ(contentsOf(file.path()), stored);
+}
+
 TEST_F(LiveWindows, EachKindFollowsAnotherComputerOnlyWhileItIsActive) {
     fillCompetition();
     pc.settings.set("LlistatCompe/Actualitzar", 1);

@@ -180,22 +180,26 @@ void ClassificationWindow::present() {
         display(TableGrid::Position::Top);
 }
 
-/// The teams are totalled again, and so start afresh, at every tick that finds the file changed.
+/// The teams are presented again at every tick: totalled again when the file has changed, and started afresh
+/// whether it has or not.
 void ClassificationWindow::refresh() {
     const bool teams = subject().isTeams();
-    bool outdated = false;
+    bool changed = false;
     if (!isActive() || !Workstation::attemptQuietly([&] {
-            outdated = m_list.isOutdated();
-            if (outdated)
+            if (m_list.isOutdated()) {
                 teams ? m_list.present() : m_list.SeleccionarRecordsetCrearRanquin();
-        }) ||
-        !outdated)
+                changed = true;
+            } else if (teams) {
+                changed = m_list.startTeamsAfresh();
+            }
+        }))
         return;
     if (teams) {
         m_orderLocked = false;
         m_popup->dismiss();
     }
-    display(TableGrid::Position::Kept);
+    if (changed)
+        display(TableGrid::Position::Kept);
 }
 
 void ClassificationWindow::run(Command command) {
