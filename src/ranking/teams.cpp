@@ -96,7 +96,7 @@ public:
                    (run.withGroups || !entry->isGroup());
         };
 
-        rankClubs();
+        rankClubs(stored);
         for (const EntryList& list : listsOf(m_entries, run.options.RanquinPerCategoria)) {
             std::vector<Team>& teams = m_lists.emplace_back();
             for (EntryList& club : byClub(list)) {
@@ -277,7 +277,9 @@ private:
     std::vector<std::size_t> m_clubRanks;
     std::vector<std::size_t> m_clubOf;
 
-    void rankClubs() {
+    /// The ranks of the spellings are those of `stored` when it had the same spellings in the same order, as
+    /// a reading again after another computer's write mostly has: collating thousands of names is slow.
+    void rankClubs(const TeamTable* stored) {
         m_clubOf.reserve(m_entries.size());
         const int club = m_entries.empty() ? -1 : m_entries.front().column(u"Club");
         // Rows read together share the texts of their names, which are then looked up once.
@@ -295,7 +297,8 @@ private:
             m_clubOf.push_back(found->second.first == text->size() ? found->second.second
                                                                    : m_clubs.add(*text));
         }
-        m_clubRanks = nameRanks(m_clubs.all());
+        m_clubRanks =
+            stored && stored->m_clubs.all() == m_clubs.all() ? stored->m_clubRanks : nameRanks(m_clubs.all());
     }
 
     /// The entries of `list` by club, as groupedBy() groups them.
