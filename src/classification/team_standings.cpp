@@ -336,12 +336,16 @@ TeamsPlan planTeams(const ranking::StoredSelection& selected, const GIM11& state
             allUnchanged[member.clubRank] = false;
     }
 
-    // A member places her team by her club's values: each team sorts alone only while they agree.
+    // A member places her team by her club's values: each team sorts alone only while they agree. The members
+    // of a club all as the earlier storing left them agreed then, since the earlier list was formed by clubs.
     const auto sameClubValues = [&](const Row& first, const Row& member) {
         return std::ranges::all_of(std::array{columns.teamScore, columns.rank, columns.teamPoints},
                                    [&](int column) { return column < 0 || first[column] == member[column]; });
     };
-    for (const std::vector<const Row*>& club : byClub) {
+    for (std::size_t rank = 0; rank < byClub.size(); ++rank) {
+        const std::vector<const Row*>& club = byClub[rank];
+        if (allUnchanged[rank])
+            continue;
         if (!std::ranges::all_of(club,
                                  [&](const Row* member) { return sameClubValues(*club.front(), *member); })) {
             plan.all.emplace();
@@ -456,7 +460,8 @@ TeamsRead totalTheTotalled(Database& file, const GIM11& state, const ranking::Te
     ranking::CreraMillorEquipResultats(file, run, shownTeamFields(state),
                                        [&](const ranking::StoredSelection& selected) {
                                            *plan = planTeams(selected, state, list, earlier, storing);
-                                           stored = selected.storing;
+                                           // A list not formed by clubs tells nothing of the next storing.
+                                           stored = plan->all ? 0 : selected.storing;
                                        });
     return [plan, &state, list, &earlier, &storing, stored] {
         storing = stored;

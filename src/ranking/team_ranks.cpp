@@ -45,6 +45,25 @@ void setPlacing(const Team& team, const Placing& placing, QChar decimalSeparator
     }
 }
 
+/// Whether the entries of a team that holds what the last placing of the same teams set (`settled`) already
+/// hold `placing`: that placing set each of them alike, so its representative tells for all.
+bool holdsPlacing(const Team& team, const Placing& placing, QChar decimalSeparator,
+                  const TeamColumns& columns) {
+    const Entry* member = representative(team);
+    if (!member)
+        return false;
+    const Value& rank = (*member)[columns.rank];
+    if (placing.place) {
+        const auto* text = std::get_if<QString>(&rank.storage());
+        if (!text || *text != QString::number(*placing.place))
+            return false;
+    } else if (!rank.isEmpty()) {
+        return false;
+    }
+    return !placing.Desempat ||
+           (*member)[columns.tieBreak] == Value(placing.Desempat->teamText(decimalSeparator));
+}
+
 void setMark(const Team& team, FinalsMark mark, int column) {
     for (Entry* member : team.members)
         member->set(column, mark);
@@ -58,7 +77,8 @@ std::optional<Score> teamScore(const Team& team) {
 }
 
 void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams,
-                           const RankingOptions& options, KnownFigures* known) {
+                           const RankingOptions& options, KnownFigures* known,
+                           const std::vector<bool>* settled) {
     if (teams.empty())
         return;
     const TeamColumns columns(*teams.front().members.front());
@@ -80,16 +100,27 @@ void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams
         };
     }
     const std::vector<Placing> placings = rankList(scores, tieBreak);
-    for (std::size_t index = 0; index < teams.size(); ++index)
+    for (std::size_t index = 0; index < teams.size(); ++index) {
+        if (settled && (*settled)[index] &&
+            holdsPlacing(teams[index], placings[index], options.decimalSeparator, columns))
+            continue;
         setPlacing(teams[index], placings[index], options.decimalSeparator, columns);
+    }
 }
 
-void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota) {
+void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota,
+                                      const std::vector<bool>* settled) {
     using RankedTeam = std::pair<int, const Team*>;
     if (teams.empty())
         return;
     const TeamColumns columns(*teams.front().members.front());
     const int mark = teams.front().members.front()->column(u"QEquip");
+    // The last marking set each member of a settled team alike, so that her first member tells for all.
+    const auto markTeam = [&](const Team& team, FinalsMark finalsMark) {
+        const auto index = std::size_t(&team - teams.data());
+        if (!settled || !(*settled)[index] || (*team.members.front())[mark] != Value(finalsMark))
+            setMark(team, finalsMark, mark);
+    };
     std::vector<RankedTeam> ranked;
     for (const Team& team : teams) {
         const Entry* member = representative(team);
@@ -97,7 +128,7 @@ void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quot
             !(*member)[columns.rank].isEmpty())
             ranked.emplace_back((*member)[columns.rank].toInt(), &team);
         else
-            setMark(team, FinalsMark::None, mark);
+            markTeam(team, FinalsMark::None);
     }
     std::ranges::sort(ranked, {}, &RankedTeam::first);
 
@@ -106,7 +137,7 @@ void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quot
         candidates.push_back({rank, {}});
     const std::vector<FinalsMark> marks = qualify(candidates, quota);
     for (std::size_t index = 0; index < ranked.size(); ++index)
-        setMark(*ranked[index].second, marks[index], mark);
+        markTeam(*ranked[index].second, marks[index]);
 }
 
 } // namespace brivol::ranking

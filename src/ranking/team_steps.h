@@ -51,11 +51,16 @@ using KnownFigures = std::unordered_map<RowKey, TieFigures>;
 
 /// Ranks `teams` on their team scores, breaking ties when the `options` say so. With `known`, the figures of
 /// a team found there are taken rather than worked out, and those worked out are added to it: it must hold
-/// only teams whose entries are as they were when their figures were worked out.
+/// only teams whose entries are as they were when their figures were worked out. With `settled`, one flag for
+/// each team, a team flagged holds what the last ranking of the same teams set on its entries, and is left as
+/// it is when its placing has not changed.
 void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams,
-                           const RankingOptions& options, KnownFigures* known = nullptr);
+                           const RankingOptions& options, KnownFigures* known = nullptr,
+                           const std::vector<bool>* settled = nullptr);
 
-/// Sets `QEquip` on the members of `teams`. A team without a name or a rank does not qualify.
-void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota);
+/// Sets `QEquip` on the members of `teams`. A team without a name or a rank does not qualify. With `settled`,
+/// as for CalcularRanquinEquips(), a team flagged whose mark has not changed is left as it is.
+void MarcarEquipsClassificatsSeleccio(const std::vector<Team>& teams, const Quota& quota,
+                                      const std::vector<bool>* settled = nullptr);
 
 } // namespace brivol::ranking

@@ -96,7 +96,7 @@ public:
                    (run.withGroups || !entry->isGroup());
         };
 
-        rankClubs();
+        rankClubs(stored);
         for (const EntryList& list : listsOf(m_entries, run.options.RanquinPerCategoria)) {
             std::vector<Team>& teams = m_lists.emplace_back();
             for (EntryList& club : byClub(list)) {
@@ -242,6 +242,19 @@ public:
     }
     /// The teams that compete with each other: all of them, or those of each category.
     std::vector<std::vector<Team>>& lists() { return m_lists; }
+    /// For each team of each list, whether its entries hold what the last run of the table set on them, being
+    /// of no `changed` club: none when every club may have changed.
+    std::vector<std::vector<bool>> settledTeams(const Clubs* changed) const {
+        std::vector<std::vector<bool>> settled;
+        const std::vector<bool> changedRanks = changed ? ranksOf(*changed) : std::vector<bool>();
+        for (const std::vector<Team>& teams : m_lists) {
+            std::vector<bool>& flags = settled.emplace_back();
+            flags.reserve(teams.size());
+            for (const Team& team : teams)
+                flags.push_back(changed && !changedRanks[clubRank(team)]);
+        }
+        return settled;
+    }
     /// Those of the last ranking of its teams, which a ranking again keeps only for the teams of no `changed`
     /// club.
     KnownFigures& figuresKeptFor(const Clubs* changed) {
@@ -277,7 +290,9 @@ private:
     std::vector<std::size_t> m_clubRanks;
     std::vector<std::size_t> m_clubOf;
 
-    void rankClubs() {
+    /// The ranks of the spellings are those of `stored` when it had the same spellings in the same order, as
+    /// a reading again after another computer's write mostly has: collating thousands of names is slow.
+    void rankClubs(const TeamTable* stored) {
         m_clubOf.reserve(m_entries.size());
         const int club = m_entries.empty() ? -1 : m_entries.front().column(u"Club");
         // Rows read together share the texts of their names, which are then looked up once.
@@ -295,7 +310,8 @@ private:
             m_clubOf.push_back(found->second.first == text->size() ? found->second.second
                                                                    : m_clubs.add(*text));
         }
-        m_clubRanks = nameRanks(m_clubs.all());
+        m_clubRanks =
+            stored && stored->m_clubs.all() == m_clubs.all() ? stored->m_clubRanks : nameRanks(m_clubs.all());
     }
 
     /// The entries of `list` by club, as groupedBy() groups them.
@@ -453,16 +469,20 @@ void totalTeams(Database& file, TeamTable& table, const TeamRun& run, const Club
     }
 }
 
-/// With `known`, the tie figures of teams whose entries are as they were are taken from it.
-void rankTeams(Database& competition, TeamTable& table, const TeamRun& run, KnownFigures* known = nullptr) {
-    for (const std::vector<Team>& teams : table.lists())
-        CalcularRanquinEquips(competition, teams, run.options, known);
+/// With `known`, the tie figures of teams whose entries are as they were are taken from it. With `settled`
+/// (TeamTable::settledTeams()), the teams flagged are left as they are where their placing is.
+void rankTeams(Database& competition, TeamTable& table, const TeamRun& run, KnownFigures* known = nullptr,
+               const std::vector<std::vector<bool>>* settled = nullptr) {
+    for (std::size_t list = 0; list < table.lists().size(); ++list)
+        CalcularRanquinEquips(competition, table.lists()[list], run.options, known,
+                              settled ? &(*settled)[list] : nullptr);
 }
 
-void markTeams(Database& competition, TeamTable& table) {
+void markTeams(Database& competition, TeamTable& table,
+               const std::vector<std::vector<bool>>* settled = nullptr) {
     const Quota quota = Quotas(competition).teams;
-    for (const std::vector<Team>& teams : table.lists())
-        MarcarEquipsClassificatsSeleccio(teams, quota);
+    for (std::size_t list = 0; list < table.lists().size(); ++list)
+        MarcarEquipsClassificatsSeleccio(table.lists()[list], quota, settled ? &(*settled)[list] : nullptr);
 }
 
 TeamRun sharedRun(const Workstation& station, Condition selection) {
@@ -519,11 +539,13 @@ void totalAndRank(Database& file, const TeamRun& run, const QStringList& alsoRea
         file, run, fields,
         [&](TeamTable& table, const Clubs* clubs) {
             totalTeams(file, table, run, clubs);
-            // A team of no changed club has the entries, and so the figures, of the last ranking.
+            // A team of no changed club has the entries, and so the figures, placing and mark, of the last
+            // ranking.
+            const std::vector<std::vector<bool>> settled = table.settledTeams(clubs);
             if (ranked)
-                rankTeams(file, table, run, &table.figuresKeptFor(clubs));
+                rankTeams(file, table, run, &table.figuresKeptFor(clubs), &settled);
             if (ranked && run.AmbQualificacio)
-                markTeams(file, table);
+                markTeams(file, table, &settled);
         },
         withStored, !run.subdivision);
 }

@@ -180,6 +180,15 @@ TEST_F(Teams, AKeptTotallingStoresWhatAFreshOneWouldAfterEachChange) {
         {"another computer's change of club",
          [&] { write(elsewhere, "UPDATE gim SET Club = 'A' WHERE Cognoms = 'Gina'"); }},
         {"another computer's deletion", [&] { write(elsewhere, "DELETE FROM gim WHERE Cognoms = 'Cris'"); }},
+        // Marks of teams whose entries are as they were.
+        {"a quota of its own",
+         [&] {
+             file().updateOnlyRow("Dades", {{"QEquip", 1}});
+         }},
+        {"another computer's quota",
+         [&] {
+             elsewhere.updateOnlyRow("Dades", {{"QEquip", 2}});
+         }},
     };
     const auto stored = [&] {
         QStringList fields;
