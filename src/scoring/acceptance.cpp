@@ -53,14 +53,13 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
 }
 
 void rankLive(Workstation& station, RowKey entry) {
-    if (rankQuietly(station, entry))
+    if (rankQuietly(station, entry, servedApparatus(station.settings())))
         station.state().HiHaCanviResultats = false;
 }
 
-bool rankQuietly(Workstation& station, RowKey entry) {
+bool rankQuietly(Workstation& station, RowKey entry, const std::vector<Apparatus>& served) {
     return Workstation::attemptQuietly([&] {
-        ranking::CrearRanquiMantenRed(station.competition(), entry, servedApparatus(station.settings()),
-                                      ranking::sharedOptions(station));
+        ranking::CrearRanquiMantenRed(station.competition(), entry, served, ranking::sharedOptions(station));
     });
 }
 
