@@ -46,8 +46,9 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
                                {{namesOf(sheet.apparatus()).scoreField, Value(sheet.marks.TOTAL).orNull()}});
     const bool totalChanged = entries::SumarTotalGimnasta(competition, entry->key());
 
-    AcceptedScore accepted{sheet, entries::readEntry(competition, entry->key()), scoreChanged, totalChanged,
-                           wasValidated && !sheet.validated};
+    AcceptedScore accepted{sheet,
+                           acceptance.entryReadAfter ? *entry : entries::readEntry(competition, entry->key()),
+                           scoreChanged, totalChanged, wasValidated && !sheet.validated};
     write.commit();
     return accepted;
 }

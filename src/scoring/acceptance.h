@@ -22,6 +22,9 @@ struct Acceptance {
     bool numbered = false; ///< A validated sheet gets its number in the score register.
     /// The marks that the operator knows the sheet to have. When given, `typed` replaces no others.
     std::optional<Marks> known;
+    /// The caller reads the entry again itself, after ranking her: AcceptedScore::entry is then as she was
+    /// before the acceptance.
+    bool entryReadAfter = false;
 };
 
 /// Another computer has stored marks that the operator has not seen. Nothing has been written.
