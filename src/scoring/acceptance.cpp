@@ -34,9 +34,11 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
     sheet.validated = Score::parse(sheet.marks.TOTAL).has_value();
     Fields fields = acceptance.typed ? sheet.marks.fields() : Fields();
     fields.push_back({"Control", sheet.validated ? 1 : 0});
+    if (acceptance.numbered && sheet.validated) {
+        if (const std::optional<int> number = numberFor(competition, sheet.key))
+            fields.push_back({"NumCon", *number});
+    }
     competition.update("Rot", sheet.key, fields);
-    if (acceptance.numbered && sheet.validated)
-        numberSheet(competition, sheet.key);
 
     // A sheet that nobody has filled in says nothing of a score that was typed into the entry list.
     bool scoreChanged = false;
