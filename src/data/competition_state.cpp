@@ -37,14 +37,17 @@ void ComprovarIndividualsConjunts(Database& competition, GIM11& state) {
         state.Composicio = Composition::Both;
 }
 
-std::vector<Apparatus> servedApparatus(const Settings& settings) {
-    const OrganizerOptions options = OrganizerOptions::read(settings);
+std::vector<Apparatus> servedApparatus(const OrganizerOptions& options) {
     std::vector<Apparatus> served;
     for (const Apparatus apparatus : allApparatus) {
         if (options.serves(apparatus))
             served.push_back(apparatus);
     }
     return served;
+}
+
+std::vector<Apparatus> servedApparatus(const Settings& settings) {
+    return servedApparatus(OrganizerOptions::read(settings));
 }
 
 Condition onApparatus(const std::vector<Apparatus>& apparatus) {

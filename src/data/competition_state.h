@@ -15,7 +15,11 @@ void ComptarJutges(Database& competition, GIM11& state);
 /// Sets `Composicio`.
 void ComprovarIndividualsConjunts(Database& competition, GIM11& state);
 
+struct OrganizerOptions;
+
 /// The apparatus whose marks this computer takes, in the order of their numbers.
+std::vector<Apparatus> servedApparatus(const OrganizerOptions& options);
+/// The same, as the settings have them now.
 std::vector<Apparatus> servedApparatus(const Settings& settings);
 
 /// The condition that a row of `Rot` is for one of `apparatus`.

@@ -34,9 +34,11 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
     sheet.validated = Score::parse(sheet.marks.TOTAL).has_value();
     Fields fields = acceptance.typed ? sheet.marks.fields() : Fields();
     fields.push_back({"Control", sheet.validated ? 1 : 0});
+    if (acceptance.numbered && sheet.validated) {
+        if (const std::optional<int> number = numberFor(competition, sheet.key))
+            fields.push_back({"NumCon", *number});
+    }
     competition.update("Rot", sheet.key, fields);
-    if (acceptance.numbered && sheet.validated)
-        numberSheet(competition, sheet.key);
 
     // A sheet that nobody has filled in says nothing of a score that was typed into the entry list.
     bool scoreChanged = false;
@@ -46,21 +48,21 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance) {
                                {{namesOf(sheet.apparatus()).scoreField, Value(sheet.marks.TOTAL).orNull()}});
     const bool totalChanged = entries::SumarTotalGimnasta(competition, entry->key());
 
-    AcceptedScore accepted{sheet, entries::readEntry(competition, entry->key()), scoreChanged, totalChanged,
-                           wasValidated && !sheet.validated};
+    AcceptedScore accepted{sheet,
+                           acceptance.entryReadAfter ? *entry : entries::readEntry(competition, entry->key()),
+                           scoreChanged, totalChanged, wasValidated && !sheet.validated};
     write.commit();
     return accepted;
 }
 
 void rankLive(Workstation& station, RowKey entry) {
-    if (rankQuietly(station, entry))
+    if (rankQuietly(station, entry, servedApparatus(station.settings())))
         station.state().HiHaCanviResultats = false;
 }
 
-bool rankQuietly(Workstation& station, RowKey entry) {
+bool rankQuietly(Workstation& station, RowKey entry, const std::vector<Apparatus>& served) {
     return Workstation::attemptQuietly([&] {
-        ranking::CrearRanquiMantenRed(station.competition(), entry, servedApparatus(station.settings()),
-                                      ranking::sharedOptions(station));
+        ranking::CrearRanquiMantenRed(station.competition(), entry, served, ranking::sharedOptions(station));
     });
 }
 

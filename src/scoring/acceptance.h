@@ -22,6 +22,9 @@ struct Acceptance {
     bool numbered = false; ///< A validated sheet gets its number in the score register.
     /// The marks that the operator knows the sheet to have. When given, `typed` replaces no others.
     std::optional<Marks> known;
+    /// The caller reads the entry again itself, after ranking her: AcceptedScore::entry is then as she was
+    /// before the acceptance.
+    bool entryReadAfter = false;
 };
 
 /// Another computer has stored marks that the operator has not seen. Nothing has been written.
@@ -49,8 +52,8 @@ AcceptedScore acceptSheet(Database& competition, const Acceptance& acceptance);
 /// Ranks the lists of one entry on the apparatus that this computer serves, and clears `HiHaCanviResultats`.
 /// A failure interrupts nobody: it leaves the flag, so that closing the organizer ranks.
 void rankLive(Workstation& station, RowKey entry);
-/// The same ranking, which leaves the flag to the caller and tells whether it has ranked. Inside the caller's
-/// transaction a failure undoes the ranking alone; it is logged.
-bool rankQuietly(Workstation& station, RowKey entry);
+/// The same ranking on `served`, which leaves the flag to the caller and tells whether it has ranked. Inside
+/// the caller's transaction a failure undoes the ranking alone; it is logged.
+bool rankQuietly(Workstation& station, RowKey entry, const std::vector<Apparatus>& served);
 
 } // namespace brivol::scoring

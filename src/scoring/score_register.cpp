@@ -45,11 +45,10 @@ void numberValidatedSheets(Database& competition) {
     write.commit();
 }
 
-void numberSheet(Database& competition, RowKey sheet) {
-    Transaction write(competition);
-    if (competition.queryValue("SELECT NumCon FROM Rot WHERE RowKey = ?", {sheet}).isNull())
-        competition.update("Rot", sheet, {{"NumCon", following(highestNumber(competition))}});
-    write.commit();
+std::optional<int> numberFor(Database& competition, RowKey sheet) {
+    if (!competition.queryValue("SELECT NumCon FROM Rot WHERE RowKey = ?", {sheet}).isNull())
+        return std::nullopt;
+    return following(highestNumber(competition));
 }
 
 Rows readRegister(Database& competition) {

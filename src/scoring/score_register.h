@@ -10,8 +10,8 @@ namespace brivol::scoring {
 /// Gives the validated sheets that have no number the next ones, in order of passage.
 void numberValidatedSheets(Database& competition);
 
-/// Gives one sheet the next number, unless it has one. One transaction, or part of the caller's.
-void numberSheet(Database& competition, RowKey sheet);
+/// The number that one sheet is to be given, the next one; nothing when it has one already.
+std::optional<int> numberFor(Database& competition, RowKey sheet);
 
 /// The validated sheets: the highest number first, and those without one last, in order of passage.
 Rows readRegister(Database& competition);

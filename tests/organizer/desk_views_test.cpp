@@ -92,6 +92,46 @@ TEST_F(DeskViews, TheClassificationFollowsTheGymnastJustScored) {
     EXPECT_EQ(listed("SgClas", {2, 5}), "Bea 1.000 |");
 }
 
+TEST_F(DeskViews, TheClassificationTakesInEachNewcomerAndTheRanksSheMoves) {
+    samples::addEntry(file, {"Dora", "Junior", "Girona"});
+    for (const Apparatus apparatus : {Apparatus::Aro, Apparatus::Pilota})
+        samples::addSheet(file, 4, apparatus, {{"Subdivisio", 1}});
+    file.updateOnlyRow("Dades", {{"RanquinCat", true}});
+    open({{"Actualitzar", 1}});
+    trigger(*window, "MnuOpcionsClas");
+    ui::Grid& list = grid("SgClas");
+    // The rows of the same list read afresh.
+    const auto readAfresh = [&] {
+        trigger(*window, "TbClas(1)");
+        return listed("SgClas", {0, 2, 5});
+    };
+    const struct {
+        QString typed;
+        QString listed;
+        QString elsewhere = {}; ///< What another computer writes first.
+    } steps[] = {
+        {"1\n7+", "1.- Ana 7.000 | @0"},
+        // She comes in above the one scored before, whose rank moves.
+        {"2\n8+", "1.- Bea 8.000 | 2.- Ana 7.000 | @0"},
+        {"4\n6+", "1.- Bea 8.000 | 2.- Ana 7.000 | 3.- Dora 6.000 | @2"},
+        // The same rows, in another order.
+        {"4\n3+", "1.- Dora 9.000 | 2.- Bea 8.000 | 3.- Ana 7.000 | @0"},
+        // One leaves the list, and the ranks below her move up.
+        {"1\n1+", "1.- Dora 9.000 | 2.- Ana 8.000 | @1",
+         "UPDATE gim SET Aro = NULL, Total = NULL, RanTot = NULL WHERE Dorsal = 2"},
+    };
+    for (const auto& step : steps) {
+        if (!step.elsewhere.isEmpty()) {
+            pc.station.open(file.path()).execute(step.elsewhere);
+            advanceFileTime(file.path());
+        }
+        keys(step.typed);
+        const QString shown = listed("SgClas", {0, 2, 5});
+        EXPECT_EQ(shown + QString(" @%1").arg(list.currentRow()), step.listed) << step.typed.toStdString();
+        EXPECT_EQ(readAfresh(), shown) << step.typed.toStdString();
+    }
+}
+
 TEST_F(DeskViews, TheClassificationFirstShownAfterAScoreListsTheCategoryOfTheGymnastOnTheDesk) {
     file.updateOnlyRow("Dades", {{"RanquinCat", true}});
     open({{"Actualitzar", 1}});

@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <unordered_set>
+
 namespace brivol::scoring {
 namespace {
 
@@ -214,7 +216,7 @@ void ClassificationTab::ACTUALITZARLLISTATSCOMPETICIONS() {
 }
 
 void ClassificationTab::showRows(std::vector<LiveRow> rows, bool inPlace) {
-    m_rows = std::move(rows);
+    const std::vector<LiveRow> before = std::exchange(m_rows, std::move(rows));
     const bool columnsChanged = std::exchange(m_rowsAreTeams, m_list.teams) != m_list.teams;
     if (columnsChanged)
         setUpColumns();
@@ -224,19 +226,61 @@ void ClassificationTab::showRows(std::vector<LiveRow> rows, bool inPlace) {
     std::vector<ui::GridRow> shown;
     for (const LiveRow& row : m_rows)
         shown.push_back({0, cellsOf(row, m_rowsAreTeams)});
-    // After a score mostly the same rows come back, a few of them changed: only those are drawn again, and
-    // the grid is not laid out anew.
-    if (inPlace && !columnsChanged && int(shown.size()) == m_SgClas->recordCount()) {
+    // After a score mostly the same rows come back, a few of them changed, one perhaps added or gone: only
+    // those are drawn again, and the grid is not laid out anew.
+    if (inPlace && !columnsChanged && int(before.size()) == m_SgClas->recordCount()) {
+        const bool sameCount = shown.size() == before.size();
+        if (!sameCount)
+            alignRows(before, shown);
         for (int row = 0; row < int(shown.size()); ++row) {
             for (int column = 0; column < m_SgClas->columnCount(); ++column) {
                 if (shown[row].cells[column] != m_SgClas->value(row, column))
                     m_SgClas->setStoredValue(row, column, shown[row].cells[column]);
             }
         }
+        // Another number of rows shows the list from its top, as a list loaded afresh does.
+        if (!sameCount)
+            m_SgClas->scrollToTop();
     } else {
         m_SgClas->load(std::move(shown));
     }
     m_SgClas->setVisible(!m_rows.empty());
+}
+
+/// Who a row lists: her number, or the team's club.
+QString ClassificationTab::identityOf(const LiveRow& row) const {
+    if (m_rowsAreTeams)
+        return row.Club;
+    return row.Dorsal ? QString::number(*row.Dorsal) : u'-' + row.Cognoms;
+}
+
+/// Removes the grid's rows, listed as `before`, of those who have left the list, and inserts those of the
+/// newcomers where `shown` has them, so that the others stay on the rows that they had, mostly in their
+/// places. The grid then has as many rows as `shown`, whatever their cells.
+void ClassificationTab::alignRows(const std::vector<LiveRow>& before, const std::vector<ui::GridRow>& shown) {
+    std::unordered_set<QString> now;
+    for (const LiveRow& row : m_rows)
+        now.insert(identityOf(row));
+    std::vector<int> gone;
+    std::unordered_set<QString> staying;
+    for (int row = 0; row < int(before.size()); ++row) {
+        const QString identity = identityOf(before[row]);
+        if (now.contains(identity))
+            staying.insert(identity);
+        else
+            gone.push_back(row);
+    }
+    if (!gone.empty())
+        m_SgClas->replaceRecords(gone, 0, {});
+    for (int row = 0; row < int(m_rows.size()) && m_SgClas->recordCount() < int(shown.size()); ++row) {
+        if (!staying.contains(identityOf(m_rows[row])))
+            m_SgClas->insertRecord(row, shown[row]);
+    }
+    // Two rows of the same identity leave the count to the end of the list.
+    while (m_SgClas->recordCount() > int(shown.size()))
+        m_SgClas->replaceRecords({m_SgClas->recordCount() - 1}, 0, {});
+    if (const int count = m_SgClas->recordCount(); count < int(shown.size()))
+        m_SgClas->replaceRecords({}, count, std::vector<ui::GridRow>(shown.begin() + count, shown.end()));
 }
 
 void ClassificationTab::follow(const Row& entry) {

@@ -10,6 +10,7 @@ namespace brivol::ui {
 class Grid;
 class ToolBar;
 struct CellStyle;
+struct GridRow;
 } // namespace brivol::ui
 
 namespace brivol::scoring {
@@ -74,6 +75,8 @@ private:
     /// With `inPlace`, the rows that are shown stay where they are and only their cells change, when there
     /// are as many.
     void showRows(std::vector<LiveRow> rows, bool inPlace = false);
+    QString identityOf(const LiveRow& row) const;
+    void alignRows(const std::vector<LiveRow>& before, const std::vector<ui::GridRow>& shown);
     void ACTUALITZARLLISTATSCOMPEBUSCARREGISTRE();
     bool isCurrent(const LiveRow& row) const;
     ui::CellStyle styleOf(int row, int column) const;

@@ -110,16 +110,18 @@ std::optional<AcceptedScore> JudgingDesk::write(const Marks& known, bool forced,
         try {
             Database& competition = m_station.competition();
             Transaction write(competition);
-            AcceptedScore accepted = acceptSheet(
-                competition, {currentKey(competition, *m_entrant, *m_sheet), typed, m_numbersSheets, known});
+            AcceptedScore accepted =
+                acceptSheet(competition, {.sheet = currentKey(competition, *m_entrant, *m_sheet),
+                                          .typed = typed,
+                                          .numbered = m_numbersSheets,
+                                          .known = known,
+                                          .entryReadAfter = true});
             // A terminal has stored the score already, so a take-over would otherwise never rank. A score of
             // zero given or taken away leaves the total as it was, but not the ranks of that apparatus.
-            if (m_options.Actualitzar() && (accepted.scoreChanged || accepted.totalChanged || forced)) {
-                accepted.ranked = rankQuietly(m_station, accepted.entry.key());
-                // Her ranks as they now are, for the list.
-                if (accepted.ranked)
-                    accepted.entry = entries::readEntry(competition, accepted.entry.key());
-            }
+            if (m_options.Actualitzar() && (accepted.scoreChanged || accepted.totalChanged || forced))
+                accepted.ranked = rankQuietly(m_station, accepted.entry.key(), servedApparatus(m_options));
+            // Her score, total and ranks as they now are, for the list.
+            accepted.entry = entries::readEntry(competition, accepted.entry.key());
             if (m_station.state().HiHaJutges)
                 progress = CONTROLROTACIO(competition, m_station.state().Idioma, accepted.sheet.Subdivisio);
             readBeside(accepted);
@@ -173,7 +175,7 @@ JudgingDesk::readNextTurn(const ScoreSheet& from, const std::optional<PassagePro
     Workstation::attemptQuietly([&] {
         Database& competition = m_station.competition();
         TurnRead next{from.key};
-        next.turn = nextTurn(competition, servedApparatus(m_station.settings()), &from, Direction::Forward);
+        next.turn = nextTurn(competition, servedApparatus(m_options), &from, Direction::Forward);
         if (next.turn)
             next.entry =
                 readEntry({next.turn->Num},
@@ -240,7 +242,7 @@ bool JudgingDesk::loadTurn(const ScoreSheet* from, Direction direction, bool onT
     const std::optional<TurnRead> read = takeTurnRead(from, direction);
     std::optional<Turn> turn = read ? read->turn : std::nullopt;
     if (!read && !run(passageStep, [&] {
-            turn = nextTurn(m_station.competition(), servedApparatus(m_station.settings()), from, direction);
+            turn = nextTurn(m_station.competition(), servedApparatus(m_options), from, direction);
         }))
         return true;
     if (!turn)
