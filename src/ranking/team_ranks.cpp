@@ -46,22 +46,19 @@ void setPlacing(const Team& team, const Placing& placing, QChar decimalSeparator
 }
 
 /// Whether the entries of a team that holds what the last placing of the same teams set (`settled`) already
-/// hold `placing`: that placing set each of them alike, so its representative tells for all.
-bool holdsPlacing(const Team& team, const Placing& placing, QChar decimalSeparator,
-                  const TeamColumns& columns) {
+/// hold `placing`: that placing set the rank of each of them alike, so its representative tells for all. A
+/// tie value is written only while a team is tied, so that its members may hold different ones: a tied team
+/// is always placed again.
+bool holdsPlacing(const Team& team, const Placing& placing, const TeamColumns& columns) {
     const Entry* member = representative(team);
-    if (!member)
+    if (!member || placing.Desempat)
         return false;
     const Value& rank = (*member)[columns.rank];
     if (placing.place) {
         const auto* text = std::get_if<QString>(&rank.storage());
-        if (!text || *text != QString::number(*placing.place))
-            return false;
-    } else if (!rank.isEmpty()) {
-        return false;
+        return text && *text == QString::number(*placing.place);
     }
-    return !placing.Desempat ||
-           (*member)[columns.tieBreak] == Value(placing.Desempat->teamText(decimalSeparator));
+    return rank.isEmpty();
 }
 
 void setMark(const Team& team, FinalsMark mark, int column) {
@@ -101,8 +98,7 @@ void CalcularRanquinEquips(Database& competition, const std::vector<Team>& teams
     }
     const std::vector<Placing> placings = rankList(scores, tieBreak);
     for (std::size_t index = 0; index < teams.size(); ++index) {
-        if (settled && (*settled)[index] &&
-            holdsPlacing(teams[index], placings[index], options.decimalSeparator, columns))
+        if (settled && (*settled)[index] && holdsPlacing(teams[index], placings[index], columns))
             continue;
         setPlacing(teams[index], placings[index], options.decimalSeparator, columns);
     }

@@ -236,6 +236,29 @@ TEST_F(Teams, AKeptTotallingBreaksTiesOnTheFiguresOfTheTeamsAsTheyAreNow) {
     }
 }
 
+TEST_F(Teams, AKeptTotallingGivesATieValueToAMemberWhoJoinedWhileHerTeamWasNotTied) {
+    pc.state().AmbDesempat = true;
+    pc.state().GimnastesEquip = 2;
+    add({"Ana", "Junior", "A", {{Aro, "10"}, {Pilota, "5"}}});
+    add({"Bea", "Junior", "A", {{Aro, "5"}}});
+    add({"Cris", "Junior", "B", {{Aro, "20"}}});
+    const TeamRun run = teamWindowRun(pc.station);
+    total(run);
+    ASSERT_EQ(column("RanEquip"), "2 2 1");
+
+    // The tie goes, Dora joins club A without changing its total, and the tie comes back.
+    file().execute("UPDATE gim SET Aro = '21' WHERE Cognoms = 'Cris'");
+    total(run);
+    add({"Dora", "Junior", "A", {{Aro, "1"}}});
+    total(run);
+    file().execute("UPDATE gim SET Aro = '20' WHERE Cognoms = 'Cris'");
+    total(run);
+    const QString kept = column("RanEquip") + "|" + column("Desempat");
+    Database fresh = pc.station.open(file().path());
+    CreraMillorEquipResultats(fresh, run);
+    EXPECT_EQ(column("RanEquip") + "|" + column("Desempat"), kept);
+}
+
 TEST_F(Teams, AKeptTotallingRanksAgainAfterThisComputerWritesOnlyTheScoreSheetsThatBreakATie) {
     addHoop("A", "12");
     const int tied = addHoop("B", "9.5");
