@@ -220,6 +220,11 @@ TEST_F(LiveWindows, ATeamListStartsAfreshAtEachTickThoughTheFileIsUnchanged) {
     EXPECT_EQ(shown(gridOf(teams), 0, 10), "0");
     EXPECT_FALSE(find<ui::Grid>(teams, "SgPen").isVisible());
     EXPECT_EQ(contentsOf(file.path()), stored);
+
+    // It reads the refresh setting again too.
+    pc.settings.set("LlistatCompe/Actualitzar", 0);
+    tick(teams);
+    EXPECT_FALSE(find<QTimer>(teams, "Timer").isActive());
 }
 
 TEST_F(LiveWindows, EachKindFollowsAnotherComputerOnlyWhileItIsActive) {

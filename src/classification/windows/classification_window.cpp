@@ -166,10 +166,7 @@ std::optional<Command> ClassificationWindow::commandAt(int column) const {
 }
 
 void ClassificationWindow::present() {
-    m_timer->stop();
-    if (const OrganizerOptions options = OrganizerOptions::read(station().settings()); options.Actualitzar())
-        m_timer->start(std::chrono::seconds(options.ActualitzarIntervar));
-
+    followRefreshSetting();
     const ui::BusyCursor busy;
     m_orderLocked = false;
     m_popup->dismiss();
@@ -178,6 +175,15 @@ void ClassificationWindow::present() {
     display(TableGrid::Position::Top);
     if (station().attempt([this] { m_list.present(); }))
         display(TableGrid::Position::Top);
+}
+
+void ClassificationWindow::followRefreshSetting() {
+    const OrganizerOptions options = OrganizerOptions::read(station().settings());
+    const std::chrono::milliseconds interval = std::chrono::seconds(options.ActualitzarIntervar);
+    if (!options.Actualitzar())
+        m_timer->stop();
+    else if (!m_timer->isActive() || m_timer->intervalAsDuration() != interval)
+        m_timer->start(interval);
 }
 
 /// The teams are presented again at every tick: totalled again when the file has changed, and started afresh
@@ -195,6 +201,7 @@ void ClassificationWindow::refresh() {
         }))
         return;
     if (teams) {
+        followRefreshSetting();
         m_orderLocked = false;
         m_popup->dismiss();
     }

@@ -46,6 +46,8 @@ protected:
     void deactivated() override;
 
 private:
+    /// Runs the refresh timer as this computer's options say, as a presentation does.
+    void followRefreshSetting();
     void addButtons();
     void layOut();
     void watchGrid();
