@@ -41,6 +41,8 @@ protected:
             samples::addSheet(file, Num, Aro, {{"Subdivisio", 0}, {"Rotacio", Num <= 2 ? 1 : 2}});
         ranking::CalcularRanquins(file, ranking::sharedOptions(pc.station));
         pc.reload();
+        // As in a competition of both kinds, whose lists switch between individuals and groups.
+        pc.state().Composicio = Composition::Both;
         tab.setParent(&organizer);
         tab.resize(1000, 700);
         organizer.setScreen(QGuiApplication::primaryScreen());
@@ -615,6 +617,8 @@ TEST_F(TabTest, ItOffersTheListsOfTheApparatusServedAndThoseThatTheOptionsAllow)
     options.denied = {Permission::ListOptions};
     tab.applyOptions(options);
     QList<QImage> pictures;
+    // The layout editor, a list option too, is denied with them.
+    EXPECT_FALSE(test::find<QToolButton>(tab, "TbPanelLlist(14)").isEnabled());
     for (int button = 4; button <= 11; ++button) {
         const QString name = QString("TbPanelLlist(%1)").arg(button);
         EXPECT_EQ(test::find<QToolButton>(tab, name).isEnabled(), button != 4 && button != 5 && button != 8)
@@ -624,6 +628,35 @@ TEST_F(TabTest, ItOffersTheListsOfTheApparatusServedAndThoseThatTheOptionsAllow)
         EXPECT_FALSE(picture.isNull() || pictures.contains(picture)) << name.toStdString();
         pictures << picture;
     }
+}
+
+TEST_F(TabTest, ACompetitionOfOneKindOfEntriesHasNoSwitchBetweenIndividualsAndGroups) {
+    auto& groups = test::find<QToolButton>(tab, "TbPanelLlist(30)");
+    auto& caption = test::find<QLabel>(tab, "LbCom(1)");
+    const struct {
+        Composition kinds;
+        bool switchable;
+        const char* caption;
+    } cases[] = {{Composition::Groups, false, "Classification Groups"},
+                 {Composition::Individuals, false, "Classification Individual"},
+                 {Composition::Both, true, "Classification Individual"}};
+    for (const auto& [kinds, switchable, shown] : cases) {
+        pc.state().Composicio = kinds;
+        tab.applyOptions(OrganizerOptions());
+        EXPECT_EQ(groups.isEnabled(), switchable) << shown;
+        EXPECT_EQ(caption.text(), shown);
+    }
+    EXPECT_TRUE(test::find<QToolButton>(tab, "TbPanelLlist(14)").isEnabled());
+}
+
+TEST_F(TabTest, WithoutCategoriesTheCategoryComboOffersOnlyAllAndIsDisabled) {
+    auto& categories = test::find<QComboBox>(tab, "CbCatePanel");
+    EXPECT_TRUE(categories.isEnabled());
+    file.execute("DELETE FROM gim");
+    tab.OmplirCategories();
+    EXPECT_FALSE(categories.isEnabled());
+    EXPECT_EQ(categories.count(), 1);
+    EXPECT_EQ(categories.currentIndex(), 0);
 }
 
 TEST_F(TabTest, AScoreboardOpenedBeforeItsTabWasEverShownHasTheOptionsAndResourcesGivenMeanwhile) {

@@ -198,6 +198,7 @@ void ScoreboardTab::OmplirCategories(const QString& Categoria) {
     m_CbCatePanel->addItem(m_station.text(Text::AllCategories));
     Workstation::attemptQuietly(
         [&] { m_CbCatePanel->addItems(scoring::categoriesInUse(m_station.competition())); });
+    m_CbCatePanel->setEnabled(m_CbCatePanel->count() > 1);
     if (!m_categoryChosen && !Categoria.isEmpty()) {
         m_categoryChosen = true;
         m_CbCatePanel->setCurrentIndex(std::max(0, int(m_CbCatePanel->findText(Categoria))));
@@ -219,8 +220,10 @@ void ScoreboardTab::followCategory(const QString& Categoria) {
 
 void ScoreboardTab::applyOptions(const OrganizerOptions& options) {
     m_options = options;
-    if (isBuilt())
+    if (isBuilt()) {
         enableLists();
+        showSwitches();
+    }
 }
 
 void ScoreboardTab::enableLists() {
@@ -230,7 +233,8 @@ void ScoreboardTab::enableLists() {
         const QString name = QString("TbPanelLlist(%1)").arg(listButtonOf(apparatus) + 3);
         findChild<QToolButton*>(name)->setEnabled(m_options->serves(apparatus));
     }
-    for (const char* name : {"TbPanelLlist(4)", "TbPanelLlist(5)"})
+    // The layout editor is a list option too.
+    for (const char* name : {"TbPanelLlist(4)", "TbPanelLlist(5)", "TbPanelLlist(14)"})
         findChild<QToolButton*>(name)->setEnabled(m_options->allows(Permission::ListOptions));
 }
 
@@ -342,9 +346,12 @@ void ScoreboardTab::showSwitches() {
         return;
     m_podium->setChecked(m_switches.ModePodi);
     m_groups->setChecked(m_switches.EsLlistatConjuntPanel);
+    // A competition of one kind of entries has nothing to switch to.
+    const Composition kinds = m_station.state().Composicio;
+    m_groups->setEnabled(kinds == Composition::Both);
     const auto t = [this](Text id) { return m_station.text(id); };
     // The caption names the lists shown, the tip the other choice.
-    const bool groups = m_switches.EsLlistatConjuntPanel;
+    const bool groups = m_switches.EsLlistatConjuntPanel || kinds == Composition::Groups;
     m_LbCom->setText(t(Text::Classification) + ' ' + t(groups ? Text::Ensembles : Text::Individual));
     m_groups->setToolTip(t(Text::Classification) + ' ' + t(groups ? Text::Individual : Text::Ensembles));
 }
