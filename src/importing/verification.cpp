@@ -291,9 +291,9 @@ QString capitals(const QString& text) {
 VerificationSwitches verificationSwitches(const Workstation& station) {
     VerificationSwitches switches{
         station.state().HiHaRotacions, station.state().HiHaJutges, {}, station.decimalSeparator()};
-    const std::vector<Apparatus> served = servedApparatus(station.settings());
+    // Only the number 0 itself leaves an apparatus out of the check; an empty value or a word does not.
     for (const Apparatus apparatus : allApparatus)
-        switches.served[apparatus] = std::ranges::find(served, apparatus) != served.end();
+        switches.served[apparatus] = station.settings().text(namesOf(apparatus).servedSetting) != "0";
     return switches;
 }
 

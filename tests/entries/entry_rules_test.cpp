@@ -309,6 +309,13 @@ TEST_F(EntryRules, OptionsSurviveTheSettingsAndAWordDenies) {
     pc.settings.set("LlistatCompe/Solicitar", "perhaps");
     EXPECT_EQ(OrganizerOptions::read(pc.settings, terminal), terminal);
 
+    // An apparatus is left out by a number 0 or a word, not by an empty value.
+    for (const auto& [value, hidden] :
+         {std::pair{"", false}, {" ", true}, {"00", true}, {"no", true}, {"2", false}}) {
+        pc.settings.set("LlistatCompe/OcultarMaces", value);
+        EXPECT_EQ(OrganizerOptions::read(pc.settings).SenseAcces[Masses], hidden) << '"' << value << '"';
+    }
+
     pc.settings.set("LlistatCompe/OcultarSortir", "False");
     pc.settings.set("LlistatCompe/Actualitzar", 0);
     EXPECT_FALSE(OrganizerOptions::read(pc.settings).allows(Permission::Exit));

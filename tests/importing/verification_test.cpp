@@ -148,6 +148,16 @@ TEST_F(Verify, AnUnservedApparatusIsLeftAlone) {
     EXPECT_FALSE(done.apparatus[Pilota].unserved); // no row of it was met
 }
 
+TEST_F(Verify, OnlyTheNumberZeroLeavesAnApparatusOutOfTheCheck) {
+    pc.settings.set("LlistatCompe/OcultarAro", "0");
+    pc.settings.set("LlistatCompe/OcultarPilota", "");
+    pc.settings.set("LlistatCompe/OcultarMaces", "no");
+    pc.settings.set("LlistatCompe/OcultarCinta", 1);
+    const VerificationSwitches read = verificationSwitches(pc.station);
+    for (const Apparatus apparatus : allApparatus)
+        EXPECT_EQ(read.served[apparatus], apparatus != Aro) << int(apparatus);
+}
+
 TEST_F(Verify, ASheetListedBearsItsOwnNamesWhetherFewOrManyAreListed) {
     for (const int listed : {1, 10}) {
         SCOPED_TRACE(listed);
