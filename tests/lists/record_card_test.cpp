@@ -183,7 +183,11 @@ TEST_F(RecordCards, KeepTheCountsOfTheSelectionAsTheyAddAndTakeAway) {
 
     // A selection whose rows have all gone elsewhere shows every row, on the card and on the list.
     general.execute("UPDATE Gimnasta SET Club = 'Reus'");
-    modals.expect("FitxesGim", [](QWidget& card) { click(card, "BtDire(4)"); });
+    modals.expect("FitxesGim", [&](QWidget& card) {
+        EXPECT_EQ(find<QComboBox>(window, "CbSelec").currentIndex(), 0) << "behind the card already";
+        EXPECT_EQ(find<QLabel>(window, "LbOrdreNum").text(), "3");
+        click(card, "BtDire(4)");
+    });
     trigger(window, "MnuEditarModificar");
     EXPECT_EQ(find<QComboBox>(window, "CbSelec").currentIndex(), 0);
     EXPECT_EQ(find<QLabel>(window, "LbSelecNum").text(), "");

@@ -540,11 +540,23 @@ void Form7::openCard(int mode) {
     RecordCard card(desktop(), m_list, TextCap(), mode == 1 ? std::nullopt : std::optional(current),
                     std::move(keys));
     // Each save or deletion shows its counts at once, behind the card.
-    connect(&card, &RecordCard::counted, this, [this](const GeneralList& counted) {
+    const auto takeCounts = [this](const GeneralList& counted) {
         m_list.count = counted.count;
         m_list.selectedCount = counted.selectedCount;
+        // A selection that holds nothing more shows every row behind the card too.
+        if (m_list.selection && !counted.selection) {
+            m_list.selection.reset();
+            {
+                const QScopedValueRollback filling(m_filling, true);
+                CbSelec->setCurrentIndex(0);
+            }
+            reload(Reading::Rows);
+        }
         showCounts();
-    });
+    };
+    connect(&card, &RecordCard::counted, this, takeCounts);
+    // The card has counted its rows once already, as it opened.
+    takeCounts(card.list());
     card.exec();
     // A card that found nothing in the selection showed every row, and so does the list.
     const bool widened = card.list().selection != m_list.selection;
