@@ -1,6 +1,7 @@
 #include "organizer_test.h"
 
 #include <QClipboard>
+#include <QToolButton>
 
 namespace brivol::organizer {
 namespace {
@@ -216,6 +217,24 @@ TEST_F(EntryListTest, DeletingTheLastEntryLeavesAnEmptyCompetition) {
         EXPECT_FALSE(action(name).isEnabled() || action(name).isChecked()) << name;
     type("Bea+");
     EXPECT_EQ(listed(NumberColumn), "10");
+}
+
+TEST_F(EntryListTest, WithdrawingTheLastGroupLeavesTheScoreboardTabNoSwitchToGroups) {
+    addEntry(file, {"Ana"});
+    addEntry(file, {"Reus A", "Junior", "Reus", {}, true});
+    pc.settings.set("LlistatCompe/Editor", "True");
+    OrganizerOptions{.Monitor = true}.write(pc.settings);
+    open();
+    auto& groups = test::find<QToolButton>(*window, "TbPanelLlist(30)");
+    ASSERT_TRUE(groups.isEnabled());
+
+    list().setSelectedRows({1});
+    pc.prompts.answer(Answer::Yes);
+    press(Qt::Key_F8);
+    pc.prompts.take();
+    ASSERT_EQ(listed(), "Ana");
+    EXPECT_FALSE(groups.isEnabled());
+    EXPECT_EQ(test::find<QLabel>(*window, "LbCom(1)").text(), "Classification Individual");
 }
 
 TEST_F(EntryListTest, OnlyEntriesWithoutResultsAreWithdrawn) {

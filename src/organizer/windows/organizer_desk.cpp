@@ -134,6 +134,8 @@ void Form2::fillDeskHooks() {
     m_desk.entriesChanged = [this] {
         m_judging->refresh();
         refreshViews();
+        // The entries changed may leave the competition with one kind of entries, or with both again.
+        m_scoreboard->showSwitches();
     };
 }
 

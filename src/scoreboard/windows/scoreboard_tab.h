@@ -81,6 +81,9 @@ public:
     /// Offers the lists of the apparatus that this computer serves, and the all-around and team lists where
     /// its options allow them.
     void applyOptions(const OrganizerOptions& options);
+    /// The individuals/groups switch and its captions, as the lists and the competition's kinds of entries
+    /// have them.
+    void showSwitches();
 
 signals:
     /// The scoreboard over the organizer has closed: the organizer only takes the focus back.
@@ -92,7 +95,6 @@ protected:
 private:
     void enableLists();
     void send(Mail mail);
-    void showSwitches();
     void releaseRotation();
     void takeThumbnail();
     /// While a video plays on the hall's screen the organizer waits, and its thumbnail shows a film.
