@@ -194,6 +194,23 @@ TEST_F(RecordCards, KeepTheCountsOfTheSelectionAsTheyAddAndTakeAway) {
     window.close();
 }
 
+TEST_F(RecordCards, LeaveAWidenedListOnTheRecordTheyShowed) {
+    Form7 window(desktop);
+    window.show();
+    processEvents();
+    choose(window, "CbSelec", "O'Neill");
+    ASSERT_EQ(window.grid().currentKey(), vidal);
+    general.execute("UPDATE Gimnasta SET Club = 'Reus'");
+    modals.expect("FitxesGim", [&](QWidget& card) {
+        EXPECT_EQ(textOf(card, "TxFitxa(1)"), "Anna");
+        click(card, "BtDire(4)");
+    });
+    trigger(window, "MnuEditarModificar");
+    EXPECT_EQ(window.grid().recordCount(), 2);
+    EXPECT_EQ(window.grid().currentKey(), vidal);
+    window.close();
+}
+
 TEST_F(RecordCards, ShowTheListsCountsBehindThemAtEachSaveAndDelete) {
     Form7 window(desktop);
     window.show();

@@ -537,6 +537,7 @@ void Form7::openCard(int mode) {
         for (const ui::GridRow& row : SgLlistat->records())
             keys->push_back(row.key);
     }
+    const std::optional<QString> openedOn = m_list.selection;
     RecordCard card(desktop(), m_list, TextCap(), mode == 1 ? std::nullopt : std::optional(current),
                     std::move(keys));
     // Each save or deletion shows its counts at once, behind the card.
@@ -558,8 +559,9 @@ void Form7::openCard(int mode) {
     // The card has counted its rows once already, as it opened.
     takeCounts(card.list());
     card.exec();
-    // A card that found nothing in the selection showed every row, and so does the list.
-    const bool widened = card.list().selection != m_list.selection;
+    // A card that found nothing in the selection showed every row, and so does the list, which stands on the
+    // card's record again.
+    const bool widened = card.list().selection != openedOn;
     m_list.selection = card.list().selection;
     if (!card.changed() && !widened)
         return;
