@@ -37,12 +37,6 @@ bool denies(const Settings& settings, const QString& key) {
     return leadingInteger(settings.text(key, "1")) == 0;
 }
 
-/// An apparatus is not served where its key holds a text of numeric value 0; an empty one serves it.
-bool hidesApparatus(const Settings& settings, const QString& key) {
-    const QString text = settings.text(key);
-    return !text.isEmpty() && leadingInteger(text) == 0;
-}
-
 } // namespace
 
 OrganizerOptions OrganizerOptions::read(const Settings& settings, const OrganizerOptions& previous) {
@@ -60,7 +54,7 @@ OrganizerOptions OrganizerOptions::read(const Settings& settings, const Organize
             options.denied.insert(permission);
     }
     for (const Apparatus apparatus : allApparatus)
-        options.SenseAcces[apparatus] = hidesApparatus(settings, namesOf(apparatus).servedSetting);
+        options.SenseAcces[apparatus] = denies(settings, namesOf(apparatus).servedSetting);
     return options;
 }
 
