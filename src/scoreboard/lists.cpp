@@ -13,7 +13,8 @@ QString labelOf(const Place& place, bool podium) {
     return podium ? u' ' + QString::number(place.number) + ".-" : classification::plainLabel(place);
 }
 
-/// Each club's first federation, in the stored order of its gymnasts.
+/// Each club's first federation, in the stored order of its gymnasts. A team is one row of the list, with one
+/// place, even where its gymnasts carry two federations.
 QHash<QString, QString> clubFederations(Database& competition) {
     QHash<QString, QString> byClub;
     for (const Row& entry : competition.query(
