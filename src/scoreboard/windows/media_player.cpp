@@ -1,10 +1,13 @@
 #include "scoreboard/windows/media_player.h"
 
 #include <QAudioOutput>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 namespace brivol::scoreboard {
@@ -40,6 +43,8 @@ public:
                     }
                 });
         connect(&m_player, &QMediaPlayer::errorOccurred, this, [this] { report(PlayState::Failed); });
+        m_start.setInterval(10);
+        connect(&m_start, &QTimer::timeout, this, [this] { startIfDrawable(); });
     }
     ~SystemPlayer() override {
         m_player.stop();
@@ -52,9 +57,10 @@ public:
         // The same file again, or one written anew at its path, is read afresh.
         m_player.setSource({});
         m_player.setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-        m_player.play();
+        startOnceDrawable();
     }
     void stop() override {
+        m_start.stop();
         const bool running = state() == PlayState::Playing || state() == PlayState::Paused;
         m_player.stop();
         if (running)
@@ -62,6 +68,25 @@ public:
     }
 
 private:
+    /// A video started while the view, shown for the first time, still sets up its drawing is often never
+    /// shown and never ends. So a video starts once the view can draw, or after half a second at most.
+    void startOnceDrawable() {
+        m_waited.start();
+        m_start.start();
+        // It plays from now on for its callers, as the player would say at once: a stop meanwhile is
+        // reported, and the organizer waits.
+        report(PlayState::Playing);
+    }
+    void startIfDrawable() {
+        if (m_view && !m_view->videoSink()->rhi() && m_waited.elapsed() < drawableLimit.count())
+            return;
+        m_start.stop();
+        m_player.play();
+    }
+
+    static constexpr std::chrono::milliseconds drawableLimit{500};
+    QTimer m_start;
+    QElapsedTimer m_waited;
     QMediaPlayer m_player;
     QAudioOutput m_audio;
     QPointer<QVideoWidget> m_view;
