@@ -64,7 +64,9 @@ std::vector<std::pair<std::size_t, FinalsMark>>
 marksOf(std::vector<Result>& results, const ResultOrder& order, const Quota& quota, int affiliation) {
     std::vector<Candidate> candidates;
     const auto sorted = results.begin();
-    std::size_t wanted = 2 * std::size_t(std::max(quota.finalists, 0) + std::max(quota.reserves, 0)) + 16;
+    // A quota read from a damaged file may be as large as a number can be.
+    std::size_t wanted =
+        2 * (std::size_t(std::max(quota.finalists, 0)) + std::size_t(std::max(quota.reserves, 0))) + 16;
     std::size_t ordered = 0;
     while (true) {
         wanted = std::min(wanted, results.size());

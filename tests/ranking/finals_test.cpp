@@ -4,6 +4,8 @@
 #include "ranking/ranks.h"
 #include "ranking_fixture.h"
 
+#include <limits>
+
 namespace brivol::ranking {
 namespace {
 
@@ -57,6 +59,17 @@ TEST_F(Finals, EachFinalHasItsQuotaAndOldMarksGo) {
     EXPECT_EQ(column("QCin"), "0 2 1 0 0 0 0");
     EXPECT_EQ(column("QTot"), "0 1 1 0 0 0 0");
     EXPECT_EQ(column("QConjun"), "0 0 0 0 1 1 0");
+}
+
+TEST_F(Finals, AQuotaAsLargeAsANumberCanBeTakesEveryone) {
+    add({"Ana", "Junior", "A", {{Aro, "12"}}});
+    add({"Bea", "Junior", "B", {{Aro, "11"}}});
+    mark({{"QApa", std::numeric_limits<int>::max()},
+          {"QApaRes", 3},
+          {"QInd", 3},
+          {"QIndRes", std::numeric_limits<int>::max()}});
+    EXPECT_EQ(column("QAro"), "1 1");
+    EXPECT_EQ(column("QTot"), "1 1");
 }
 
 TEST_F(Finals, MaximaCountPerClubOrFederationWithinTheCategory) {
