@@ -28,7 +28,7 @@ public:
             if (status == QMediaPlayer::EndOfMedia)
                 report(PlayState::Ended);
             else if (status == QMediaPlayer::InvalidMedia)
-                report(PlayState::Failed);
+                fail();
         });
         connect(&m_player, &QMediaPlayer::playbackStateChanged, this,
                 [this](QMediaPlayer::PlaybackState now) {
@@ -42,11 +42,13 @@ public:
                         break;
                     }
                 });
-        connect(&m_player, &QMediaPlayer::errorOccurred, this, [this] { report(PlayState::Failed); });
+        connect(&m_player, &QMediaPlayer::errorOccurred, this, [this] { fail(); });
         m_start.setInterval(10);
         connect(&m_start, &QTimer::timeout, this, [this] { startIfDrawable(); });
     }
     ~SystemPlayer() override {
+        // The stop that ending the player makes is reported to nobody: its owner may be half gone by now.
+        QObject::disconnect(&m_player, nullptr, this, nullptr);
         m_player.stop();
         delete m_view;
     }
@@ -76,6 +78,11 @@ private:
         // It plays from now on for its callers, as the player would say at once: a stop meanwhile is
         // reported, and the organizer waits.
         report(PlayState::Playing);
+    }
+    /// A file that cannot be played is not started once the view can draw.
+    void fail() {
+        m_start.stop();
+        report(PlayState::Failed);
     }
     void startIfDrawable() {
         if (m_view && !m_view->videoSink()->rhi() && m_waited.elapsed() < drawableLimit.count())
