@@ -56,14 +56,28 @@ QString apparatusCaption(const Sheet& sheet, int Aparell) {
     return {}; // no such apparatus: its heading row stays empty
 }
 
+/// The rows of `table` in `order`, with just the `fields` that a sheet writes: the table's other fields, the
+/// marks of every sheet of passage among them, would only be read to be dropped. A field that the table
+/// lacks is left out, so that the row reads it as Null.
+Rows readRows(Database& file, const QString& table, std::initializer_list<const char*> fields,
+              const QString& order) {
+    const QStringList stored = file.fieldsOf(table);
+    QString statement = "SELECT ";
+    for (const char* field : fields) {
+        if (stored.contains(QLatin1StringView(field), Qt::CaseInsensitive))
+            statement += quoted(QString::fromLatin1(field)) + u',';
+    }
+    return file.query(statement + "RowKey FROM " + quoted(table) + " ORDER BY " + order);
+}
+
 /// The common frame: the columns, the title block and the table's rows, read in one transaction.
-Rows frame(const Sheet& sheet, std::initializer_list<Column> columns, int titleColumn,
-           const QString& statement) {
+Rows frame(const Sheet& sheet, std::initializer_list<Column> columns, int titleColumn, const QString& table,
+           std::initializer_list<const char*> fields, const QString& order) {
     for (const Column& each : columns)
         sheet.sheet.setColumn(each.column, each.style);
     Transaction read(sheet.file, Transaction::Mode::Read);
     writeTitleColumn(sheet.file, sheet.sheet, titleColumn);
-    return sheet.file.query(statement);
+    return readRows(sheet.file, table, fields, order);
 }
 
 void writeHeadings(const Sheet& sheet, std::initializer_list<std::pair<int, Text>> headings) {
@@ -72,11 +86,14 @@ void writeHeadings(const Sheet& sheet, std::initializer_list<std::pair<int, Text
 }
 
 /// The fields of `row` into the columns from `first` on.
-void writeFields(const Sheet& sheet, int at, const Row& row, int first,
-                 std::initializer_list<const char*> fields) {
+void writeFields(const Sheet& sheet, int at, const Row& row, int first, std::span<const char* const> fields) {
     int column = first;
     for (const char* field : fields)
         writeValue(sheet.sheet, at, column++, row.valueOrNull(field));
+}
+void writeFields(const Sheet& sheet, int at, const Row& row, int first,
+                 std::initializer_list<const char*> fields) {
+    writeFields(sheet, at, row, first, std::span(fields.begin(), fields.size()));
 }
 
 /// A list of one row per stored row under its headings, its fields from column A on; a date field, if any,
@@ -84,23 +101,27 @@ void writeFields(const Sheet& sheet, int at, const Row& row, int first,
 struct PlainList {
     std::initializer_list<Column> columns;
     int titleColumn;
-    QString statement;
+    QString table;
+    QString order;
     std::initializer_list<std::pair<int, Text>> headings;
+    /// The fields of the columns from A on, and then that of the date, if any.
     std::initializer_list<const char*> fields;
-    const char* dateField = nullptr;
+    bool withDate = false;
 };
 
 void plainList(const Sheet& sheet, const PlainList& list) {
-    const Rows rows = frame(sheet, list.columns, list.titleColumn, list.statement);
+    const Rows rows = frame(sheet, list.columns, list.titleColumn, list.table, list.fields, list.order);
+    const std::span<const char* const> all(list.fields.begin(), list.fields.size());
+    const std::span<const char* const> plain = list.withDate ? all.first(all.size() - 1) : all;
     SheetProgress progress(sheet.progress, qsizetype(rows.size()));
     int at = headingRow;
     for (const Row& row : rows) {
         progress.step();
         if (at == headingRow)
             writeHeadings(sheet, list.headings);
-        writeFields(sheet, ++at, row, 1, list.fields);
-        if (list.dateField)
-            writeDateValue(sheet.sheet, at, int(list.fields.size()) + 1, row.valueOrNull(list.dateField));
+        writeFields(sheet, ++at, row, 1, plain);
+        if (list.withDate)
+            writeDateValue(sheet.sheet, at, int(plain.size()) + 1, row.valueOrNull(all.back()));
     }
 }
 
@@ -114,15 +135,16 @@ void personList(const Sheet& sheet, const QString& table) {
                                   {5, {15}},
                                   {6, {15, Alignment::Centre, dates}}},
                       .titleColumn = 3,
-                      .statement = "SELECT * FROM " + table + " ORDER BY Club, Categoria, Cognoms, RowKey",
+                      .table = table,
+                      .order = "Club, Categoria, Cognoms, RowKey",
                       .headings = {{1, Text::StartNumber},
                                    {2, Text::Code},
                                    {3, Text::GymnastName},
                                    {4, Text::Team},
                                    {5, Text::Category},
                                    {6, Text::BirthDate}},
-                      .fields = {"Dorsal", "Licencia", "Cognoms", "Club", "Categoria"},
-                      .dateField = "Dataneix"});
+                      .fields = {"Dorsal", "Licencia", "Cognoms", "Club", "Categoria", "Dataneix"},
+                      .withDate = true});
 }
 
 } // namespace
@@ -142,7 +164,8 @@ void LlistatEntrenadors(const Sheet& sheet) {
                                   {4, {15}},
                                   {5, {10, Alignment::Centre, {}}}},
                       .titleColumn = 2,
-                      .statement = "SELECT * FROM Entrenador ORDER BY Equip, Entrenador, RowKey",
+                      .table = "Entrenador",
+                      .order = "Equip, Entrenador, RowKey",
                       .headings = {{1, Text::Code},
                                    {2, Text::CoachName},
                                    {3, Text::Team},
@@ -157,7 +180,7 @@ void LlistatEntrenadors(const Sheet& sheet) {
 void LlistatJutgesses(const Sheet& sheet) {
     const Rows rows =
         frame(sheet, {{2, {30}}, {3, {10}}, {4, {15}}, {5, {20}}, {6, {10, Alignment::Centre, {}}}}, 2,
-              "SELECT * FROM Jutges ORDER BY NumAparell, NumJut, RowKey");
+              "Jutges", {"Nom", "NumJut", "Aparell", "Club", "Fed"}, "NumAparell, NumJut, RowKey");
     SheetProgress progress(sheet.progress, qsizetype(rows.size()));
     int base = headingRow;
     int inGroup = 0;
@@ -185,9 +208,9 @@ void LlistatJutgesses(const Sheet& sheet) {
 // apparatus by its bold caption in column B, directly under the entries before it. A field without a value
 // changes nothing, and the apparatus carries on across rotations and subdivisions.
 void LlistatOrdreDePas(const Sheet& sheet) {
-    const Rows rows =
-        frame(sheet, {{3, {7, Alignment::Right, {}}}, {4, {20}}, {5, {20}}, {6, {15}}, {7, {10}}}, 2,
-              "SELECT * FROM Rot ORDER BY OrdrePas, RowKey");
+    const Rows rows = frame(
+        sheet, {{3, {7, Alignment::Right, {}}}, {4, {20}}, {5, {20}}, {6, {15}}, {7, {10}}}, 2, "Rot",
+        {"Subdivisio", "Rotacio", "Aparell", "Num", "Nom", "Club", "Categoria", "Grup"}, "OrdrePas, RowKey");
     SheetProgress progress(sheet.progress, qsizetype(rows.size()));
     int at = headingRow;
     qint64 subdivision = 0;
@@ -223,7 +246,7 @@ void LlistatOrdreDePas(const Sheet& sheet) {
 void LlistatHorari(const Sheet& sheet) {
     const Rows rows =
         frame(sheet, {{1, {40}}, {2, {20, Alignment::Centre, {}}}, {3, {20, Alignment::Centre, {}}}}, 1,
-              "SELECT * FROM Horari ORDER BY Subdivisio, Rotacio, RowKey");
+              "Horari", {"Subdivisio", "Rotacio", "HE", "HC"}, "Subdivisio, Rotacio, RowKey");
     SheetProgress progress(sheet.progress, qsizetype(rows.size()));
     int at = headingRow;
     QString subdivisionText;

@@ -122,6 +122,16 @@ TEST_F(ListSheets, BirthDatesFollowTheLanguage) {
     }
 }
 
+// A list reads only the fields that it writes: one that the table lacks leaves its column empty.
+TEST_F(ListSheets, AFieldThatTheTableLacksLeavesItsColumnEmpty) {
+    file.execute("DROP TABLE Baixes");
+    file.execute("CREATE TABLE Baixes (RowKey INTEGER PRIMARY KEY, Cognoms TEXT, Club TEXT, Categoria TEXT)");
+    file.insert("Baixes", {{"Cognoms", "Marta"}, {"Club", "Reus"}, {"Categoria", "Junior"}});
+    const ReadSheet withdrawals = sheet(Box::Withdrawals);
+    EXPECT_EQ(withdrawals.rowTexts(6, 6), (QStringList{"", "", "Marta", "Reus", "Junior", ""}));
+    EXPECT_EQ(withdrawals.lastRow(), 6);
+}
+
 TEST_F(ListSheets, AnEmptyTableLeavesTheFrameAlone) {
     for (const Box box :
          {Box::Gymnasts, Box::Withdrawals, Box::Coaches, Box::Judges, Box::Passage, Box::Schedule}) {
