@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <map>
+#include <tuple>
 
 // The team sheet: each club's row, with its sums, above its entries.
 
@@ -66,17 +67,30 @@ std::optional<Score> orderOf(const Value& stored) {
 /// without a club are the team "".
 std::vector<ListedTeam> listTeams(const Rows& rows, const ExportRequest& request,
                                   const std::map<QString, Score, NameLess>& penalties) {
-    std::vector<const Row*> listed;
+    /// A listed entry with the places of its category and club among the names of all the listed entries,
+    /// so that the sort by club compares numbers rather than each pair's names.
+    struct Listed {
+        const Row* row;
+        std::size_t category;
+        std::size_t club;
+    };
+    std::vector<Listed> listed;
+    Spellings categories;
+    Spellings clubs;
     for (const Row& row : rows) {
-        if (!row["Total"].isEmpty() && (request.ModeConsulta || !row["NoEquip"].toBool()))
-            listed.push_back(&row);
-    }
-    const auto byClub = [&](const Row* a, const Row* b) {
-        if (request.ChCat) {
-            if (const int order = compareNames(nameOf((*a)["Categoria"]), nameOf((*b)["Categoria"])))
-                return order < 0;
+        if (!row["Total"].isEmpty() && (request.ModeConsulta || !row["NoEquip"].toBool())) {
+            const std::size_t category = request.ChCat ? categories.add(nameOf(row["Categoria"])) : 0;
+            listed.push_back({&row, category, clubs.add(nameOf(row["Club"]))});
         }
-        return compareNames(nameOf((*a)["Club"]), nameOf((*b)["Club"])) < 0;
+    }
+    const std::vector<std::size_t> categoryRanks = nameRanks(categories.all());
+    const std::vector<std::size_t> clubRanks = nameRanks(clubs.all());
+    for (Listed& each : listed) {
+        each.category = request.ChCat ? categoryRanks[each.category] : 0;
+        each.club = clubRanks[each.club];
+    }
+    const auto byClub = [](const Listed& a, const Listed& b) {
+        return std::tie(a.category, a.club) < std::tie(b.category, b.club);
     };
     std::ranges::stable_sort(listed, byClub);
 
@@ -86,7 +100,8 @@ std::vector<ListedTeam> listTeams(const Rows& rows, const ExportRequest& request
         while (end < listed.size() && !byClub(listed[first], listed[end]))
             ++end;
         ListedTeam& team = teams.emplace_back();
-        team.entries.assign(listed.begin() + qsizetype(first), listed.begin() + qsizetype(end));
+        for (std::size_t at = first; at < end; ++at)
+            team.entries.push_back(listed[at].row);
         if (!request.ModeConsulta) {
             const auto penalty = penalties.find(nameOf((*team.entries.front())["Club"]));
             if (penalty != penalties.end())

@@ -325,6 +325,21 @@ TEST_F(TeamSheet, AClubInTwoCategoriesIsListedInEachAndNoClubIsATeamWithoutAPlac
     EXPECT_EQ(valueAt(sheet, 18, 5), "SUM(E19:E19) 8");
 }
 
+TEST_F(TeamSheet, AClubSpelledInOtherCapitalsIsOneTeam) {
+    add("Ana", "Junior", "Reus", {{Corda, "9"}});
+    add("Bea", "Junior", "Girona", {{Corda, "9.5"}});
+    add("Cris", "JUNIOR", "REUS", {{Corda, "8"}});
+    add("Dana", "junior", "reus", {{Corda, "7"}});
+    request = initialRequest(pc.station);
+    request.ChCat = true;
+    const ReadSheet sheet = build(ClasEquips);
+
+    // One block and one team, whose third score does not count.
+    EXPECT_EQ(column(sheet, 2, 6, 11), (QStringList{"REUS", "Ana", "Cris", "Dana", "GIRONA", "Bea"}));
+    EXPECT_EQ(sheet.lastRow(), 11);
+    EXPECT_EQ(valueAt(sheet, 6, 5), "SUM(E7:E9) 17");
+}
+
 TEST_F(TeamSheet, AClubOfGroupsAloneIsListedWithoutAPlace) {
     add("Ana", "Junior", "Reus", {{Corda, "9"}});
     samples::addEntry(file(), {"Reus A", "Junior", "Reus A", {{Corda, "20"}}, true, {}});
