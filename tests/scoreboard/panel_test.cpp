@@ -112,6 +112,22 @@ TEST_F(PanelTest, WhatTheStoreLacksStaysAsDesigned) {
     EXPECT_EQ(D.geometry().right() + 1, pixels(30000));
 }
 
+TEST_F(PanelTest, NothingShownOverTheTeamCoversIt) {
+    panel->receive();
+    panel->TxNum = "1";
+    panel->Tag = {Word::Score};
+    panel->receive();
+    const auto& team = test::find<QLabel>(*panel, "LbEquip");
+    const QObjectList stacked = team.parentWidget()->children();
+    // Siblings come in stacking order: those after the team are drawn over it, and would cut its descenders.
+    for (qsizetype above = stacked.indexOf(&team) + 1; above < stacked.size(); ++above) {
+        const auto* over = qobject_cast<QWidget*>(stacked[above]);
+        if (over && over->isVisible()) {
+            EXPECT_FALSE(over->geometry().intersects(team.geometry())) << over->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(PanelTest, TheKeyHelpNamesThePanesKeysAndTakesEveryKeyUntilTheSpaceBarOrItsX) {
     panel->receive(); // The list pane.
     const auto line = [&](int number) {
