@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 namespace brivol::ui {
 namespace {
@@ -121,12 +122,22 @@ WindowBase* Desktop::activeWithin(WindowBase* front) const {
 
 void Desktop::gotKeyboard(WindowBase& window) {
     if (&window == m_front) {
-        m_frontHasHadKeyboard = true;
+        // As it catches up with the windows that have just closed, the window system may pass the keyboard on
+        // to another of ours in the same go: the front has had it once the events that came with it are
+        // handled.
+        if (!m_frontHasHadKeyboard)
+            QTimer::singleShot(0, this, [this, front = QPointer(&window.m_widget)] {
+                if (front && m_front && &m_front->m_widget == front && QApplication::activeWindow() == front)
+                    m_frontHasHadKeyboard = true;
+            });
         if (std::exchange(m_inAnotherProgram, false))
             window.activate();
     } else if (m_frontHasHadKeyboard && !isBlocked(window.m_widget)) {
-        // Until the front window has had the keyboard, the window system is only catching up with us.
         bringForward(window);
+    } else if (m_front && !isBlocked(m_front->m_widget)) {
+        // Until the front window has had the keyboard, the window system is only catching up with us: the
+        // front keeps its place, and takes the keyboard back from the window that the system chose.
+        m_front->m_widget.activateWindow();
     }
 }
 

@@ -18,7 +18,9 @@ class WindowBase;
 /// A window becomes active, synchronously, when it is shown, when one of our windows over it closes, and
 /// when the user or bringForward() brings it forward from another of ours. Message boxes, file dialogs and
 /// pop-ups do not count. A frame that comes forward is activated first and then its front child, which is
-/// the active window from then on; the frame is activated again when its last child closes.
+/// the active window from then on; the frame is activated again when its last child closes. Until the front
+/// window has held the keyboard past the events that brought it, the window system is only catching up:
+/// wherever it puts the keyboard meanwhile, the front window stays, and takes it back.
 class Desktop : public QObject {
     Q_OBJECT
 

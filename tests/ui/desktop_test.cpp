@@ -3,6 +3,7 @@
 #include "ui/dialog_prompts.h"
 #include "ui/window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QScreen>
@@ -98,6 +99,24 @@ TEST_F(DesktopTest, TheUserBringsAWindowForwardButAMessageBoxDoesNotCount) {
     EXPECT_EQ(activations(), "Main");
     organizer.bringForward();
     EXPECT_EQ(activations(), "Organizer");
+}
+
+TEST_F(DesktopTest, TheKeyboardPassedOnWhileTheWindowSystemCatchesUpLeavesTheFrontWhereItIs) {
+    organizer.show();
+    activations();
+    modals.expect("Dialog", [&](QWidget&) { dialog.accept(); });
+    dialog.exec();
+    // The organizer, below the dialog that has just closed, is to have the keyboard; the window system,
+    // catching up, hands it on to another of our windows in the same go, as its own choice once the dialog
+    // has gone. The organizer stays in front, and takes the keyboard back.
+    frame.activateWindow();
+    EXPECT_EQ(activations(), "Dialog Organizer");
+    EXPECT_TRUE(organizer.isActive());
+    EXPECT_EQ(QApplication::activeWindow(), &organizer);
+
+    // Later, it is the user who brings another forward.
+    frame.activateWindow();
+    EXPECT_EQ(activations(), "Main");
 }
 
 TEST_F(DesktopTest, EscapeInAFailureReportDoesNotAbort) {
