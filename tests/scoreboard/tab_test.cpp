@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace brivol::scoreboard {
 namespace {
@@ -495,6 +496,31 @@ TEST_F(TabTest, AnExerciseClockThatTheLayoutHidesNeverRunsAndTrainingTakesBackIt
     click(tab, "TbSec(3)");
     EXPECT_EQ(panel().state().shown, Pane::PnCrono);
     EXPECT_EQ(button("TbSec(2)"), "Stop Time");
+}
+
+TEST_F(TabTest, TheScoreboardStaysShownWhenItsWindowChangesScreen) {
+    tab.VISUALITZARPANEL(organizer, 1);
+    test::processEvents();
+    QWindow& window = *panel().windowHandle();
+    // Moved onto the operator's screen, as when the hall's goes away or while the window system places it, it
+    // takes the keyboard there; back on the hall's screen it is driven again. It is shown all along.
+    const struct {
+        int screen;
+        bool driven;
+    } moves[] = {{0, false}, {1, true}};
+    for (const auto& move : moves) {
+        window.setScreen(QGuiApplication::screens().at(move.screen));
+        test::processEvents();
+        EXPECT_TRUE(panel().isVisible()) << move.screen;
+        EXPECT_EQ(panel().windowHandle(), &window) << move.screen;
+        EXPECT_EQ(panel().state().SegonMonitor, move.driven) << move.screen;
+        EXPECT_EQ(bool(window.flags() & Qt::WindowDoesNotAcceptFocus), move.driven) << move.screen;
+        EXPECT_EQ(bool(panel().windowFlags() & Qt::WindowDoesNotAcceptFocus), move.driven) << move.screen;
+    }
+    // The organizer shows it as before, without opening another.
+    tab.VISUALITZARPANEL(organizer, 2);
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_EQ(panel().state().NumGimnasta, 2);
 }
 
 TEST_F(TabTest, WithoutTheExtendedDesktopItStandsOverTheOrganizerAndItsKeysSwitchTheTabsPodium) {

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace brivol::scoreboard {
 namespace {
@@ -355,7 +356,15 @@ void Panel::closeEvent(QCloseEvent* event) {
 void Panel::setDriven(bool driven) {
     m_state.SegonMonitor = driven;
     setAttribute(Qt::WA_ShowWithoutActivating, driven);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus, driven);
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowDoesNotAcceptFocus, driven);
+    // A window whose flags change is hidden, to be made anew: a scoreboard that has changed screen while
+    // shown stays shown, and only its window is told whether it may take the keyboard.
+    if (QWindow* window = windowHandle(); window && isVisible()) {
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
     setFocusPolicy(driven ? Qt::NoFocus : Qt::StrongFocus);
 }
 
