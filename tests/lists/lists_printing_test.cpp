@@ -1,4 +1,5 @@
 #include "common/text.h"
+#include "data/default_folders.h"
 #include "data/schema.h"
 #include "formats/built_in_formats.h"
 #include "lists/cards.h"
@@ -132,6 +133,24 @@ TEST_F(ListPrinting, FederationsShowTheirOwnFlagsAndClubsTheirTerritorys) {
     format.body.push_back(element("$FlagsTer", 0, 130, 5, 5));
     print(printable(startList(ListKind::Clubs, Language::English), none));
     EXPECT_EQ(pictureSides(printer), QList<int>({5}));
+}
+
+TEST_F(ListPrinting, APdfIsSavedBesideTheOpenFileOrElseInTheCompetitionsFolder) {
+    const QString competitions = pc.path("Competitions");
+    QDir().mkpath(competitions);
+    setPreferredFolder(pc.station, DefaultFolder::Competicio, competitions);
+    const auto folderOffered = [&] {
+        const std::unique_ptr<printing::Printer> pdf =
+            printing::openPrinter(pc.station, printing::pdfPrinterName, "Gymnasts");
+        pc.prompts.chooseFile("");
+        EXPECT_THROW(pdf->fill({0, 0, 10, 10}, formats::black), printing::PrintCancelled);
+        return pc.prompts.lastFileRequest.folder;
+    };
+    EXPECT_EQ(folderOffered(), competitions);
+
+    QDir().mkpath(pc.path("Away"));
+    pc.newCompetition("Away/Trophy.mdb");
+    EXPECT_EQ(QDir(folderOffered()), QDir(pc.path("Away")));
 }
 
 TEST_F(ListPrinting, SaysWhenTheGeneralDatabaseCannotBeReadButNotThatAListIsEmpty) {

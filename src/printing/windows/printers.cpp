@@ -1,6 +1,7 @@
 #include "printing/windows/printers.h"
 
 #include "common/text.h"
+#include "data/default_folders.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -191,9 +192,14 @@ private:
 
     void beginJob() override {
         static const QRegularExpression unsafe(R"([/\\:*?"<>|])");
+        // Beside the open file; the general lists print with none open, and then the folder of the
+        // competitions serves rather than wherever the program was started from.
+        const QString& open = m_station.state().NomBaseDades;
+        const QString folder =
+            open.isEmpty() ? startFolder(m_station, DefaultFolder::Competicio) : QFileInfo(open).path();
         const QString path =
             m_station.prompts().fileToSave({.title = withoutAccessKey(m_station.text(Text::PrintCommand)),
-                                            .folder = QFileInfo(m_station.state().NomBaseDades).path(),
+                                            .folder = folder,
                                             .description = pdfPrinterName,
                                             .extension = "pdf",
                                             .name = m_writer.title().replace(unsafe, "-") + ".pdf"});
