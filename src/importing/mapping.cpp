@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace brivol::importing {
 namespace {
 
@@ -32,6 +34,16 @@ FieldChoice fixed(const QString& column) {
     return {{column}, false, 0, false};
 }
 
+/// Whether `remembered` is the placeholder for no column: in the language in use, or in the one that was in
+/// use when the choice was remembered.
+bool remembersNone(const QString& remembered, const QString& none) {
+    if (remembered.compare(none, Qt::CaseInsensitive) == 0)
+        return true;
+    return std::ranges::any_of(allLanguages, [&](Language language) {
+        return remembered.compare(text(language, Text::NonePlaceholder), Qt::CaseInsensitive) == 0;
+    });
+}
+
 FieldChoice byColumns(const SourceTable& table, Field field, const QString& remembered, const QString& none) {
     FieldChoice choice;
     choice.offersNone = field != Field::Name;
@@ -49,7 +61,7 @@ FieldChoice byColumns(const SourceTable& table, Field field, const QString& reme
         });
     if (found != choice.entries.end())
         choice.selected = int(found - choice.entries.begin());
-    else if (choice.offersNone && remembered.compare(none, Qt::CaseInsensitive) == 0)
+    else if (choice.offersNone && remembersNone(remembered, none))
         choice.selected = 0;
     else if (choice.enabled)
         choice.selected = first;
@@ -105,7 +117,7 @@ FieldChoices fieldChoices(const SourceTable& table, bool hasRows,
         for (size_t n = 0; n < fieldCount; ++n)
             choices[n] = fixed(shapes[n].exchangeColumn);
         FieldChoice& surnames = choices[size_t(Field::Surnames)];
-        const bool noSurnames = remembered[size_t(Field::Surnames)].compare(none, Qt::CaseInsensitive) == 0;
+        const bool noSurnames = remembersNone(remembered[size_t(Field::Surnames)], none);
         surnames = {{none, surnames.entries.front()}, true, noSurnames ? 0 : 1, true};
         return choices;
     }

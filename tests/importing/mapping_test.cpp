@@ -130,6 +130,19 @@ TEST(ImportFields, ByColumnsOfTheFieldsKind) {
     EXPECT_FALSE(mapping.mapped(Field::Institution));
 }
 
+TEST(ImportFields, ANoneRememberedInAnotherLanguageStaysNone) {
+    std::array<QString, fieldCount> remembered{};
+    remembered[size_t(Field::Institution)] = "(None)";
+    remembered[size_t(Field::Surnames)] = "(NONE)";
+    const FieldChoices choices = fieldChoices(handMade(), true, remembered, "(Cap)");
+    EXPECT_EQ(choices[size_t(Field::Institution)].shown(), "(Cap)");
+    EXPECT_EQ(choices[size_t(Field::Surnames)].shown(), "(Cap)");
+    EXPECT_EQ(choices[size_t(Field::Team)].shown(), "Nom");
+
+    const SourceTable exchange{"Import", {}};
+    EXPECT_EQ(fieldChoices(exchange, true, remembered, "(Cap)")[size_t(Field::Surnames)].shown(), "(Cap)");
+}
+
 TEST(ImportFields, AKindThatTheTableLacks) {
     const SourceTable texts{"Llista", {{"Nom", Text}, {"Foto", NotOffered}}};
     const FieldChoices choices = fieldChoices(texts, true, nothingRemembered, none);
