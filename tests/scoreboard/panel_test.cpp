@@ -126,6 +126,10 @@ TEST_F(PanelTest, NothingShownOverTheTeamCoversIt) {
             EXPECT_FALSE(over->geometry().intersects(team.geometry())) << over->objectName().toStdString();
         }
     }
+    // The score itself stays over the marks and free texts that a layout may move onto it.
+    const auto& score = test::find<QLabel>(*panel, "LbPunts");
+    for (const char* name : {"LbPredeN", "LbExe", "LbJut", "LbEle", "LbPenal"})
+        EXPECT_LT(stacked.indexOf(&test::find<QLabel>(*panel, name)), stacked.indexOf(&score)) << name;
 }
 
 TEST_F(PanelTest, TheKeyHelpNamesThePanesKeysAndTakesEveryKeyUntilTheSpaceBarOrItsX) {

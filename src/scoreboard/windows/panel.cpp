@@ -184,9 +184,11 @@ void Panel::build() {
         add(m_PnLocal, name);
     for (const char* name : {"LbExe", "LbJut", "LbEle", "LbPenal", "LbPunts", "LbRan", "LbSalt"})
         add(m_PnLocal, name, true);
-    // The score's box stands well above its digits, up into the team's line in the built-in layouts: under
-    // the name and the team, its background leaves their descenders whole.
-    m_labels["LbPunts"]->stackUnder(m_labels["LbNom"]);
+    // The score's box stands well above its digits, up into the team's line in the built-in layouts: the name
+    // and the team go over it, so that its background leaves their descenders whole. Everything else keeps
+    // the order in which it was made.
+    for (const char* name : {"LbNom", "LbEquip"})
+        m_labels[name]->stackUnder(m_labels["LbRan"]);
     QFont digits("DejaVu Sans Mono", 120, QFont::Bold);
     for (const char* name : {"LbTime2(0)", "LbTime2(1)", "LbTime(0)", "LbTime(1)", "LbTime(2)", "LbTime(3)"})
         add(m_PnLocal, name)->setFont(digits);
