@@ -1,4 +1,5 @@
 #include "organizer_test.h"
+#include "ranking/ranks.h"
 #include "scoring/windows/judging_desk.h"
 #include "ui/units.h"
 
@@ -30,14 +31,26 @@ TEST_F(OrganizerWindow, ClosingRanksByRoleAndByWhatHasChanged) {
         {TerminalRole::StandAlone, true, true, false},   {TerminalRole::Control, false, false, true},
         {TerminalRole::Control, true, true, false},      {TerminalRole::Apparatus, false, true, false}};
     for (const auto& [role, locked, changed, ranks] : cases) {
-        file.execute("UPDATE gim SET RanTot = NULL, PenEquip = NULL");
         OrganizerOptions{.Terminal = role, .NoModificarNotes = locked}.write(pc.settings);
         open();
+        // Ranked once since it was opened, as in the middle of a day.
+        ASSERT_TRUE(ranking::rankOpenFile(pc.station));
+        file.execute("UPDATE gim SET RanTot = NULL, PenEquip = NULL");
         pc.state().HiHaCanviResultats = changed;
         window->close();
         EXPECT_EQ(stored("SELECT RanTot || ' ' || PenEquip FROM gim"), ranks ? "1 00.500" : "");
         EXPECT_FALSE(pc.state().HiHaCanviResultats);
     }
+}
+
+TEST_F(OrganizerWindow, TheFirstClosingRanksAFileLeftWithScoresButNoRanks) {
+    // A score stored by a run that ended before its organizer closed, and so never ranked.
+    addEntry(file, {"Ana", "Junior", "", {{Aro, "9"}}});
+    file.execute("UPDATE gim SET RanTot = NULL");
+    OrganizerOptions{.Terminal = TerminalRole::StandAlone}.write(pc.settings);
+    open();
+    window->close();
+    EXPECT_EQ(stored("SELECT RanTot FROM gim"), "1");
 }
 
 TEST_F(OrganizerWindow, AFailedRankingIsReportedAndStaysDue) {

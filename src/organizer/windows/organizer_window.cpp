@@ -197,7 +197,11 @@ bool Form2::mayClose() {
         return false;
     closeGapsInPassage();
     GIM11& state = station().state();
-    state.HiHaCanviResultats = ranksOnClosing(m_options) && ranksAreDue(state, m_options);
+    // A file that this program has not ranked since it opened it may hold scores stored without their ranks,
+    // by a run that ended before its organizer closed: the first closing ranks it, and writes only what
+    // differs.
+    state.HiHaCanviResultats =
+        ranksOnClosing(m_options) && (ranksAreDue(state, m_options) || !station().lastRanking());
     if (state.HiHaCanviResultats)
         rank();
 
