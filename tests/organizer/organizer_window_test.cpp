@@ -1,6 +1,7 @@
 #include "organizer_test.h"
 #include "ranking/ranks.h"
 #include "scoring/windows/judging_desk.h"
+#include "support/restricted_file.h"
 #include "ui/units.h"
 
 #include <QComboBox>
@@ -51,6 +52,17 @@ TEST_F(OrganizerWindow, TheFirstClosingRanksAFileLeftWithScoresButNoRanks) {
     open();
     window->close();
     EXPECT_EQ(stored("SELECT RanTot FROM gim"), "1");
+
+    // One that can only be read is not tried, and so says nothing at its closing.
+    file.execute("UPDATE gim SET RanTot = NULL");
+    {
+        const test::RestrictedFile restricted(file.path(), test::readOnly);
+        open();
+        pc.prompts.take();
+        EXPECT_TRUE(window->close());
+        EXPECT_TRUE(pc.prompts.take().empty());
+    }
+    EXPECT_EQ(stored("SELECT RanTot FROM gim"), "");
 }
 
 TEST_F(OrganizerWindow, AFailedRankingIsReportedAndStaysDue) {

@@ -199,9 +199,10 @@ bool Form2::mayClose() {
     GIM11& state = station().state();
     // A file that this program has not ranked since it opened it may hold scores stored without their ranks,
     // by a run that ended before its organizer closed: the first closing ranks it, and writes only what
-    // differs.
+    // differs. A file opened for reading only is left to the user, who was told of it on opening.
+    const bool unrankedSinceOpened = !station().lastRanking() && !station().competition().isReadOnly();
     state.HiHaCanviResultats =
-        ranksOnClosing(m_options) && (ranksAreDue(state, m_options) || !station().lastRanking());
+        ranksOnClosing(m_options) && (ranksAreDue(state, m_options) || unrankedSinceOpened);
     if (state.HiHaCanviResultats)
         rank();
 
