@@ -19,18 +19,6 @@ QStringList scoreAndRankFields() {
                   << "Categoria";
 }
 
-/// Those of `wanted` that the file's `gim` has: a consultation listed as a source has no numbers or
-/// institutions.
-QStringList presentFields(Database& file, const QStringList& wanted) {
-    const QStringList stored = file.fieldsOf("gim");
-    QStringList present;
-    for (const QString& field : wanted) {
-        if (stored.contains(field, Qt::CaseInsensitive) && !present.contains(field, Qt::CaseInsensitive))
-            present << field;
-    }
-    return present;
-}
-
 } // namespace
 
 std::optional<Text> otherDisciplineSuffix(const QString& Model) {
@@ -61,14 +49,15 @@ Source readSource(Database& file, bool perCategory, bool withSheets, QChar decim
 
     if (!file.queryRow("SELECT 1 FROM gim LIMIT 1"))
         return source;
-    const QStringList others = presentFields(file, entryFields);
+    // A consultation listed as a source has no numbers or institutions.
+    const QStringList others = file.presentFields("gim", entryFields);
     const Value stored = Dades.valueOrNull("RanquinCat");
     if (!stored.isNull() && stored.toBool() != perCategory) {
         ranking::RankingOptions options = ranking::storedOptions(file, decimalSeparator);
         options.RanquinPerCategoria = perCategory;
         source.entries = ranking::rankedInMemory(file, options, others);
     } else {
-        const QStringList fields = presentFields(file, scoreAndRankFields() + others) << rowKeyField;
+        const QStringList fields = file.presentFields("gim", scoreAndRankFields() + others) << rowKeyField;
         source.entries = file.query("SELECT " + fields.join(", ") + " FROM gim ORDER BY RowKey");
     }
 

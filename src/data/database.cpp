@@ -252,6 +252,16 @@ bool Database::hasField(const QString& table, const QString& field) {
     return fieldsOf(table).contains(field, Qt::CaseInsensitive);
 }
 
+QStringList Database::presentFields(const QString& table, const QStringList& wanted) {
+    const QStringList stored = fieldsOf(table);
+    QStringList present;
+    for (const QString& field : wanted) {
+        if (stored.contains(field, Qt::CaseInsensitive) && !present.contains(field, Qt::CaseInsensitive))
+            present << field;
+    }
+    return present;
+}
+
 Transaction::Transaction(Database& database, Mode mode)
     : m_database(database), m_connection(*database.m_connection), m_mode(mode),
       m_nested(m_connection.inTransaction()) {

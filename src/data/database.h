@@ -140,6 +140,8 @@ public:
     QStringList fieldsOf(const QString& table);
     bool hasTable(const QString& table);
     bool hasField(const QString& table, const QString& field);
+    /// Those of `wanted` that `table` has, in the order of `wanted`, each once whatever its capitals.
+    QStringList presentFields(const QString& table, const QStringList& wanted);
 
 private:
     friend class Transaction;

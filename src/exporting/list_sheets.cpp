@@ -61,12 +61,12 @@ QString apparatusCaption(const Sheet& sheet, int Aparell) {
 /// lacks is left out, so that the row reads it as Null.
 Rows readRows(Database& file, const QString& table, std::initializer_list<const char*> fields,
               const QString& order) {
-    const QStringList stored = file.fieldsOf(table);
+    QStringList wanted;
+    for (const char* field : fields)
+        wanted << QString::fromLatin1(field);
     QString statement = "SELECT ";
-    for (const char* field : fields) {
-        if (stored.contains(QLatin1StringView(field), Qt::CaseInsensitive))
-            statement += quoted(QString::fromLatin1(field)) + u',';
-    }
+    for (const QString& field : file.presentFields(table, wanted))
+        statement += quoted(field) + u',';
     return file.query(statement + "RowKey FROM " + quoted(table) + " ORDER BY " + order);
 }
 

@@ -29,8 +29,7 @@ void TraduirTextosFormat(Database& store, const QString& name, const std::vector
     QStringList read{formatKeyField, "Id"};
     for (const char* column : columns)
         read << column;
-    const QStringList stored = store.fieldsOf(name);
-    read.removeIf([&](const QString& field) { return !stored.contains(field, Qt::CaseInsensitive); });
+    read = store.presentFields(name, read);
     if (!read.contains(formatKeyField))
         return;
 
