@@ -14,6 +14,11 @@ bool ranksOnClosing(const OrganizerOptions& options) {
     return options.Terminal != TerminalRole::Apparatus && !options.NoModificarNotes;
 }
 
+bool ranksDueOnClosing(Workstation& station, const OrganizerOptions& options) {
+    const bool unrankedSinceOpened = !station.lastRanking() && !station.competition().isReadOnly();
+    return ranksOnClosing(options) && (ranksAreDue(station.state(), options) || unrankedSinceOpened);
+}
+
 bool rankCompetition(Workstation& station, const Progress& progress) {
     station.state().HiHaCanviResultats = true;
     return station.attempt([&] {

@@ -197,12 +197,7 @@ bool Form2::mayClose() {
         return false;
     closeGapsInPassage();
     GIM11& state = station().state();
-    // A file that this program has not ranked since it opened it may hold scores stored without their ranks,
-    // by a run that ended before its organizer closed: the first closing ranks it, and writes only what
-    // differs. A file opened for reading only is left to the user, who was told of it on opening.
-    const bool unrankedSinceOpened = !station().lastRanking() && !station().competition().isReadOnly();
-    state.HiHaCanviResultats =
-        ranksOnClosing(m_options) && (ranksAreDue(state, m_options) || unrankedSinceOpened);
+    state.HiHaCanviResultats = ranksDueOnClosing(station(), m_options);
     if (state.HiHaCanviResultats)
         rank();
 
